@@ -1,0 +1,54 @@
+#include "app/startup.h"
+
+#include "data/appstate.h"
+#include "data/database.h"
+#include "data/delivered.h"
+#include "data/settings.h"
+
+#include <QDir>
+
+namespace app {
+
+StartupResult startUp(const QString& folder, data::Database& db, data::AppState& state)
+{
+    StartupResult r;
+    QString err;
+    if (!db.open(folder, &err)) {
+        r.error = err;
+        return r;
+    }
+    const QStringList missing = data::deliverFiles(folder);
+    if (!missing.isEmpty())
+        r.warnings << QStringLiteral("These files could not be written into the data folder: %1").arg(missing.join(", "));
+    data::Settings settings(db);
+    const auto row = settings.read();
+    if (!row) {
+        r.error = QStringLiteral("The settings record cannot be read: %1").arg(db.lastError().message);
+        db.close();
+        return r;
+    }
+    state.loadSettingsCopies(*row);
+    QDir dir(folder);
+    if (!dir.exists(QStringLiteral("export")) && !dir.mkdir(QStringLiteral("export")))
+        r.warnings << QStringLiteral("The folder \"export\" cannot be made in %1. Exports to it will fail until it exists.")
+                          .arg(dir.absolutePath());
+    r.ok = true;
+    return r;
+}
+
+FtpProgressMessage ftpProgressMessage(qint64 bytesMoved, int bufferReads)
+{
+    FtpProgressMessage m;
+    if (bufferReads > 0) {
+        m.show = true;
+        m.noWait = true;
+        m.text = QStringLiteral("Downloaded: ") + QString::number(bytesMoved) + QStringLiteral(" bytes (Alt-X to cancel)");
+    } else if (bufferReads == -1) {
+        m.show = true;
+        m.seconds = 2;
+        m.text = QStringLiteral("Download finished...");
+    }
+    return m;
+}
+
+}  // namespace app

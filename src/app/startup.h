@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace data {
+class Database;
+class AppState;
+}  // namespace data
+
+namespace app {
+
+struct StartupResult {
+    bool ok = false;
+    QString error;        // why the data folder could not be used
+    QStringList warnings; // told to the user; the run goes on
+};
+
+// Opens (or first creates) qv.db in `folder`, delivers missing pictures and
+// layouts, reads the settings copies into `state` and makes "export" when missing.
+StartupResult startUp(const QString& folder, data::Database& db, data::AppState& state);
+
+// What the FTP client's progress event shows.
+struct FtpProgressMessage {
+    bool show = false;
+    QString text;
+    int seconds = 0;     // 0 with noWait: replaces the previous text, no waiting
+    bool noWait = false;
+};
+FtpProgressMessage ftpProgressMessage(qint64 bytesMoved, int bufferReads);
+
+}  // namespace app

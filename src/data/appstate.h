@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/record.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+namespace data {
+
+// The application-wide variables, by the names the screens use. Each holds the
+// value last stored in it, of whatever kind; a variable never set reads as false.
+class AppState {
+public:
+    AppState();  // every variable with its start value
+
+    QVariant value(const QString& name) const;
+    void set(const QString& name, const QVariant& v) { vars_[name] = v; }
+    bool contains(const QString& name) const { return vars_.contains(name); }
+
+    QString str(const QString& name) const;   // false reads as ""
+    qint64 integer(const QString& name) const;
+    bool flag(const QString& name) const;
+
+    // The settings copies taken from the one sysinfo row. `all` false leaves
+    // xregion and xrtype as they are (the settings editor's "Exit (saved)").
+    void loadSettingsCopies(const Record& sysinfo, bool all = true);
+
+    void reset();  // start values again
+
+private:
+    QHash<QString, QVariant> vars_;
+};
+
+}  // namespace data

@@ -1,0 +1,272 @@
+#include "data/database.h"
+
+#include "data/delivered.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QTextStream>
+#include <QUuid>
+
+namespace data {
+
+namespace {
+int g_busyTimeoutMs = Database::kDefaultBusyTimeoutMs;
+
+bool isBusy(const QSqlError& e)
+{
+    const QString code = e.nativeErrorCode();
+    return code == "5" || code == "6" || e.text().contains("locked", Qt::CaseInsensitive) ||
+           e.text().contains("busy", Qt::CaseInsensitive);
+}
+}  // namespace
+
+QString dataInUseMessage()
+{
+    return QStringLiteral("The data is in use at another station. Please try again when it is free.");
+}
+
+void Database::setBusyTimeoutMs(int ms) { g_busyTimeoutMs = ms; }
+int Database::busyTimeoutMs() { return g_busyTimeoutMs; }
+
+QString quoteName(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+
+QString sqlType(const FieldDef& f)
+{
+    switch (f.kind) {
+    case FieldKind::Number:
+    case FieldKind::Logical: return QStringLiteral("INTEGER");
+    case FieldKind::Real: return QStringLiteral("REAL");
+    default: return QStringLiteral("TEXT");
+    }
+}
+
+QString sqlDefault(const FieldDef& f)
+{
+    switch (f.kind) {
+    case FieldKind::Number:
+    case FieldKind::Logical:
+    case FieldKind::Real: return QStringLiteral("0");
+    default: return QStringLiteral("''");
+    }
+}
+
+Database::Database() : connName_(QStringLiteral("qv-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
+
+Database::~Database() { close(); }
+
+QString Database::path() const { return QDir(folder_).filePath(QStringLiteral("qv.db")); }
+
+bool Database::isOpen() const { return db_.isValid() && db_.isOpen(); }
+
+bool Database::open(const QString& folder, QString* error)
+{
+    close();
+    folder_ = QDir(folder).absolutePath();
+    const QString file = path();
+    createdNow_ = !QFile::exists(file);
+    auto fail = [&](const QString& msg) {
+        if (error) *error = msg;
+        close();
+        return false;
+    };
+    if (!createdNow_) {
+        // Look at the header before SQLite touches the file, so a foreign file is never changed.
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) return fail(QStringLiteral("The data file %1 cannot be read.").arg(file));
+        const QByteArray head = f.read(16);
+        if (f.size() > 0 && head != QByteArray("SQLite format 3\0", 16))
+            return fail(QStringLiteral("The file %1 is not a RodeoDesk data file.").arg(file));
+    }
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connName_);
+    db_.setDatabaseName(file);
+    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(g_busyTimeoutMs));
+    if (!db_.open()) return fail(QStringLiteral("The data file %1 cannot be opened: %2").arg(file, db_.lastError().text()));
+    bool ok = false;
+    QSqlQuery q = query(QStringLiteral("PRAGMA application_id"), {}, &ok);
+    if (!ok || !q.next()) return fail(QStringLiteral("The file %1 is not a RodeoDesk data file.").arg(file));
+    const int appId = q.value(0).toInt();
+    q.finish();
+    QSqlQuery tc = query(QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, &ok);
+    const int objects = ok && tc.next() ? tc.value(0).toInt() : -1;
+    tc.finish();
+    if (objects < 0) return fail(QStringLiteral("The file %1 is not a RodeoDesk data file.").arg(file));
+    if (appId != kApplicationId && !(appId == 0 && objects == 0))
+        return fail(QStringLiteral("The file %1 is not a RodeoDesk data file.").arg(file));
+    if (objects == 0) createdNow_ = true;
+    exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
+    if (!ensureSchema()) return fail(QStringLiteral("The data file %1 cannot be prepared: %2").arg(file, lastError_.message));
+    return true;
+}
+
+void Database::close()
+{
+    if (db_.isValid()) {
+        if (db_.isOpen()) db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connName_);
+    }
+    depth_ = 0;
+}
+
+DbError Database::errorFrom(const QSqlError& e, const QString& what) const
+{
+    DbError r;
+    if (isBusy(e)) {
+        r.kind = DbError::InUse;
+        r.message = dataInUseMessage();
+    } else {
+        r.kind = DbError::Failed;
+        r.message = what + QStringLiteral(": ") + e.text();
+    }
+    return r;
+}
+
+QSqlQuery Database::query(const QString& sql, const QVariantList& binds, bool* ok)
+{
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    bool good = q.prepare(sql);
+    if (good) {
+        for (int i = 0; i < binds.size(); ++i) {
+            const QVariant& v = binds[i];
+            if (v.typeId() == QMetaType::Bool)
+                q.bindValue(i, v.toBool() ? 1 : 0);
+            else
+                q.bindValue(i, v);
+        }
+        good = q.exec();
+    }
+    if (!good) lastError_ = errorFrom(q.lastError(), sql.left(60));
+    if (ok) *ok = good;
+    return q;
+}
+
+bool Database::exec(const QString& sql, const QVariantList& binds)
+{
+    bool ok = false;
+    QSqlQuery q = query(sql, binds, &ok);
+    q.finish();
+    return ok;
+}
+
+bool Database::begin()
+{
+    if (depth_ == 0) {
+        if (!exec(QStringLiteral("BEGIN IMMEDIATE"))) return false;
+    } else if (!exec(QStringLiteral("SAVEPOINT sp%1").arg(depth_))) {
+        return false;
+    }
+    ++depth_;
+    return true;
+}
+
+bool Database::commit()
+{
+    if (depth_ <= 0) return false;
+    --depth_;
+    if (depth_ == 0) {
+        if (exec(QStringLiteral("COMMIT"))) return true;
+        exec(QStringLiteral("ROLLBACK"));
+        return false;
+    }
+    return exec(QStringLiteral("RELEASE sp%1").arg(depth_));
+}
+
+void Database::rollback()
+{
+    if (depth_ <= 0) return;
+    --depth_;
+    if (depth_ == 0) {
+        const DbError keep = lastError_;
+        exec(QStringLiteral("ROLLBACK"));
+        lastError_ = keep;
+    } else {
+        exec(QStringLiteral("ROLLBACK TO sp%1").arg(depth_));
+        exec(QStringLiteral("RELEASE sp%1").arg(depth_));
+    }
+}
+
+bool Database::tableExists(const QString& name)
+{
+    bool ok = false;
+    QSqlQuery q = query(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=?"), {name}, &ok);
+    return ok && q.next();
+}
+
+static QString indexSql(const TableDef& def, const IndexTag& t)
+{
+    QStringList cols;
+    for (const auto& p : t.parts) cols << quoteName(p.column) + (p.descending ? " DESC" : "");
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+        .arg(quoteName(def.name + "_" + t.name), quoteName(def.name), cols.join(", "));
+}
+
+bool Database::ensureTable(const TableDef& def)
+{
+    if (!tableExists(def.name)) {
+        QStringList cols{QStringLiteral("id INTEGER PRIMARY KEY")};
+        for (const auto& f : def.fields)
+            cols << QStringLiteral("%1 %2 NOT NULL DEFAULT %3").arg(quoteName(f.name), sqlType(f), sqlDefault(f));
+        if (!exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteName(def.name), cols.join(", ")))) return false;
+        if (!deliverRows(def)) return false;
+    } else {
+        bool ok = false;
+        QSqlQuery q = query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {def.name}, &ok);
+        if (!ok) return false;
+        QSet<QString> have;
+        while (q.next()) have.insert(q.value(0).toString());
+        q.finish();
+        for (const auto& f : def.fields) {
+            if (have.contains(f.name)) continue;
+            if (!exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3 NOT NULL DEFAULT %4")
+                          .arg(quoteName(def.name), quoteName(f.name), sqlType(f), sqlDefault(f))))
+                return false;
+        }
+    }
+    for (const auto& t : def.tags)
+        if (!exec(indexSql(def, t))) return false;
+    return true;
+}
+
+bool Database::ensureSchema()
+{
+    Transaction tx(*this);
+    if (!tx.ok()) return false;
+    for (const auto& def : allTables())
+        if (!ensureTable(def)) return false;
+    if (!addMissingHelpTopics(*this)) return false;
+    if (const TableDef* sys = findTable(QStringLiteral("sysinfo"))) {
+        // A settings table left without its row gets the delivered one back.
+        bool ok = false;
+        QSqlQuery q = query(QStringLiteral("SELECT count(*) FROM sysinfo"), {}, &ok);
+        const bool empty = ok && q.next() && q.value(0).toInt() == 0;
+        q.finish();
+        if (empty && !deliverRows(*sys)) return false;
+    }
+    if (!exec(QStringLiteral("PRAGMA application_id=%1").arg(kApplicationId))) return false;
+    bool ok = false;
+    QSqlQuery q = query(QStringLiteral("PRAGMA user_version"), {}, &ok);
+    const int have = ok && q.next() ? q.value(0).toInt() : 0;
+    q.finish();
+    if (have < kSchemaVersion && !exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion))) return false;
+    return tx.commit();
+}
+
+bool Database::reindex(const TableDef& def)
+{
+    Transaction tx(*this);
+    if (!tx.ok()) return false;
+    for (const auto& t : def.tags) {
+        if (!exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(quoteName(def.name + "_" + t.name)))) return false;
+        if (!exec(indexSql(def, t))) return false;
+    }
+    return tx.commit();
+}
+
+bool Database::vacuum() { return exec(QStringLiteral("VACUUM")); }
+
+}  // namespace data

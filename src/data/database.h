@@ -1,0 +1,109 @@
+#pragma once
+
+#include "data/record.h"
+#include "data/tabledef.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+
+namespace data {
+
+struct DbError {
+    enum Kind { None, InUse, Failed, Limit };
+    Kind kind = None;
+    QString message;
+    explicit operator bool() const { return kind != None; }
+};
+
+// The message shown whenever another station holds what an operation needs.
+QString dataInUseMessage();
+
+// The one SQLite file qv.db of a data folder. Each instance is its own connection.
+class Database {
+public:
+    static constexpr int kDefaultBusyTimeoutMs = 180000;
+    static constexpr int kSchemaVersion = 1;
+    static constexpr int kApplicationId = 0x52444b31;  // "RDK1"
+    // Tests lower the lock retry time; it applies to databases opened afterwards.
+    static void setBusyTimeoutMs(int ms);
+    static int busyTimeoutMs();
+
+    Database();
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens (or, when missing, creates) qv.db in `folder`, sets the pragmas and
+    // brings the schema up to date. A file that is not our database is refused
+    // and left untouched.
+    bool open(const QString& folder, QString* error = nullptr);
+    void close();
+    bool isOpen() const;
+    bool createdNow() const { return createdNow_; }
+    QString folder() const { return folder_; }
+    QString path() const;
+    QSqlDatabase& sql() { return db_; }
+
+    // Runs one statement with bound values; on failure records lastError().
+    bool exec(const QString& sql, const QVariantList& binds = {});
+    // Prepares and runs a query; check ok.
+    QSqlQuery query(const QString& sql, const QVariantList& binds = {}, bool* ok = nullptr);
+    DbError lastError() const { return lastError_; }
+    void setError(DbError e) { lastError_ = std::move(e); }
+    void clearError() { lastError_ = {}; }
+
+    // Transactions nest: the outermost is BEGIN IMMEDIATE, inner ones savepoints.
+    bool begin();
+    bool commit();
+    void rollback();
+    int transactionDepth() const { return depth_; }
+
+    bool tableExists(const QString& name);
+    // Creates missing tables (with the rows delivered with them), columns and indexes.
+    bool ensureSchema();
+    bool ensureTable(const TableDef& def);
+    // Drops and recreates the named index tags of a table.
+    bool reindex(const TableDef& def);
+    bool vacuum();
+
+private:
+    DbError errorFrom(const QSqlError& e, const QString& what) const;
+    bool deliverRows(const TableDef& def);
+
+    QSqlDatabase db_;
+    QString connName_;
+    QString folder_;
+    bool createdNow_ = false;
+    int depth_ = 0;
+    DbError lastError_;
+};
+
+// RAII transaction: rolls back unless commit() was called.
+class Transaction {
+public:
+    explicit Transaction(Database& db) : db_(db), ok_(db.begin()) {}
+    ~Transaction()
+    {
+        if (ok_ && !done_) db_.rollback();
+    }
+    bool ok() const { return ok_; }
+    bool commit()
+    {
+        if (!ok_ || done_) return false;
+        done_ = true;
+        return db_.commit();
+    }
+
+private:
+    Database& db_;
+    bool ok_;
+    bool done_ = false;
+};
+
+QString quoteName(const QString& name);
+QString sqlType(const FieldDef& f);
+QString sqlDefault(const FieldDef& f);
+
+}  // namespace data

@@ -1,0 +1,94 @@
+// The rows and files delivered with the data: they go into a table when the
+// table is first made, and into the data folder when a file is missing.
+#include "data/database.h"
+#include "data/delivered.h"
+#include "data/settings.h"
+#include "data/table.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTextStream>
+
+namespace data {
+
+QList<QStringList> readDeliveredTsv(const QString& resource)
+{
+    QList<QStringList> rows;
+    QFile f(resource);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return rows;
+    QTextStream in(&f);
+    in.setEncoding(QStringConverter::Utf8);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+        QStringList cols = line.split(QLatin1Char('\t'));
+        for (auto& c : cols) c.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+        rows.append(cols);
+    }
+    return rows;
+}
+
+bool Database::deliverRows(const TableDef& def)
+{
+    Table t(*this, def);
+    if (def.name == QLatin1String("sysinfo")) {
+        Record r = deliveredSysinfo();
+        return t.insert(r);
+    }
+    if (def.name == QLatin1String("states")) {
+        for (const auto& cols : readDeliveredTsv(QStringLiteral(":/assets/states.tsv"))) {
+            if (cols.size() < 2) continue;
+            Record r = t.blank();
+            r.setText("code", cols[0]);
+            r.setText("state", cols[1]);
+            if (!t.insert(r)) return false;
+        }
+        return true;
+    }
+    if (def.name == QLatin1String("volqhelp")) return addMissingHelpTopics(*this);
+    if (def.name == QLatin1String("chkcount") && def.field(QStringLiteral("chkcnt"))) {
+        Record r = t.blank();
+        return t.insert(r);
+    }
+    return true;
+}
+
+bool addMissingHelpTopics(Database& db)
+{
+    const TableDef* def = findTable(QStringLiteral("volqhelp"));
+    if (!def || !db.tableExists(def->name)) return true;
+    Table t(db, *def);
+    for (const auto& cols : readDeliveredTsv(QStringLiteral(":/assets/helptopics.tsv"))) {
+        if (cols.size() < 3) continue;
+        if (t.count(QStringLiteral("rtrim(topic)=?"), {cols[0].trimmed()}) > 0) continue;
+        Record r = t.blank();
+        r.setText("topic", cols[0].trimmed());
+        r.setText("hdr", cols[1]);
+        r.setText("details", cols[2]);
+        if (!t.insert(r)) return false;
+    }
+    return true;
+}
+
+QStringList deliverFiles(const QString& folder)
+{
+    QStringList problems;
+    const QDir dir(folder);
+    for (const auto& [root, sub] : {std::pair{QStringLiteral(":/assets/pictures"), QString()},
+                                    std::pair{QStringLiteral(":/layouts"), QString()}}) {
+        QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString src = it.next();
+            const QString target = dir.filePath(sub + it.fileName());
+            if (QFile::exists(target)) continue;
+            if (!QFile::copy(src, target))
+                problems << target;
+            else
+                QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        }
+    }
+    return problems;
+}
+
+}  // namespace data

@@ -1,0 +1,212 @@
+#include "data/settings.h"
+
+#include "data/table.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <sodium.h>
+#include <sys/stat.h>
+
+namespace data {
+
+QString counterName(Counter c)
+{
+    switch (c) {
+    case Counter::ridnum: return QStringLiteral("ridnum");
+    case Counter::rodnum: return QStringLiteral("rodnum");
+    case Counter::scnum: return QStringLiteral("scnum");
+    case Counter::cnum: return QStringLiteral("cnum");
+    case Counter::stnum: return QStringLiteral("stnum");
+    case Counter::rodfee: return QStringLiteral("rodfee");
+    }
+    return {};
+}
+
+static const QStringList kCounters{"ridnum", "rodnum", "scnum", "cnum", "stnum", "rodfee"};
+
+Record deliveredSysinfo()
+{
+    Record r(findTable(QStringLiteral("sysinfo")));
+    r.setInteger("regnum", 1);
+    r.setInteger("curryear", 2027);
+    r.setInteger("numrod", 10);
+    r.setInteger("tktcnt", 3);
+    r.setInteger("aarequire", 2);
+    r.setLogical("dolltrack", true);
+    r.setText("btnup", "btnup.gif");
+    r.setText("btndn", "btndn.gif");
+    r.setText("logoname", "logo.jpg");
+    r.setText("backgr", "backgr.jpg");
+    r.setText("rtype", "HS");
+    return r;
+}
+
+std::optional<Record> Settings::read()
+{
+    Table t(db_, QStringLiteral("sysinfo"));
+    return t.first();
+}
+
+bool Settings::isWritable(const QString& field)
+{
+    const TableDef* def = findTable(QStringLiteral("sysinfo"));
+    return def->field(field) && !kCounters.contains(field) && field != QLatin1String("ftppass");
+}
+
+bool Settings::writeField(const QString& field, const QVariant& value)
+{
+    if (!isWritable(field)) {
+        db_.setError({DbError::Failed, QStringLiteral("The setting %1 cannot be written.").arg(field)});
+        return false;
+    }
+    const TableDef* def = findTable(QStringLiteral("sysinfo"));
+    const FieldDef& f = *def->field(field);
+    return db_.exec(QStringLiteral("UPDATE sysinfo SET %1=?").arg(quoteName(field)),
+                    {bindValue(f, Record::normalise(f, value))});
+}
+
+NextNum Settings::raise(const QStringList& counters, int count)
+{
+    NextNum r;
+    if (db_.transactionDepth() != 0) {
+        // Numbers are always their own committed step, never part of a caller's transaction.
+        r.error = {DbError::Failed, QStringLiteral("A number cannot be taken inside another change.")};
+        return r;
+    }
+    Transaction tx(db_);
+    if (!tx.ok()) {
+        r.error = db_.lastError();
+        return r;
+    }
+    QStringList sel;
+    for (const auto& c : counters) sel << quoteName(c);
+    bool ok = false;
+    QSqlQuery q = db_.query(QStringLiteral("SELECT %1 FROM sysinfo ORDER BY id LIMIT 1").arg(sel.join(", ")), {}, &ok);
+    if (!ok || !q.next()) {
+        r.error = ok ? DbError{DbError::Failed, QStringLiteral("The settings record is missing.")} : db_.lastError();
+        return r;
+    }
+    QList<qint64> now;
+    for (int i = 0; i < counters.size(); ++i) now << q.value(i).toLongLong();
+    q.finish();
+    for (int i = 0; i < counters.size(); ++i) {
+        const qint64 last = now[i] + count;
+        if (counters[i] == QLatin1String("scnum") && last >= kNoEntry) {
+            r.error = {DbError::Limit, QStringLiteral("No more entry numbers can be issued (the entry counter has reached its limit).")};
+            return r;
+        }
+        if (counters[i] == QLatin1String("rodnum") && last > kMaxRodeo) {
+            r.error = {DbError::Limit, QStringLiteral("No more rodeo numbers can be issued (the rodeo counter has reached 999999).")};
+            return r;
+        }
+    }
+    QStringList sets;
+    for (const auto& c : counters) sets << quoteName(c) + QStringLiteral("=") + quoteName(c) + QStringLiteral("+?");
+    QVariantList binds;
+    for (int i = 0; i < counters.size(); ++i) binds << count;
+    if (!db_.exec(QStringLiteral("UPDATE sysinfo SET %1 WHERE id=(SELECT min(id) FROM sysinfo)").arg(sets.join(", ")), binds)) {
+        r.error = db_.lastError();
+        return r;
+    }
+    if (!tx.commit()) {
+        r.error = db_.lastError();
+        if (!r.error) r.error = {DbError::Failed, QStringLiteral("The number could not be stored.")};
+        return r;
+    }
+    r.value = now[0] + 1;
+    if (counters.size() > 1) r.second = now[1] + 1;
+    return r;
+}
+
+NextNum Settings::nextnum(Counter c)
+{
+    if (c == Counter::scnum || c == Counter::cnum) return nextnumPair(1);
+    return raise({counterName(c)}, 1);
+}
+
+NextNum Settings::nextnumPair(int count)
+{
+    return raise({QStringLiteral("scnum"), QStringLiteral("cnum")}, std::max(1, count));
+}
+
+bool Settings::writeFtpPassword(const QString& plain)
+{
+    QString sealed;
+    if (!plain.isEmpty()) {
+        sealed = Secrets(db_.folder()).seal(plain);
+        if (sealed.isEmpty()) {
+            db_.setError({DbError::Failed, QStringLiteral("The password could not be protected.")});
+            return false;
+        }
+    }
+    return db_.exec(QStringLiteral("UPDATE sysinfo SET ftppass=?"), {sealed});
+}
+
+QString Settings::readFtpPassword()
+{
+    const auto row = read();
+    if (!row) return {};
+    const QString sealed = row->text("ftppass");
+    QString plain;
+    if (sealed.isEmpty() || !Secrets(db_.folder()).open(sealed, &plain)) return {};
+    return plain;
+}
+
+QString Secrets::keyPath() const { return QDir(folder_).filePath(QStringLiteral(".qvkey")); }
+
+bool Secrets::loadKey(QByteArray* key, bool create)
+{
+    if (sodium_init() < 0) return false;
+    QFile f(keyPath());
+    if (f.exists()) {
+        if (!f.open(QIODevice::ReadOnly)) return false;
+        *key = f.readAll();
+        return key->size() == crypto_secretbox_KEYBYTES;
+    }
+    if (!create) return false;
+    QByteArray k(crypto_secretbox_KEYBYTES, '\0');
+    crypto_secretbox_keygen(reinterpret_cast<unsigned char*>(k.data()));
+    const QByteArray path = QFile::encodeName(keyPath());
+    const mode_t old = umask(077);
+    const bool opened = f.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    umask(old);
+    if (!opened) return false;
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    if (f.write(k) != k.size()) return false;
+    f.close();
+    chmod(path.constData(), 0600);
+    *key = k;
+    return true;
+}
+
+QString Secrets::seal(const QString& plain)
+{
+    QByteArray key;
+    if (!loadKey(&key, true)) return {};
+    const QByteArray msg = plain.toUtf8();
+    QByteArray out(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + msg.size(), '\0');
+    auto* nonce = reinterpret_cast<unsigned char*>(out.data());
+    randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
+    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(msg.constData()),
+                          msg.size(), nonce, reinterpret_cast<const unsigned char*>(key.constData()));
+    return QString::fromLatin1(out.toBase64());
+}
+
+bool Secrets::open(const QString& sealed, QString* plain)
+{
+    QByteArray key;
+    if (!loadKey(&key, false)) return false;
+    const QByteArray in = QByteArray::fromBase64(sealed.toLatin1());
+    if (in.size() < int(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES)) return false;
+    const auto* nonce = reinterpret_cast<const unsigned char*>(in.constData());
+    QByteArray msg(in.size() - crypto_secretbox_NONCEBYTES - crypto_secretbox_MACBYTES, '\0');
+    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(msg.data()), nonce + crypto_secretbox_NONCEBYTES,
+                                   in.size() - crypto_secretbox_NONCEBYTES, nonce,
+                                   reinterpret_cast<const unsigned char*>(key.constData())) != 0)
+        return false;
+    *plain = QString::fromUtf8(msg);
+    return true;
+}
+
+}  // namespace data

@@ -1,0 +1,181 @@
+#include "data/table.h"
+
+#include <stdexcept>
+
+namespace data {
+
+Table::Table(Database& db, const QString& name) : db_(db), def_(findTable(name))
+{
+    if (!def_) throw std::invalid_argument(("unknown table " + name).toStdString());
+}
+
+QVariant bindValue(const FieldDef& f, const QVariant& stored)
+{
+    switch (f.kind) {
+    case FieldKind::Logical: return stored.toBool() ? 1 : 0;
+    case FieldKind::Number: return stored.toLongLong();
+    case FieldKind::Real: return stored.toDouble();
+    default: return stored.toString();
+    }
+}
+
+QString Table::columnList() const
+{
+    QStringList c{QStringLiteral("id")};
+    for (const auto& f : def_->fields) c << quoteName(f.name);
+    return c.join(", ");
+}
+
+Record Table::fromQuery(const QSqlQuery& q) const
+{
+    Record r(def_);
+    r.setId(q.value(0).toLongLong());
+    for (int i = 0; i < def_->fields.size(); ++i) {
+        const FieldDef& f = def_->fields[i];
+        const QVariant v = q.value(i + 1);
+        switch (f.kind) {
+        case FieldKind::Number: r.setRaw(i, v.toLongLong()); break;
+        case FieldKind::Logical: r.setRaw(i, v.toLongLong() != 0); break;
+        case FieldKind::Real: r.setRaw(i, v.toDouble()); break;
+        default: r.setRaw(i, v.isNull() ? QString() : v.toString()); break;
+        }
+    }
+    return r;
+}
+
+QList<Record> Table::select(const QString& where, const QVariantList& binds, const QString& orderBy)
+{
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columnList(), quoteName(def_->name));
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+    sql += QStringLiteral(" ORDER BY ") + (orderBy.isEmpty() ? QStringLiteral("id") : orderBy);
+    bool ok = false;
+    QSqlQuery q = db_.query(sql, binds, &ok);
+    QList<Record> out;
+    if (!ok) return out;
+    while (q.next()) out.append(fromQuery(q));
+    return out;
+}
+
+std::optional<Record> Table::first(const QString& where, const QVariantList& binds, const QString& orderBy)
+{
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columnList(), quoteName(def_->name));
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+    sql += QStringLiteral(" ORDER BY ") + (orderBy.isEmpty() ? QStringLiteral("id") : orderBy) + QStringLiteral(" LIMIT 1");
+    bool ok = false;
+    QSqlQuery q = db_.query(sql, binds, &ok);
+    if (ok && q.next()) return fromQuery(q);
+    return std::nullopt;
+}
+
+std::optional<Record> Table::byId(qint64 id) { return first(QStringLiteral("id=?"), {id}); }
+
+int Table::count(const QString& where, const QVariantList& binds)
+{
+    QString sql = QStringLiteral("SELECT count(*) FROM %1").arg(quoteName(def_->name));
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+    bool ok = false;
+    QSqlQuery q = db_.query(sql, binds, &ok);
+    return ok && q.next() ? q.value(0).toInt() : -1;
+}
+
+QString Table::orderBy(const QString& tagName) const
+{
+    const IndexTag* t = def_->tag(tagName);
+    if (!t) throw std::invalid_argument(("unknown tag " + tagName + " of " + def_->name).toStdString());
+    QStringList parts;
+    for (const auto& p : t->parts) parts << quoteName(p.column) + (p.descending ? QStringLiteral(" DESC") : QString());
+    parts << QStringLiteral("id");
+    return parts.join(", ");
+}
+
+QList<Record> Table::ordered(const QString& tagName, const QString& where, const QVariantList& binds)
+{
+    return select(where, binds, orderBy(tagName));
+}
+
+bool Table::insert(Record& r)
+{
+    QStringList cols, marks;
+    QVariantList binds;
+    for (int i = 0; i < def_->fields.size(); ++i) {
+        cols << quoteName(def_->fields[i].name);
+        marks << QStringLiteral("?");
+        binds << bindValue(def_->fields[i], Record::normalise(def_->fields[i], r.raw(i)));
+    }
+    bool ok = false;
+    QSqlQuery q = db_.query(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(quoteName(def_->name), cols.join(", "), marks.join(", ")),
+                            binds, &ok);
+    if (!ok) return false;
+    r.setId(q.lastInsertId().toLongLong());
+    return true;
+}
+
+bool Table::update(const Record& r) { return updateFields(r.id(), def_->fieldNames(), r); }
+
+bool Table::updateFields(qint64 id, const QStringList& fields, const Record& values)
+{
+    if (fields.isEmpty()) return true;
+    QStringList sets;
+    QVariantList binds;
+    for (const auto& name : fields) {
+        const int i = def_->fieldIndex(name);
+        if (i < 0) throw std::invalid_argument(("unknown field " + name).toStdString());
+        sets << quoteName(name) + QStringLiteral("=?");
+        binds << bindValue(def_->fields[i], Record::normalise(def_->fields[i], values.raw(i)));
+    }
+    binds << id;
+    return db_.exec(QStringLiteral("UPDATE %1 SET %2 WHERE id=?").arg(quoteName(def_->name), sets.join(", ")), binds);
+}
+
+bool Table::remove(qint64 id)
+{
+    return db_.exec(QStringLiteral("DELETE FROM %1 WHERE id=?").arg(quoteName(def_->name)), {id});
+}
+
+bool Table::removeWhere(const QString& where, const QVariantList& binds)
+{
+    return db_.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoteName(def_->name), where), binds);
+}
+
+bool Table::zap() { return db_.exec(QStringLiteral("DELETE FROM %1").arg(quoteName(def_->name))); }
+
+SeekResult Table::seek(const QString& tagName, const QVariantList& key)
+{
+    const IndexTag* t = def_->tag(tagName);
+    if (!t) throw std::invalid_argument(("unknown tag " + tagName).toStdString());
+    const int n = std::min<int>(static_cast<int>(key.size()), static_cast<int>(t->parts.size()));
+    // Lexicographic "key >= given" in the tag's direction, part by part.
+    QStringList ors;
+    QVariantList binds;
+    for (int i = 0; i <= n; ++i) {
+        QStringList ands;
+        QVariantList b;
+        for (int j = 0; j < i && j < n; ++j) {
+            ands << quoteName(t->parts[j].column) + QStringLiteral("=?");
+            b << key[j];
+        }
+        if (i < n) {
+            ands << quoteName(t->parts[i].column) + (t->parts[i].descending ? QStringLiteral("<?") : QStringLiteral(">?"));
+            b << key[i];
+        }
+        if (ands.isEmpty()) continue;
+        ors << QStringLiteral("(") + ands.join(QStringLiteral(" AND ")) + QStringLiteral(")");
+        binds += b;
+    }
+    SeekResult r;
+    r.record = first(ors.isEmpty() ? QString() : ors.join(QStringLiteral(" OR ")), binds, orderBy(tagName));
+    if (r.record) {
+        r.found = true;
+        for (int j = 0; j < n; ++j) {
+            const FieldDef* f = def_->field(t->parts[j].column);
+            if (bindValue(*f, r.record->raw(t->parts[j].column)) != bindValue(*f, Record::normalise(*f, key[j]))) {
+                r.found = false;
+                break;
+            }
+        }
+    }
+    return r;
+}
+
+}  // namespace data

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "data/database.h"
+#include "data/record.h"
+
+#include <optional>
+
+namespace data {
+
+struct SeekResult {
+    bool found = false;             // an equal key was there
+    std::optional<Record> record;   // the row with the equal or next higher key; empty at the end
+};
+
+// Access to one table by its definition. Column names come only from the
+// definition; every value is bound.
+class Table {
+public:
+    Table(Database& db, const QString& name);
+    Table(Database& db, const TableDef& def) : db_(db), def_(&def) {}
+
+    const TableDef& def() const { return *def_; }
+    Database& db() { return db_; }
+
+    // SELECT of whole rows. `where` and `orderBy` are SQL fragments written by
+    // the program (never from input); values go in `binds`.
+    QList<Record> select(const QString& where = {}, const QVariantList& binds = {}, const QString& orderBy = {});
+    std::optional<Record> first(const QString& where = {}, const QVariantList& binds = {}, const QString& orderBy = {});
+    std::optional<Record> byId(qint64 id);
+    int count(const QString& where = {}, const QVariantList& binds = {});
+    // Rows in the order of an index tag (ties broken by id).
+    QList<Record> ordered(const QString& tag, const QString& where = {}, const QVariantList& binds = {});
+    QString orderBy(const QString& tag) const;
+
+    Record blank() const { return Record(def_); }
+    bool insert(Record& r);  // sets r.id()
+    bool update(const Record& r);
+    bool updateFields(qint64 id, const QStringList& fields, const Record& values);
+    bool remove(qint64 id);
+    bool removeWhere(const QString& where, const QVariantList& binds);
+    bool zap();
+
+    // Keyed search in a tag's order: the row with an equal key, else the next higher one.
+    SeekResult seek(const QString& tag, const QVariantList& key);
+
+    Record fromQuery(const QSqlQuery& q) const;  // columns: id, then fields in order
+    QString columnList() const;                   // "id", "f1", ...
+
+private:
+    Database& db_;
+    const TableDef* def_;
+};
+
+QVariant bindValue(const FieldDef& f, const QVariant& stored);
+
+}  // namespace data

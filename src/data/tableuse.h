@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+namespace data {
+
+// Table use across stations: a shared hold while a screen has a table open,
+// an exclusive hold for operations that need the table to themselves. Holds are
+// flock()s on <folder>/.locks/<table>.lock and die with the process.
+class TableUse {
+public:
+    explicit TableUse(const QString& folder);
+    ~TableUse();
+    TableUse(const TableUse&) = delete;
+    TableUse& operator=(const TableUse&) = delete;
+
+    // Both are refused at once (false) when another station holds the table
+    // in a way that conflicts.
+    bool useShared(const QString& table);
+    bool useExclusive(const QString& table);
+    // Takes every table exclusive, or none.
+    bool useExclusive(const QStringList& tables);
+    void release(const QString& table);          // one shared hold
+    void releaseExclusive(const QString& table);  // one exclusive hold (back to shared if still held so)
+    void closeAll();                              // every hold of this station
+
+    bool holdsShared(const QString& table) const;
+    bool holdsExclusive(const QString& table) const;
+    QStringList held() const;
+
+private:
+    struct Hold {
+        int fd = -1;
+        int shared = 0;
+        int exclusive = 0;
+    };
+    int openFd(const QString& table);
+    void settle(const QString& table);
+    QString folder_;
+    QHash<QString, Hold> holds_;
+};
+
+}  // namespace data

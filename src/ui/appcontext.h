@@ -1,0 +1,29 @@
+#pragma once
+
+class QWidget;
+
+namespace data {
+class Database;
+class AppState;
+class TableUse;
+class Clock;
+class Random;
+}  // namespace data
+
+namespace ui {
+class Interaction;
+class ScreenRegistry;
+
+// Everything a screen works with; handed to every screen, no singletons.
+struct AppContext {
+    data::Database* db = nullptr;
+    data::AppState* state = nullptr;
+    data::TableUse* tables = nullptr;
+    Interaction* interaction = nullptr;
+    ScreenRegistry* registry = nullptr;
+    data::Clock* clock = nullptr;
+    data::Random* random = nullptr;
+    QWidget* host = nullptr;  // the host window screens centre over
+};
+
+}  // namespace ui

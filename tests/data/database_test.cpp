@@ -1,0 +1,266 @@
+#include "app/startup.h"
+#include "data/appstate.h"
+#include "data/database.h"
+#include "data/settings.h"
+#include "data/table.h"
+#include "data/tableuse.h"
+#include "data/view.h"
+#include "support/tempfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using testsupport::DataFolder;
+
+static QStringList runWorker(const QStringList& args)
+{
+    QProcess p;
+    p.start(RD_WORKER, args);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return QString::fromLatin1(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+TEST(Startup, FirstStartCreatesAndSecondChangesNothing)
+{
+    QTemporaryDir dir;
+    {
+        data::Database db;
+        data::AppState st;
+        const auto r = app::startUp(dir.path(), db, st);
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_TRUE(db.createdNow());
+        data::Table sys(db, "sysinfo");
+        EXPECT_EQ(sys.count(), 1);
+        data::Table states(db, "states");
+        EXPECT_GT(states.count(), 60);
+        EXPECT_EQ(states.first("code=?", {"ON"})->text("state"), "Ontario");
+        EXPECT_TRUE(QDir(dir.path()).exists("export"));
+        EXPECT_EQ(st.integer("xcurryear"), 2027);
+        EXPECT_EQ(st.integer("xlastyear"), 2026);
+        EXPECT_EQ(st.str("xregion"), "1");
+    }
+    data::Database db;
+    data::AppState st;
+    ASSERT_TRUE(app::startUp(dir.path(), db, st).ok);
+    EXPECT_FALSE(db.createdNow());
+    EXPECT_EQ(data::Table(db, "sysinfo").count(), 1);
+}
+
+TEST(Startup, ForeignFileIsRefusedAndLeftAlone)
+{
+    QTemporaryDir dir;
+    QFile f(dir.filePath("qv.db"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("this is not a database at all, just some text that is long enough");
+    f.close();
+    data::Database db;
+    data::AppState st;
+    const auto r = app::startUp(dir.path(), db, st);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.isEmpty());
+    QFile g(dir.filePath("qv.db"));
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(g.readAll().startsWith("this is not a database"));
+}
+
+TEST(Startup, OlderSchemaGainsMissingColumnsAndKeepsRows)
+{
+    QTemporaryDir dir;
+    {
+        // An earlier build's folder: the events table with only two of its columns.
+        QSqlDatabase old = QSqlDatabase::addDatabase("QSQLITE", "old");
+        old.setDatabaseName(dir.filePath("qv.db"));
+        ASSERT_TRUE(old.open());
+        QSqlQuery q(old);
+        ASSERT_TRUE(q.exec("PRAGMA application_id=" + QString::number(data::Database::kApplicationId)));
+        ASSERT_TRUE(q.exec("CREATE TABLE events (id INTEGER PRIMARY KEY, event TEXT NOT NULL DEFAULT '')"));
+        ASSERT_TRUE(q.exec("INSERT INTO events (event) VALUES ('BAREBACK')"));
+        q.finish();
+        old.close();
+    }
+    QSqlDatabase::removeDatabase("old");
+    data::Database db;
+    ASSERT_TRUE(db.open(dir.path()));
+    data::Table ev(db, "events");
+    const auto rows = ev.select();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].text("event"), "BAREBACK");
+    EXPECT_EQ(rows[0].integer("porder"), 0);
+    EXPECT_EQ(data::Table(db, "sysinfo").count(), 1);
+}
+
+TEST(Table, TextCutToWidthAndSeekLandsOnNextHigherKey)
+{
+    DataFolder f;
+    data::Table ev(f.db, "events");
+    for (const char* n : {"BAREBACK RIDING", "GOAT TYING", "TEAM ROPING THAT IS FAR TOO LONG"}) {
+        data::Record r = ev.blank();
+        r.setText("event", n);
+        ASSERT_TRUE(ev.insert(r));
+    }
+    const auto rows = ev.ordered("ev");
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[2].text("event"), "TEAM ROPING THAT IS");  // 20 characters, right-trimmed
+    auto s = ev.seek("ev", {"GOAT TYING"});
+    EXPECT_TRUE(s.found);
+    s = ev.seek("ev", {"C"});
+    EXPECT_FALSE(s.found);
+    ASSERT_TRUE(s.record);
+    EXPECT_EQ(s.record->text("event"), "GOAT TYING");
+    s = ev.seek("ev", {"ZZZ"});
+    EXPECT_FALSE(s.found);
+    EXPECT_FALSE(s.record);
+}
+
+TEST(View, CommitWritesOnlyChangedColumnsOfItsRowsAndRevertLeavesTable)
+{
+    DataFolder f;
+    data::Table fee(f.db, "rodeofee");
+    for (int rod : {5, 5, 6}) {
+        data::Record r = fee.blank();
+        r.setInteger("rodnum", rod);
+        r.setText("event", rod == 6 ? "OTHER" : "EVENT");
+        r.setFixed("fee", data::Fixed::parse("10.00", 2));
+        ASSERT_TRUE(fee.insert(r));
+    }
+    data::registerView({"testfeeview", "rodeofee", "rodnum=?", {"xrodnum"}, "id"});
+    data::AppState st;
+    st.set("xrodnum", 5);
+    data::View v(f.db, "testfeeview");
+    ASSERT_TRUE(v.open(st));
+    ASSERT_EQ(v.size(), 2);
+
+    v.setValue(0, "fee", QVariant::fromValue(data::Fixed::parse("20.00", 2)));
+    v.revert();
+    EXPECT_EQ(fee.select("rodnum=5 AND fee=2000").size(), 0);
+
+    // Another station changes a column of the same row meanwhile; our commit must not undo it.
+    ASSERT_TRUE(f.db.exec("UPDATE rodeofee SET event='CHANGED' WHERE id=?", {v.row(0).id()}));
+    v.setValue(0, "fee", QVariant::fromValue(data::Fixed::parse("20.00", 2)));
+    const int added = v.append(fee.blank());
+    v.setValue(added, "rodnum", 5);
+    v.remove(1);
+    ASSERT_TRUE(v.commit());
+    const auto five = fee.select("rodnum=5");
+    ASSERT_EQ(five.size(), 2);
+    EXPECT_EQ(five[0].fixed("fee").toString(), "20.00");
+    EXPECT_EQ(five[0].text("event"), "CHANGED");
+    EXPECT_EQ(five[1].fixed("fee").toString(), "0.00");
+    EXPECT_EQ(fee.count("rodnum=6"), 1);  // not in the view, untouched
+}
+
+TEST(Settings, CountersAndFieldWrites)
+{
+    DataFolder f;
+    data::Settings s(f.db);
+    ASSERT_TRUE(f.db.exec("UPDATE sysinfo SET ridnum=41, scnum=100, cnum=500"));
+    EXPECT_EQ(s.nextnum(data::Counter::ridnum).value, 42);
+    EXPECT_EQ(s.read()->integer("ridnum"), 42);
+    EXPECT_EQ(s.nextnum(data::Counter::rodnum).value, 1);  // a counter at 0 issues 1
+    const auto pair = s.nextnumPair(3);
+    EXPECT_EQ(pair.value, 101);
+    EXPECT_EQ(pair.second, 501);
+    EXPECT_EQ(s.read()->integer("scnum"), 103);
+    EXPECT_EQ(s.read()->integer("cnum"), 503);
+
+    EXPECT_FALSE(s.writeField("ridnum", 5));
+    EXPECT_FALSE(s.writeField("ftppass", "x"));
+    ASSERT_TRUE(s.writeField("regname", "SOUTH PLAINS HIGH SCHOOL RODEO ASSOCIATION"));
+    EXPECT_EQ(s.read()->text("regname"), "SOUTH PLAINS HIGH SCHOOL RODE");
+    EXPECT_EQ(s.read()->integer("ridnum"), 42);
+
+    ASSERT_TRUE(f.db.exec("UPDATE sysinfo SET scnum=9999998, rodnum=999999"));
+    EXPECT_EQ(s.nextnumPair().error.kind, data::DbError::Limit);
+    EXPECT_EQ(s.nextnum(data::Counter::rodnum).error.kind, data::DbError::Limit);
+    EXPECT_EQ(s.read()->integer("scnum"), 9999998);
+}
+
+TEST(Settings, FtpPasswordIsSealedUnderAPrivateKey)
+{
+    DataFolder f;
+    data::Settings s(f.db);
+    ASSERT_TRUE(s.writeFtpPassword("s3cret-Pass"));
+    EXPECT_FALSE(s.read()->text("ftppass").contains("s3cret"));
+    EXPECT_EQ(s.readFtpPassword(), "s3cret-Pass");
+    struct stat st{};
+    ASSERT_EQ(stat(QFile::encodeName(data::Secrets(f.path()).keyPath()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    // Another folder's key cannot open it.
+    QTemporaryDir other;
+    QString plain;
+    EXPECT_FALSE(data::Secrets(other.path()).open(s.read()->text("ftppass"), &plain));
+}
+
+TEST(Stations, TwoProcessesTakeDistinctNumbersWithoutGaps)
+{
+    DataFolder f;
+    QProcess a, b;
+    a.start(RD_WORKER, {"nextnum", f.path(), "ridnum", "40"});
+    b.start(RD_WORKER, {"nextnum", f.path(), "ridnum", "40"});
+    ASSERT_TRUE(a.waitForFinished(60000));
+    ASSERT_TRUE(b.waitForFinished(60000));
+    QSet<qint64> seen;
+    for (QProcess* p : {&a, &b})
+        for (const auto& line : QString::fromLatin1(p->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+            seen.insert(line.toLongLong());
+    EXPECT_EQ(seen.size(), 80);
+    for (qint64 i = 1; i <= 80; ++i) EXPECT_TRUE(seen.contains(i)) << i;
+
+    const QStringList pairs = runWorker({"nextpair", f.path(), "-", "3"});
+    ASSERT_EQ(pairs.size(), 3);
+    EXPECT_EQ(pairs[0], "1 1");
+    EXPECT_EQ(pairs[2], "3 3");
+}
+
+TEST(Stations, LockHeldPastTheTimeoutChangesNoCounter)
+{
+    DataFolder f;
+    QProcess holder;
+    holder.start(RD_WORKER, {"hold-write", f.path(), "4000"});
+    ASSERT_TRUE(holder.waitForReadyRead(20000));
+    data::Settings s(f.db);
+    const auto r = s.nextnum(data::Counter::ridnum);  // the test busy timeout is 2 s
+    EXPECT_EQ(r.error.kind, data::DbError::InUse);
+    EXPECT_EQ(r.error.message, data::dataInUseMessage());
+    holder.waitForFinished(20000);
+    EXPECT_EQ(s.read()->integer("ridnum"), 0);
+    EXPECT_EQ(s.nextnum(data::Counter::ridnum).value, 1);
+}
+
+TEST(Stations, ExclusiveUseRefusedWhileAnotherHoldsShared)
+{
+    DataFolder f;
+    QProcess holder;
+    holder.start(RD_WORKER, {"hold-shared", f.path(), "scores", "1500"});
+    ASSERT_TRUE(holder.waitForReadyRead(20000));
+    ASSERT_EQ(holder.readLine().trimmed(), "held");
+    data::TableUse use(f.path());
+    EXPECT_TRUE(use.useShared("scores"));
+    EXPECT_FALSE(use.useExclusive("scores"));
+    EXPECT_TRUE(use.holdsShared("scores"));  // our own shared hold survives the refusal
+    EXPECT_FALSE(use.useExclusive(QStringList{"feescore", "scores"}));
+    EXPECT_FALSE(use.holdsExclusive("feescore"));
+    holder.waitForFinished(20000);
+    EXPECT_TRUE(use.useExclusive("scores"));
+    // While we hold it exclusive, another station is refused even a shared hold.
+    EXPECT_EQ(runWorker({"hold-shared", f.path(), "scores", "0"}), QStringList{"refused"});
+    use.closeAll();
+    EXPECT_EQ(runWorker({"hold-shared", f.path(), "scores", "0"}), QStringList{"held"});
+}
+
+TEST(Startup, FtpProgressTexts)
+{
+    auto m = app::ftpProgressMessage(2048, 3);
+    EXPECT_TRUE(m.show && m.noWait);
+    EXPECT_EQ(m.text, "Downloaded: 2048 bytes (Alt-X to cancel)");
+    m = app::ftpProgressMessage(2048, -1);
+    EXPECT_EQ(m.text, "Download finished...");
+    EXPECT_EQ(m.seconds, 2);
+    EXPECT_FALSE(app::ftpProgressMessage(0, 0).show);
+}
