@@ -1,0 +1,35 @@
+#include "ui/interaction.h"
+
+namespace ui {
+
+Button Interaction::ask(const QString& title, const QString& text, Icon icon, Button defaultButton)
+{
+    MessageBox b;
+    b.title = title;
+    b.text = text;
+    b.icon = icon;
+    b.buttons = Button::Yes | Button::No;
+    b.defaultButton = defaultButton;
+    return message(b);
+}
+
+void Interaction::tell(const QString& title, const QString& text, Icon icon, bool bellFirst)
+{
+    MessageBox b;
+    b.title = title;
+    b.text = text;
+    b.icon = icon;
+    b.bellFirst = bellFirst;
+    message(b);
+}
+
+void Interaction::timed(const QString& text, double seconds, bool bellFirst)
+{
+    TimedMessage m;
+    m.text = text;
+    m.seconds = seconds;
+    m.bellFirst = bellFirst;
+    timedMessage(m);
+}
+
+}  // namespace ui

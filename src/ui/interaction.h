@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+class QPrinter;
+
+namespace ui {
+
+class Screen;
+
+enum class Icon { None, Information, Question, Warning, Stop };
+
+// Buttons a message box offers; the answer is one of them.
+enum class Button { Ok = 1, Cancel = 2, Yes = 4, No = 8 };
+using Buttons = int;  // or-ed Button values
+inline Buttons operator|(Button a, Button b) { return static_cast<int>(a) | static_cast<int>(b); }
+
+struct MessageBox {
+    QString title;
+    QString text;
+    Icon icon = Icon::None;
+    Buttons buttons = static_cast<int>(Button::Ok);
+    Button defaultButton = Button::Ok;
+    bool bellFirst = false;
+};
+
+// A self-closing message window. seconds > 0 closes after that time or at a key
+// press; noWait shows the text and returns at once, replacing the previous text;
+// seconds == 0 without noWait stays until the next message or a key press.
+struct TimedMessage {
+    QString text;
+    double seconds = 0;
+    bool bellFirst = false;
+    bool noWait = false;
+};
+
+struct FileDialog {
+    QString title;
+    QString caption;       // the file-type caption, e.g. "Excel Files"
+    QString extension;     // e.g. "XLS"
+    QString okText;        // e.g. "Select"
+    bool offerNew = false; // an extra "New" button, which writes nothing
+    QString directory;
+};
+
+struct FileAnswer {
+    enum Kind { Cancelled, Chosen, New };
+    Kind kind = Cancelled;
+    QString path;
+};
+
+// The one seam for every prompt, message window, dialog and child screen.
+// Screens never call QMessageBox, QFileDialog or exec() themselves.
+class Interaction {
+public:
+    virtual ~Interaction() = default;
+
+    virtual Button message(const MessageBox& box) = 0;
+    virtual void timedMessage(const TimedMessage& msg) = 0;
+    virtual void bell() = 0;
+
+    virtual FileAnswer openFile(const FileDialog& d) = 0;
+    virtual QString saveFile(const FileDialog& d) = 0;    // empty = cancelled
+    virtual QString pickPicture(const QString& title) = 0; // bmp, jpg, gif; empty = cancelled
+    virtual QString pickFolder(const QString& title) = 0;
+    virtual bool choosePrinter(QPrinter& printer) = 0;     // false = cancelled
+
+    // Runs a screen modally over its parent and returns when it has closed.
+    virtual void runScreen(Screen& screen) = 0;
+
+    // Convenience forms of message() for the kinds the screens use.
+    Button ask(const QString& title, const QString& text, Icon icon, Button defaultButton);
+    void tell(const QString& title, const QString& text, Icon icon = Icon::Information, bool bellFirst = false);
+    void timed(const QString& text, double seconds, bool bellFirst = false);
+};
+
+}  // namespace ui

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/appcontext.h"
+
+#include <QHash>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace ui {
+
+class Screen;
+
+// Screens by name. Subsystems register their screens at start-up; one screen
+// opens another by name, never by including it. Tests watch what opened.
+class ScreenRegistry {
+public:
+    using Factory = std::function<std::unique_ptr<Screen>(const AppContext&, QWidget* parent)>;
+
+    void add(const QString& name, Factory f);
+    bool has(const QString& name) const { return factories_.contains(name); }
+
+    // Makes and runs the screen modally through ctx.interaction. A name that is
+    // not built yet shows a "not available yet" message and changes nothing.
+    // Returns false when nothing opened.
+    bool open(const QString& name, const AppContext& ctx, QWidget* parent);
+
+    // Seen by tests: every name asked for, in order, and the screen now running.
+    QStringList opened() const { return opened_; }
+    Screen* current() const { return current_; }
+    std::function<void(Screen&)> onOpen;  // tests drive a screen when it opens
+
+private:
+    QHash<QString, Factory> factories_;
+    QStringList opened_;
+    Screen* current_ = nullptr;
+};
+
+}  // namespace ui
