@@ -6,9 +6,16 @@
 
 namespace data {
 
+void registerBuiltinViews();
+
 static QList<ViewDef>& viewRegistry()
 {
     static QList<ViewDef> views;
+    static bool loaded = false;
+    if (!loaded) {
+        loaded = true;
+        registerBuiltinViews();
+    }
     return views;
 }
 
