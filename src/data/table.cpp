@@ -15,7 +15,11 @@ QVariant bindValue(const FieldDef& f, const QVariant& stored)
     case FieldKind::Logical: return stored.toBool() ? 1 : 0;
     case FieldKind::Number: return stored.toLongLong();
     case FieldKind::Real: return stored.toDouble();
-    default: return stored.toString();
+    default: {
+        // A null QString binds as SQL NULL; columns are NOT NULL text.
+        const QString s = stored.toString();
+        return s.isNull() ? QString(QLatin1String("")) : s;
+    }
     }
 }
 

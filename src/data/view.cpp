@@ -57,6 +57,7 @@ bool View::requery(const AppState& state)
     for (const auto& p : def_.params) {
         QVariant v = state.value(p);
         if (v.typeId() == qMetaTypeId<Fixed>()) v = v.value<Fixed>().toString();
+        if (v.typeId() == QMetaType::QString && v.toString().isNull()) v = QString(QLatin1String(""));
         lastParams_ << v;
     }
     Table t(db_, *table_);

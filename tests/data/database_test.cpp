@@ -172,7 +172,7 @@ TEST(Settings, CountersAndFieldWrites)
     EXPECT_FALSE(s.writeField("ridnum", 5));
     EXPECT_FALSE(s.writeField("ftppass", "x"));
     ASSERT_TRUE(s.writeField("regname", "SOUTH PLAINS HIGH SCHOOL RODEO ASSOCIATION"));
-    EXPECT_EQ(s.read()->text("regname"), "SOUTH PLAINS HIGH SCHOOL RODE");
+    EXPECT_EQ(s.read()->text("regname"), "SOUTH PLAINS HIGH SCHOOL RODEO");
     EXPECT_EQ(s.read()->integer("ridnum"), 42);
 
     ASSERT_TRUE(f.db.exec("UPDATE sysinfo SET scnum=9999998, rodnum=999999"));

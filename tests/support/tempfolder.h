@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/database.h"
+#include "support/qtprint.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
