@@ -5,7 +5,11 @@ namespace data {
 const QList<TableDef>& allTables()
 {
     static const QList<TableDef> all = {
-        tables::sysinfo(),
+        tables::sysinfo(),  tables::rider(),     tables::titles(),  tables::events(),    tables::ridclass(),
+        tables::pnames(),   tables::saleitems(), tables::feebrk(),  tables::ritemlist(), tables::roditems(),
+        tables::rodeo(),    tables::rodeofee(),  tables::rodsess(), tables::rstats(),    tables::volqhelp(),
+        tables::scores(),   tables::feescore(),  tables::rstock(),  tables::ridevent(),  tables::states(),
+        tables::tmprodeo(), tables::blr(),       tables::rodtemp(), tables::sfeetemp(),
     };
     return all;
 }

@@ -6,4 +6,28 @@
 // the fields in their frozen order (exports copy whole rows in this order).
 namespace data::tables {
 TableDef sysinfo();
+TableDef rider();
+TableDef titles();
+TableDef events();
+TableDef ridclass();
+TableDef pnames();
+TableDef saleitems();
+TableDef feebrk();
+TableDef ritemlist();
+TableDef roditems();
+TableDef rodeo();
+TableDef rodeofee();
+TableDef rodsess();
+TableDef rstats();
+TableDef volqhelp();
+TableDef scores();
+TableDef feescore();
+TableDef rstock();
+TableDef ridevent();
+TableDef states();
+// work tables of the copy screens
+TableDef tmprodeo();
+TableDef blr();
+TableDef rodtemp();
+TableDef sfeetemp();
 }  // namespace data::tables
