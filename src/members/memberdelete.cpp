@@ -1,0 +1,52 @@
+#include "members/memberdelete.h"
+
+#include "data/table.h"
+
+namespace members {
+
+QString deleteQuestionTitle() { return QStringLiteral("Warning...."); }
+QString deleteQuestionText() { return QStringLiteral("Are you sure you want to DELETE this Contestant entry?"); }
+
+DeleteResult deleteMember(data::Database& db, data::TableUse& use, qint64 ridnum)
+{
+    DeleteResult r;
+    if (ridnum <= 0) return r;
+    const QStringList cascade = {QStringLiteral("feescore"), QStringLiteral("scores")};
+    if (!use.useExclusive(cascade)) {
+        r.inUse = true;
+        r.error = data::dataInUseMessage();
+        return r;
+    }
+    auto failed = [&] {
+        const data::DbError e = db.lastError();
+        r.inUse = e.kind == data::DbError::InUse;
+        r.error = e ? e.message : QStringLiteral("The member could not be deleted.");
+        r.feeLines = r.entries = 0;
+    };
+    {
+        data::Transaction tx(db);
+        data::Table fees(db, QStringLiteral("feescore"));
+        data::Table scores(db, QStringLiteral("scores"));
+        data::Table rider(db, QStringLiteral("rider"));
+        const QString byMember = QStringLiteral("ridnum=?");
+        if (!tx.ok()) {
+            failed();
+        } else {
+            r.feeLines = fees.count(byMember, {ridnum});
+            r.entries = scores.count(byMember, {ridnum});
+            if (r.feeLines < 0 || r.entries < 0 || !fees.removeWhere(byMember, {ridnum})
+                || !scores.removeWhere(byMember, {ridnum}) || !rider.removeWhere(byMember, {ridnum}) || !tx.commit())
+                failed();
+            else
+                r.deleted = true;
+        }
+    }
+    for (const auto& t : cascade) use.releaseExclusive(t);
+    if (r.deleted)
+        r.notices = {{QStringLiteral("Deleting ALL FEES associated with this Contestant..."), 1, false},
+                     {QStringLiteral("Deleting ALL SCORES associated with this Contestant..."), 1, false},
+                     {QStringLiteral("Deleting Contestant Information..."), 1, false}};
+    return r;
+}
+
+}  // namespace members

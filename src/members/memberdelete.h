@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/database.h"
+#include "data/tableuse.h"
+#include "members/notice.h"
+
+#include <QList>
+#include <QString>
+
+namespace members {
+
+// The question asked before a member is deleted: Yes and No, stop icon, No as default.
+QString deleteQuestionTitle();  // "Warning...."
+QString deleteQuestionText();   // "Are you sure you want to DELETE this Contestant entry?"
+
+struct DeleteResult {
+    bool deleted = false;
+    bool inUse = false;     // another station holds feescore or scores; nothing was deleted
+    QString error;          // why nothing was deleted (data-in-use message or database error)
+    int feeLines = 0;
+    int entries = 0;
+    QList<Notice> notices;  // the timed messages of the steps, in order, once the delete ran
+};
+
+// Deletes a member with every fee line and entry of the member, whatever the
+// rodeo, in one transaction, after taking feescore and scores for exclusive
+// use. Partners' entries keep their partner fields. Nothing is deleted when
+// either table is in use at another station.
+DeleteResult deleteMember(data::Database& db, data::TableUse& use, qint64 ridnum);
+
+}  // namespace members

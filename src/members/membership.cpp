@@ -1,0 +1,195 @@
+#include "members/membership.h"
+
+#include "data/appstate.h"
+#include "data/table.h"
+
+#include <algorithm>
+
+namespace members {
+
+namespace {
+const QString kHS = QStringLiteral("HS");
+const QString kJH = QStringLiteral("JH");
+
+bool blank(const QString& s) { return s.trimmed().isEmpty(); }
+
+// The whole number the characters spell: leading blanks skipped, reading
+// stops at the first non-digit, no digit gives 0.
+int leadingValue(const QString& s)
+{
+    qsizetype i = 0;
+    while (i < s.size() && s.at(i) == QLatin1Char(' ')) ++i;
+    int v = 0;
+    for (; i < s.size() && s.at(i).isDigit() && v < 100000; ++i) v = v * 10 + s.at(i).digitValue();
+    return v;
+}
+
+// The four places after a number's prefix (2 characters for HS, else 3).
+QString digitsOf(const QString& natmemnum, const QString& clss)
+{
+    const qsizetype prefix = clss.trimmed() == kHS ? 2 : 3;
+    return natmemnum.mid(prefix, 4).leftJustified(4, QLatin1Char(' '));
+}
+}  // namespace
+
+EditMode editModeFrom(const QString& addUpd)
+{
+    return addUpd.trimmed() == QLatin1String("A") ? EditMode::Add : EditMode::Change;
+}
+
+OpeningState openCopy(data::Record& copy, EditMode mode, data::AppState& state)
+{
+    const QString ropest = state.str("xropest").trimmed();
+    OpeningState o;
+    if (mode == EditMode::Add) {
+        copy.setText("ropinst", ropest);
+        copy.setInteger("memyear", state.integer("xcurryear"));
+        copy.setLogical("member", true);
+        copy.setLogical("rookie", true);
+    } else {
+        o.storedClss = copy.text("clss");
+        o.storedNatmemnum = copy.text("natmemnum");
+        if (blank(copy.text("ropinst"))) copy.setText("ropinst", ropest);
+    }
+    o.grade = gradeValue(copy.text("grade"));
+    state.set("xclss", o.storedClss);
+    state.set("xnatmemnum", o.storedNatmemnum);
+    state.set("xchoice9", o.grade);
+    return o;
+}
+
+Notice divisionMissingNotice()
+{
+    return {QStringLiteral("You MUST select a Division before you continue..."), 2, true};
+}
+
+DivisionAtActivation divisionAtActivation(const QString& clss, const QString& natmemnum, const QString& ropest)
+{
+    DivisionAtActivation r;
+    r.natmemnum = natmemnum;
+    if (blank(clss))
+        r.missing = divisionMissingNotice();
+    else if (blank(natmemnum))
+        r.natmemnum = natPrefix(clss, ropest);
+    return r;
+}
+
+QString natPrefix(const QString& clss, const QString& ropest)
+{
+    const QString st = ropest.trimmed().toUpper();
+    return clss.trimmed() == kHS ? st : QStringLiteral("J") + st;
+}
+
+QString natMask(const QString& clss)
+{
+    const QString c = clss.trimmed();
+    if (c == kHS) return QStringLiteral("!!9999");
+    if (c == kJH) return QStringLiteral("!!!9999");
+    return QStringLiteral("!!!!!!!");
+}
+
+DivisionState chooseDivision(EditMode mode, const QString& chosen, const DivisionState& current,
+                             const QString& storedClss, const QString& storedNatmemnum, const QString& ropest)
+{
+    const QString c = chosen.trimmed();
+    if (c == current.clss.trimmed()) return {c, current.natmemnum, natMask(c)};
+    DivisionState r{c, {}, natMask(c)};
+    if (mode == EditMode::Add)
+        r.natmemnum = natPrefix(c, ropest) + QString(4, QLatin1Char(' '));
+    else if (c == storedClss.trimmed())
+        r.natmemnum = storedNatmemnum;
+    else
+        r.natmemnum = natPrefix(c, ropest) + digitsOf(storedNatmemnum, storedClss);
+    return r;
+}
+
+QString completeNatmemnum(const QString& natmemnum, const QString& clss)
+{
+    if (natmemnum.trimmed().size() >= 7) return natmemnum;
+    const qsizetype prefix = clss.trimmed() == kHS ? 2 : 3;
+    return natmemnum.left(prefix) + QString::number(leadingValue(natmemnum.mid(prefix, 4))).rightJustified(4, QLatin1Char('0'));
+}
+
+QDate referenceDay(int curryear) { return QDate(curryear - 1, 8, 1); }
+
+int ageOn(const QDate& bday, int curryear)
+{
+    if (!bday.isValid()) return 0;
+    const qint64 days = bday.daysTo(referenceDay(curryear));
+    if (days <= 0) return 0;
+    // 365.25 days = 1461/4, so the whole years are days*4/1461, taken down.
+    return static_cast<int>(std::min<qint64>(days * 4 / 1461, 99));
+}
+
+BirthDateCheck checkBirthDate(const QDate& bday, const QDate& today, int curryear)
+{
+    BirthDateCheck r;
+    if (!bday.isValid() || bday.year() < 11 || bday >= today) return r;
+    r.accepted = true;
+    r.age = ageOn(bday, curryear);
+    return r;
+}
+
+int gradeValue(const QString& grade) { return leadingValue(grade); }
+
+QString gradeText(int grade) { return QString::number(grade); }
+
+void setMember(data::Record& copy, bool member)
+{
+    copy.setLogical("member", member);
+    if (member && !blank(copy.text("title"))) {
+        copy.setText("title", QString());
+        copy.setLogical("natsend", false);
+    }
+}
+
+QList<Position> positionList(data::Database& db)
+{
+    QList<Position> out;
+    data::Table titles(db, QStringLiteral("titles"));
+    for (const auto& r : titles.ordered(QStringLiteral("position")))
+        out.append({r.text("position"), r.logical("natsend")});
+    return out;
+}
+
+void choosePosition(data::Record& copy, const Position& p)
+{
+    copy.setText("title", p.position.toUpper());
+    copy.setLogical("natsend", p.natsend);
+}
+
+std::optional<SaveRefusal> checkSave(const data::Record& copy)
+{
+    const QString err = QStringLiteral("error...");
+    struct Check {
+        const char* field;
+        const char* text;
+    };
+    static const Check grade{"grade", "A GRADE MUST BE ENTERED BEFORE SAVING THIS ENTRY..."};
+    static const Check common[] = {
+        {"ropinst", "A 'MEMBER OF WHAT STATE' MUST BE ENTERED BEFORE SAVING THIS ENTRY..."},
+        {"fname", "A FIRST NAME MUST BE ENTERED BEFORE SAVING THIS ENTRY..."},
+        {"lname", "A LAST NAME MUST BE ENTERED BEFORE SAVING THIS ENTRY..."},
+        {"morf", "MALE/FEMALE MUST BE ENTERED BEFORE SAVING THIS ENTRY..."},
+        {"clss", "A DIVISION MUST BE ENTERED BEFORE SAVING THIS ENTRY..."},
+    };
+    auto refuse = [&](const Check& c) {
+        return SaveRefusal{QString::fromLatin1(c.field), err, QString::fromLatin1(c.text), true, true};
+    };
+    const bool member = copy.logical("member");
+    if (member && blank(copy.text("grade"))) return refuse(grade);
+    for (const auto& c : common)
+        if (blank(copy.text(QString::fromLatin1(c.field)))) return refuse(c);
+    if (member) {
+        if (!copy.date("bday").isValid())
+            return refuse({"bday", "A BIRTH DATE MUST BE ENTERED BEFORE SAVING THIS ENTRY..."});
+        if (blank(copy.text("natmemnum")))
+            return refuse({"natmemnum", "AN PLENZ # MUST BE ENTERED BEFORE SAVING THIS ENTRY..."});
+    } else if (!copy.date("membdate").isValid()) {
+        return SaveRefusal{QStringLiteral("membdate"), QStringLiteral("ERROR"),
+                           QStringLiteral("A MEMBERSHIP DATE MUST BE ENTERED..."), false, true};
+    }
+    return std::nullopt;
+}
+
+}  // namespace members

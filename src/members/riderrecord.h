@@ -1,0 +1,58 @@
+#pragma once
+
+#include "data/database.h"
+#include "data/record.h"
+#include "members/membership.h"
+#include "members/notice.h"
+
+#include <QStringList>
+#include <optional>
+
+namespace members {
+
+// Fields whose text is kept in capitals.
+const QStringList& upperCaseFields();
+// The fields the membership entry screen edits. A change writes back these
+// and fullname, so what other stations write meanwhile (stateinfo, aapts,
+// sndmail, natinfo, notes) stays.
+const QStringList& screenFields();
+
+// Trimmed last name, ", ", trimmed first name.
+QString fullName(const QString& lname, const QString& fname);
+// The association number as two digits with a leading zero.
+QString rnumberFor(qint64 regnum);
+
+data::Record blankRider();
+// Upper-cases the capital fields and rebuilds fullname.
+void applyInvariants(data::Record& r);
+
+struct SaveResult {
+    enum Outcome { Saved, Refused, Failed };
+    Outcome outcome = Failed;
+    std::optional<SaveRefusal> refusal;  // Refused: the box to show
+    QString error;                       // Failed: the message to show
+    data::Record row;                    // Saved: the row as stored
+    Notice done;                         // Saved: "Membership record added..." and the like
+    bool ok() const { return outcome == Saved; }
+};
+
+// The member roll `rider`.
+class MemberRoll {
+public:
+    explicit MemberRoll(data::Database& db) : db_(db) {}
+
+    std::optional<data::Record> byRidnum(qint64 ridnum);
+
+    // "Save" in add mode: the checks, then a member number from the counter,
+    // rnumber, fullname and the new row (every field of the copy but notes).
+    // A refused or failed save takes no number and writes no row.
+    SaveResult addMember(const data::Record& copy);
+    // "Save" in change mode: the checks, then the screen's fields and fullname
+    // written into the member's row (found by ridnum).
+    SaveResult saveChanges(const data::Record& copy);
+
+private:
+    data::Database& db_;
+};
+
+}  // namespace members

@@ -1,0 +1,124 @@
+#include "data/table.h"
+#include "members/memberdelete.h"
+#include "support/tempfolder.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+
+using namespace members;
+
+namespace {
+// Member 7 with entries at two rodeos (one of them a team entry with member 8)
+// and their fee lines; member 9 entered too.
+struct Season : testsupport::DataFolder {
+    Season()
+    {
+        for (auto [n, name] : {std::pair{7, "SMITH, JOHN"}, {8, "JONES, BOB"}, {9, "BROWN, AMY"}}) {
+            data::Record r = rider.blank();
+            r.setInteger("ridnum", n);
+            r.setText("fullname", name);
+            EXPECT_TRUE(rider.insert(r));
+        }
+        entry(1, 100, 7, "TIEDOWN ROPING", 0, 0);
+        entry(2, 200, 7, "TEAM ROPING", 1, 8);
+        entry(3, 200, 8, "TEAM ROPING", 2, 7);
+        entry(4, 200, 9, "BARREL RACING", 0, 0);
+    }
+    void entry(int scnum, int rodnum, int ridnum, const char* event, int teampos, int partner)
+    {
+        data::Record s = scores.blank();
+        s.setInteger("scnum", scnum);
+        s.setInteger("rodnum", rodnum);
+        s.setInteger("ridnum", ridnum);
+        s.setText("event", event);
+        s.setInteger("teampos", teampos);
+        s.setInteger("ridnumt", partner);
+        if (partner == 7) s.setText("ridert", "SMITH, JOHN");
+        EXPECT_TRUE(scores.insert(s));
+        for (const char* desc : {"Entry Fee", "Office"}) {
+            data::Record l = fees.blank();
+            l.setInteger("scnum", scnum);
+            l.setInteger("rodnum", rodnum);
+            l.setInteger("ridnum", ridnum);
+            l.setText("sdesc", desc);
+            EXPECT_TRUE(fees.insert(l));
+        }
+    }
+    int count(data::Table& t, int ridnum) { return t.count("ridnum=?", {ridnum}); }
+
+    data::Table rider{db, "rider"};
+    data::Table scores{db, "scores"};
+    data::Table fees{db, "feescore"};
+};
+}  // namespace
+
+TEST(MemberDelete, RemovesEntriesFeeLinesAndMemberEverywhere)
+{
+    Season f;
+    data::TableUse use(f.path());
+    ASSERT_TRUE(use.useShared("scores"));  // a screen of this station has it open
+    const DeleteResult r = deleteMember(f.db, use, 7);
+    ASSERT_TRUE(r.deleted) << r.error.toStdString();
+    EXPECT_EQ(r.entries, 2);
+    EXPECT_EQ(r.feeLines, 4);
+    EXPECT_EQ(f.count(f.scores, 7), 0);
+    EXPECT_EQ(f.count(f.fees, 7), 0);
+    EXPECT_EQ(f.count(f.rider, 7), 0);
+    // The partner keeps an entry naming the deleted member; others are untouched.
+    const auto partner = f.scores.first("ridnum=?", {8});
+    ASSERT_TRUE(partner);
+    EXPECT_EQ(partner->integer("ridnumt"), 7);
+    EXPECT_EQ(partner->text("ridert"), "SMITH, JOHN");
+    EXPECT_EQ(f.count(f.scores, 9), 1);
+    EXPECT_EQ(f.fees.count(), 4);
+    EXPECT_EQ(f.rider.count(), 2);
+
+    ASSERT_EQ(r.notices.size(), 3);
+    EXPECT_EQ(r.notices[0].text, "Deleting ALL FEES associated with this Contestant...");
+    EXPECT_EQ(r.notices[1].text, "Deleting ALL SCORES associated with this Contestant...");
+    EXPECT_EQ(r.notices[2].text, "Deleting Contestant Information...");
+    for (const auto& n : r.notices) EXPECT_EQ(n.seconds, 1);
+    // The exclusive holds are given back; the screen's shared hold stays.
+    EXPECT_FALSE(use.holdsExclusive("scores"));
+    EXPECT_FALSE(use.holdsExclusive("feescore"));
+    EXPECT_TRUE(use.holdsShared("scores"));
+}
+
+TEST(MemberDelete, TableInUseElsewhereDeletesNothing)
+{
+    for (const char* table : {"scores", "feescore"}) {
+        SCOPED_TRACE(table);
+        Season f;
+        QProcess holder;
+        holder.start(RD_WORKER, {"hold-shared", f.path(), table, "20000"});
+        ASSERT_TRUE(holder.waitForReadyRead(20000));
+        ASSERT_EQ(holder.readLine().trimmed(), "held");
+
+        data::TableUse use(f.path());
+        const DeleteResult r = deleteMember(f.db, use, 7);
+        EXPECT_FALSE(r.deleted);
+        EXPECT_TRUE(r.inUse);
+        EXPECT_EQ(r.error, data::dataInUseMessage());
+        EXPECT_TRUE(r.notices.isEmpty());
+        EXPECT_EQ(f.count(f.scores, 7), 2);
+        EXPECT_EQ(f.count(f.fees, 7), 4);
+        EXPECT_EQ(f.count(f.rider, 7), 1);
+        EXPECT_TRUE(use.held().isEmpty());
+
+        holder.kill();
+        holder.waitForFinished(20000);
+        // Once the other station lets go, the same delete goes through.
+        EXPECT_TRUE(deleteMember(f.db, use, 7).deleted);
+    }
+}
+
+TEST(MemberDelete, NoCurrentMemberDeletesNothing)
+{
+    Season f;
+    data::TableUse use(f.path());
+    const DeleteResult r = deleteMember(f.db, use, 0);
+    EXPECT_FALSE(r.deleted);
+    EXPECT_FALSE(r.inUse);
+    EXPECT_EQ(f.scores.count(), 4);
+    EXPECT_EQ(f.rider.count(), 3);
+}
