@@ -3,6 +3,7 @@
 #include "data/delivered.h"
 
 #include <QDir>
+#include <QSet>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -232,8 +233,40 @@ bool Database::ensureTable(const TableDef& def)
     return true;
 }
 
+bool Database::schemaCurrent()
+{
+    // Read-only look: a start at one station never waits for another's write lock
+    // when nothing needs adding.
+    bool ok = false;
+    QSqlQuery q = query(QStringLiteral("SELECT type, name, tbl_name FROM sqlite_master"), {}, &ok);
+    if (!ok) return false;
+    QSet<QString> tables, indexes;
+    while (q.next()) (q.value(0).toString() == QLatin1String("table") ? tables : indexes).insert(q.value(1).toString());
+    q.finish();
+    for (const auto& def : allTables()) {
+        if (!tables.contains(def.name)) return false;
+        QSqlQuery c = query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {def.name}, &ok);
+        if (!ok) return false;
+        QSet<QString> have;
+        while (c.next()) have.insert(c.value(0).toString());
+        c.finish();
+        for (const auto& f : def.fields)
+            if (!have.contains(f.name)) return false;
+        for (const auto& t : def.tags)
+            if (!indexes.contains(def.name + "_" + t.name)) return false;
+    }
+    QSqlQuery v = query(QStringLiteral("SELECT (SELECT application_id FROM pragma_application_id), "
+                                       "(SELECT user_version FROM pragma_user_version), (SELECT count(*) FROM sysinfo)"),
+                        {}, &ok);
+    if (!ok || !v.next()) return false;
+    const bool current = v.value(0).toInt() == kApplicationId && v.value(1).toInt() >= kSchemaVersion && v.value(2).toInt() > 0;
+    v.finish();
+    return current && !helpTopicsMissing(*this);
+}
+
 bool Database::ensureSchema()
 {
+    if (schemaCurrent()) return true;
     Transaction tx(*this);
     if (!tx.ok()) return false;
     for (const auto& def : allTables())

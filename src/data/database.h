@@ -63,6 +63,7 @@ public:
     bool tableExists(const QString& name);
     // Creates missing tables (with the rows delivered with them), columns and indexes.
     bool ensureSchema();
+    bool schemaCurrent();
     bool ensureTable(const TableDef& def);
     // Drops and recreates the named index tags of a table.
     bool reindex(const TableDef& def);

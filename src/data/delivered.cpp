@@ -71,6 +71,16 @@ bool addMissingHelpTopics(Database& db)
     return true;
 }
 
+bool helpTopicsMissing(Database& db)
+{
+    const TableDef* def = findTable(QStringLiteral("volqhelp"));
+    if (!def) return false;
+    Table t(db, *def);
+    for (const auto& cols : readDeliveredTsv(QStringLiteral(":/assets/helptopics.tsv")))
+        if (cols.size() >= 3 && t.count(QStringLiteral("rtrim(topic)=?"), {cols[0].trimmed()}) == 0) return true;
+    return false;
+}
+
 QStringList deliverFiles(const QString& folder)
 {
     QStringList problems;

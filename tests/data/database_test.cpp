@@ -264,3 +264,15 @@ TEST(Startup, FtpProgressTexts)
     EXPECT_EQ(m.seconds, 2);
     EXPECT_FALSE(app::ftpProgressMessage(0, 0).show);
 }
+
+TEST(Stations, StartingWhileAnotherStationWritesNeedsNoLock)
+{
+    DataFolder f;
+    QProcess holder;
+    holder.start(RD_WORKER, {"hold-write", f.path(), "3000"});
+    ASSERT_TRUE(holder.waitForReadyRead(20000));
+    data::Database second;
+    QString err;
+    EXPECT_TRUE(second.open(f.path(), &err)) << err.toStdString();
+    holder.waitForFinished(20000);
+}
