@@ -1,0 +1,251 @@
+#include "rodeos/copies.h"
+
+#include "data/settings.h"
+#include "data/table.h"
+#include "rodeos/items.h"
+
+#include <QHash>
+
+namespace rodeos {
+
+namespace {
+
+QString errorText(data::Database& db, const data::DbError& e = {})
+{
+    if (!e.message.isEmpty()) return e.message;
+    if (!db.lastError().message.isEmpty()) return db.lastError().message;
+    return data::dataInUseMessage();
+}
+
+// Fields of an entry that start over in a copy.
+const QStringList& resetFields()
+{
+    static const QStringList f = [] {
+        QStringList l;
+        for (const char* fam : {"score", "tyme", "pts", "aapts", "payout", "estand"})
+            for (const char* suf : {"", "1", "2", "avg"}) l << QString::fromLatin1(fam) + QString::fromLatin1(suf);
+        l << "posdraw" << "posdraw1" << "posdraw2" << "amtpaid";
+        return l;
+    }();
+    return f;
+}
+
+}  // namespace
+
+QString alreadyContainsEntries(const QString& rname)
+{
+    return QStringLiteral("RODEO ") + rname.trimmed() + QStringLiteral(" ALREADY CONTAINS ENTRIES...TRY AGAIN!");
+}
+
+CopyRodeoResult copyRodeo(data::Database& db, qint64 sourceRodnum, const QString& newName)
+{
+    CopyRodeoResult res;
+    auto fail = [&](const QString& msg) {
+        res.outcome.ok = false;
+        res.outcome.message = msg;
+        res.rodnum = 0;
+        return res;
+    };
+    data::Table rodeo(db, QStringLiteral("rodeo"));
+    data::Table fees(db, QStringLiteral("rodeofee"));
+    data::Table perfs(db, QStringLiteral("rodsess"));
+    data::Table blr(db, QStringLiteral("blr"));
+
+    db.clearError();
+    const auto source = rodeo.first(QStringLiteral("rodnum=?"), {sourceRodnum});
+    if (!source) return fail(db.lastError() ? errorText(db) : QStringLiteral("The rodeo to be copied is no longer stored."));
+
+    const data::NextNum n = data::Settings(db).nextnum(data::Counter::rodnum);
+    if (!n.ok()) return fail(errorText(db, n.error));
+    const qint64 rodnum = n.value;
+
+    db.clearError();
+    data::Transaction tx(db);
+    if (!tx.ok()) return fail(errorText(db));
+
+    data::Record r = rodeo.blank();
+    r.copyFieldsFrom(*source);
+    r.setInteger("rodnum", rodnum);
+    r.setText("rname", data::cutToWidth(newName, 20));
+    if (!rodeo.insert(r)) return fail(errorText(db));
+    res.status << kRodeoDataCopied;
+
+    // Fee rows, rodfee included (it is no key).
+    const QList<data::Record> feeRows = fees.select(QStringLiteral("rodnum=?"), {sourceRodnum});
+    if (db.lastError()) return fail(errorText(db));
+    for (const auto& f : feeRows) {
+        data::Record c = fees.blank();
+        c.copyFieldsFrom(f);
+        c.setInteger("rodnum", rodnum);
+        if (!fees.insert(c)) return fail(errorText(db));
+    }
+
+    if (appendTemplateCopy(db, rodnum) < 0) return fail(errorText(db));
+
+    // Performances through blr, which keeps them for the next copy to overwrite.
+    if (!blr.zap()) return fail(errorText(db));
+    const QList<data::Record> perfRows = perfs.select(QStringLiteral("rodnum=?"), {sourceRodnum});
+    if (db.lastError()) return fail(errorText(db));
+    for (const auto& p : perfRows) {
+        data::Record b = blr.blank();
+        b.copyFieldsFrom(p);
+        b.setInteger("rodnum", rodnum);
+        b.setInteger("ridcurr", 0);
+        if (!blr.insert(b)) return fail(errorText(db));
+    }
+    const QList<data::Record> snapshot = blr.select();
+    if (db.lastError()) return fail(errorText(db));
+    for (const auto& b : snapshot) {
+        data::Record p = perfs.blank();
+        p.copyFieldsFrom(b);
+        if (!perfs.insert(p)) return fail(errorText(db));
+    }
+
+    if (!tx.commit()) return fail(errorText(db));
+    res.rodnum = rodnum;
+    res.status << kRodeoCopyComplete;
+    return res;
+}
+
+std::optional<QList<data::Record>> buildTmprodeo(data::Database& db)
+{
+    data::Table rodeo(db, QStringLiteral("rodeo"));
+    data::Table tmp(db, QStringLiteral("tmprodeo"));
+    db.clearError();
+    data::Transaction tx(db);
+    if (!tx.ok() || !tmp.zap()) return std::nullopt;
+    const QList<data::Record> all = rodeo.select({}, {}, QStringLiteral("rdate, rodnum, id"));
+    if (db.lastError()) return std::nullopt;
+    for (const auto& r : all) {
+        data::Record t = tmp.blank();
+        t.copyFieldsFrom(r);
+        if (!tmp.insert(t)) return std::nullopt;
+    }
+    if (!tx.commit()) return std::nullopt;
+    return tmp.select();
+}
+
+CopyEntriesResult copyEntries(data::Database& db, qint64 sourceRodnum, const std::optional<CopyTarget>& target)
+{
+    CopyEntriesResult res;
+    auto fail = [&](const QString& msg) {
+        res.outcome.ok = false;
+        res.outcome.message = msg;
+        res.copied = 0;
+        res.closes = false;
+        return res;
+    };
+    if (!target) {
+        res.outcome.ok = false;
+        res.outcome.title = QStringLiteral("ERROR");
+        res.outcome.message = kNoTargetPicked;
+        return res;
+    }
+    data::Table scores(db, QStringLiteral("scores"));
+    data::Table lines(db, QStringLiteral("feescore"));
+    data::Table perfs(db, QStringLiteral("rodsess"));
+    data::Table rodtemp(db, QStringLiteral("rodtemp"));
+    data::Table sfeetemp(db, QStringLiteral("sfeetemp"));
+
+    db.clearError();
+    const int held = scores.count(QStringLiteral("rodnum=?"), {target->rodnum});
+    if (held < 0) return fail(errorText(db));
+    if (held > 0) {
+        res.outcome.ok = false;
+        res.outcome.bell = true;
+        res.outcome.title = QStringLiteral("ERROR");
+        res.outcome.message = alreadyContainsEntries(target->rname);
+        return res;
+    }
+
+    const QList<data::Record> entries = scores.select(QStringLiteral("rodnum=?"), {sourceRodnum});
+    if (db.lastError()) return fail(errorText(db));
+    auto done = [&]() {
+        res.outcome.bell = true;
+        res.outcome.message = kEntriesCopyComplete;
+        res.outcome.seconds = 3;
+        res.closes = true;
+        return res;
+    };
+    if (entries.isEmpty()) return done();
+
+    // One block of numbers, before anything is written; they stay used whatever follows.
+    const data::NextNum n = data::Settings(db).nextnumPair(static_cast<int>(entries.size()));
+    if (!n.ok()) return fail(errorText(db, n.error));
+
+    db.clearError();
+    data::Transaction tx(db);
+    if (!tx.ok()) return fail(errorText(db));
+    if (!rodtemp.zap() || !sfeetemp.zap()) return fail(errorText(db));
+
+    const QList<data::Record> targetPerfs = perfs.select(QStringLiteral("rodnum=?"), {target->rodnum});
+    const QList<data::Record> sourceLines = lines.select(QStringLiteral("rodnum=?"), {sourceRodnum});
+    if (db.lastError()) return fail(errorText(db));
+
+    QHash<qint64, qint64> newScnum;  // source scnum -> copy's scnum
+    QHash<qint64, data::Fixed> due;
+    for (int i = 0; i < entries.size(); ++i)
+        if (!newScnum.contains(entries[i].integer("scnum"))) newScnum.insert(entries[i].integer("scnum"), n.value + i);
+    for (const auto& l : sourceLines) {
+        const qint64 s = l.integer("scnum");
+        if (newScnum.contains(s)) due[newScnum.value(s)] += l.fixed("amt");
+    }
+
+    for (int i = 0; i < entries.size(); ++i) {
+        const data::Record& e = entries[i];
+        data::Record c = rodtemp.blank();
+        c.copyFieldsFrom(e);
+        c.setInteger("rodnum", target->rodnum);
+        c.setText("rname", target->rname);
+        for (const auto& f : resetFields()) c.setInteger(f, 0);
+        for (const char* f : {"rto", "mto", "vto"}) c.setLogical(f, false);
+        const qint64 scnum = n.value + i;
+        c.setInteger("scnum", scnum);
+        c.setInteger("cnum", n.second + i);
+        // Lines of a repeated source number go to its first entry.
+        const bool ownsLines = newScnum.value(e.integer("scnum")) == scnum;
+        c.setFixed("totdue", ownsLines ? due.value(scnum, data::Fixed(0, 2)) : data::Fixed(0, 2));
+        // The target's performance of the event: an equal event name first, else the first it begins.
+        const QString ev = e.text("event").trimmed();
+        const data::Record* perf = nullptr;
+        for (const auto& p : targetPerfs)
+            if (p.text("event").trimmed() == ev) {
+                perf = &p;
+                break;
+            }
+        if (!perf)
+            for (const auto& p : targetPerfs)
+                if (data::prefixMatch(p.text("event").trimmed(), ev)) {
+                    perf = &p;
+                    break;
+                }
+        if (perf) c.setText("perfname", perf->text("perfname"));
+        if (!rodtemp.insert(c)) return fail(errorText(db));
+    }
+    for (const auto& l : sourceLines) {
+        const qint64 s = l.integer("scnum");
+        if (!newScnum.contains(s)) continue;  // a line of no entry of the source stays behind
+        data::Record c = sfeetemp.blank();
+        c.copyFieldsFrom(l);
+        c.setInteger("rodnum", target->rodnum);
+        c.setInteger("scnum", newScnum.value(s));
+        if (!sfeetemp.insert(c)) return fail(errorText(db));
+    }
+
+    for (const auto& t : rodtemp.select()) {
+        data::Record s = scores.blank();
+        s.copyFieldsFrom(t);
+        if (!scores.insert(s)) return fail(errorText(db));
+    }
+    for (const auto& t : sfeetemp.select()) {
+        data::Record l = lines.blank();
+        l.copyFieldsFrom(t);
+        if (!lines.insert(l)) return fail(errorText(db));
+    }
+    if (db.lastError()) return fail(errorText(db));
+    if (!tx.commit()) return fail(errorText(db));
+    res.copied = static_cast<int>(entries.size());
+    return done();
+}
+
+}  // namespace rodeos

@@ -1,0 +1,167 @@
+#include "rodeos/editor.h"
+
+#include "data/settings.h"
+#include "data/table.h"
+#include "rodeos/items.h"
+
+namespace rodeos {
+
+namespace {
+
+Outcome failure(data::Database& db, const QString& fallback = {})
+{
+    Outcome o;
+    o.ok = false;
+    o.message = db.lastError().message;
+    if (o.message.isEmpty()) o.message = fallback.isEmpty() ? data::dataInUseMessage() : fallback;
+    return o;
+}
+
+bool writeOver(data::Database& db, const data::Record& copy)
+{
+    data::Table rodeo(db, QStringLiteral("rodeo"));
+    const auto stored = rodeo.first(QStringLiteral("rodnum=?"), {copy.integer("rodnum")});
+    if (!stored) {
+        db.setError({data::DbError::Failed, QStringLiteral("The rodeo is no longer stored.")});
+        return false;
+    }
+    data::Record r(stored->def());
+    r.copyFieldsFrom(copy);
+    r.setText("rname", stored->text("rname"));  // never changed once the rodeo exists
+    return rodeo.updateFields(stored->id(), r.def()->fieldNames(), r);
+}
+
+}  // namespace
+
+data::Record blankRodeo() { return data::Record(data::findTable(QStringLiteral("rodeo"))); }
+
+std::optional<data::Record> storedRodeo(data::Database& db, qint64 rodnum)
+{
+    return data::Table(db, QStringLiteral("rodeo")).first(QStringLiteral("rodnum=?"), {rodnum});
+}
+
+NewRodeo beginAdd(data::Database& db, data::AppState& state)
+{
+    NewRodeo r;
+    r.copy = blankRodeo();
+    const data::NextNum n = data::Settings(db).nextnum(data::Counter::rodnum);
+    if (!n.ok()) {
+        r.outcome.ok = false;
+        r.outcome.message = n.error.message.isEmpty() ? data::dataInUseMessage() : n.error.message;
+        return r;
+    }
+    r.copy.setInteger("rodnum", n.value);
+    state.set(QStringLiteral("xrodnum"), n.value);
+    return r;
+}
+
+int addMissingFeeRows(data::Database& db, qint64 rodnum)
+{
+    data::Table events(db, QStringLiteral("events"));
+    data::Table fees(db, QStringLiteral("rodeofee"));
+    db.clearError();
+    const QList<data::Record> evs = events.ordered(QStringLiteral("ev"));
+    if (db.lastError()) return -1;
+    int added = 0;
+    for (const auto& e : evs) {
+        const int have = fees.count(QStringLiteral("rodnum=? AND event=?"), {rodnum, e.text("event")});
+        if (have < 0) return -1;
+        if (have > 0) continue;
+        data::Record f = fees.blank();
+        f.setInteger("rodnum", rodnum);
+        f.setText("event", e.text("event"));
+        if (!fees.insert(f)) return -1;
+        ++added;
+    }
+    return added;
+}
+
+Outcome saveRodeo(data::Database& db, EditMode mode, data::Record copy, int places,
+                  const QList<data::Record>& itemsOfThisAdd)
+{
+    if (mode == EditMode::Delete) return {};
+    if (copy.text("rname").trimmed().isEmpty()) {
+        Outcome o;
+        o.ok = false;
+        o.bell = true;
+        o.message = kNoNameMessage;
+        return o;
+    }
+    copy.setInteger("payplace", places);
+    const qint64 rodnum = copy.integer("rodnum");
+    data::Table rodeo(db, QStringLiteral("rodeo"));
+    data::Table items(db, QStringLiteral("roditems"));
+
+    db.clearError();
+    data::Transaction tx(db);
+    if (!tx.ok()) return failure(db);
+    if (mode == EditMode::Add) {
+        const int exists = rodeo.count(QStringLiteral("rodnum=?"), {rodnum});
+        if (exists != 0) return failure(db, QStringLiteral("Rodeo number %1 is already stored.").arg(rodnum));
+        data::Record r = rodeo.blank();
+        r.copyFieldsFrom(copy);
+        if (!rodeo.insert(r)) return failure(db);
+    } else if (!writeOver(db, copy)) {
+        return failure(db);
+    }
+    if (addMissingFeeRows(db, rodnum) < 0) return failure(db);
+    if (mode == EditMode::Add) {
+        for (const auto& it : itemsOfThisAdd) {
+            data::Record r = items.blank();
+            r.copyFieldsFrom(it);
+            r.setInteger("rodnum", rodnum);
+            if (!items.insert(r)) return failure(db);
+        }
+        if (appendTemplateCopy(db, rodnum) < 0) return failure(db);
+    } else {
+        const int have = items.count(QStringLiteral("rodnum=?"), {rodnum});
+        if (have < 0) return failure(db);
+        if (have == 0 && appendTemplateCopy(db, rodnum) < 0) return failure(db);
+    }
+    if (!tx.commit()) return failure(db);
+    Outcome o;
+    o.message = mode == EditMode::Add ? kAddedMessage : kChangedMessage;
+    o.seconds = 2;
+    return o;
+}
+
+Outcome writeRodeoCopy(data::Database& db, const data::Record& copy)
+{
+    db.clearError();
+    if (!writeOver(db, copy)) return failure(db);
+    return {};
+}
+
+Outcome deleteRodeo(data::Database& db, data::TableUse& tables, qint64 rodnum)
+{
+    const QStringList exclusive{QStringLiteral("rodeofee"), QStringLiteral("rstock")};
+    if (!tables.useExclusive(exclusive)) {
+        Outcome o;
+        o.ok = false;
+        o.bell = true;
+        o.message = data::dataInUseMessage();
+        return o;
+    }
+    Outcome o;
+    {
+        db.clearError();
+        data::Transaction tx(db);
+        bool ok = tx.ok();
+        for (const char* t : {"rodeo", "rstats", "roditems", "rodeofee", "rstock"}) {
+            if (!ok) break;
+            ok = data::Table(db, QString::fromLatin1(t)).removeWhere(QStringLiteral("rodnum=?"), {rodnum});
+        }
+        ok = ok && tx.commit();
+        if (ok) {
+            o.bell = true;
+            o.message = kDeleteDone;
+            o.seconds = 2;
+        } else {
+            o = failure(db);
+        }
+    }
+    for (const auto& t : exclusive) tables.releaseExclusive(t);
+    return o;
+}
+
+}  // namespace rodeos
