@@ -1,0 +1,37 @@
+#include "settings/feebreak.h"
+
+#include "data/database.h"
+#include "data/table.h"
+
+namespace settings {
+
+qint64 nextFeeLineNumber(data::Database& db)
+{
+    bool ok = false;
+    QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(max(lnum), 0) + 1 FROM feebrk"), {}, &ok);
+    return ok && q.next() ? q.value(0).toLongLong() : 0;
+}
+
+bool addFeeLine(data::Database& db, data::Record& line, QString* error)
+{
+    auto fail = [&] {
+        if (error) *error = db.lastError().message.isEmpty() ? data::dataInUseMessage() : db.lastError().message;
+        return false;
+    };
+    data::Table feebrk(db, QStringLiteral("feebrk"));
+    if (line.def() != &feebrk.def()) {
+        if (error) *error = QStringLiteral("Only a fee breakdown line can be added here.");
+        return false;
+    }
+    data::Transaction tx(db);
+    if (!tx.ok()) return fail();
+    const qint64 lnum = nextFeeLineNumber(db);
+    if (lnum <= 0) return fail();
+    data::Record r = line;
+    r.setInteger(QStringLiteral("lnum"), lnum);
+    if (!feebrk.insert(r) || !tx.commit()) return fail();
+    line = r;
+    return true;
+}
+
+}  // namespace settings

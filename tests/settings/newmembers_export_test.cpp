@@ -1,0 +1,247 @@
+#include "data/owntable.h"
+#include "data/settings.h"
+#include "data/table.h"
+#include "data/tableuse.h"
+#include "settings/newmembers.h"
+#include "support/tempfolder.h"
+
+#include <QDir>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace settings;
+
+namespace {
+
+const QDate kToday(2011, 3, 15);
+constexpr int kSeason = 2011;
+
+// State XY, association 3; A (season 2011, not yet sent, not a member), B
+// (season 2010), C (season 2011, sent 03/01/2011).
+struct Office : testsupport::DataFolder {
+    Office()
+    {
+        data::Settings s(db);
+        EXPECT_TRUE(s.writeField("rstate", "XY"));
+        EXPECT_TRUE(s.writeField("regnum", 3));
+        add(1, "A", 2011, QDate(), false);
+        add(2, "B", 2010, QDate(), true);
+        add(3, "C", 2011, QDate(2011, 3, 1), true);
+    }
+    void add(int ridnum, const QString& name, int memyear, const QDate& sent, bool memberFlag)
+    {
+        data::Record r = rider.blank();
+        r.setInteger("ridnum", ridnum);
+        r.setText("lname", name);
+        r.setText("fullname", name + ", KID");
+        r.setInteger("memyear", memyear);
+        r.setDate("stateinfo", sent);
+        r.setLogical("member", memberFlag);
+        r.setText("ssn", "555-12-000" + QString::number(ridnum));
+        r.setDate("bday", QDate(1994, 6, ridnum));
+        EXPECT_TRUE(rider.insert(r));
+    }
+    data::Record byNum(int ridnum) { return *rider.first("ridnum=?", {ridnum}); }
+    QString file(const QString& name) const { return QDir(path()).filePath(name); }
+    QStringList folderFiles() const { return QDir(path()).entryList(QDir::Files | QDir::Hidden); }
+    NewMembersResult run() { return exportNewMembers(db, use, kSeason, kToday); }
+    data::OwnTableContents readBack(const QString& name) const
+    {
+        return data::readOwnTable(file(name), newMembersLayout(), data::kNewMembersKind);
+    }
+
+    data::Table rider{db, "rider"};
+    data::TableUse use{path()};
+};
+
+}  // namespace
+
+TEST(NewMembers, ExportsTheSeasonsUnsentMembersAndStampsThem)
+{
+    Office f;
+    const data::Record b = f.byNum(2), c = f.byNum(3);
+    const data::Record aBefore = f.byNum(1);
+
+    const NewMembersResult r = f.run();
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.fileName, "XY03-0315.NEW");
+    EXPECT_EQ(r.path, f.file("XY03-0315.NEW"));
+    EXPECT_EQ(r.exported, 1);
+    EXPECT_EQ(r.message, "PROCESS COMPLETE...File XY03-0315.NEW has been generated!");
+    EXPECT_EQ(r.seconds, 5);
+    EXPECT_TRUE(r.bell);
+
+    const data::OwnTableContents file = f.readBack("XY03-0315.NEW");
+    ASSERT_TRUE(file.ok) << file.error.toStdString();
+    ASSERT_EQ(file.rows.size(), 1);
+    // The file holds the member as it was before the stamp, every field of it.
+    EXPECT_TRUE(file.rows[0].record == aBefore);
+    EXPECT_EQ(file.rows[0].extra, QVariantList{"XY03"});
+    EXPECT_EQ(file.meta.association, "XY03");
+
+    EXPECT_EQ(f.byNum(1).text("stateinfo"), "2011-03-15");
+    EXPECT_TRUE(f.byNum(2) == b);
+    EXPECT_TRUE(f.byNum(3) == c);
+
+    // Birth dates and social security numbers: readable by the owner only.
+    struct stat st{};
+    ASSERT_EQ(::stat(QFile::encodeName(r.path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(f.folderFiles(), QStringList{"qv.db"} << "XY03-0315.NEW");
+
+    // The same day again: the file is replaced by one with no rows, nothing is stamped.
+    const data::Record aStamped = f.byNum(1);
+    const NewMembersResult again = f.run();
+    ASSERT_TRUE(again.ok) << again.error.toStdString();
+    EXPECT_EQ(again.exported, 0);
+    EXPECT_EQ(again.message, r.message);
+    const data::OwnTableContents empty = f.readBack("XY03-0315.NEW");
+    ASSERT_TRUE(empty.ok) << empty.error.toStdString();
+    EXPECT_TRUE(empty.rows.isEmpty());
+    EXPECT_TRUE(f.byNum(1) == aStamped);
+    EXPECT_TRUE(f.byNum(2) == b);
+    EXPECT_TRUE(f.byNum(3) == c);
+}
+
+TEST(NewMembers, FileColumnsAreEveryMemberFieldThenRegion)
+{
+    Office f;
+    ASSERT_TRUE(f.run().ok);
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "peek");
+    {
+        db.setDatabaseName(f.file("XY03-0315.NEW"));
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec("SELECT name FROM pragma_table_info('rider') ORDER BY cid"));
+        QStringList cols;
+        while (q.next()) cols << q.value(0).toString();
+        EXPECT_EQ(cols, data::findTable("rider")->fieldNames() << "regionn");
+    }
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase("peek");
+}
+
+TEST(NewMembers, FileName)
+{
+    struct Case {
+        const char* rstate;
+        int regnum;
+        QDate today;
+        const char* name;
+    };
+    for (const Case& c : {Case{"XY", 3, kToday, "XY03-0315.NEW"}, Case{"XY", 12, kToday, "XY12-0315.NEW"},
+                          Case{" Q", 0, QDate(2011, 1, 5), "Q00-0105.NEW"}, Case{"T7", 7, kToday, "T707-0315.NEW"}}) {
+        data::Record s(data::findTable("sysinfo"));
+        s.setText("rstate", c.rstate);
+        s.setInteger("regnum", c.regnum);
+        const FileName n = newMembersFileName(s, c.today);
+        EXPECT_TRUE(n.ok()) << n.error.toStdString();
+        EXPECT_EQ(n.name, c.name);
+    }
+}
+
+TEST(NewMembers, AStateCodeThatIsNoNameRefusesAndWritesNothing)
+{
+    for (const char* rstate : {"X/", "..", "", ".", "X\\"}) {
+        SCOPED_TRACE(rstate);
+        Office f;
+        ASSERT_TRUE(f.db.exec("UPDATE sysinfo SET rstate=?", {QString(rstate)}));
+        const NewMembersResult r = f.run();
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.error.isEmpty());
+        EXPECT_TRUE(r.message.isEmpty());
+        EXPECT_EQ(f.byNum(1).text("stateinfo"), "");
+        EXPECT_EQ(f.folderFiles(), QStringList{"qv.db"});
+        EXPECT_TRUE(QDir(f.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden) == QStringList{".locks"});
+    }
+}
+
+TEST(NewMembers, StoredOrderAndOnlyTheSeason)
+{
+    Office f;
+    f.add(4, "D", 2011, QDate(), true);
+    f.add(5, "E", 2012, QDate(), true);
+    ASSERT_TRUE(f.rider.remove(f.byNum(1).id()));  // deleted: neither exported nor stamped
+    f.add(6, "F", 2011, QDate(), false);
+    const NewMembersResult r = f.run();
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    const data::OwnTableContents file = f.readBack(r.fileName);
+    ASSERT_EQ(file.rows.size(), 2);
+    EXPECT_EQ(file.rows[0].record.integer("ridnum"), 4);
+    EXPECT_EQ(file.rows[1].record.integer("ridnum"), 6);
+    EXPECT_EQ(f.byNum(4).text("stateinfo"), "2011-03-15");
+    EXPECT_EQ(f.byNum(6).text("stateinfo"), "2011-03-15");
+    EXPECT_EQ(f.byNum(5).text("stateinfo"), "");
+}
+
+TEST(NewMembers, AFileThatCannotBeWrittenStampsNothing)
+{
+    Office f;
+    ASSERT_TRUE(QDir(f.path()).mkdir("XY03-0315.NEW"));
+    const NewMembersResult r = f.run();
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains("XY03-0315.NEW")) << r.error.toStdString();
+    EXPECT_TRUE(r.message.isEmpty());
+    EXPECT_EQ(f.byNum(1).text("stateinfo"), "");
+    EXPECT_EQ(f.folderFiles(), QStringList{"qv.db"});
+}
+
+TEST(NewMembers, StampsThatCannotBeStoredTakeTheFileBack)
+{
+    Office f;
+    ASSERT_TRUE(f.run().ok);  // A is in this morning's file
+    f.add(4, "D", 2011, QDate(), true);
+    const QByteArray morning = [&] {
+        QFile m(f.file("XY03-0315.NEW"));
+        m.open(QIODevice::ReadOnly);
+        return m.readAll();
+    }();
+
+    // Another station reads the data and keeps reading while the stamps are committed.
+    data::Database other;
+    ASSERT_TRUE(other.open(f.path()));
+    ASSERT_TRUE(other.exec("BEGIN"));
+    QSqlQuery hold = other.query("SELECT count(*) FROM rider");
+    ASSERT_TRUE(hold.next());
+
+    const NewMembersResult r = f.run();
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.inUse);
+    EXPECT_EQ(r.error, data::dataInUseMessage());
+    hold.finish();
+    other.exec("ROLLBACK");
+
+    EXPECT_EQ(f.byNum(4).text("stateinfo"), "");
+    QFile m(f.file("XY03-0315.NEW"));
+    ASSERT_TRUE(m.open(QIODevice::ReadOnly));
+    EXPECT_EQ(m.readAll(), morning);
+    EXPECT_EQ(f.folderFiles(), QStringList{"qv.db"} << "XY03-0315.NEW");
+
+    // Once the other station has finished, the export goes through.
+    const NewMembersResult later = f.run();
+    ASSERT_TRUE(later.ok) << later.error.toStdString();
+    EXPECT_EQ(later.exported, 1);
+    EXPECT_EQ(f.byNum(4).text("stateinfo"), "2011-03-15");
+}
+
+TEST(NewMembers, MemberTableHeldElsewhereStopsBeforeAnything)
+{
+    for (const char* table : {"rider", "sysinfo"}) {
+        SCOPED_TRACE(table);
+        Office f;
+        data::TableUse otherStation(f.path());
+        ASSERT_TRUE(otherStation.useExclusive(table));
+        const NewMembersResult r = f.run();
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.inUse);
+        EXPECT_EQ(r.error, data::dataInUseMessage());
+        EXPECT_EQ(f.byNum(1).text("stateinfo"), "");
+        EXPECT_EQ(f.folderFiles(), QStringList{"qv.db"});
+        EXPECT_TRUE(f.use.held().isEmpty());
+        otherStation.closeAll();
+        EXPECT_TRUE(f.run().ok);
+        EXPECT_TRUE(f.use.held().isEmpty());
+    }
+}

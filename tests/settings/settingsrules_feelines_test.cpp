@@ -1,0 +1,45 @@
+#include "data/table.h"
+#include "settings/feebreak.h"
+#include "support/tempfolder.h"
+
+#include <gtest/gtest.h>
+
+using namespace settings;
+
+namespace {
+
+struct FeeLines : testsupport::DataFolder {
+    qint64 add(const QString& clss, const QString& desc)
+    {
+        data::Record r = lines.blank();
+        r.setText("ridclss", clss);
+        r.setText("sdesc", desc);
+        QString err;
+        EXPECT_TRUE(addFeeLine(db, r, &err)) << err.toStdString();
+        EXPECT_GT(r.id(), 0);
+        return r.integer("lnum");
+    }
+    data::Table lines{db, "feebrk"};
+};
+
+}  // namespace
+
+TEST(FeeLineNumbers, SharedByAllClassifications)
+{
+    FeeLines f;
+    EXPECT_EQ(nextFeeLineNumber(f.db), 1);
+    EXPECT_EQ(f.add("HS", "Office Fee"), 1);
+    for (int n = 2; n <= 7; ++n) EXPECT_EQ(f.add("HS", QString("Line %1").arg(n)), n);
+    // The first line of another classification follows the highest of all.
+    EXPECT_EQ(f.add("JH", "Office Fee"), 8);
+    EXPECT_EQ(f.add("HS", "Late Fee"), 9);
+    EXPECT_EQ(f.lines.count("ridclss='JH'"), 1);
+    EXPECT_EQ(f.lines.first("lnum=8")->text("sdesc"), "Office Fee");
+
+    // The highest line deleted: its number is given out again.
+    ASSERT_TRUE(f.lines.removeWhere("lnum=9", {}));
+    EXPECT_EQ(f.add("JH", "Stalls"), 9);
+    // A lower one deleted: numbering goes on above the highest.
+    ASSERT_TRUE(f.lines.removeWhere("lnum=3", {}));
+    EXPECT_EQ(f.add("", "No class"), 10);
+}
