@@ -1,24 +1,81 @@
+#include "app/screens/getout.h"
+#include "app/screens/helpregister.h"
+#include "app/screens/hostwindow.h"
+#include "app/screens/registerscreens.h"
+#include "app/screens/utilmenu.h"
+#include "members/screens/register.h"
+#include "rodeos/screens/feecopyregister.h"
+#include "rodeos/screens/pointshelp.h"
+#include "rodeos/screens/register.h"
+#include "settings/screens/events.h"
+#include "settings/screens/register.h"
+#include "settings/screens/settingsregister.h"
 #include "app/startup.h"
 #include "data/appstate.h"
+#include "data/clock.h"
 #include "data/database.h"
+#include "data/tableuse.h"
+#include "ui/appcontext.h"
+#include "ui/hotkeys.h"
+#include "ui/qtinteraction.h"
+#include "ui/registry.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QMainWindow>
-#include <QMessageBox>
 
 int main(int argc, char** argv)
 {
     QApplication qapp(argc, argv);
+    QApplication::setApplicationName(app::HostWindow::title());
+    // The run ends when the main menu closes, whatever windows are left.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const QString folder = QDir::currentPath();
+    ui::QtInteraction interaction;
     data::Database db;
     data::AppState state;
-    const app::StartupResult r = app::startUp(QDir::currentPath(), db, state);
+    const app::StartupResult r = app::startUp(folder, db, state);
     if (!r.ok) {
-        QMessageBox::critical(nullptr, "RodeoDesk", r.error);
+        interaction.tell(app::HostWindow::title(), r.error, ui::Icon::Stop);
         return 2;
     }
-    QMainWindow host;
-    host.setWindowTitle("RodeoDesk");
+    if (!r.warnings.isEmpty()) interaction.tell(app::HostWindow::title(), r.warnings.join("\n\n"), ui::Icon::Warning);
+
+    data::Clock clock;
+    data::Random random(static_cast<std::uint64_t>(clock.now().toMSecsSinceEpoch()));
+    data::TableUse tables(folder);
+    ui::ScreenRegistry registry;
+    app::HostWindow host;
+    host.setBusy([&registry] { return registry.current() != nullptr; });
+    interaction.setHost(&host);
+
+    ui::AppContext ctx;
+    ctx.db = &db;
+    ctx.state = &state;
+    ctx.tables = &tables;
+    ctx.interaction = &interaction;
+    ctx.registry = &registry;
+    ctx.clock = &clock;
+    ctx.random = &random;
+    ctx.host = &host;
+
+    ui::HotKeys hotKeys(ctx);
+    ctx.hotKeys = &hotKeys;
+    hotKeys.install();
+
+    app::registerScreens(registry);
+    app::registerHelpScreens(registry);
+    app::registerUtilityMenu(registry, &hotKeys);
+    members::registerScreens(registry);
+    rodeos::registerScreens(registry);
+    rodeos::registerFeeAndCopyScreens(registry);
+    rodeos::registerPointsHelp(registry);
+    settings::registerReferenceScreens(registry);
+    settings::registerEventsScreen(registry);
+    settings::registerSettingsScreens(registry);
+
     host.show();
-    return qapp.exec();
+    registry.open(QStringLiteral("qvmain"), ctx, &host);
+    app::getout(ctx);
+    return 0;
 }

@@ -13,6 +13,7 @@ class Random;
 namespace ui {
 class Interaction;
 class ScreenRegistry;
+class HotKeys;
 
 // Everything a screen works with; handed to every screen, no singletons.
 struct AppContext {
@@ -24,6 +25,7 @@ struct AppContext {
     data::Clock* clock = nullptr;
     data::Random* random = nullptr;
     QWidget* host = nullptr;  // the host window screens centre over
+    HotKeys* hotKeys = nullptr;  // for screens that bind keys while open (Alt+F1, Alt+X)
 };
 
 }  // namespace ui

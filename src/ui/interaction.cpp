@@ -32,4 +32,21 @@ void Interaction::timed(const QString& text, double seconds, bool bellFirst)
     timedMessage(m);
 }
 
+void Interaction::timedNoWait(const QString& text, bool bellFirst)
+{
+    TimedMessage m;
+    m.text = text;
+    m.bellFirst = bellFirst;
+    m.noWait = true;
+    timedMessage(m);
+}
+
+void Interaction::untilKey(const QString& text, bool bellFirst)
+{
+    TimedMessage m;
+    m.text = text;
+    m.bellFirst = bellFirst;
+    timedMessage(m);
+}
+
 }  // namespace ui

@@ -74,6 +74,13 @@ public:
     Button ask(const QString& title, const QString& text, Icon icon, Button defaultButton);
     void tell(const QString& title, const QString& text, Icon icon = Icon::Information, bool bellFirst = false);
     void timed(const QString& text, double seconds, bool bellFirst = false);
+    // Shows the text and goes on at once; the next message or a key replaces it.
+    void timedNoWait(const QString& text, bool bellFirst = false);
+    // Stays until a key press (or a click on it).
+    void untilKey(const QString& text, bool bellFirst = false);
+
+    // Takes down a message window still showing (the exit routine).
+    virtual void clearMessages() {}
 };
 
 }  // namespace ui

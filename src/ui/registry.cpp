@@ -7,23 +7,33 @@ namespace ui {
 
 void ScreenRegistry::add(const QString& name, Factory f) { factories_[name] = std::move(f); }
 
+QString ScreenRegistry::notAvailableText(const QString& name)
+{
+    return QStringLiteral("The screen \"%1\" is not available yet in this version of the program.").arg(name);
+}
+
+bool ScreenRegistry::isRunning(const QString& name) const
+{
+    for (const Screen* s : running_)
+        if (s->screenName() == name) return true;
+    return false;
+}
+
 bool ScreenRegistry::open(const QString& name, const AppContext& ctx, QWidget* parent)
 {
     opened_ << name;
     auto it = factories_.find(name);
     if (it == factories_.end()) {
-        if (ctx.interaction)
-            ctx.interaction->tell(QStringLiteral("Not available"),
-                                  QStringLiteral("The screen \"%1\" is not available yet.").arg(name), Icon::Information);
+        if (ctx.interaction) ctx.interaction->tell(notAvailableTitle(), notAvailableText(name), Icon::Information);
         return false;
     }
+    if (!ctx.interaction) return false;
     std::unique_ptr<Screen> s = it.value()(ctx, parent);
     if (!s) return false;
-    Screen* previous = current_;
-    current_ = s.get();
+    running_.append(s.get());
     if (onOpen) onOpen(*s);
     ctx.interaction->runScreen(*s);
-    current_ = previous;
+    running_.removeOne(s.get());
     return true;
 }
 

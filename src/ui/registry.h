@@ -29,13 +29,19 @@ public:
 
     // Seen by tests: every name asked for, in order, and the screen now running.
     QStringList opened() const { return opened_; }
-    Screen* current() const { return current_; }
+    Screen* current() const { return running_.isEmpty() ? nullptr : running_.last(); }
+    // Every screen now running, the first opened first.
+    QList<Screen*> running() const { return running_; }
+    bool isRunning(const QString& name) const;
     std::function<void(Screen&)> onOpen;  // tests drive a screen when it opens
+
+    static QString notAvailableTitle() { return QStringLiteral("Not available yet"); }
+    static QString notAvailableText(const QString& name);
 
 private:
     QHash<QString, Factory> factories_;
     QStringList opened_;
-    Screen* current_ = nullptr;
+    QList<Screen*> running_;
 };
 
 }  // namespace ui

@@ -5,56 +5,104 @@
 #include "ui/registry.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 
 namespace ui {
+
+namespace {
+const QString kXcid = QStringLiteral("xcid");
+}
 
 Screen::Screen(const AppContext& ctx, const QString& name, QWidget* parent)
     : QDialog(parent ? parent : ctx.host), ctx_(ctx), name_(name)
 {
     setObjectName(name);
-    setModal(true);
-    setClosable(false);
+    // Modal to the windows below it only, so the desk accessories (top-level
+    // windows of their own) still take input while a screen is in front.
+    setWindowModality(parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
+    setWindowLook(WindowLook{});
+}
+
+void Screen::setWindowLook(const WindowLook& look)
+{
+    look_ = look;
+    Qt::WindowFlags f = Qt::Dialog | Qt::CustomizeWindowHint;
+    if (look.titleBar) {
+        f |= Qt::WindowTitleHint;
+        if (look.closeButton || look.minimiseButton || look.maximiseButton) f |= Qt::WindowSystemMenuHint;
+        if (look.closeButton) f |= Qt::WindowCloseButtonHint;
+        if (look.minimiseButton) f |= Qt::WindowMinimizeButtonHint;
+        if (look.maximiseButton) f |= Qt::WindowMaximizeButtonHint;
+    } else {
+        f |= Qt::FramelessWindowHint;
+    }
+    if (look.staysOnTop) f |= Qt::WindowStaysOnTopHint;
+    const bool wasVisible = isVisible();
+    setWindowFlags(f);
+    if (wasVisible) show();
 }
 
 void Screen::setClosable(bool titleBarClose)
 {
-    titleBarClose_ = titleBarClose;
-    Qt::WindowFlags f = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (titleBarClose) f |= Qt::WindowCloseButtonHint;
-    setWindowFlags(f);
+    WindowLook l = look_;
+    l.closeButton = titleBarClose;
+    setWindowLook(l);
+}
+
+void Screen::storeHelpId(const QString& id)
+{
+    if (ctx_.state) ctx_.state->set(kXcid, id.left(30));
 }
 
 void Screen::setHelpId(const QString& id, HelpPolicy policy)
 {
     helpId_ = id;
     policy_ = policy;
-    if (started_ && (policy == HelpPolicy::PerPage || policy == HelpPolicy::OnActivate) && ctx_.state)
-        ctx_.state->set(QStringLiteral("xcid"), id);
+    if (started_ && (policy == HelpPolicy::PerPage || policy == HelpPolicy::OnActivate)) storeHelpId(id);
+}
+
+void Screen::setPageHelpId(const QString& id)
+{
+    helpId_ = id;
+    if (policy_ == HelpPolicy::PerPage && started_) storeHelpId(id);
 }
 
 void Screen::aboutToRun()
 {
-    if (!started_ && (policy_ == HelpPolicy::OnOpen || policy_ == HelpPolicy::PerPage) && ctx_.state)
-        ctx_.state->set(QStringLiteral("xcid"), helpId_);
-    activate();
+    if (started_) return;
+    if (policy_ == HelpPolicy::OnOpen) storeHelpId(helpId_);
     started_ = true;
+    activate();
 }
 
 void Screen::activate()
 {
-    if (policy_ == HelpPolicy::OnActivate && ctx_.state) ctx_.state->set(QStringLiteral("xcid"), helpId_);
+    if (policy_ == HelpPolicy::OnActivate || policy_ == HelpPolicy::PerPage) storeHelpId(helpId_);
     activated();
     emit becameActive();
 }
 
-void Screen::openChild(const QString& name, bool hideSelf)
+bool Screen::openChild(const QString& name, bool hideSelf)
 {
-    if (!ctx_.registry) return;
+    if (!ctx_.registry) return false;
     if (hideSelf) hide();
     const bool opened = ctx_.registry->open(name, ctx_, this);
-    if (hideSelf) show();
-    if (opened) activate();
+    if (hideSelf && !closing_) {
+        show();
+        update();
+    }
+    if (opened && !closing_) activate();
+    return opened;
+}
+
+void Screen::done(int r)
+{
+    if (closing_) return;  // a screen closes once
+    closing_ = true;
+    closing();
+    QDialog::done(r);
 }
 
 void Screen::keyPressEvent(QKeyEvent* e)
@@ -68,17 +116,46 @@ void Screen::keyPressEvent(QKeyEvent* e)
 
 void Screen::closeEvent(QCloseEvent* e)
 {
-    if (!titleBarClose_ && e->spontaneous()) {
-        e->ignore();
-        return;
+    if (e->spontaneous()) {
+        // The title bar's close button.
+        if (!look_.closeButton) {
+            e->ignore();
+            return;
+        }
+        closedFromTitleBar_ = true;
     }
-    QDialog::closeEvent(e);
+    e->accept();
+    done(QDialog::Rejected);
 }
 
 void Screen::reject()
 {
-    // Esc and the title bar reach reject(); only allowed screens close that way.
-    if (escapeCloses_ || titleBarClose_) QDialog::reject();
+    // Esc reaches reject() through QDialog; only allowed screens close that way.
+    if (escapeCloses_) done(QDialog::Rejected);
+}
+
+void Screen::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!centred_ && !e->spontaneous()) {
+        centred_ = true;
+        centre();
+    }
+}
+
+void Screen::centre()
+{
+    QRect over;
+    if (ctx_.host && ctx_.host->isVisible())
+        over = ctx_.host->frameGeometry();
+    else if (parentWidget() && parentWidget()->window()->isVisible())
+        over = parentWidget()->window()->frameGeometry();
+    else if (QScreen* s = QGuiApplication::primaryScreen())
+        over = s->availableGeometry();
+    if (over.isEmpty()) return;
+    QRect g = frameGeometry();
+    g.moveCenter(over.center());
+    move(g.topLeft());
 }
 
 }  // namespace ui

@@ -10,6 +10,7 @@ const QList<TableDef>& allTables()
         tables::rodeo(),    tables::rodeofee(),  tables::rodsess(), tables::rstats(),    tables::volqhelp(),
         tables::scores(),   tables::feescore(),  tables::rstock(),  tables::ridevent(),  tables::states(),
         tables::tmprodeo(), tables::blr(),       tables::rodtemp(), tables::sfeetemp(),
+        tables::aadict(),
     };
     return all;
 }

@@ -30,4 +30,6 @@ TableDef tmprodeo();
 TableDef blr();
 TableDef rodtemp();
 TableDef sfeetemp();
+// the query screen's data dictionary
+TableDef aadict();
 }  // namespace data::tables

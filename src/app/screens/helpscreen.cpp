@@ -1,0 +1,205 @@
+#include "app/screens/helpscreen.h"
+
+#include "data/appstate.h"
+#include "data/database.h"
+#include "data/table.h"
+#include "data/tableuse.h"
+#include "ui/interaction.h"
+#include "ui/picbuttons.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+namespace app {
+
+namespace {
+const QString kTable = QStringLiteral("volqhelp");
+const QString kTitle = QStringLiteral("Help");
+constexpr int kMargin = 16;
+constexpr int kButtonW = 170;
+constexpr int kButtonH = 90;
+}  // namespace
+
+QString HelpScreen::captionFor(const QString& heading)
+{
+    return QStringLiteral("Context Senitive HELP for:") + QString(10, QLatin1Char(' ')) + QStringLiteral("**") +
+           heading.trimmed() + QStringLiteral("**");
+}
+
+HelpScreen::HelpScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("hlpform"), parent)
+{
+    ui::WindowLook look;
+    look.staysOnTop = true;
+    setWindowLook(look);
+    // The help screen keeps whatever id the screen below stored.
+    setHelpId(QString(), ui::HelpPolicy::None);
+    setWindowTitle(captionFor(QString()));
+
+    text_ = new QPlainTextEdit(this);
+    text_->setObjectName(QStringLiteral("details"));
+    text_->setReadOnly(true);
+    text_->installEventFilter(this);
+
+    add_ = new ui::LgPicBtn(ctx.state, this);
+    add_->setCaption(QStringLiteral("Add Your Own Help Text"));
+    add_->setObjectName(QStringLiteral("addHelpText"));
+    add_->setIconName(QStringLiteral("graphics\\add99.bmp"));
+    connect(add_, &ui::PicBtn::clicked, this, &HelpScreen::startEditing);
+
+    exit_ = new ui::LgPicBtn(ctx.state, this);
+    exit_->setCaption(QStringLiteral("Exit Help"));
+    exit_->setObjectName(QStringLiteral("exitHelp"));
+    exit_->setIconName(QStringLiteral("graphics\\exit3.bmp"));
+    connect(exit_, &ui::PicBtn::clicked, this, &HelpScreen::closeScreen);
+
+    resize(640, 440);
+}
+
+HelpScreen::~HelpScreen()
+{
+    text_->removeEventFilter(this);
+    releaseTable();
+}
+
+void HelpScreen::resizeEvent(QResizeEvent* e)
+{
+    ui::Screen::resizeEvent(e);
+    const int w = width();
+    const int h = height();
+    const int buttonsTop = h - kMargin - kButtonH;
+    text_->setGeometry(kMargin, kMargin, w - 2 * kMargin, buttonsTop - 2 * kMargin);
+    const int gap = (w - 2 * kButtonW) / 3;
+    add_->setGeometry(gap, buttonsTop, kButtonW, kButtonH);
+    exit_->setGeometry(2 * gap + kButtonW, buttonsTop, kButtonW, kButtonH);
+}
+
+void HelpScreen::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QPixmap back = ui::loadPicture(QStringLiteral("tmplcyan.jpg"));
+    if (back.isNull())
+        p.fillRect(rect(), QColor(0, 170, 190));
+    else
+        p.drawPixmap(rect(), back);
+}
+
+void HelpScreen::activated()
+{
+    // Opened once; a screen over it (F4) closing must not drop typed text.
+    if (loaded_) return;
+    loaded_ = true;
+    load();
+}
+
+void HelpScreen::load()
+{
+    topic_ = ctx().state ? ctx().state->str(QStringLiteral("xcid")).trimmed() : QString();
+    if (!ctx().db) return;
+    if (ctx().tables) {
+        if (!ctx().tables->useShared(kTable)) {
+            if (ctx().interaction) ctx().interaction->tell(kTitle, data::dataInUseMessage(), ui::Icon::Stop);
+            closeScreen();
+            return;
+        }
+        holdsTable_ = true;
+    }
+    // Exact equality only: an id never shows another topic that begins with it
+    // or follows it in topic order.
+    data::Table t(*ctx().db, kTable);
+    const auto row = t.first(QStringLiteral("trim(topic)=?"), {topic_}, QStringLiteral("id"));
+    QString heading;
+    if (row) {
+        rowId_ = row->id();
+        heading = row->text(QStringLiteral("hdr"));
+        stored_ = row->text(QStringLiteral("details"));
+    }
+    setWindowTitle(captionFor(heading));
+    text_->setPlainText(stored_);
+}
+
+void HelpScreen::startEditing()
+{
+    if (editing_) {
+        text_->setFocus();
+        return;
+    }
+    editing_ = true;
+    text_->setReadOnly(false);
+    update();
+    text_->setFocus();
+    // Towards the end of the text, where an addition goes.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::postEvent(text_, new QKeyEvent(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier));
+}
+
+bool HelpScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == text_ && event->type() == QEvent::FocusOut && !closed_) writeText();
+    return ui::Screen::eventFilter(watched, event);
+}
+
+void HelpScreen::writeText()
+{
+    if (!editing_ || !ctx().db) return;
+    const QString typed = text_->toPlainText();
+    if (typed == stored_ || (failed_ && typed == failedText_)) return;
+    // A topic without a row gets one with the first text worth keeping.
+    if (rowId_ == 0 && typed.trimmed().isEmpty()) return;
+
+    data::Database& db = *ctx().db;
+    data::Table t(db, kTable);
+    qint64 id = 0;
+    bool ok = false;
+    {
+        data::Transaction tx(db);
+        ok = tx.ok();
+        if (ok && rowId_ != 0 && t.byId(rowId_)) id = rowId_;
+        if (ok && id == 0) {
+            // Another station may have added the topic meanwhile.
+            if (const auto row = t.first(QStringLiteral("trim(topic)=?"), {topic_}, QStringLiteral("id")))
+                id = row->id();
+        }
+        data::Record r = t.blank();
+        r.setText(QStringLiteral("details"), typed);
+        if (ok) {
+            if (id != 0) {
+                ok = t.updateFields(id, {QStringLiteral("details")}, r);
+            } else {
+                r.setText(QStringLiteral("topic"), topic_);
+                ok = t.insert(r);
+                id = r.id();
+            }
+        }
+        if (ok) ok = tx.commit();
+    }  // rolled back here unless committed, before any message holds the screen
+    if (!ok) {
+        // Told once for this text; a later change is tried again.
+        failed_ = true;
+        failedText_ = typed;
+        if (ctx().interaction)
+            ctx().interaction->tell(kTitle, QStringLiteral("The help text could not be saved: ") + db.lastError().message,
+                                    ui::Icon::Stop);
+        return;
+    }
+    rowId_ = id;
+    stored_ = typed;
+    failed_ = false;
+}
+
+void HelpScreen::closing()
+{
+    writeText();
+    closed_ = true;
+    releaseTable();
+}
+
+void HelpScreen::releaseTable()
+{
+    if (!holdsTable_) return;
+    holdsTable_ = false;
+    if (ctx().tables) ctx().tables->release(kTable);
+}
+
+}  // namespace app

@@ -1,0 +1,204 @@
+#include "app/screens/mainmenu.h"
+
+#include "app/screens/getout.h"
+#include "data/appstate.h"
+#include "ui/picbuttons.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSizeGrip>
+
+namespace app {
+
+namespace {
+
+QLabel* pictureLabel(QWidget* parent, const QString& picture, const QRect& geometry, const QString& name)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setGeometry(geometry);
+    l->setScaledContents(true);
+    l->setPixmap(ui::loadPicture(picture));
+    return l;
+}
+
+QLabel* textLabel(QWidget* parent, const QString& text, const QRect& geometry, int pointSize, bool bold,
+                  const QColor& color)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(text);
+    l->setGeometry(geometry);
+    QFont f = l->font();
+    f.setPointSize(pointSize);
+    f.setBold(bold);
+    l->setFont(f);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, color);
+    l->setPalette(pal);
+    return l;
+}
+
+void paintBackground(QWidget* w)
+{
+    QPainter p(w);
+    const QPixmap back = ui::loadPicture(QStringLiteral("textback.jpg"));
+    if (back.isNull())
+        p.fillRect(w->rect(), QColor(232, 218, 186));
+    else
+        p.drawPixmap(w->rect(), back);
+}
+
+const QColor kInk(40, 28, 12);
+const QColor kNavy(0, 0, 128);
+
+}  // namespace
+
+MainMenu::MainMenu(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("qvmain"), parent)
+{
+    setWindowTitle(caption());
+    ui::WindowLook look;
+    look.closeButton = true;
+    setWindowLook(look);
+    setHelpId(QStringLiteral("qvmain"), ui::HelpPolicy::OnActivate);
+    setFixedSize(760, 500);
+
+    pictureLabel(this, QStringLiteral("logo.jpg"), QRect(24, 14, 66, 66), QStringLiteral("logo"));
+    textLabel(this, QStringLiteral("RodeoDesk"), QRect(104, 12, 420, 40), 24, true, kNavy);
+    const QString assoc = ctx.state ? ctx.state->str(QStringLiteral("xregname")).trimmed() : QString();
+    QLabel* a = textLabel(this, assoc, QRect(106, 52, 420, 24), 12, false, kInk);
+    a->setObjectName(QStringLiteral("association"));
+
+    textLabel(this, QStringLiteral("F1 = HELP"), QRect(548, 12, 188, 22), 10, true, kInk);
+    textLabel(this, QStringLiteral("F2 = Calculator"), QRect(548, 34, 188, 22), 10, true, kInk);
+    textLabel(this, QStringLiteral("F3 = Calendar"), QRect(548, 56, 188, 22), 10, true, kInk);
+
+    QLabel* scene = pictureLabel(this, QStringLiteral("mainmenu.jpg"), QRect(24, 96, 492, 323), QStringLiteral("scene"));
+    scene->setFrameStyle(QFrame::Box | QFrame::Plain);
+    scene->setLineWidth(2);
+
+    textLabel(this, QStringLiteral("Ver. 15.0"), QRect(24, 434, 200, 22), 10, true, kInk);
+    textLabel(this, QStringLiteral("08/01/2011"), QRect(24, 456, 200, 22), 10, false, kInk);
+
+    auto* about = new QPushButton(QStringLiteral("About"), this);
+    about->setObjectName(QStringLiteral("About"));
+    about->setGeometry(416, 438, 100, 32);
+    about->setAutoDefault(false);
+    about->setIcon(QIcon(ui::loadPicture(QStringLiteral("rodeodesk.png"))));
+    connect(about, &QPushButton::clicked, this, &MainMenu::about);
+
+    addButton(QStringLiteral("Scores"), 0, &MainMenu::scores);
+    addButton(QStringLiteral("Members"), 1, &MainMenu::members);
+    addButton(QStringLiteral("Rodeos"), 2, &MainMenu::rodeos);
+    addButton(QStringLiteral("Reports"), 3, &MainMenu::reports);
+    addButton(QStringLiteral("Draw"), 4, &MainMenu::draw);
+    addButton(QStringLiteral("Utilities"), 5, &MainMenu::utilities);
+    addButton(QStringLiteral("Stock Entry"), 6, &MainMenu::stockEntry);
+    addButton(QStringLiteral("Exit"), 7, &MainMenu::exitProgram);
+}
+
+ui::SmButt* MainMenu::addButton(const QString& caption, int row, void (MainMenu::*action)())
+{
+    auto* b = new ui::SmButt(this);
+    b->setGeometry(548, 96 + row * 47, 188, 40);
+    b->setButtCaption(caption);
+    b->setFontBold(false);
+    b->init();
+    connect(b, &ui::SmButt::clicked, this, action);
+    return b;
+}
+
+void MainMenu::paintEvent(QPaintEvent*) { paintBackground(this); }
+
+void MainMenu::scores()
+{
+    ctx().state->set(QStringLiteral("xrodnum"), 0);
+    ctx().state->set(QStringLiteral("ground"),
+                     QStringList{QStringLiteral("1st Go"), QStringLiteral("2nd Go"), QStringLiteral("Short")});
+    openChild(QStringLiteral("scores1"));
+}
+
+void MainMenu::members() { openChild(QStringLiteral("rider1")); }
+
+void MainMenu::rodeos() { openChild(QStringLiteral("rodeo1")); }
+
+void MainMenu::reports() { openChild(QStringLiteral("reports"), true); }
+
+void MainMenu::draw()
+{
+    ctx().state->set(QStringLiteral("xrodnum"), 0);
+    ctx().state->set(QStringLiteral("xperfname"), QStringLiteral(" "));
+    ctx().state->set(QStringLiteral("xevent"), QStringLiteral(" "));
+    openChild(QStringLiteral("drchoice"));
+}
+
+void MainMenu::utilities() { openChild(QStringLiteral("util1"), true); }
+
+void MainMenu::stockEntry()
+{
+    ctx().state->set(QStringLiteral("xrodnum"), 0);
+    openChild(QStringLiteral("rentry"));
+}
+
+void MainMenu::about() { openChild(QStringLiteral("info")); }
+
+void MainMenu::exitProgram()
+{
+    getout(ctx());
+    closeScreen();
+}
+
+// ---------------------------------------------------------------------------
+
+AboutScreen::AboutScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("info"), parent)
+{
+    setWindowTitle(caption());
+    ui::WindowLook look;
+    look.titleBar = false;
+    look.staysOnTop = true;
+    setWindowLook(look);
+    setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
+    setMinimumSize(300, 240);
+    resize(440, 340);
+
+    picture_ = pictureLabel(this, QStringLiteral("about.jpg"), QRect(20, 16, 400, 260), QStringLiteral("information"));
+    close_ = new ui::SmButt(this);
+    close_->setButtCaption(QStringLiteral("Close"));
+    close_->setFontSize(11);
+    close_->setFontBold(true);
+    close_->resize(120, 36);
+    close_->init();
+    connect(close_, &ui::SmButt::clicked, this, &AboutScreen::closeScreen);
+    grip_ = new QSizeGrip(this);
+}
+
+void AboutScreen::activated()
+{
+    if (ctx().host) ctx().host->setWindowTitle(hostTitle());
+}
+
+void AboutScreen::paintEvent(QPaintEvent*)
+{
+    paintBackground(this);
+    QPainter p(this);
+    p.setPen(QPen(QColor(60, 40, 20), 2));
+    p.drawRect(rect().adjusted(1, 1, -1, -1));
+}
+
+void AboutScreen::resizeEvent(QResizeEvent*)
+{
+    // The picture keeps its proportions inside a margin; the button sits below it.
+    const int w = width() - 40;
+    const int h = height() - 16 - 64;
+    int pw = w;
+    int ph = pw * 260 / 400;
+    if (ph > h) {
+        ph = h;
+        pw = ph * 400 / 260;
+    }
+    picture_->setGeometry((width() - pw) / 2, 16, pw, ph);
+    close_->move((width() - close_->width()) / 2, height() - 52);
+    grip_->move(width() - grip_->sizeHint().width() - 2, height() - grip_->sizeHint().height() - 2);
+}
+
+}  // namespace app

@@ -1,0 +1,604 @@
+#include "members/screens/memberentry.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "data/appstate.h"
+#include "data/clock.h"
+#include "data/database.h"
+#include "data/tableuse.h"
+#include "members/masks.h"
+#include "members/riderrecord.h"
+#include "members/screens/screencopy.h"
+#include "ui/dateedit.h"
+#include "ui/interaction.h"
+#include "ui/maskededit.h"
+#include "ui/optiongroup.h"
+#include "ui/picbuttons.h"
+#include "ui/spinners.h"
+
+namespace members {
+
+namespace {
+
+const QString kTitles = QStringLiteral("titles");
+
+struct FlagCaption {
+    const char* field;
+    const char* caption;
+};
+// The event interests, then the sponsor teams.
+constexpr FlagCaption kFlags[] = {
+    {"bcalf", "Tiedown Roping"},    {"bsteer", "Steer Wrestling"}, {"bbare", "Bareback Riding"},
+    {"bsaddle", "Saddle Bronc"},    {"bbull", "Bull Riding"},      {"gteam", "Team Roping"},
+    {"gbarrel", "Barrel Racing"},   {"gpole", "Pole Bending"},     {"gqueen", "Queen's Contest"},
+    {"ggoat", "Goat Tying"},        {"gbreak", "Breakaway"},       {"gcut", "Cutting"},
+    {"bchute", "Chute Dogging"},    {"ribbon", "Ribbon Roping"},   {"bacsaddle", "Saddle Bronc-BAC"},
+    {"bacbare", "Bareback-BAC"},    {"rifle", "Rifle Shoot"},      {"trap", "Trap Shoot"},
+    {"quirnt", "Quirn Team"},       {"quirnet", "Elite Team"},     {"quirnat", "Academic Team"},
+    {"quirncapt", "Quirn Captain"},
+};
+
+// Number fields shown in masked edits.
+const QStringList kNumberFields = {"ridnum", "age", "bcknum", "fbacknum", "region", "jhyrs"};
+
+qint64 digitsValue(const QString& s)
+{
+    qint64 v = 0;
+    for (QChar c : s)
+        if (c.isDigit()) v = v * 10 + c.digitValue();
+    return v;
+}
+
+bool realDeparture(const QFocusEvent* e)
+{
+    return e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason;
+}
+
+QLabel* caption(const QString& text, QWidget* parent)
+{
+    return new QLabel(text, parent);
+}
+
+}  // namespace
+
+MembershipScreen::MembershipScreen(const ui::AppContext& ctx, QWidget* parent)
+    : Screen(ctx, QStringLiteral("rider4"), parent)
+{
+    setWindowTitle(QStringLiteral("Membership Entry Screen"));
+    setHelpId(QString(), ui::HelpPolicy::None);  // F1 shows the member list's topic
+
+    data::AppState& st = *ctx.state;
+    mode_ = editModeFrom(st.str(QStringLiteral("add_upd")));
+    ropest_ = st.str(QStringLiteral("xropest")).trimmed();
+    curryear_ = static_cast<int>(st.integer(QStringLiteral("xcurryear")));
+    copy_ = loadScreenCopy(st);
+    // The number of decimals shown is the screen's own: its spinners show whole
+    // numbers, and nothing run-wide is changed that would have to be restored.
+    opening_ = openCopy(copy_, mode_, st);
+
+    if (ctx.tables) holdsTitles_ = ctx.tables->useShared(kTitles);
+    if (ctx.db) positions_ = positionList(*ctx.db);
+
+    build();
+    showCopy();
+}
+
+MembershipScreen::~MembershipScreen()
+{
+    if (holdsTitles_ && ctx().tables) ctx().tables->release(kTitles);
+}
+
+// ---- fields
+
+ui::MaskedEdit* MembershipScreen::textField(const QString& field, int width, bool upper)
+{
+    auto* e = new ui::MaskedEdit(this);
+    e->setObjectName(field);
+    e->setWidth(width);
+    e->setUpperCase(upper);
+    e->setSelectOnEntry(true);
+    // Only what the user types reaches the copy; a mask changed by the screen
+    // does not rewrite a value typed before.
+    connect(e, &QLineEdit::textEdited, this, [this, e, field] { copy_.setText(field, e->value()); });
+    edits_.insert(field, e);
+    return e;
+}
+
+ui::MaskedEdit* MembershipScreen::maskedField(const QString& field, const QString& mask)
+{
+    auto* e = new ui::MaskedEdit(mask, this);
+    e->setObjectName(field);
+    e->setSelectOnEntry(true);
+    const bool number = kNumberFields.contains(field);
+    connect(e, &QLineEdit::textEdited, this, [this, e, field, number] {
+        if (number)
+            copy_.setInteger(field, digitsValue(e->value()));
+        else
+            copy_.setText(field, e->value());
+    });
+    edits_.insert(field, e);
+    return e;
+}
+
+ui::DateEdit* MembershipScreen::dateField(const QString& field)
+{
+    auto* d = new ui::DateEdit(this);
+    d->setObjectName(field);
+    d->setSelectOnEntry(true);
+    dates_.insert(field, d);
+    return d;
+}
+
+QCheckBox* MembershipScreen::flagBox(const QString& field, const QString& text)
+{
+    auto* b = new QCheckBox(text, this);
+    b->setObjectName(field);
+    connect(b, &QCheckBox::toggled, this, [this, field](bool on) { copy_.setLogical(field, on); });
+    flags_.insert(field, b);
+    return b;
+}
+
+void MembershipScreen::build()
+{
+    auto* root = new QVBoxLayout(this);
+    auto* columns = new QHBoxLayout;
+    root->addLayout(columns);
+
+    auto required = [this](QWidget* w) {
+        auto* box = new QWidget(this);
+        auto* h = new QHBoxLayout(box);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(w, 1);
+        auto* star = new QLabel(QStringLiteral("*"), box);
+        star->setStyleSheet(QStringLiteral("color: rgb(192,0,0); font-weight: bold;"));
+        h->addWidget(star);
+        return box;
+    };
+    auto section = [&](const QString& title) {
+        auto* g = new QGroupBox(title, this);
+        auto* grid = new QGridLayout(g);
+        columns->addWidget(g, 1);
+        return grid;
+    };
+    auto row = [this](QGridLayout* grid, const QString& text, QWidget* w) {
+        const int r = grid->rowCount();
+        if (!text.isEmpty()) grid->addWidget(caption(text, this), r, 0);
+        grid->addWidget(w, r, 1);
+    };
+
+    // Contact
+    QGridLayout* contact = section(QStringLiteral("Contestant"));
+    row(contact, QStringLiteral("First Name:"), required(textField(QStringLiteral("fname"), 15, true)));
+    row(contact, QStringLiteral("Last Name:"), required(textField(QStringLiteral("lname"), 20, true)));
+    row(contact, QStringLiteral("Address:"), textField(QStringLiteral("addr1"), 40, true));
+    row(contact, QString(), textField(QStringLiteral("addr2"), 40, true));
+    row(contact, QStringLiteral("City:"), textField(QStringLiteral("city"), 25, true));
+    {
+        auto* line = new QWidget(this);
+        auto* h = new QHBoxLayout(line);
+        h->setContentsMargins(0, 0, 0, 0);
+        ui::MaskedEdit* st = textField(QStringLiteral("st"), 2, true);
+        st->setMaximumWidth(40);
+        connect(st, &ui::MaskedEdit::left, this, &MembershipScreen::leaveSt);
+        h->addWidget(st);
+        h->addWidget(caption(QStringLiteral("Zip:"), line));
+        h->addWidget(maskedField(QStringLiteral("zip"), zipMask(QString())), 1);
+        row(contact, QStringLiteral("St:"), line);
+    }
+    row(contact, QStringLiteral("Email Address:"), textField(QStringLiteral("email"), 50, false));
+    row(contact, QStringLiteral("Phone:"), maskedField(QStringLiteral("phone"), QStringLiteral("999-999-9999")));
+    row(contact, QStringLiteral("Cell/Alt Phone:"),
+        maskedField(QStringLiteral("cphone"), QStringLiteral("999-999-9999")));
+    row(contact, QStringLiteral("SSN:"), maskedField(QStringLiteral("ssn"), QStringLiteral("999-99-9999")));
+    {
+        ui::DateEdit* bday = dateField(QStringLiteral("bday"));
+        connect(bday, &ui::MaskedEdit::left, this, &MembershipScreen::leaveBday);
+        row(contact, QStringLiteral("Birth Date:"), required(bday));
+    }
+    {
+        auto* line = new QWidget(this);
+        auto* h = new QHBoxLayout(line);
+        h->setContentsMargins(0, 0, 0, 0);
+        refYear_ = new QLineEdit(line);
+        refYear_->setObjectName(QStringLiteral("refyear"));
+        refYear_->setReadOnly(true);
+        refYear_->setFocusPolicy(Qt::NoFocus);
+        refYear_->setMaximumWidth(60);
+        h->addWidget(refYear_);
+        ui::MaskedEdit* age = maskedField(QStringLiteral("age"), QStringLiteral("99"));
+        age->setMaximumWidth(40);
+        h->addWidget(age);
+        h->addStretch(1);
+        row(contact, QStringLiteral("Age as of August 1st"), line);
+    }
+    morf_ = new ui::OptionGroup({QStringLiteral("Male"), QStringLiteral("Female")}, Qt::Horizontal, this);
+    morf_->setObjectName(QStringLiteral("morf"));
+    connect(morf_, &ui::OptionGroup::chosen, this, [this](int i) {
+        copy_.setText(QStringLiteral("morf"), i == 0 ? QStringLiteral("M") : QStringLiteral("F"));
+    });
+    row(contact, QString(), required(morf_));
+    contact->setRowStretch(contact->rowCount(), 1);
+
+    // Membership
+    QGridLayout* membership = section(QStringLiteral("Membership"));
+    row(membership, QStringLiteral("Rookie:"), flagBox(QStringLiteral("rookie"), QString()));
+    {
+        QCheckBox* member = flagBox(QStringLiteral("member"), QString());
+        connect(member, &QCheckBox::toggled, this, &MembershipScreen::setMemberTick);
+        row(membership, QStringLiteral("Member?:"), required(member));
+    }
+    {
+        ui::MaskedEdit* nat = maskedField(QStringLiteral("natmemnum"), natMask(QString()));
+        // The prefix stays: entering the field puts the cursor after it.
+        nat->setSelectOnEntry(false);
+        nat->installEventFilter(this);
+        connect(nat, &ui::MaskedEdit::left, this, &MembershipScreen::leaveNatmemnum);
+        row(membership, QStringLiteral("PLENZ Member #:"), required(nat));
+    }
+    row(membership, QStringLiteral("Back #:"), maskedField(QStringLiteral("bcknum"), QStringLiteral("99999")));
+    {
+        ui::MaskedEdit* fb = maskedField(QStringLiteral("fbacknum"), QStringLiteral("999999"));
+        fb->setFocusPolicy(Qt::ClickFocus);
+        row(membership, QStringLiteral("Finals Back #:"), fb);
+    }
+    memyear_ = new ui::RangeSpinner(this);
+    memyear_->setObjectName(QStringLiteral("memyear"));
+    memyear_->setRanges(2010, 2050);
+    connect(memyear_, &ui::RangeSpinner::typed, this,
+            [this](int v) { copy_.setInteger(QStringLiteral("memyear"), v); });
+    connect(memyear_, &ui::RangeSpinner::arrowed, this,
+            [this](int v) { copy_.setInteger(QStringLiteral("memyear"), v); });
+    connect(memyear_, &ui::RangeSpinner::typedOutOfRange, this, [this] { ctx().interaction->bell(); });
+    row(membership, QStringLiteral("Membership Year:"), memyear_);
+    {
+        ui::DateEdit* md = dateField(QStringLiteral("membdate"));
+        connect(md, &QLineEdit::textEdited, this, [this, md] {
+            if (md->isAcceptable()) copy_.setText(QStringLiteral("membdate"), md->isoValue());
+        });
+        row(membership, QStringLiteral("Memebership Date:"), required(md));
+    }
+    row(membership, QStringLiteral("Region/District"), maskedField(QStringLiteral("region"), QStringLiteral("99")));
+    {
+        ui::MaskedEdit* ropinst = textField(QStringLiteral("ropinst"), 2, true);
+        ropinst->setReadOnly(true);
+        row(membership, QStringLiteral("Member of what state"), required(ropinst));
+    }
+    clss_ = new ui::OptionGroup({QStringLiteral("HS"), QStringLiteral("JH")}, Qt::Horizontal, this);
+    clss_->setObjectName(QStringLiteral("clss"));
+    for (int i = 0; i < clss_->count(); ++i) clss_->option(i)->installEventFilter(this);
+    connect(clss_, &ui::OptionGroup::chosen, this, &MembershipScreen::chooseDivision);
+    row(membership, QStringLiteral("Division:"), required(clss_));
+    plenz_ = new ui::OptionGroup({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
+                                 Qt::Horizontal, this);
+    plenz_->setObjectName(QStringLiteral("plenz_yrs"));
+    connect(plenz_, &ui::OptionGroup::chosen, this,
+            [this](int i) { copy_.setInteger(QStringLiteral("plenz_yrs"), i + 1); });
+    row(membership, QStringLiteral("Years in Assoc. (include current year):"), plenz_);
+    row(membership, QStringLiteral("Years in JH?"), maskedField(QStringLiteral("jhyrs"), QStringLiteral("9")));
+    {
+        ui::MaskedEdit* rid = maskedField(QStringLiteral("ridnum"), QStringLiteral("999999"));
+        rid->setReadOnly(true);
+        rid->setFocusPolicy(Qt::NoFocus);
+        row(membership, QStringLiteral("Internal Membership #:"), rid);
+    }
+    membership->setRowStretch(membership->rowCount(), 1);
+
+    // School, family, position, sizes
+    QGridLayout* school = section(QStringLiteral("School and Family"));
+    row(school, QStringLiteral("School:"), textField(QStringLiteral("school"), 40, true));
+    schtype_ = new ui::OptionGroup({QStringLiteral("Public"), QStringLiteral("Private"), QStringLiteral("Home")},
+                                   Qt::Horizontal, this);
+    schtype_->setObjectName(QStringLiteral("schtype"));
+    connect(schtype_, &ui::OptionGroup::chosen, this, [this](int i) {
+        static const QStringList values = {QStringLiteral("PUBLIC"), QStringLiteral("PRIVATE"), QStringLiteral("HOME")};
+        copy_.setText(QStringLiteral("schtype"), values.value(i));
+    });
+    row(school, QString(), schtype_);
+    grade_ = new ui::RangeSpinner(this);
+    grade_->setObjectName(QStringLiteral("grade"));
+    grade_->setRanges(6, 12);
+    auto takeGrade = [this](int v) {
+        copy_.setText(QStringLiteral("grade"), v >= 6 && v <= 12 ? gradeText(v) : QString());
+        ctx().state->set(QStringLiteral("xchoice9"), gradeValue(copy_.text(QStringLiteral("grade"))));
+    };
+    connect(grade_, &ui::RangeSpinner::typed, this, takeGrade);
+    connect(grade_, &ui::RangeSpinner::arrowed, this, takeGrade);
+    connect(grade_, &ui::RangeSpinner::typedOutOfRange, this, [this] { ctx().interaction->bell(); });
+    row(school, QStringLiteral("Grade:"), required(grade_));
+    row(school, QStringLiteral("Mother's First Name:"), textField(QStringLiteral("moth_f"), 20, true));
+    row(school, QStringLiteral("Mother's Last Name:"), textField(QStringLiteral("moth_l"), 20, true));
+    row(school, QStringLiteral("Father's First Name:"), textField(QStringLiteral("fath_f"), 20, true));
+    row(school, QStringLiteral("Father's Last Name:"), textField(QStringLiteral("fath_l"), 20, true));
+    row(school, QStringLiteral("Company:"), textField(QStringLiteral("coname"), 40, true));
+    {
+        positionLabel_ = caption(QStringLiteral("If not a member, select position:"), this);
+        positionList_ = new QComboBox(this);
+        positionList_->setObjectName(QStringLiteral("positions"));
+        for (const auto& p : positions_) positionList_->addItem(p.position);
+        positionList_->setCurrentIndex(-1);
+        connect(positionList_, &QComboBox::activated, this, [this](int i) {
+            if (i < 0 || i >= positions_.size()) return;
+            choosePosition(copy_, positions_[i]);
+            titleBox_->setText(copy_.text(QStringLiteral("title")));
+        });
+        titleBox_ = new QLineEdit(this);
+        titleBox_->setObjectName(QStringLiteral("title"));
+        titleBox_->setReadOnly(true);
+        titleBox_->setFocusPolicy(Qt::NoFocus);
+        const int r = school->rowCount();
+        school->addWidget(positionLabel_, r, 0, 1, 2);
+        school->addWidget(positionList_, r + 1, 0);
+        school->addWidget(titleBox_, r + 1, 1);
+    }
+    row(school, QStringLiteral("Shirt/Blouse:"), textField(QStringLiteral("shirt"), 10, false));
+    row(school, QStringLiteral("Jeans:"), textField(QStringLiteral("jeans"), 10, false));
+    row(school, QStringLiteral("Boots:"), textField(QStringLiteral("boots"), 10, false));
+    row(school, QStringLiteral("Hat:"), textField(QStringLiteral("hat"), 10, false));
+    row(school, QStringLiteral("Jacket:"), textField(QStringLiteral("jacket"), 10, false));
+    {
+        ui::DateEdit* ins = dateField(QStringLiteral("inssent"));
+        ins->setReadOnly(true);
+        ins->setFocusPolicy(Qt::ClickFocus);
+        ins->installEventFilter(this);
+        connect(ins, &ui::MaskedEdit::left, this, &MembershipScreen::leaveInssent);
+        row(school, QStringLiteral("Sent to Insurance:"), ins);
+    }
+    school->setRowStretch(school->rowCount(), 1);
+
+    // Events and sponsor teams, skipped by the Tab key.
+    auto* events = new QGroupBox(QStringLiteral("Events"), this);
+    auto* eg = new QGridLayout(events);
+    int n = 0;
+    for (const auto& f : kFlags) {
+        QCheckBox* b = flagBox(QString::fromLatin1(f.field), QString::fromLatin1(f.caption));
+        b->setFocusPolicy(Qt::ClickFocus);
+        eg->addWidget(b, n % 6, n / 6);
+        ++n;
+    }
+    root->addWidget(events);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(caption(QStringLiteral("\"*\" equals required field"), this));
+    bottom->addStretch(1);
+    auto* saveBtn = new ui::SmButt(QStringLiteral("Save"), false, this);
+    auto* exitBtn = new ui::SmButt(QStringLiteral("Exit"), false, this);
+    saveBtn->setFixedSize(saveBtn->sizeHint());
+    exitBtn->setFixedSize(exitBtn->sizeHint());
+    connect(saveBtn, &ui::SmButt::clicked, this, &MembershipScreen::save);
+    connect(exitBtn, &ui::SmButt::clicked, this, &MembershipScreen::exit);
+    bottom->addWidget(saveBtn);
+    bottom->addWidget(exitBtn);
+    root->addLayout(bottom);
+}
+
+// Every field from the copy, quietly (no field writes back while it is filled).
+void MembershipScreen::showCopy()
+{
+    for (auto it = edits_.cbegin(); it != edits_.cend(); ++it) {
+        const bool was = it.value()->blockSignals(true);
+        if (kNumberFields.contains(it.key()))
+            it.value()->setValue(QString::number(copy_.integer(it.key())));
+        else
+            it.value()->setValue(copy_.text(it.key()));
+        it.value()->blockSignals(was);
+    }
+    for (auto it = dates_.cbegin(); it != dates_.cend(); ++it) {
+        const bool was = it.value()->blockSignals(true);
+        it.value()->setIsoValue(copy_.text(it.key()));
+        it.value()->blockSignals(was);
+    }
+    for (auto it = flags_.cbegin(); it != flags_.cend(); ++it) {
+        const bool was = it.value()->blockSignals(true);
+        it.value()->setChecked(copy_.logical(it.key()));
+        it.value()->blockSignals(was);
+    }
+    memyear_->setValueQuietly(static_cast<int>(copy_.integer(QStringLiteral("memyear"))));
+    refYear_->setText(ctx().state->str(QStringLiteral("xlastyear")));
+    titleBox_->setText(copy_.text(QStringLiteral("title")));
+}
+
+void MembershipScreen::showNumber(const QString& field)
+{
+    ui::MaskedEdit* e = edits_.value(field);
+    const bool was = e->blockSignals(true);
+    e->setValue(QString::number(copy_.integer(field)));
+    e->blockSignals(was);
+}
+
+QWidget* MembershipScreen::fieldWidget(const QString& field) const
+{
+    if (auto* e = edits_.value(field)) return e;
+    if (auto* d = dates_.value(field)) return d;
+    if (field == QLatin1String("grade")) return grade_;
+    if (field == QLatin1String("morf")) return morf_->option(0);
+    if (field == QLatin1String("clss")) return clss_->option(0);
+    return nullptr;
+}
+
+// ---- activation
+
+void MembershipScreen::activated()
+{
+    if (mode_ == EditMode::Change) {
+        const QString morf = copy_.text(QStringLiteral("morf")).trimmed();
+        morf_->setChoice(morf == QLatin1String("M") ? 0 : morf == QLatin1String("F") ? 1 : -1);
+        const qint64 yrs = copy_.integer(QStringLiteral("plenz_yrs"));
+        plenz_->setChoice(yrs >= 1 && yrs <= 4 ? static_cast<int>(yrs) - 1 : -1);
+        const QString sch = copy_.text(QStringLiteral("schtype")).trimmed();
+        schtype_->setChoice(sch == QLatin1String("PRIVATE") ? 1 : sch == QLatin1String("HOME") ? 2 : 0);
+    }
+    grade_->setValueQuietly(gradeValue(copy_.text(QStringLiteral("grade"))));
+    showPositionControls();
+    edits_.value(QStringLiteral("zip"))->setMask(zipMask(copy_.text(QStringLiteral("st"))));
+
+    const QString clss = copy_.text(QStringLiteral("clss")).trimmed();
+    clss_->setChoice(clss == QLatin1String("HS") ? 0 : clss == QLatin1String("JH") ? 1 : -1);
+    const DivisionAtActivation div = divisionAtActivation(clss, copy_.text(QStringLiteral("natmemnum")), ropest_);
+    if (div.missing) {
+        ctx().interaction->timed(div.missing->text, div.missing->seconds, div.missing->bell);
+    } else if (div.natmemnum != copy_.text(QStringLiteral("natmemnum"))) {
+        setNatmemnum(div.natmemnum);
+    }
+}
+
+// ---- division and national member number
+
+void MembershipScreen::chooseDivision(int option)
+{
+    ui::MaskedEdit* nat = edits_.value(QStringLiteral("natmemnum"));
+    const DivisionState current{copy_.text(QStringLiteral("clss")), nat->value(), nat->mask()};
+    const DivisionState next = members::chooseDivision(mode_, option == 0 ? QStringLiteral("HS") : QStringLiteral("JH"),
+                                                       current, opening_.storedClss, opening_.storedNatmemnum, ropest_);
+    copy_.setText(QStringLiteral("clss"), next.clss);
+    nat->setMask(next.mask);
+    setNatmemnum(next.natmemnum);
+}
+
+void MembershipScreen::setNatmemnum(const QString& number)
+{
+    edits_.value(QStringLiteral("natmemnum"))->setValue(number);
+    copy_.setText(QStringLiteral("natmemnum"), number);
+}
+
+void MembershipScreen::leaveDivision()
+{
+    if (!copy_.text(QStringLiteral("clss")).trimmed().isEmpty()) return;
+    const Notice n = divisionMissingNotice();
+    ctx().interaction->timed(n.text, n.seconds, n.bell);
+    QWidget* back = clss_->option(0);
+    QTimer::singleShot(0, back, [back] { back->setFocus(Qt::OtherFocusReason); });
+}
+
+void MembershipScreen::leaveNatmemnum()
+{
+    ui::MaskedEdit* nat = edits_.value(QStringLiteral("natmemnum"));
+    const QString done = completeNatmemnum(nat->value(), copy_.text(QStringLiteral("clss")));
+    if (done != nat->value()) setNatmemnum(done);
+}
+
+// ---- zip, birth date, age
+
+void MembershipScreen::leaveSt()
+{
+    edits_.value(QStringLiteral("zip"))->setMask(zipMask(copy_.text(QStringLiteral("st"))));
+}
+
+void MembershipScreen::setAge(int age)
+{
+    copy_.setInteger(QStringLiteral("age"), age);
+    showNumber(QStringLiteral("age"));
+}
+
+void MembershipScreen::leaveBday()
+{
+    ui::DateEdit* bday = dates_.value(QStringLiteral("bday"));
+    const BirthDateCheck check = checkBirthDate(bday->date(), ctx().clock->today(), curryear_);
+    if (!check.accepted) {
+        ctx().interaction->bell();
+        QTimer::singleShot(0, bday, [bday] { bday->setFocus(Qt::OtherFocusReason); });
+        return;
+    }
+    copy_.setDate(QStringLiteral("bday"), bday->date());
+    setAge(check.age);
+}
+
+void MembershipScreen::leaveInssent()
+{
+    ui::DateEdit* ins = dates_.value(QStringLiteral("inssent"));
+    if (ins->isAcceptable()) copy_.setText(QStringLiteral("inssent"), ins->isoValue());
+    const QDate bday = copy_.date(QStringLiteral("bday"));
+    if (bday.isValid()) setAge(ageOn(bday, curryear_));
+}
+
+// ---- member tick and position
+
+void MembershipScreen::setMemberTick(bool on)
+{
+    setMember(copy_, on);
+    titleBox_->setText(copy_.text(QStringLiteral("title")));
+    if (on) positionList_->setCurrentIndex(-1);
+    showPositionControls();
+}
+
+void MembershipScreen::showPositionControls()
+{
+    const bool shown = !copy_.logical(QStringLiteral("member"));
+    positionLabel_->setVisible(shown);
+    positionList_->setVisible(shown);
+    titleBox_->setVisible(shown);
+}
+
+bool MembershipScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && realDeparture(static_cast<QFocusEvent*>(event))) {
+        for (int i = 0; i < clss_->count(); ++i) {
+            if (watched != clss_->option(i)) continue;
+            // Moving between the two division buttons is no departure.
+            QWidget* to = QApplication::focusWidget();
+            if (to == clss_->option(0) || to == clss_->option(1)) break;
+            leaveDivision();
+            break;
+        }
+    }
+    if (watched == edits_.value(QStringLiteral("natmemnum")) && event->type() == QEvent::FocusIn) {
+        auto* nat = edits_.value(QStringLiteral("natmemnum"));
+        QTimer::singleShot(0, nat, [nat] { nat->setCursorPosition(static_cast<int>(nat->value().size())); });
+    }
+    if (watched == dates_.value(QStringLiteral("inssent")) && event->type() == QEvent::MouseButtonDblClick) {
+        ui::DateEdit* ins = dates_.value(QStringLiteral("inssent"));
+        ins->setReadOnly(false);
+        ins->setStyleSheet(QStringLiteral("color: rgb(0,0,128);"));
+    }
+    return Screen::eventFilter(watched, event);
+}
+
+// ---- save and exit
+
+void MembershipScreen::save()
+{
+    if (!ctx().db) return;
+    MemberRoll roll(*ctx().db);
+    const SaveResult res = mode_ == EditMode::Add ? roll.addMember(copy_) : roll.saveChanges(copy_);
+    if (res.outcome == SaveResult::Refused) {
+        const SaveRefusal& r = *res.refusal;
+        ui::MessageBox box;
+        box.title = r.title;
+        box.text = r.text;
+        box.icon = r.stopIcon ? ui::Icon::Stop : ui::Icon::None;
+        box.bellFirst = r.bell;
+        ctx().interaction->message(box);
+        if (QWidget* w = fieldWidget(r.field)) w->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (res.outcome == SaveResult::Failed) {
+        ctx().interaction->tell(windowTitle(), res.error, ui::Icon::Stop);
+        return;
+    }
+    ctx().state->set(QStringLiteral("xrider"), res.row.integer(QStringLiteral("ridnum")));
+    ctx().interaction->timed(res.done.text, res.done.seconds, res.done.bell);
+    blankScreenCopy(*ctx().state);
+    closeScreen();
+}
+
+void MembershipScreen::exit()
+{
+    closeScreen();
+}
+
+void MembershipScreen::closing()
+{
+    ctx().state->set(QStringLiteral("add_upd"), QStringLiteral(" "));
+}
+
+}  // namespace members

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+
+#include "data/record.h"
+#include "members/membership.h"
+#include "ui/screen.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace ui {
+class DateEdit;
+class MaskedEdit;
+class OptionGroup;
+class RangeSpinner;
+class SmButt;
+}  // namespace ui
+
+namespace members {
+
+// `rider4`, the membership entry screen: edits the screen copy of one member
+// in add or change mode (add_upd) and saves it into `rider`.
+class MembershipScreen : public ui::Screen {
+    Q_OBJECT
+public:
+    MembershipScreen(const ui::AppContext& ctx, QWidget* parent = nullptr);
+    ~MembershipScreen() override;
+
+    EditMode mode() const { return mode_; }
+    const data::Record& copy() const { return copy_; }
+
+protected:
+    void activated() override;
+    void closing() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build();
+    void showCopy();
+    void showNumber(const QString& field);
+
+    ui::MaskedEdit* textField(const QString& field, int width, bool upper);
+    ui::MaskedEdit* maskedField(const QString& field, const QString& mask);
+    ui::DateEdit* dateField(const QString& field);
+    QCheckBox* flagBox(const QString& field, const QString& caption);
+
+    void chooseDivision(int option);
+    void leaveDivision();
+    void leaveNatmemnum();
+    void setNatmemnum(const QString& number);
+    void leaveSt();
+    void leaveBday();
+    void leaveInssent();
+    void setAge(int age);
+    void setMemberTick(bool on);
+    void showPositionControls();
+    void save();
+    void exit();
+    QWidget* fieldWidget(const QString& field) const;
+
+    EditMode mode_;
+    QString ropest_;    // xropest
+    int curryear_ = 0;  // xcurryear
+    data::Record copy_;
+    OpeningState opening_;
+    QList<Position> positions_;
+    bool holdsTitles_ = false;
+
+    QHash<QString, ui::MaskedEdit*> edits_;  // text, masked and number fields by field name
+    QHash<QString, ui::DateEdit*> dates_;
+    QHash<QString, QCheckBox*> flags_;
+    ui::OptionGroup* morf_ = nullptr;
+    ui::OptionGroup* clss_ = nullptr;
+    ui::OptionGroup* plenz_ = nullptr;
+    ui::OptionGroup* schtype_ = nullptr;
+    ui::RangeSpinner* memyear_ = nullptr;
+    ui::RangeSpinner* grade_ = nullptr;
+    QLineEdit* refYear_ = nullptr;
+    QLabel* positionLabel_ = nullptr;
+    QComboBox* positionList_ = nullptr;
+    QLineEdit* titleBox_ = nullptr;
+};
+
+}  // namespace members

@@ -1,0 +1,105 @@
+#include "members/screens/memberlist.h"
+
+#include "data/appstate.h"
+#include "data/table.h"
+#include "members/memberdelete.h"
+#include "members/screens/screencopy.h"
+#include "ui/interaction.h"
+
+namespace members {
+
+namespace {
+
+QList<ui::ColumnSpec> memberColumns()
+{
+    using ui::ColumnSpec;
+    auto col = [](const char* caption, const char* field, int width, const char* tag) {
+        ColumnSpec c;
+        c.caption = QString::fromLatin1(caption);
+        c.field = QString::fromLatin1(field);
+        c.width = width;
+        c.sortTag = QString::fromLatin1(tag);
+        c.ingrid = !c.sortTag.isEmpty();
+        return c;
+    };
+    QList<ColumnSpec> cols = {
+        col("*Last Name", "lname", 140, "rname"),
+        col("First Name", "fname", 110, ""),
+        col("*Email", "email", 190, "email"),
+        col("Class", "clss", 60, ""),
+        col("Rookie?", "rookie", 60, ""),
+        col("*Phone", "phone", 100, "phone"),
+        col("*Member #", "natmemnum", 80, "natmemnum"),
+    };
+    cols[4].show = ColumnSpec::Show::Check;
+    return cols;
+}
+
+}  // namespace
+
+MemberListScreen::MemberListScreen(const ui::AppContext& ctx, QWidget* parent)
+    : ListScreen(ctx, QStringLiteral("rider1"), QStringLiteral("Contestants"),
+                 std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rider"), QStringLiteral("rname")),
+                 memberColumns(), parent)
+{
+    setHelpId(QStringLiteral("rider1"), ui::HelpPolicy::OnActivate);
+    setClosesAllTablesOnExit(true);
+}
+
+bool MemberListScreen::goToMember(qint64 ridnum)
+{
+    for (int i = 0; i < source().size(); ++i)
+        if (source().row(i).integer(QStringLiteral("ridnum")) == ridnum) {
+            grid()->goToRow(i);
+            return true;
+        }
+    return false;
+}
+
+void MemberListScreen::openEntry()
+{
+    openChild(QStringLiteral("rider4"));
+    // The entry screen leaves the number of the member it saved in xrider; after
+    // its "Exit" xrider still holds what was set here (0 for an add).
+    const qint64 ridnum = ctx().state->integer(QStringLiteral("xrider"));
+    if (ridnum > 0) goToMember(ridnum);
+}
+
+void MemberListScreen::onAdd()
+{
+    data::AppState& st = *ctx().state;
+    st.set(QStringLiteral("add_upd"), QStringLiteral("A"));
+    st.set(QStringLiteral("xrider"), 0);
+    blankScreenCopy(st);
+    openEntry();
+}
+
+void MemberListScreen::onEdit(const data::Record& current)
+{
+    data::AppState& st = *ctx().state;
+    // The row as stored now, in case another station changed it since the last redraw.
+    data::Table rider(*ctx().db, QStringLiteral("rider"));
+    const data::Record row = rider.byId(current.id()).value_or(current);
+    st.set(QStringLiteral("add_upd"), QStringLiteral("C"));
+    st.set(QStringLiteral("xrider"), row.integer(QStringLiteral("ridnum")));
+    st.set(QStringLiteral("xfname"), row.text(QStringLiteral("fname")));
+    st.set(QStringLiteral("xlname"), row.text(QStringLiteral("lname")));
+    storeScreenCopy(st, row);
+    openEntry();
+}
+
+void MemberListScreen::onDelete(const data::Record& current)
+{
+    ui::Interaction& ia = *ctx().interaction;
+    if (ia.ask(deleteQuestionTitle(), deleteQuestionText(), ui::Icon::Stop, ui::Button::No) == ui::Button::Yes) {
+        const DeleteResult r = deleteMember(*ctx().db, *ctx().tables, current.integer(QStringLiteral("ridnum")));
+        if (r.deleted) {
+            for (const Notice& n : r.notices) ia.timed(n.text, n.seconds, n.bell);
+        } else if (!r.error.isEmpty()) {
+            ia.tell(windowTitle(), r.error, ui::Icon::Stop);
+        }
+    }
+    grid()->refresh();
+}
+
+}  // namespace members

@@ -1,0 +1,128 @@
+#include "rodeos/screens/entcopy.h"
+
+#include "data/appstate.h"
+#include "data/table.h"
+#include "rodeos/copies.h"
+#include "ui/interaction.h"
+#include "ui/picbuttons.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace rodeos {
+
+EntCopyScreen::EntCopyScreen(const ui::AppContext& ctx, QWidget* parent)
+    : ui::Screen(ctx, QStringLiteral("entcopy"), parent)
+{
+    setWindowTitle(caption());
+    setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
+
+    auto* outer = new QVBoxLayout(this);
+    auto* g = new QGridLayout;
+    outer->addLayout(g);
+    source_ = new QLineEdit(this);
+    source_->setObjectName(QStringLiteral("xrname"));
+    newName_ = new QLineEdit(this);
+    newName_->setObjectName(QStringLiteral("newname"));
+    for (QLineEdit* e : {source_, newName_}) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+    }
+    // The rodeos by date, each with its name, city and date.
+    targets_ = new QComboBox(this);
+    targets_->setObjectName(QStringLiteral("targets"));
+    auto* list = new QTableView(targets_);
+    list->horizontalHeader()->hide();
+    list->verticalHeader()->hide();
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setShowGrid(false);
+    list->setMinimumWidth(420);
+    targets_->setModel(new QStandardItemModel(0, 3, targets_));
+    targets_->setView(list);
+    g->addWidget(new QLabel(QStringLiteral("Copy Entries FROM Rodeo:"), this), 0, 0);
+    g->addWidget(source_, 0, 1);
+    g->addWidget(targets_, 1, 0, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Copy Entries TO Rodeo:"), this), 2, 0);
+    g->addWidget(newName_, 2, 1);
+
+    auto* row = new QHBoxLayout;
+    outer->addLayout(row);
+    row->addStretch(1);
+    copyButton_ = new ui::SmButt(QStringLiteral("Copy"), false, this);
+    copyButton_->setObjectName(QStringLiteral("Copy"));
+    cancelButton_ = new ui::SmButt(QStringLiteral("Cancel"), false, this);
+    cancelButton_->setObjectName(QStringLiteral("Cancel"));
+    for (ui::SmButt* b : {copyButton_, cancelButton_}) {
+        b->setFixedSize(110, 36);
+        row->addWidget(b);
+    }
+    row->addStretch(1);
+    connect(targets_, &QComboBox::activated, this, &EntCopyScreen::pick);
+    connect(copyButton_, &ui::SmButt::clicked, this, &EntCopyScreen::copy);
+    connect(cancelButton_, &ui::SmButt::clicked, this, [this] { closeScreen(); });
+    resize(480, 180);
+}
+
+void EntCopyScreen::aboutToRun()
+{
+    ctx().db->clearError();
+    rodeos_ = data::Table(*ctx().db, QStringLiteral("tmprodeo")).select();
+    auto* model = static_cast<QStandardItemModel*>(targets_->model());
+    model->removeRows(0, model->rowCount());
+    for (const data::Record& r : rodeos_) {
+        const QDate d = r.date(QStringLiteral("rdate"));
+        model->appendRow({new QStandardItem(r.text(QStringLiteral("rname"))),
+                          new QStandardItem(r.text(QStringLiteral("rcity"))),
+                          new QStandardItem(d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString())});
+    }
+    auto* list = static_cast<QTableView*>(targets_->view());
+    list->resizeColumnsToContents();
+    targets_->setCurrentIndex(-1);
+    target_.reset();
+    newName_->clear();
+    ui::Screen::aboutToRun();
+}
+
+void EntCopyScreen::activated()
+{
+    source_->setText(ctx().state->str(QStringLiteral("xrname")));
+    targets_->setFocus(Qt::OtherFocusReason);
+}
+
+void EntCopyScreen::pick(int index)
+{
+    if (index < 0 || index >= rodeos_.size()) return;
+    if (targets_->currentIndex() != index) targets_->setCurrentIndex(index);
+    target_ = rodeos_[index];
+    newName_->setText(target_->text(QStringLiteral("rname")));
+}
+
+void EntCopyScreen::copy()
+{
+    std::optional<CopyTarget> target;
+    if (target_) target = CopyTarget{target_->integer(QStringLiteral("rodnum")), target_->text(QStringLiteral("rname"))};
+    const CopyEntriesResult r = copyEntries(*ctx().db, ctx().state->integer(QStringLiteral("xrodeo")), target);
+    const Outcome& o = r.outcome;
+    if (!r.closes) {
+        // A refusal or a failure: nothing written, another pick may follow.
+        ctx().interaction->tell(o.title.isEmpty() ? caption() : o.title,
+                                o.message.isEmpty() ? data::dataInUseMessage() : o.message, ui::Icon::Stop, o.bell);
+        return;
+    }
+    copyButton_->setEnabled(false);
+    cancelButton_->setEnabled(false);
+    QTimer::singleShot(static_cast<int>(1000 * pauseScale_), this, [this, o] {
+        ctx().interaction->timed(o.message, o.seconds, o.bell);
+        closeScreen();
+    });
+}
+
+}  // namespace rodeos

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "data/record.h"
+#include "ui/screen.h"
+
+#include <optional>
+
+class QComboBox;
+class QLineEdit;
+
+namespace ui {
+class SmButt;
+}
+
+namespace rodeos {
+
+// "Rodeo Entries to Another Rodeo" (`entcopy`): copies the entries of the
+// rodeo in `xrodeo` into a rodeo picked from `tmprodeo`, which the rodeo list
+// builds before it opens the screen.
+class EntCopyScreen : public ui::Screen {
+    Q_OBJECT
+public:
+    static QString caption() { return QStringLiteral("Rodeo Entries to Another Rodeo"); }
+
+    EntCopyScreen(const ui::AppContext& ctx, QWidget* parent = nullptr);
+
+    void aboutToRun() override;
+
+    // The pause before the closing message is multiplied by this (1 = 1 second).
+    void setPauseScale(double s) { pauseScale_ = s; }
+    QComboBox* targets() const { return targets_; }
+    // Makes the rodeo at `index` of the list the target, as a pick does.
+    void pick(int index);
+
+protected:
+    void activated() override;
+
+private:
+    void copy();
+
+    QLineEdit* source_ = nullptr;
+    QComboBox* targets_ = nullptr;
+    QLineEdit* newName_ = nullptr;
+    ui::SmButt* copyButton_ = nullptr;
+    ui::SmButt* cancelButton_ = nullptr;
+    QList<data::Record> rodeos_;
+    std::optional<data::Record> target_;
+    double pauseScale_ = 1.0;
+};
+
+}  // namespace rodeos

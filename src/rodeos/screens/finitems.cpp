@@ -1,0 +1,108 @@
+#include "rodeos/screens/finitems.h"
+
+#include "data/appstate.h"
+#include "rodeos/screens/columns.h"
+#include "ui/maskededit.h"
+#include "ui/optiongroup.h"
+
+#include <QRadioButton>
+#include <QStackedWidget>
+
+namespace rodeos {
+
+namespace {
+
+QList<ui::ColumnSpec> columns()
+{
+    using Show = ui::ColumnSpec::Show;
+    return {
+        column(QStringLiteral("Income / Expense"), QStringLiteral("i_or_e"), 110, Show::Auto),
+        column(QStringLiteral("*Order"), QStringLiteral("linenum"), 70, Show::Number, QStringLiteral("linenum")),
+        column(QStringLiteral("*Description"), QStringLiteral("roddesc"), 320, Show::Auto, QStringLiteral("roddesc")),
+        column(QStringLiteral("$ Amount"), QStringLiteral("amt"), 100, Show::Money),
+    };
+}
+
+ui::GridEditor::Settings templateSettings()
+{
+    ui::GridEditor::Settings s;
+    s.modeVariable = QStringLiteral("add_upd");
+    ui::GridEditor::DeleteQuestion q;
+    q.text = FinItems::deleteQuestion();
+    s.deleteQuestion = q;
+    return s;
+}
+
+const QString kXchoice = QStringLiteral("xchoice");
+
+}  // namespace
+
+FinItems::FinItems(const ui::AppContext& ctx, QWidget* parent)
+    : ui::GridEditor(ctx, QStringLiteral("finitems"), caption(),
+                     std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("ritemlist")), columns(), templateSettings(), parent)
+{
+    setHelpId(QStringLiteral("income"), ui::HelpPolicy::OnActivate);
+    setClosesAllTablesOnExit(true);
+
+    choice_ = new ui::OptionGroup({QStringLiteral("Income"), QStringLiteral("Expense")}, Qt::Vertical, entryPage());
+    choice_->setObjectName(QStringLiteral("i_or_e"));
+    choice_->setFocusProxy(choice_->option(0));
+    linenum_ = new ui::MoneyEdit(QStringLiteral("99999"), entryPage());
+    linenum_->setObjectName(QStringLiteral("linenum"));
+    linenum_->setSelectOnEntry(true);
+    linenum_->setMaximumWidth(90);
+    desc_ = new ui::MaskedEdit(entryPage());
+    desc_->setObjectName(QStringLiteral("roddesc"));
+    desc_->setWidth(50);
+    amt_ = new ui::MoneyEdit(QStringLiteral("999,999.99"), entryPage());
+    amt_->setObjectName(QStringLiteral("amt"));
+    amt_->setSelectOnEntry(true);
+    amt_->setMaximumWidth(120);
+    // The entry controls carry no captions of their own.
+    addEntryField(QString(), choice_);
+    addEntryField(QString(), linenum_);
+    addEntryField(QString(), desc_);
+    addEntryField(QString(), amt_);
+    connect(choice_, &ui::OptionGroup::chosen, this, [this](int i) { this->ctx().state->set(kXchoice, i + 1); });
+
+    setChoice(0);
+    resize(680, 420);
+}
+
+void FinItems::setChoice(int xchoice)
+{
+    ctx().state->set(kXchoice, xchoice);
+    choice_->setChoice(xchoice - 1);
+}
+
+void FinItems::onEdit(const data::Record& current)
+{
+    setChoice(current.text(QStringLiteral("i_or_e")).trimmed() == QLatin1String("I") ? 1 : 2);
+    ui::GridEditor::onEdit(current);
+}
+
+void FinItems::onDelete(const data::Record& current)
+{
+    // The buttons are out of reach while the question is open.
+    buttonBars()->hide();
+    ui::GridEditor::onDelete(current);
+    buttonBars()->show();
+}
+
+void FinItems::loadEntry(const data::Record& copy)
+{
+    linenum_->setValue(copy.fixed(QStringLiteral("linenum")));
+    desc_->setValue(copy.text(QStringLiteral("roddesc")));
+    amt_->setValue(copy.fixed(QStringLiteral("amt")));
+}
+
+void FinItems::storeEntry(data::Record& copy)
+{
+    // Neither option chosen counts as "Expense".
+    copy.setText(QStringLiteral("i_or_e"), choice_->choice() == 0 ? QStringLiteral("I") : QStringLiteral("E"));
+    copy.setFixed(QStringLiteral("linenum"), linenum_->value());
+    copy.setText(QStringLiteral("roddesc"), desc_->value());
+    copy.setFixed(QStringLiteral("amt"), amt_->value());
+}
+
+}  // namespace rodeos

@@ -1,0 +1,285 @@
+#include "rodeos/screens/generalpage.h"
+
+#include "data/appstate.h"
+#include "data/view.h"
+#include "rodeos/performances.h"
+#include "rodeos/screens/columns.h"
+#include "rodeos/stats.h"
+#include "ui/dateedit.h"
+#include "ui/interaction.h"
+#include "ui/listscreen.h"
+#include "ui/maskededit.h"
+#include "ui/picbuttons.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace rodeos {
+
+namespace {
+
+QList<ui::ColumnSpec> statsColumns()
+{
+    using Show = ui::ColumnSpec::Show;
+    return {
+        column(QStringLiteral("Event"), QStringLiteral("event"), 150, Show::Auto),
+        column(QStringLiteral("Count"), QStringLiteral("rcount"), 55, Show::Number),
+        column(QStringLiteral("Fee $"), QStringLiteral("feeamt"), 85, Show::Money),
+        column(QStringLiteral("Added $"), QStringLiteral("addoll"), 85, Show::Money),
+        column(QStringLiteral("Prize $"), QStringLiteral("prizeamt"), 85, Show::Money),
+    };
+}
+
+ui::MoneyEdit* number(const QString& mask, const QString& field, QWidget* parent)
+{
+    auto* e = new ui::MoneyEdit(mask, parent);
+    e->setObjectName(field);
+    e->setSelectOnEntry(true);
+    e->setMaximumWidth(90);
+    return e;
+}
+
+void makeReadOnly(QLineEdit* e)
+{
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+}
+
+}  // namespace
+
+GeneralPage::GeneralPage(const ui::AppContext& ctx, RodeoEditorState& state, QWidget* parent)
+    : RodeoPage(ctx, state, parent)
+{
+    setObjectName(QStringLiteral("generalPage"));
+    auto* outer = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    outer->addLayout(left, 3);
+    outer->addLayout(right, 2);
+
+    // Name, place and date.
+    auto* head = new QGridLayout;
+    left->addLayout(head);
+    auto* rodnum = number(QStringLiteral("999999"), QStringLiteral("rodnum"), this);
+    makeReadOnly(rodnum);
+    bindNumber(rodnum, QStringLiteral("rodnum"));
+    name_ = new ui::MaskedEdit(this);
+    name_->setObjectName(QStringLiteral("rname"));
+    name_->setWidth(30);
+    name_->setToolTip(QStringLiteral("This is just a test..."));
+    bindText(name_, QStringLiteral("rname"));
+    city_ = new ui::MaskedEdit(this);
+    city_->setObjectName(QStringLiteral("rcity"));
+    city_->setWidth(20);
+    bindText(city_, QStringLiteral("rcity"));
+    date_ = new ui::DateEdit(this);
+    date_->setObjectName(QStringLiteral("rdate"));
+    date_->setMaximumWidth(110);
+    fields_.insert(QStringLiteral("rdate"), date_);
+    connect(date_, &QLineEdit::textEdited, this, [this] {
+        if (date_->isAcceptable()) st_.copy.setText(QStringLiteral("rdate"), date_->isoValue());
+    });
+    connect(date_, &ui::MaskedEdit::left, this, &GeneralPage::dateLeft);
+    head->addWidget(new QLabel(QStringLiteral("Rodeo #:"), this), 0, 0);
+    head->addWidget(rodnum, 0, 1);
+    head->addWidget(new QLabel(QStringLiteral("Rodeo Name:"), this), 1, 0);
+    head->addWidget(name_, 1, 1, 1, 3);
+    head->addWidget(new QLabel(QStringLiteral("City:"), this), 2, 0);
+    head->addWidget(city_, 2, 1);
+    head->addWidget(new QLabel(QStringLiteral("Date:"), this), 2, 2);
+    head->addWidget(date_, 2, 3);
+
+    // Go-rounds: a tick and its three percentages, shown only while ticked.
+    goRounds_ = {
+        {QStringLiteral("fstgo"), {QStringLiteral("fstpcent"), QStringLiteral("fstpoints"), QStringLiteral("fstaa")}},
+        {QStringLiteral("secgo"), {QStringLiteral("secpcent"), QStringLiteral("secpoints"), QStringLiteral("secaa")}},
+        {QStringLiteral("shtgo"), {QStringLiteral("shtpcent"), QStringLiteral("shtpoints"), QStringLiteral("shtaa")}},
+        {QStringLiteral("avggo"), {QStringLiteral("avgpcent"), QStringLiteral("avgpoints"), QStringLiteral("avgaa")}},
+    };
+    const QStringList goCaptions{QStringLiteral("1st Go"), QStringLiteral("2nd Go"), QStringLiteral("Short Go"),
+                                 QStringLiteral("Average")};
+    auto* rounds = new QGroupBox(QStringLiteral("# of Rounds:"), this);
+    rounds->setObjectName(QStringLiteral("rounds"));
+    auto* rg = new QGridLayout(rounds);
+    rg->addWidget(new QLabel(QStringLiteral("% of Payout:"), rounds), 0, 1);
+    rg->addWidget(new QLabel(QStringLiteral("% of Event Points:"), rounds), 0, 2);
+    rg->addWidget(new QLabel(QStringLiteral("% of AA Points"), rounds), 0, 3);
+    for (int k = 0; k < goRounds_.size(); ++k) {
+        auto* tick = new QCheckBox(goCaptions[k], rounds);
+        tick->setObjectName(goRounds_[k].flag);
+        bindFlag(tick, goRounds_[k].flag);
+        connect(tick, &QCheckBox::clicked, this, [this] { showGoRounds(); });
+        rg->addWidget(tick, k + 1, 0);
+        for (int c = 0; c < 3; ++c) {
+            auto* e = number(QStringLiteral("999.99"), goRounds_[k].fields[c], rounds);
+            bindNumber(e, goRounds_[k].fields[c]);
+            // A hidden field keeps its place, so the rows do not shift.
+            QSizePolicy sp = e->sizePolicy();
+            sp.setRetainSizeWhenHidden(true);
+            e->setSizePolicy(sp);
+            rg->addWidget(e, k + 1, c + 1);
+        }
+    }
+    left->addWidget(rounds);
+
+    // Points and entry rules.
+    auto* rules = new QGridLayout;
+    left->addLayout(rules);
+    auto addNumber = [&](const QString& caption, const QString& mask, const QString& field, int row, int col) {
+        auto* e = number(mask, field, this);
+        bindNumber(e, field);
+        rules->addWidget(new QLabel(caption, this), row, col);
+        rules->addWidget(e, row, col + 1);
+    };
+    auto addFlag = [&](const QString& caption, const QString& field, int row, int col) {
+        auto* c = new QCheckBox(caption, this);
+        c->setObjectName(field);
+        bindFlag(c, field);
+        rules->addWidget(c, row, col, 1, 2);
+    };
+    addNumber(QStringLiteral("# Of Event Places:"), QStringLiteral("99"), QStringLiteral("evplace"), 0, 0);
+    addNumber(QStringLiteral("# Of Points for 1st:"), QStringLiteral("999"), QStringLiteral("evcount"), 0, 2);
+    addNumber(QStringLiteral("# Of All Around Places:"), QStringLiteral("99"), QStringLiteral("aaplace"), 1, 0);
+    addNumber(QStringLiteral("# Of Points for 1st:"), QStringLiteral("999"), QStringLiteral("aacount"), 1, 2);
+    addFlag(QStringLiteral("Based on # of Entries"), QStringLiteral("dentry"), 2, 2);
+    addNumber(QStringLiteral("Rotate goats after how many riders?:"), QStringLiteral("9"), QStringLiteral("rotgoat"), 3, 0);
+    addNumber(QStringLiteral("Assoc. Fee:"), QStringLiteral("99.9"), QStringLiteral("assocfee"), 3, 2);
+    addFlag(QStringLiteral("Count Cutting?"), QStringLiteral("cutting"), 4, 0);
+    addFlag(QStringLiteral("Allow more than 1 entry per event?"), QStringLiteral("twoentry"), 4, 2);
+    addFlag(QStringLiteral("Finals Rodeo?"), QStringLiteral("finalrod"), 5, 0);
+    left->addStretch(1);
+
+    // Statistics: the grid, the totals, the recalculation and the points help.
+    stats_ = std::make_unique<ui::ListSource>(*data::findTable(QStringLiteral("rstats")));
+    statsGrid_ = new ui::RecordGrid(ctx_, *stats_, statsColumns(), this);
+    statsGrid_->setObjectName(QStringLiteral("statsGrid"));
+    right->addWidget(statsGrid_, 1);
+    auto* totals = new QGridLayout;
+    right->addLayout(totals);
+    const QList<std::pair<QString, QString>> totalFields{
+        {QStringLiteral("Contestants"), QStringLiteral("contotal")}, {QStringLiteral("Entries"), QStringLiteral("enttotal")},
+        {QStringLiteral("Fee $"), QStringLiteral("feetotal")},       {QStringLiteral("Added $"), QStringLiteral("adoltotal")},
+        {QStringLiteral("Total Prize $"), QStringLiteral("paytotal")},
+    };
+    for (int i = 0; i < totalFields.size(); ++i) {
+        const bool count = i < 2;
+        auto* e = number(count ? QStringLiteral("99,999") : QStringLiteral("999,999.99"), totalFields[i].second, this);
+        makeReadOnly(e);
+        fields_.insert(totalFields[i].second, e);
+        totals->addWidget(new QLabel(totalFields[i].first, this), 0, i);
+        totals->addWidget(e, 1, i);
+    }
+    auto* buttons = new QHBoxLayout;
+    right->addLayout(buttons);
+    recalc_ = new ui::SmPicBtn(ctx_.state, this);
+    recalc_->setObjectName(QStringLiteral("recalcStats"));
+    recalc_->setCaption(statsCaption());
+    recalc_->setFixedSize(170, 44);
+    connect(recalc_, &ui::SmPicBtn::clicked, this, &GeneralPage::recalculate);
+    help_ = new QToolButton(this);
+    help_->setObjectName(QStringLiteral("pointsHelp"));
+    help_->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    help_->setIconSize(QSize(32, 32));
+    help_->setAutoRaise(true);
+    help_->setFocusPolicy(Qt::ClickFocus);
+    connect(help_, &QToolButton::clicked, this, &GeneralPage::helpRequested);
+    buttons->addWidget(recalc_);
+    buttons->addStretch(1);
+    buttons->addWidget(help_);
+}
+
+GeneralPage::~GeneralPage() = default;
+
+void GeneralPage::bindText(ui::MaskedEdit* e, const QString& field)
+{
+    fields_.insert(field, e);
+    connect(e, &QLineEdit::textEdited, this, [this, e, field] { st_.copy.setText(field, e->value()); });
+}
+
+void GeneralPage::bindNumber(ui::MoneyEdit* e, const QString& field)
+{
+    fields_.insert(field, e);
+    connect(e, &QLineEdit::textEdited, this, [this, e, field] { st_.copy.setFixed(field, e->value()); });
+}
+
+void GeneralPage::bindFlag(QCheckBox* c, const QString& field)
+{
+    fields_.insert(field, c);
+    connect(c, &QCheckBox::clicked, this, [this, field](bool on) { st_.copy.setLogical(field, on); });
+}
+
+void GeneralPage::showCopy()
+{
+    for (auto it = fields_.cbegin(); it != fields_.cend(); ++it) {
+        QWidget* w = it.value();
+        const QSignalBlocker block(w);
+        if (auto* d = qobject_cast<ui::DateEdit*>(w))
+            d->setIsoValue(st_.copy.text(it.key()));
+        else if (auto* m = qobject_cast<ui::MoneyEdit*>(w))
+            m->setValue(st_.copy.fixed(it.key()));
+        else if (auto* t = qobject_cast<ui::MaskedEdit*>(w))
+            t->setValue(st_.copy.text(it.key()));
+        else if (auto* c = qobject_cast<QCheckBox*>(w))
+            c->setChecked(st_.copy.logical(it.key()));
+    }
+    showGoRounds();
+}
+
+void GeneralPage::showGoRounds()
+{
+    for (const auto& g : goRounds_) {
+        const bool on = st_.copy.logical(g.flag);
+        for (const auto& f : g.fields) fields_.value(f)->setVisible(on);
+    }
+}
+
+void GeneralPage::activated()
+{
+    showCopy();
+    statsGrid_->setFocus(Qt::OtherFocusReason);
+    name_->setEnabled(st_.isAdd());
+    (st_.isAdd() ? name_ : city_)->setFocus(Qt::OtherFocusReason);
+}
+
+void GeneralPage::setStatsRows(const QList<data::Record>& rows)
+{
+    stats_->setRecords(rows);
+    statsGrid_->refreshAtFirstRow();
+}
+
+void GeneralPage::dateLeft()
+{
+    if (!date_->isAcceptable() || !st_.perfview1) return;
+    st_.copy.setText(QStringLiteral("rdate"), date_->isoValue());
+    if (!applyRodeoDate(*st_.perfview1, *ctx_.state, st_.copy.date(QStringLiteral("rdate")))) {
+        st_.perfview1->revert();
+        const QString why = ctx_.db->lastError().message;
+        ctx_.interaction->tell(QStringLiteral("Rodeo Entry Screen"), why.isEmpty() ? data::dataInUseMessage() : why,
+                               ui::Icon::Stop);
+    }
+    emit datesApplied();
+}
+
+void GeneralPage::recalculate()
+{
+    const StatsResult r = rebuildStats(*ctx_.db, editModeFrom(st_.mode), st_.copy);
+    if (!r.outcome.ok) {
+        ctx_.interaction->tell(QStringLiteral("Rodeo Entry Screen"), r.outcome.message, ui::Icon::Stop);
+        return;
+    }
+    // A stored rodeo shows its rows through the view; a new one the rows just
+    // built under its number (the view still stands on number 0).
+    if (!st_.isAdd() && st_.rstatview && st_.rstatview->requery(*ctx_.state))
+        setStatsRows(st_.rstatview->records());
+    else
+        setStatsRows(r.rows);
+    showCopy();
+}
+
+}  // namespace rodeos

@@ -1,0 +1,246 @@
+#include "rodeos/screens/performancespage.h"
+
+#include "data/appstate.h"
+#include "data/table.h"
+#include "data/view.h"
+#include "rodeos/performances.h"
+#include "rodeos/screens/columns.h"
+#include "ui/interaction.h"
+#include "ui/listscreen.h"
+#include "ui/maskededit.h"
+#include "ui/picbuttons.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace rodeos {
+
+namespace {
+
+QList<ui::ColumnSpec> columns()
+{
+    using Show = ui::ColumnSpec::Show;
+    return {
+        column(QStringLiteral("Name"), QStringLiteral("perfname"), 200, Show::Auto),
+        column(QStringLiteral("Event"), QStringLiteral("event"), 150, Show::Auto),
+        column(QStringLiteral("Starts:"), QStringLiteral("tstart"), 70, Show::Auto),
+        column(QStringLiteral("Max. # of Contestants"), QStringLiteral("ridmax"), 140, Show::Number),
+    };
+}
+
+ui::SmButt* button(const QString& caption, const QString& name, QWidget* parent)
+{
+    auto* b = new ui::SmButt(caption, false, parent);
+    b->setObjectName(name);
+    b->setFixedSize(110, 36);
+    return b;
+}
+
+}  // namespace
+
+PerformancesPage::PerformancesPage(const ui::AppContext& ctx, RodeoEditorState& state, QWidget* parent)
+    : RodeoPage(ctx, state, parent)
+{
+    setObjectName(QStringLiteral("performancesPage"));
+    copy_ = newPerformance(0);
+    source_ = std::make_unique<ui::ViewSource>(*st_.perfview1, *ctx_.state);
+    auto* v = new QVBoxLayout(this);
+
+    grid_ = new ui::RecordGrid(ctx_, *source_, columns(), this);
+    grid_->setObjectName(QStringLiteral("perfGrid"));
+    v->addWidget(grid_, 1);
+
+    listButtons_ = new QWidget(this);
+    auto* lb = new QHBoxLayout(listButtons_);
+    lb->setContentsMargins(0, 0, 0, 0);
+    lb->addStretch(1);
+    for (const auto& [caption, name, action] :
+         {std::tuple{QStringLiteral("Add"), QStringLiteral("perfAdd"), &PerformancesPage::add},
+          std::tuple{QStringLiteral("Edit"), QStringLiteral("perfEdit"), &PerformancesPage::edit},
+          std::tuple{QStringLiteral("Delete"), QStringLiteral("perfDelete"), &PerformancesPage::remove}}) {
+        ui::SmButt* b = button(caption, name, listButtons_);
+        connect(b, &ui::SmButt::clicked, this, action);
+        lb->addWidget(b);
+    }
+    lb->addStretch(1);
+    v->addWidget(listButtons_);
+
+    entryPanel_ = new QWidget(this);
+    auto* ev = new QVBoxLayout(entryPanel_);
+    auto* form = new QFormLayout;
+    ev->addLayout(form);
+    perfname_ = new QComboBox(entryPanel_);
+    perfname_->setObjectName(QStringLiteral("perfname"));
+    event_ = new QComboBox(entryPanel_);
+    event_->setObjectName(QStringLiteral("event"));
+    tstart_ = new ui::MaskedEdit(QStringLiteral("99:99"), entryPanel_);
+    tstart_->setObjectName(QStringLiteral("tstart"));
+    tstart_->setSelectOnEntry(true);
+    perfdur_ = new ui::MaskedEdit(QStringLiteral("99:99"), entryPanel_);
+    perfdur_->setObjectName(QStringLiteral("perfdur"));
+    perfdur_->setSelectOnEntry(true);
+    ridmax_ = new ui::MoneyEdit(QStringLiteral("999"), entryPanel_);
+    ridmax_->setObjectName(QStringLiteral("ridmax"));
+    ridmax_->setSelectOnEntry(true);
+    ridcurr_ = new ui::MoneyEdit(QStringLiteral("999"), entryPanel_);
+    ridcurr_->setObjectName(QStringLiteral("ridcurr"));
+    ridcurr_->setReadOnly(true);
+    ridcurr_->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* w : std::initializer_list<QWidget*>{tstart_, perfdur_, ridmax_, ridcurr_}) w->setMaximumWidth(80);
+    form->addRow(QStringLiteral("Performance Name:"), perfname_);
+    form->addRow(QStringLiteral("Event:"), event_);
+    form->addRow(QStringLiteral("Start Time:"), tstart_);
+    form->addRow(QStringLiteral("Duration(hrs.):"), perfdur_);
+    form->addRow(QStringLiteral("Max. Entries:"), ridmax_);
+    form->addRow(QStringLiteral("Curr. Entries:"), ridcurr_);
+    auto* eb = new QHBoxLayout;
+    ev->addLayout(eb);
+    eb->addStretch(1);
+    ui::SmButt* saveB = button(QStringLiteral("Save"), QStringLiteral("perfSave"), entryPanel_);
+    ui::SmButt* cancelB = button(QStringLiteral("Cancel"), QStringLiteral("perfCancel"), entryPanel_);
+    connect(saveB, &ui::SmButt::clicked, this, &PerformancesPage::save);
+    connect(cancelB, &ui::SmButt::clicked, this, &PerformancesPage::cancel);
+    eb->addWidget(saveB);
+    eb->addWidget(cancelB);
+    eb->addStretch(1);
+    ev->addStretch(1);
+    v->addWidget(entryPanel_);
+
+    connect(perfname_, &QComboBox::activated, this,
+            [this](int i) { copy_.setText(QStringLiteral("perfname"), perfname_->itemText(i)); });
+    connect(event_, &QComboBox::activated, this, [this](int i) {
+        if (i >= 0 && i < events_.size()) chooseEvent(copy_, events_[i]);
+    });
+    connect(tstart_, &QLineEdit::textEdited, this, [this] { copy_.setText(QStringLiteral("tstart"), tstart_->value()); });
+    connect(perfdur_, &QLineEdit::textEdited, this,
+            [this] { copy_.setText(QStringLiteral("perfdur"), perfdur_->value()); });
+    connect(ridmax_, &QLineEdit::textEdited, this, [this] { copy_.setFixed(QStringLiteral("ridmax"), ridmax_->value()); });
+
+    loadLists();
+    setEntry(false);
+}
+
+PerformancesPage::~PerformancesPage() = default;
+
+void PerformancesPage::loadLists()
+{
+    perfname_->clear();
+    for (const auto& p : data::Table(*ctx_.db, QStringLiteral("pnames")).ordered(QStringLiteral("perfn")))
+        perfname_->addItem(p.text("perfn"));
+    event_->clear();
+    events_ = data::Table(*ctx_.db, QStringLiteral("events")).ordered(QStringLiteral("ev"));
+    for (const auto& e : events_) event_->addItem(e.text("event"));
+    perfname_->setCurrentIndex(-1);
+    event_->setCurrentIndex(-1);
+}
+
+void PerformancesPage::shown()
+{
+    if (!entry_) grid_->setFocus(Qt::OtherFocusReason);
+}
+
+void PerformancesPage::refreshList()
+{
+    if (!entry_) grid_->refresh();
+}
+
+void PerformancesPage::setEntry(bool on)
+{
+    entry_ = on;
+    grid_->setVisible(!on);
+    listButtons_->setVisible(!on);
+    entryPanel_->setVisible(on);
+    if (on)
+        tstart_->setFocus(Qt::OtherFocusReason);
+    else
+        grid_->setFocus(Qt::OtherFocusReason);
+}
+
+void PerformancesPage::showCopyFields()
+{
+    tstart_->setValue(copy_.text(QStringLiteral("tstart")));
+    perfdur_->setValue(copy_.text(QStringLiteral("perfdur")));
+    ridmax_->setValue(copy_.fixed(QStringLiteral("ridmax")));
+    ridcurr_->setValue(copy_.fixed(QStringLiteral("ridcurr")));
+}
+
+void PerformancesPage::add()
+{
+    ctx_.state->set(modeVariable(), QStringLiteral("A"));
+    copy_ = newPerformance(ctx_.state->integer(QStringLiteral("xrodnum")));
+    row_ = -1;
+    perfname_->setCurrentIndex(-1);
+    event_->setCurrentIndex(-1);
+    showCopyFields();
+    setEntry(true);
+}
+
+void PerformancesPage::edit()
+{
+    const int r = grid_->currentRow();
+    if (r < 0) return;
+    ctx_.state->set(modeVariable(), QStringLiteral("C"));
+    copy_ = source_->row(r);
+    row_ = r;
+    const int p = perfname_->findText(copy_.text(QStringLiteral("perfname")).trimmed());
+    perfname_->setCurrentIndex(p >= 0 ? p : (perfname_->count() ? 0 : -1));
+    int e = -1;
+    for (int i = 0; i < events_.size(); ++i)
+        if (data::trimmedEqual(events_[i].text(QStringLiteral("event")), copy_.text(QStringLiteral("event")))) {
+            e = i;
+            break;
+        }
+    event_->setCurrentIndex(e >= 0 ? e : (event_->count() ? 0 : -1));
+    showCopyFields();
+    setEntry(true);
+}
+
+void PerformancesPage::remove()
+{
+    const int r = grid_->currentRow();
+    if (r < 0) return;
+    if (!deletePerformance(*st_.perfview1, *ctx_.state, r)) {
+        st_.perfview1->revert();
+        ctx_.interaction->tell(QStringLiteral("Rodeo Entry Screen"), ctx_.db->lastError().message, ui::Icon::Stop);
+    }
+    grid_->refresh();
+}
+
+void PerformancesPage::save()
+{
+    if (!entry_) return;
+    // The flags come from the event on which the event list stands.
+    std::optional<data::Record> ev;
+    const int e = event_->currentIndex();
+    if (e >= 0 && e < events_.size()) ev = events_[e];
+    const qint64 editedId = row_ >= 0 ? copy_.id() : 0;
+    const int at = row_ >= 0 ? st_.perfview1->indexOfId(editedId) : -1;
+    if (row_ >= 0 && at < 0) {
+        cancel();
+        return;
+    }
+    if (!savePerformance(*st_.perfview1, *ctx_.state, at, copy_, ev, st_.copy.date(QStringLiteral("rdate")))) {
+        st_.perfview1->revert();
+        const QString why = ctx_.db->lastError().message;
+        ctx_.interaction->tell(QStringLiteral("Rodeo Entry Screen"), why.isEmpty() ? data::dataInUseMessage() : why,
+                               ui::Icon::Stop);
+        return;
+    }
+    setEntry(false);
+    if (editedId)
+        grid_->refreshAt(editedId);
+    else
+        grid_->refreshAt(st_.perfview1->size() ? st_.perfview1->row(st_.perfview1->size() - 1).id() : 0);
+}
+
+void PerformancesPage::cancel()
+{
+    if (!entry_) return;
+    st_.perfview1->requery(*ctx_.state);
+    setEntry(false);
+    grid_->refresh();
+}
+
+}  // namespace rodeos

@@ -1,0 +1,101 @@
+#include "rodeos/screens/rodcopy.h"
+
+#include "data/appstate.h"
+#include "rodeos/copies.h"
+#include "ui/interaction.h"
+#include "ui/maskededit.h"
+#include "ui/picbuttons.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace rodeos {
+
+namespace {
+const QString kStatus = QStringLiteral("xstatus");
+}
+
+RodCopyScreen::RodCopyScreen(const ui::AppContext& ctx, QWidget* parent)
+    : ui::Screen(ctx, QStringLiteral("rodcopy"), parent)
+{
+    setWindowTitle(caption());
+    setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
+    ctx.state->set(kStatus, QString());
+
+    auto* outer = new QVBoxLayout(this);
+    auto* g = new QGridLayout;
+    outer->addLayout(g);
+    source_ = new QLineEdit(this);
+    source_->setObjectName(QStringLiteral("xrname"));
+    source_->setReadOnly(true);
+    source_->setFocusPolicy(Qt::NoFocus);
+    newName_ = new ui::MaskedEdit(this);
+    newName_->setObjectName(QStringLiteral("newname"));
+    newName_->setWidth(20);
+    status_ = new QLineEdit(this);
+    status_->setObjectName(kStatus);
+    status_->setReadOnly(true);
+    status_->setFocusPolicy(Qt::NoFocus);
+    g->addWidget(new QLabel(QStringLiteral("Name Of Rodeo to be Copied:"), this), 0, 0);
+    g->addWidget(source_, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Name Of New Rodeo:"), this), 1, 0);
+    g->addWidget(newName_, 1, 1);
+    g->addWidget(status_, 2, 0, 1, 2);
+
+    auto* row = new QHBoxLayout;
+    outer->addLayout(row);
+    row->addStretch(1);
+    copyButton_ = new ui::SmButt(QStringLiteral("Copy"), false, this);
+    copyButton_->setObjectName(QStringLiteral("Copy"));
+    cancelButton_ = new ui::SmButt(QStringLiteral("Cancel"), false, this);
+    cancelButton_->setObjectName(QStringLiteral("Cancel"));
+    for (ui::SmButt* b : {copyButton_, cancelButton_}) {
+        b->setFixedSize(110, 36);
+        row->addWidget(b);
+    }
+    row->addStretch(1);
+    connect(copyButton_, &ui::SmButt::clicked, this, &RodCopyScreen::copy);
+    connect(cancelButton_, &ui::SmButt::clicked, this, [this] { closeScreen(); });
+    resize(460, 170);
+}
+
+void RodCopyScreen::activated()
+{
+    source_->setText(ctx().state->str(QStringLiteral("xrname")));
+    status_->setText(ctx().state->str(kStatus));
+    if (copyButton_->isEnabled()) newName_->setFocus(Qt::OtherFocusReason);
+}
+
+void RodCopyScreen::showStatus(const QString& text)
+{
+    ctx().state->set(kStatus, text);
+    status_->setText(text);
+}
+
+void RodCopyScreen::copy()
+{
+    copyButton_->setEnabled(false);
+    cancelButton_->setEnabled(false);
+    const CopyRodeoResult r =
+        copyRodeo(*ctx().db, ctx().state->integer(QStringLiteral("xrodeo")), newName_->value());
+    if (!r.outcome.ok) {
+        ctx().interaction->tell(caption(), r.outcome.message.isEmpty() ? data::dataInUseMessage() : r.outcome.message,
+                                ui::Icon::Stop);
+        copyButton_->setEnabled(true);
+        cancelButton_->setEnabled(true);
+        return;
+    }
+    copied_ = r.rodnum;
+    showStatus(r.status.value(0, kRodeoDataCopied));
+    // The first text stays for the copy's two pauses, the last one for two seconds.
+    QTimer::singleShot(pause(2000), this, [this, last = r.status.value(1, kRodeoCopyComplete)] {
+        showStatus(last);
+        QTimer::singleShot(pause(2000), this, [this] { closeScreen(); });
+    });
+}
+
+}  // namespace rodeos

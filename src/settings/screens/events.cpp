@@ -1,0 +1,144 @@
+#include "settings/screens/events.h"
+
+#include "ui/interaction.h"
+#include "ui/maskededit.h"
+#include "ui/optiongroup.h"
+#include "ui/registry.h"
+#include "ui/spinners.h"
+
+#include <QCheckBox>
+
+namespace settings {
+
+namespace {
+
+using Show = ui::ColumnSpec::Show;
+
+QList<ui::ColumnSpec> columns()
+{
+    QList<ui::ColumnSpec> c;
+    c << ui::ColumnSpec{"*Event", "event", 170, "ev"};
+    ui::ColumnSpec order{"*Order", "porder", 60, "porder"};
+    order.show = Show::Number;
+    order.editable = true;
+    c << order;
+    c << ui::ColumnSpec{"Stock?", "roughstock", 60, {}, false, Show::Check};
+    c << ui::ColumnSpec{"Time -or- Score", "t_or_s", 100, {}, false, Show::Text};
+    c << ui::ColumnSpec{"Team Event?", "tevent", 85, {}, false, Show::Check};
+    c << ui::ColumnSpec{"Payout Level", "lev", 85, {}, false, Show::Number};
+    c << ui::ColumnSpec{"Calc AA?", "countaa", 70, {}, false, Show::Check};
+    return c;
+}
+
+ui::GridEditor::Settings editorSettings()
+{
+    ui::GridEditor::Settings s;
+    ui::GridEditor::DeleteQuestion q;
+    q.text = EventsScreen::deleteText();
+    s.deleteQuestion = q;
+    s.askOnEmptyDelete = true;
+    // Edit on an empty list opens nothing, so nothing can be written.
+    s.editOnEmptyOpensBlank = false;
+    s.afterSave = ui::GridEditor::Landing::SavedRow;
+    return s;
+}
+
+QCheckBox* checkBox(const QString& caption, const QString& field, QWidget* parent)
+{
+    auto* b = new QCheckBox(caption, parent);
+    b->setObjectName(field);
+    return b;
+}
+
+}  // namespace
+
+EventsScreen::EventsScreen(const ui::AppContext& ctx, QWidget* parent)
+    : ui::GridEditor(ctx, QStringLiteral("evnt1"), QStringLiteral("Events"),
+                     std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("events"), QStringLiteral("porder")),
+                     columns(), editorSettings(), parent)
+{
+    setHelpId(QStringLiteral("eentry"), ui::HelpPolicy::OnActivate);
+    setClosesAllTablesOnExit(true);
+
+    QWidget* page = entryPage();
+    name_ = new ui::MaskedEdit(QString(20, QLatin1Char('X')), page);
+    name_->setObjectName(QStringLiteral("event"));
+    addEntryField(QStringLiteral("Event Name"), name_);
+
+    order_ = new ui::RangeSpinner(page);
+    order_->setObjectName(QStringLiteral("porder"));
+    order_->setArrowRange(1, 100);
+    // Typed: any whole number the field holds.
+    order_->setTypedRange(-99, 999);
+    addEntryField(QStringLiteral("Order"), order_);
+
+    stock_ = checkBox(QStringLiteral("Stock Required?"), QStringLiteral("roughstock"), page);
+    addEntryField(QString(), stock_);
+
+    timeOrScore_ = new ui::OptionGroup({QStringLiteral("Time"), QStringLiteral("Score")}, Qt::Horizontal, page);
+    timeOrScore_->setObjectName(QStringLiteral("t_or_s"));
+    timeOrScore_->setChoice(0);
+    addEntryField(QString(), timeOrScore_);
+
+    team_ = checkBox(QStringLiteral("Team Event?"), QStringLiteral("tevent"), page);
+    addEntryField(QString(), team_);
+
+    level_ = new ui::RangeSpinner(page);
+    level_->setObjectName(QStringLiteral("lev"));
+    level_->setRanges(1, 2);
+    connect(level_, &ui::RangeSpinner::typedOutOfRange, this, &EventsScreen::payoutLevelRefused);
+    addEntryField(QStringLiteral("Payout Level"), level_);
+
+    category_ = new ui::OptionGroup({QStringLiteral("High School"), QStringLiteral("Wrangler")}, Qt::Horizontal, page);
+    category_->setObjectName(QStringLiteral("etype"));
+    category_->setChoice(0);
+    addEntryField(QString(), category_);
+
+    countAa_ = checkBox(QStringLiteral("Calculate AA?"), QStringLiteral("countaa"), page);
+    addEntryField(QString(), countAa_);
+}
+
+void EventsScreen::loadEntry(const data::Record& copy)
+{
+    name_->setValue(copy.text(QStringLiteral("event")));
+    order_->setValueQuietly(static_cast<int>(copy.integer(QStringLiteral("porder"))));
+    stock_->setChecked(copy.logical(QStringLiteral("roughstock")));
+    team_->setChecked(copy.logical(QStringLiteral("tevent")));
+    level_->setValueQuietly(static_cast<int>(copy.integer(QStringLiteral("lev"))));
+    countAa_->setChecked(copy.logical(QStringLiteral("countaa")));
+    // The two option groups belong to no field: an add keeps whatever they
+    // show, an edit shows the event's own coding.
+    if (mode().trimmed() != QLatin1String("C")) return;
+    const QString ts = copy.text(QStringLiteral("t_or_s")).trimmed();
+    timeOrScore_->setChoice(ts == QLatin1String("T") ? 0 : 1);
+    const QString et = copy.text(QStringLiteral("etype")).trimmed();
+    category_->setChoice(et == QLatin1String("S") ? 0 : et == QLatin1String("W") ? 1 : -1);
+}
+
+void EventsScreen::storeEntry(data::Record& copy)
+{
+    copy.setText(QStringLiteral("event"), name_->value());
+    copy.setInteger(QStringLiteral("porder"), order_->value());
+    copy.setLogical(QStringLiteral("roughstock"), stock_->isChecked());
+    copy.setText(QStringLiteral("t_or_s"), timeOrScore_->choice() == 0 ? QStringLiteral("T") : QStringLiteral("S"));
+    copy.setLogical(QStringLiteral("tevent"), team_->isChecked());
+    copy.setInteger(QStringLiteral("lev"), level_->value());
+    copy.setText(QStringLiteral("etype"), category_->choice() == 0 ? QStringLiteral("S") : QStringLiteral("W"));
+    copy.setLogical(QStringLiteral("countaa"), countAa_->isChecked());
+}
+
+void EventsScreen::payoutLevelRefused(int value)
+{
+    Q_UNUSED(value);
+    if (ctx().interaction) ctx().interaction->timed(QStringLiteral("Payout Level must be 1 or 2"), 2, true);
+    level_->setFocus(Qt::OtherFocusReason);
+}
+
+void registerEventsScreen(ui::ScreenRegistry& registry)
+{
+    registry.add(QStringLiteral("evnt1"), [](const ui::AppContext& ctx, QWidget* parent) {
+        return std::make_unique<EventsScreen>(ctx, parent);
+    });
+}
+
+}  // namespace settings

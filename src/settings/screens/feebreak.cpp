@@ -1,0 +1,265 @@
+#include "settings/screens/feebreak.h"
+
+#include "data/database.h"
+#include "data/table.h"
+#include "data/tableuse.h"
+#include "settings/feebreak.h"
+#include "ui/maskededit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace settings {
+
+namespace {
+
+const QString kTable = QStringLiteral("feebrk");
+const QString kClasses = QStringLiteral("ridclass");
+const QStringList kEditable{"sdesc", "amt", "nsamt", "uamt", "onetime"};
+
+}  // namespace
+
+// The lines of one classification in line-number order, written at once. A new
+// line takes its number in the same step as it is written.
+class FeeLineSource : public ui::RowSource {
+public:
+    explicit FeeLineSource(data::Database& db) : db_(db), table_(db, kTable) { order_ = QStringLiteral("lnum"); }
+
+    void setClassification(const QString& c) { class_ = c.trimmed(); }
+    QString classification() const { return class_; }
+
+    const data::TableDef& def() const override { return table_.def(); }
+    int size() const override { return static_cast<int>(rows_.size()); }
+    const data::Record& row(int i) const override { return rows_[i]; }
+    bool setOrder(const QString&) override { return false; }
+
+    bool reload() override
+    {
+        db_.clearError();
+        rows_ = table_.ordered(QStringLiteral("lnum"), QStringLiteral("trim(ridclss) = ?"), {class_});
+        return !db_.lastError();
+    }
+    int appendRow(const data::Record& r) override
+    {
+        data::Record line = r;
+        line.setText(QStringLiteral("ridclss"), class_);
+        error_.clear();
+        if (!addFeeLine(db_, line, &error_)) return -1;
+        rows_.append(line);
+        return static_cast<int>(rows_.size()) - 1;
+    }
+    bool updateRow(int i, const data::Record& r) override
+    {
+        if (i < 0 || i >= rows_.size()) return false;
+        // The number and the classification of a line never change.
+        if (!table_.updateFields(rows_[i].id(), kEditable, r)) return failed();
+        for (const QString& f : kEditable) rows_[i].set(f, r.raw(r.def()->fieldIndex(f)));
+        return true;
+    }
+    bool setField(int i, const QString& field, const QVariant& value) override
+    {
+        if (i < 0 || i >= rows_.size() || !kEditable.contains(field)) return false;
+        data::Record r = rows_[i];
+        r.set(field, value);
+        return updateRow(i, r);
+    }
+    bool removeRow(int i) override
+    {
+        if (i < 0 || i >= rows_.size()) return false;
+        if (!table_.remove(rows_[i].id())) return failed();
+        rows_.removeAt(i);
+        return true;
+    }
+    QString lastError() const override { return error_; }
+
+private:
+    bool failed()
+    {
+        const data::DbError e = db_.lastError();
+        error_ = e.kind == data::DbError::InUse || e.message.isEmpty() ? data::dataInUseMessage() : e.message;
+        return false;
+    }
+
+    data::Database& db_;
+    data::Table table_;
+    QString class_;
+    QList<data::Record> rows_;
+    QString error_;
+};
+
+namespace {
+
+QList<ui::ColumnSpec> columns()
+{
+    using Show = ui::ColumnSpec::Show;
+    auto col = [](const char* caption, const char* field, int width, Show show) {
+        ui::ColumnSpec c(QString::fromLatin1(caption), QString::fromLatin1(field), width);
+        c.show = show;
+        return c;
+    };
+    return {
+        col("Description", "sdesc", 260, Show::Text),
+        col("$ Amt. (stock)", "amt", 100, Show::Money),
+        col("$ Amt. (non-stock)", "nsamt", 120, Show::Money),
+        col("Keep $", "uamt", 60, Show::Check),
+        col("One Time Charge?", "onetime", 110, Show::Check),
+    };
+}
+
+ui::GridEditor::Settings editorSettings()
+{
+    ui::GridEditor::Settings s;
+    ui::GridEditor::DeleteQuestion q;
+    q.text = FeeBreakdown::deleteText();
+    s.deleteQuestion = q;
+    s.afterSave = ui::GridEditor::Landing::FirstRow;
+    s.afterCancel = ui::GridEditor::Landing::FirstRow;
+    s.afterDelete = ui::GridEditor::Landing::SameRow;
+    s.editOnEmptyOpensBlank = true;
+    s.askOnEmptyDelete = true;
+    return s;
+}
+
+}  // namespace
+
+FeeBreakdown::FeeBreakdown(const ui::AppContext& ctx, QWidget* parent)
+    : ui::GridEditor(ctx, QStringLiteral("feebreak"), caption(), std::make_unique<FeeLineSource>(*ctx.db), columns(),
+                     editorSettings(), parent)
+{
+    ui::WindowLook look;
+    look.closeButton = true;
+    setWindowLook(look);
+    setHelpId(QStringLiteral("entry fees"), ui::HelpPolicy::OnActivate);
+    setClosesAllTablesOnExit(true);
+
+    classRow_ = new QWidget(this);
+    auto* row = new QHBoxLayout(classRow_);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(new QLabel(QStringLiteral("Classification"), classRow_));
+    classes_ = new QComboBox(classRow_);
+    classes_->setObjectName(QStringLiteral("ridclss"));
+    classes_->setMinimumWidth(200);
+    row->addWidget(classes_);
+    row->addStretch(1);
+    mainLayout()->insertWidget(0, classRow_);
+    connect(classes_, &QComboBox::currentIndexChanged, this, [this] { chooseClassification(); });
+
+    sdesc_ = new QLineEdit;
+    sdesc_->setObjectName(QStringLiteral("sdesc"));
+    sdesc_->setMaxLength(40);
+    addEntryField(QStringLiteral("Description"), sdesc_);
+    amt_ = new ui::MoneyEdit(QStringLiteral("9,999.99"));
+    amt_->setObjectName(QStringLiteral("amt"));
+    addEntryField(QStringLiteral("$ Amt. (stock)"), amt_);
+    nsamt_ = new ui::MoneyEdit(QStringLiteral("9,999.99"));
+    nsamt_->setObjectName(QStringLiteral("nsamt"));
+    addEntryField(QStringLiteral("$ Amt. (non-stock)"), nsamt_);
+    uamt_ = new QCheckBox(QStringLiteral("Keep $ Amount in Scores Fees?"));
+    uamt_->setObjectName(QStringLiteral("uamt"));
+    addEntryField(QString(), uamt_);
+    onetime_ = new QCheckBox(QStringLiteral("One Time Charge per Rodeo?"));
+    onetime_->setObjectName(QStringLiteral("onetime"));
+    addEntryField(QString(), onetime_);
+
+    resize(720, 460);
+}
+
+FeeBreakdown::~FeeBreakdown() = default;
+
+FeeLineSource& FeeBreakdown::lines() const { return static_cast<FeeLineSource&>(source()); }
+
+QString FeeBreakdown::classification() const { return lines().classification(); }
+
+void FeeBreakdown::fillClassifications()
+{
+    const QSignalBlocker block(classes_);
+    classes_->clear();
+    data::Table t(*ctx().db, kClasses);
+    // In the order the classifications were stored.
+    for (const data::Record& r : t.select({}, {}, QStringLiteral("id"))) classes_->addItem(r.text(QStringLiteral("ridclss")));
+    classes_->setCurrentIndex(classes_->count() > 0 ? 0 : -1);
+}
+
+void FeeBreakdown::chooseClassification()
+{
+    // Choosing is a selection only; nothing is written.
+    lines().setClassification(classes_->currentIndex() >= 0 ? classes_->currentText() : QString());
+    grid()->refreshAtFirstRow();
+    grid()->setFocus(Qt::OtherFocusReason);
+}
+
+void FeeBreakdown::activated()
+{
+    if (state() == State::Entry) {
+        ui::GridEditor::activated();
+        return;
+    }
+    if (ctx().tables && !holdingClasses_) holdingClasses_ = ctx().tables->useShared(kClasses);
+    fillClassifications();
+    lines().setClassification(classes_->currentIndex() >= 0 ? classes_->currentText() : QString());
+    ui::GridEditor::activated();
+    grid()->refreshAtFirstRow();
+    grid()->setFocus(Qt::OtherFocusReason);
+}
+
+data::Record FeeBreakdown::blankCopy() const
+{
+    data::Record r = source().blank();
+    r.setText(QStringLiteral("ridclss"), classification());
+    return r;
+}
+
+void FeeBreakdown::loadEntry(const data::Record& copy)
+{
+    sdesc_->setText(copy.text(QStringLiteral("sdesc")));
+    amt_->setValue(copy.fixed(QStringLiteral("amt")));
+    nsamt_->setValue(copy.fixed(QStringLiteral("nsamt")));
+    uamt_->setChecked(copy.logical(QStringLiteral("uamt")));
+    onetime_->setChecked(copy.logical(QStringLiteral("onetime")));
+}
+
+void FeeBreakdown::storeEntry(data::Record& copy)
+{
+    copy.setText(QStringLiteral("sdesc"), sdesc_->text());
+    copy.setFixed(QStringLiteral("amt"), amt_->value());
+    copy.setFixed(QStringLiteral("nsamt"), nsamt_->value());
+    copy.setLogical(QStringLiteral("uamt"), uamt_->isChecked());
+    copy.setLogical(QStringLiteral("onetime"), onetime_->isChecked());
+}
+
+void FeeBreakdown::stateChanged(State s) { classRow_->setVisible(s == State::List); }
+
+void FeeBreakdown::onDelete(const data::Record& current)
+{
+    // The buttons are away while the question is asked.
+    buttonBars()->setVisible(false);
+    ui::GridEditor::onDelete(current);
+    buttonBars()->setVisible(true);
+}
+
+void FeeBreakdown::onDeleteEmpty()
+{
+    buttonBars()->setVisible(false);
+    ui::GridEditor::onDeleteEmpty();
+    buttonBars()->setVisible(true);
+}
+
+void FeeBreakdown::onExit()
+{
+    holdingClasses_ = false;  // "Exit" closes every table of the run
+    ui::GridEditor::onExit();
+}
+
+void FeeBreakdown::closing()
+{
+    // The title bar closes this screen's own tables only.
+    if (holdingClasses_ && ctx().tables) ctx().tables->release(kClasses);
+    holdingClasses_ = false;
+}
+
+}  // namespace settings

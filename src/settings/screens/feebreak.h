@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ui/grideditor.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+namespace ui {
+class MoneyEdit;
+}
+
+namespace settings {
+
+class FeeLineSource;
+
+// "Entry Fee Breakdown" (`feebreak`): the fee breakdown lines of the
+// classification chosen above the list, numbered across all classifications.
+class FeeBreakdown : public ui::GridEditor {
+    Q_OBJECT
+public:
+    static QString caption() { return QStringLiteral("Entry Fee Breakdown"); }
+    static QString deleteText() { return QStringLiteral("Are you sure you want to DELETE this Fee Breakdow entry?"); }
+    explicit FeeBreakdown(const ui::AppContext& ctx, QWidget* parent = nullptr);
+    ~FeeBreakdown() override;
+
+    QString classification() const;
+
+protected:
+    void loadEntry(const data::Record& copy) override;
+    void storeEntry(data::Record& copy) override;
+    data::Record blankCopy() const override;
+    void stateChanged(State s) override;
+    void activated() override;
+    void onDelete(const data::Record& current) override;
+    void onDeleteEmpty() override;
+    void onExit() override;
+    void closing() override;
+
+private:
+    FeeLineSource& lines() const;
+    void chooseClassification();
+    void fillClassifications();
+
+    QWidget* classRow_ = nullptr;
+    QComboBox* classes_ = nullptr;
+    QLineEdit* sdesc_ = nullptr;
+    ui::MoneyEdit* amt_ = nullptr;
+    ui::MoneyEdit* nsamt_ = nullptr;
+    QCheckBox* uamt_ = nullptr;
+    QCheckBox* onetime_ = nullptr;
+    bool holdingClasses_ = false;
+};
+
+}  // namespace settings

@@ -1,0 +1,62 @@
+#include "settings/screens/positions.h"
+
+#include "ui/maskededit.h"
+
+namespace settings {
+
+const QString PositionsScreen::kRefusal = QStringLiteral("THIS TITLE CANNOT BE DELETED...");
+
+bool isProtectedPosition(const QString& position)
+{
+    const QString p = position.trimmed();
+    for (const char* kept : {"PRESIDENT", "SECRETARY", "NATIONAL DIRECTOR"})
+        if (p.startsWith(QLatin1String(kept))) return true;
+    return false;
+}
+
+namespace {
+
+ui::GridEditor::Settings positionSettings()
+{
+    ui::GridEditor::Settings s;
+    s.clearModeAfterEntry = true;
+    s.afterSave = s.afterCancel = s.afterDelete = ui::GridEditor::Landing::FirstRow;
+    return s;  // no delete question: positions go at once
+}
+
+QList<ui::ColumnSpec> positionColumns()
+{
+    ui::ColumnSpec c;
+    c.caption = QStringLiteral("Title");
+    c.field = QStringLiteral("position");
+    c.width = 330;
+    c.ingrid = true;
+    return {c};
+}
+
+}  // namespace
+
+PositionsScreen::PositionsScreen(const ui::AppContext& ctx, QWidget* parent)
+    : GridEditor(ctx, QStringLiteral("sttitle"), QStringLiteral("Positions"),
+                 std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("titles"), QStringLiteral("position")),
+                 positionColumns(), positionSettings(), parent)
+{
+    title_ = new ui::MaskedEdit(QString(35, QLatin1Char('!')), this);
+    title_->setObjectName(QStringLiteral("position"));
+    title_->setFocusPolicy(Qt::ClickFocus);  // outside the Tab order; Add and Edit put the cursor there
+    title_->setMinimumWidth(300);
+    addEntryField(QStringLiteral("TITLE"), title_);
+}
+
+void PositionsScreen::loadEntry(const data::Record& copy) { title_->setValue(copy.text(QStringLiteral("position"))); }
+
+void PositionsScreen::storeEntry(data::Record& copy) { copy.setText(QStringLiteral("position"), title_->value()); }
+
+bool PositionsScreen::mayDelete(const data::Record& row)
+{
+    if (!isProtectedPosition(row.text(QStringLiteral("position")))) return true;
+    if (ctx().interaction) ctx().interaction->timed(kRefusal, 2, true);
+    return false;
+}
+
+}  // namespace settings

@@ -1,0 +1,500 @@
+#include "settings/screens/querydesigner.h"
+
+#include "data/table.h"
+#include "data/tableuse.h"
+#include "ui/buttons.h"
+#include "ui/interaction.h"
+#include "ui/recordtablemodel.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace settings {
+
+using data::FieldDef;
+using data::FieldKind;
+
+// ---- The query ----------------------------------------------------------------
+
+QList<QueryOp> queryOps()
+{
+    return {QueryOp::Equals,  QueryOp::NotEqual,       QueryOp::Less,       QueryOp::LessOrEqual,
+            QueryOp::Greater, QueryOp::GreaterOrEqual, QueryOp::BeginsWith, QueryOp::Contains,
+            QueryOp::IsEmpty, QueryOp::NotEmpty};
+}
+
+QString queryOpCaption(QueryOp op)
+{
+    switch (op) {
+    case QueryOp::Equals: return QStringLiteral("equals");
+    case QueryOp::NotEqual: return QStringLiteral("is not");
+    case QueryOp::Less: return QStringLiteral("less than");
+    case QueryOp::LessOrEqual: return QStringLiteral("at most");
+    case QueryOp::Greater: return QStringLiteral("more than");
+    case QueryOp::GreaterOrEqual: return QStringLiteral("at least");
+    case QueryOp::BeginsWith: return QStringLiteral("begins with");
+    case QueryOp::Contains: return QStringLiteral("contains");
+    case QueryOp::IsEmpty: return QStringLiteral("is empty");
+    case QueryOp::NotEmpty: return QStringLiteral("is not empty");
+    }
+    return {};
+}
+
+bool opTakesValue(QueryOp op) { return op != QueryOp::IsEmpty && op != QueryOp::NotEmpty; }
+
+namespace {
+
+bool isSecret(const QString& table, const QString& field)
+{
+    return table == QLatin1String("sysinfo") && field == QLatin1String("ftppass");
+}
+
+bool isTextual(const FieldDef& f) { return f.kind == FieldKind::Text || f.kind == FieldKind::Memo; }
+
+QString likeLiteral(const QString& s)
+{
+    QString out;
+    out.reserve(s.size() + 4);
+    for (QChar c : s) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_')) out += QLatin1Char('\\');
+        out += c;
+    }
+    return out;
+}
+
+// The typed value in the field's stored form, or an error text.
+bool storedValue(const FieldDef& f, const QString& typed, QVariant* out, QString* error)
+{
+    const QString t = typed.trimmed();
+    switch (f.kind) {
+    case FieldKind::Text:
+    case FieldKind::Memo:
+        *out = data::rtrim(typed);
+        return true;
+    case FieldKind::Number: {
+        bool ok = false;
+        const data::Fixed x = data::Fixed::parse(t, f.decimals, &ok);
+        if (!ok) {
+            *error = QStringLiteral("\"%1\" is not a number.").arg(typed);
+            return false;
+        }
+        *out = qint64(x.units());
+        return true;
+    }
+    case FieldKind::Real: {
+        bool ok = false;
+        const double d = t.toDouble(&ok);
+        if (!ok) {
+            *error = QStringLiteral("\"%1\" is not a number.").arg(typed);
+            return false;
+        }
+        *out = d;
+        return true;
+    }
+    case FieldKind::Date: {
+        QDate d = QDate::fromString(t, QStringLiteral("MM/dd/yyyy"));
+        if (!d.isValid()) d = QDate::fromString(t, QStringLiteral("M/d/yyyy"));
+        if (!d.isValid()) d = QDate::fromString(t, Qt::ISODate);
+        if (!d.isValid()) {
+            *error = QStringLiteral("\"%1\" is not a date (MM/DD/YYYY).").arg(typed);
+            return false;
+        }
+        *out = d.toString(Qt::ISODate);
+        return true;
+    }
+    case FieldKind::Logical: {
+        const QString u = t.toUpper();
+        if (u == "T" || u == "Y" || u == "YES" || u == "TRUE" || u == "1" || u == ".T.") {
+            *out = 1;
+            return true;
+        }
+        if (u == "F" || u == "N" || u == "NO" || u == "FALSE" || u == "0" || u == ".F.") {
+            *out = 0;
+            return true;
+        }
+        *error = QStringLiteral("\"%1\" is not Yes or No.").arg(typed);
+        return false;
+    }
+    }
+    return false;
+}
+
+QVariant emptyValue(const FieldDef& f)
+{
+    switch (f.kind) {
+    case FieldKind::Number:
+    case FieldKind::Logical: return qint64(0);
+    case FieldKind::Real: return 0.0;
+    default: return QString(QLatin1String(""));
+    }
+}
+
+}  // namespace
+
+QStringList queryableTables()
+{
+    QStringList names;
+    for (const auto& t : data::allTables()) names << t.name;
+    names.sort();
+    return names;
+}
+
+QStringList queryableFields(const QString& table)
+{
+    QStringList names;
+    const data::TableDef* def = data::findTable(table);
+    if (!def) return names;
+    for (const auto& f : def->fields)
+        if (!isSecret(table, f.name)) names << f.name;
+    return names;
+}
+
+QueryResult runQuery(data::Database& db, const QuerySpec& spec)
+{
+    QueryResult r;
+    const data::TableDef* def = data::findTable(spec.table);
+    if (!def) {
+        r.error = QStringLiteral("There is no table \"%1\".").arg(spec.table);
+        return r;
+    }
+    const QStringList offered = queryableFields(spec.table);
+    auto known = [&](const QString& field) { return offered.contains(field); };
+
+    r.columns = spec.columns.isEmpty() ? offered : spec.columns;
+    for (const QString& c : r.columns) {
+        if (!known(c)) {
+            r.error = QStringLiteral("The table %1 has no column \"%2\".").arg(spec.table, c);
+            r.columns.clear();
+            return r;
+        }
+    }
+
+    QStringList where;
+    QVariantList binds;
+    for (const QueryCondition& c : spec.conditions) {
+        if (!known(c.field)) {
+            r.error = QStringLiteral("The table %1 has no column \"%2\".").arg(spec.table, c.field);
+            r.columns.clear();
+            return r;
+        }
+        const FieldDef& f = *def->field(c.field);
+        const QString col = data::quoteName(f.name);
+        if (c.op == QueryOp::IsEmpty || c.op == QueryOp::NotEmpty) {
+            where << col + (c.op == QueryOp::IsEmpty ? QStringLiteral(" = ?") : QStringLiteral(" <> ?"));
+            binds << emptyValue(f);
+            continue;
+        }
+        if (c.op == QueryOp::BeginsWith || c.op == QueryOp::Contains) {
+            if (!isTextual(f)) {
+                r.error = QStringLiteral("\"%1\" works on text columns only.").arg(queryOpCaption(c.op));
+                r.columns.clear();
+                return r;
+            }
+            // An empty text would match every row; it matches none instead.
+            if (c.value.isEmpty()) {
+                where << QStringLiteral("0");
+                continue;
+            }
+            const QString lit = likeLiteral(c.value);
+            where << col + QStringLiteral(" LIKE ? ESCAPE '\\'");
+            binds << (c.op == QueryOp::BeginsWith ? lit + QLatin1Char('%') : QLatin1Char('%') + lit + QLatin1Char('%'));
+            continue;
+        }
+        QVariant v;
+        QString err;
+        if (!storedValue(f, c.value, &v, &err)) {
+            r.error = err;
+            r.columns.clear();
+            return r;
+        }
+        QString sqlOp;
+        switch (c.op) {
+        case QueryOp::Equals: sqlOp = QStringLiteral(" = ?"); break;
+        case QueryOp::NotEqual: sqlOp = QStringLiteral(" <> ?"); break;
+        case QueryOp::Less: sqlOp = QStringLiteral(" < ?"); break;
+        case QueryOp::LessOrEqual: sqlOp = QStringLiteral(" <= ?"); break;
+        case QueryOp::Greater: sqlOp = QStringLiteral(" > ?"); break;
+        case QueryOp::GreaterOrEqual: sqlOp = QStringLiteral(" >= ?"); break;
+        default: break;
+        }
+        where << col + sqlOp;
+        binds << v;
+    }
+
+    QString orderBy;
+    if (!spec.orderField.isEmpty()) {
+        if (!known(spec.orderField)) {
+            r.error = QStringLiteral("The table %1 has no column \"%2\".").arg(spec.table, spec.orderField);
+            r.columns.clear();
+            return r;
+        }
+        orderBy = data::quoteName(spec.orderField) + (spec.descending ? QStringLiteral(" DESC, id DESC") : QStringLiteral(", id"));
+    } else {
+        orderBy = QStringLiteral("id");
+    }
+
+    data::Table t(db, *def);
+    db.clearError();
+    r.rows = t.select(where.join(QStringLiteral(" AND ")), binds, orderBy);
+    if (db.lastError()) {
+        r.error = db.lastError().kind == data::DbError::InUse ? data::dataInUseMessage() : db.lastError().message;
+        r.rows.clear();
+    }
+    return r;
+}
+
+// ---- The dictionary ------------------------------------------------------------
+
+bool Dictionary::load()
+{
+    captions_.clear();
+    db_.clearError();
+    data::Table t(db_, QStringLiteral("aadict"));
+    for (const data::Record& r : t.select())
+        captions_.insert(key(r.text("tblname").trimmed(), r.text("fldname").trimmed()), r.text("caption"));
+    return !db_.lastError();
+}
+
+QString Dictionary::stored(const QString& table, const QString& field) const
+{
+    return captions_.value(key(table, field));
+}
+
+QString Dictionary::tableCaption(const QString& table) const
+{
+    const QString c = stored(table).trimmed();
+    return c.isEmpty() ? table : c;
+}
+
+QString Dictionary::fieldCaption(const QString& table, const QString& field) const
+{
+    const QString c = stored(table, field).trimmed();
+    return c.isEmpty() ? field : c;
+}
+
+bool Dictionary::setTableCaption(const QString& table, const QString& caption) { return write(table, {}, caption); }
+
+bool Dictionary::setFieldCaption(const QString& table, const QString& field, const QString& caption)
+{
+    if (field.isEmpty()) return false;
+    return write(table, field, caption);
+}
+
+bool Dictionary::write(const QString& table, const QString& field, const QString& caption)
+{
+    const data::TableDef* def = data::findTable(table);
+    if (!def || (!field.isEmpty() && !def->field(field))) return false;
+    data::Table t(db_, QStringLiteral("aadict"));
+    db_.clearError();
+    std::optional<data::Record> row = t.first(QStringLiteral("tblname = ? AND fldname = ?"), {table, field});
+    if (db_.lastError()) return false;
+    bool ok = true;
+    if (row) {
+        row->setText(QStringLiteral("caption"), caption);
+        ok = t.updateFields(row->id(), {QStringLiteral("caption")}, *row);
+    } else {
+        data::Record r = t.blank();
+        r.setText(QStringLiteral("tblname"), table);
+        r.setText(QStringLiteral("fldname"), field);
+        r.setText(QStringLiteral("caption"), caption);
+        ok = t.insert(r);
+    }
+    if (ok) captions_.insert(key(table, field), data::rtrim(caption).left(40));
+    return ok;
+}
+
+// ---- The screen ------------------------------------------------------------------
+
+QueryDesigner::QueryDesigner(const ui::AppContext& ctx, QWidget* parent)
+    : ui::Screen(ctx, QStringLiteral("qdesign"), parent), dict_(*ctx.db)
+{
+    setWindowTitle(QStringLiteral("Query Designer"));
+    ui::WindowLook look;
+    look.closeButton = true;
+    setWindowLook(look);
+    setEscapeCloses(true);
+    setHelpId({}, ui::HelpPolicy::None);
+    dict_.load();
+
+    auto* lay = new QVBoxLayout(this);
+    auto* top = new QGridLayout;
+    lay->addLayout(top);
+
+    top->addWidget(new QLabel(QStringLiteral("Table")), 0, 0);
+    table_ = new QComboBox;
+    table_->setObjectName(QStringLiteral("qtable"));
+    for (const QString& t : queryableTables()) {
+        const QString cap = dict_.tableCaption(t);
+        table_->addItem(cap == t ? t : QStringLiteral("%1 (%2)").arg(cap, t), t);
+    }
+    top->addWidget(table_, 0, 1, 1, 3);
+
+    top->addWidget(new QLabel(QStringLiteral("Columns")), 1, 0, Qt::AlignTop);
+    columns_ = new QListWidget;
+    columns_->setObjectName(QStringLiteral("qcolumns"));
+    columns_->setMaximumHeight(140);
+    top->addWidget(columns_, 1, 1, 1, 3);
+
+    QStringList ops;
+    for (QueryOp op : queryOps()) ops << queryOpCaption(op);
+    for (int i = 0; i < kConditions; ++i) {
+        top->addWidget(new QLabel(i == 0 ? QStringLiteral("Where") : QStringLiteral("and")), 2 + i, 0);
+        condField_[i] = new QComboBox;
+        condField_[i]->setObjectName(QStringLiteral("qfield%1").arg(i + 1));
+        condOp_[i] = new QComboBox;
+        condOp_[i]->setObjectName(QStringLiteral("qop%1").arg(i + 1));
+        condOp_[i]->addItems(ops);
+        condValue_[i] = new QLineEdit;
+        condValue_[i]->setObjectName(QStringLiteral("qvalue%1").arg(i + 1));
+        top->addWidget(condField_[i], 2 + i, 1);
+        top->addWidget(condOp_[i], 2 + i, 2);
+        top->addWidget(condValue_[i], 2 + i, 3);
+        QLineEdit* value = condValue_[i];
+        connect(condOp_[i], &QComboBox::currentIndexChanged, value,
+                [value](int op) { value->setEnabled(op < 0 || opTakesValue(queryOps().value(op))); });
+    }
+
+    const int orderRow = 2 + kConditions;
+    top->addWidget(new QLabel(QStringLiteral("Order by")), orderRow, 0);
+    order_ = new QComboBox;
+    order_->setObjectName(QStringLiteral("qorder"));
+    top->addWidget(order_, orderRow, 1);
+    descending_ = new QCheckBox(QStringLiteral("Descending"));
+    descending_->setObjectName(QStringLiteral("qdesc"));
+    top->addWidget(descending_, orderRow, 2);
+
+    grid_ = new QTableView;
+    grid_->setObjectName(QStringLiteral("qgrid"));
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->verticalHeader()->hide();
+    model_ = new ui::RecordTableModel(this);
+    grid_->setModel(model_);
+    lay->addWidget(grid_, 1);
+
+    auto* bottom = new QHBoxLayout;
+    count_ = new QLabel;
+    count_->setObjectName(QStringLiteral("qcount"));
+    bottom->addWidget(count_, 1);
+    QAbstractButton* run = ui::makeButton(QStringLiteral("Run Query"), this);
+    run->setObjectName(QStringLiteral("btnRun"));
+    connect(run, &QAbstractButton::clicked, this, &QueryDesigner::runNow);
+    bottom->addWidget(run);
+    // Printing and spreadsheets of the rows join here once the report and
+    // workbook outputs exist; result() already holds the rows they need.
+    QAbstractButton* exit = ui::makeButton(QStringLiteral("Exit"), this);
+    exit->setObjectName(QStringLiteral("btnExit"));
+    connect(exit, &QAbstractButton::clicked, this, [this] { closeScreen(); });
+    bottom->addWidget(exit);
+    lay->addLayout(bottom);
+    resize(820, 600);
+
+    connect(table_, &QComboBox::currentIndexChanged, this, &QueryDesigner::chooseTable);
+    chooseTable(table_->currentIndex());
+}
+
+QueryDesigner::~QueryDesigner() = default;
+
+QString QueryDesigner::currentTable() const { return table_->currentData().toString(); }
+
+void QueryDesigner::chooseTable(int)
+{
+    const QString t = currentTable();
+    columns_->clear();
+    for (int i = 0; i < kConditions; ++i) {
+        condField_[i]->clear();
+        condField_[i]->addItem(QString(), QString());
+        condValue_[i]->clear();
+        condOp_[i]->setCurrentIndex(0);
+    }
+    order_->clear();
+    order_->addItem(QString(), QString());
+    for (const QString& f : queryableFields(t)) {
+        const QString cap = dict_.fieldCaption(t, f);
+        const QString shown = cap == f ? f : QStringLiteral("%1 (%2)").arg(cap, f);
+        auto* item = new QListWidgetItem(shown, columns_);
+        item->setData(Qt::UserRole, f);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+        for (int i = 0; i < kConditions; ++i) condField_[i]->addItem(shown, f);
+        order_->addItem(shown, f);
+    }
+    model_->setSource(nullptr);
+    source_.reset();
+    result_ = {};
+    count_->clear();
+}
+
+QuerySpec QueryDesigner::spec() const
+{
+    QuerySpec s;
+    s.table = currentTable();
+    for (int i = 0; i < columns_->count(); ++i)
+        if (columns_->item(i)->checkState() == Qt::Checked) s.columns << columns_->item(i)->data(Qt::UserRole).toString();
+    for (int i = 0; i < kConditions; ++i) {
+        const QString f = condField_[i]->currentData().toString();
+        if (f.isEmpty()) continue;
+        s.conditions << QueryCondition{f, queryOps().value(condOp_[i]->currentIndex()), condValue_[i]->text()};
+    }
+    s.orderField = order_->currentData().toString();
+    s.descending = descending_->isChecked();
+    return s;
+}
+
+void QueryDesigner::runNow()
+{
+    const QuerySpec s = spec();
+    if (s.columns.isEmpty()) {
+        ctx().interaction->tell(QStringLiteral("Query Designer"), QStringLiteral("Choose at least one column."));
+        return;
+    }
+    // The table is read through a shared open like any screen's.
+    if (held_ != s.table) {
+        if (!held_.isEmpty()) ctx().tables->release(held_);
+        held_.clear();
+        if (!ctx().tables->useShared(s.table)) {
+            ctx().interaction->tell(QStringLiteral("Query Designer"), data::dataInUseMessage(), ui::Icon::Stop);
+            return;
+        }
+        held_ = s.table;
+    }
+    result_ = runQuery(*ctx().db, s);
+    if (!result_.ok()) {
+        ctx().interaction->tell(QStringLiteral("Query Designer"), result_.error, ui::Icon::Stop);
+        return;
+    }
+    const data::TableDef* def = data::findTable(s.table);
+    QList<ui::ColumnSpec> cols;
+    for (const QString& c : result_.columns) {
+        ui::ColumnSpec spec;
+        spec.caption = dict_.fieldCaption(s.table, c);
+        spec.field = c;
+        spec.width = 110;
+        cols << spec;
+    }
+    model_->setSource(nullptr);
+    source_ = std::make_unique<ui::ListSource>(*def, result_.rows);
+    model_->setColumns(cols);
+    model_->setSource(source_.get());
+    model_->refresh();
+    for (int i = 0; i < cols.size(); ++i) grid_->setColumnWidth(i, cols[i].width);
+    count_->setText(result_.rows.size() == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(result_.rows.size()));
+}
+
+void QueryDesigner::closing()
+{
+    if (!held_.isEmpty()) ctx().tables->release(held_);
+    held_.clear();
+}
+
+}  // namespace settings

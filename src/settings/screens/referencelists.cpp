@@ -1,0 +1,154 @@
+#include "settings/screens/referencelists.h"
+
+#include "ui/maskededit.h"
+
+namespace settings {
+
+OneTextListScreen::Kind OneTextListScreen::classifications()
+{
+    Kind k;
+    k.screen = QStringLiteral("clss1");
+    k.caption = QStringLiteral("Classifications");
+    k.table = QStringLiteral("ridclass");  // in the order the rows were added
+    k.header = QStringLiteral("Contestant Classification");
+    k.field = QStringLiteral("ridclss");
+    k.label = QStringLiteral("Contestant Classification");
+    k.mask = QString(20, QLatin1Char('!'));
+    k.question = QStringLiteral("Are you sure you want to DELETE this CLASS entry?");
+    k.helpId = QStringLiteral("classifications");
+    return k;
+}
+
+OneTextListScreen::Kind OneTextListScreen::performanceNames()
+{
+    Kind k;
+    k.screen = QStringLiteral("pnames");
+    k.caption = QStringLiteral("Performances");
+    k.table = QStringLiteral("pnames");
+    k.order = QStringLiteral("perfn");
+    k.header = QStringLiteral("Performance Names");
+    k.field = QStringLiteral("perfn");
+    k.label = QStringLiteral("Performance Name");
+    k.width = 30;
+    k.question = QStringLiteral("Are you sure you want to DELETE this PERFORMANCE entry?");
+    k.helpId = QStringLiteral("classifications");  // the two screens share their help topic
+    k.focusField = false;
+    return k;
+}
+
+namespace {
+
+ui::GridEditor::Settings listSettings(const QString& question, bool focusField)
+{
+    ui::GridEditor::Settings s;
+    s.deleteQuestion = ui::GridEditor::DeleteQuestion{};
+    s.deleteQuestion->text = question;
+    s.focusFirstField = focusField;
+    s.afterSave = ui::GridEditor::Landing::SavedRow;
+    s.afterCancel = ui::GridEditor::Landing::SameRow;
+    s.afterDelete = ui::GridEditor::Landing::SameRow;
+    return s;
+}
+
+QList<ui::ColumnSpec> oneColumn(const OneTextListScreen::Kind& k)
+{
+    ui::ColumnSpec c;
+    c.caption = k.header;
+    c.field = k.field;
+    c.width = 320;
+    return {c};
+}
+
+}  // namespace
+
+OneTextListScreen::OneTextListScreen(const ui::AppContext& ctx, const Kind& kind, QWidget* parent)
+    : GridEditor(ctx, kind.screen, kind.caption, std::make_unique<ui::TableSource>(*ctx.db, kind.table, kind.order),
+                 oneColumn(kind), listSettings(kind.question, kind.focusField), parent),
+      kind_(kind)
+{
+    setHelpId(kind.helpId, ui::HelpPolicy::OnActivate);
+    setClosesAllTablesOnExit(true);
+    edit_ = new ui::MaskedEdit(kind.mask, this);
+    if (kind.mask.isEmpty()) edit_->setWidth(kind.width);
+    edit_->setObjectName(kind.field);
+    edit_->setMinimumWidth(300);
+    addEntryField(kind.label, edit_);
+}
+
+void OneTextListScreen::loadEntry(const data::Record& copy) { edit_->setValue(copy.text(kind_.field)); }
+
+void OneTextListScreen::storeEntry(data::Record& copy) { copy.setText(kind_.field, edit_->value()); }
+
+// ---- sales items
+
+namespace {
+
+ui::GridEditor::Settings salesSettings()
+{
+    ui::GridEditor::Settings s =
+        listSettings(QStringLiteral("Are you sure you want to DELETE this Sale Item?"), true);
+    s.deleteQuestion->title = QStringLiteral("Warning");
+    s.deleteQuestion->defaultButton = ui::Button::Yes;
+    s.answerVariable = QStringLiteral("ans");
+    s.afterDelete = ui::GridEditor::Landing::FirstRow;
+    return s;
+}
+
+QList<ui::ColumnSpec> salesColumns()
+{
+    ui::ColumnSpec desc;
+    desc.caption = QStringLiteral("Description of Sale");
+    desc.field = QStringLiteral("saledesc");
+    desc.width = 400;
+    ui::ColumnSpec min;
+    min.caption = QStringLiteral("$ Minimum");
+    min.field = QStringLiteral("mindoll");
+    min.width = 100;
+    min.show = ui::ColumnSpec::Show::Money;
+    return {desc, min};
+}
+
+}  // namespace
+
+SalesItemsScreen::SalesItemsScreen(const ui::AppContext& ctx, QWidget* parent)
+    : GridEditor(ctx, QStringLiteral("sales1"), QStringLiteral("Sales Items"),
+                 std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("saleitems")), salesColumns(),
+                 salesSettings(), parent)
+{
+    setHelpId(QStringLiteral("sales"), ui::HelpPolicy::OnActivate);
+    setClosesAllTablesOnExit(true);
+    ui::WindowLook look;
+    look.closeButton = look.minimiseButton = look.maximiseButton = true;
+    setWindowLook(look);
+
+    desc_ = new ui::MaskedEdit(this);
+    desc_->setWidth(50);
+    desc_->setObjectName(QStringLiteral("saledesc"));
+    desc_->setMinimumWidth(380);
+    addEntryField(QStringLiteral("Description of Sale"), desc_);
+    minimum_ = new ui::MoneyEdit(QStringLiteral("9,999.99"), this);
+    minimum_->setObjectName(QStringLiteral("mindoll"));
+    minimum_->setMaximumWidth(100);
+    addEntryField(QStringLiteral("$ Minimum"), minimum_);
+}
+
+void SalesItemsScreen::loadEntry(const data::Record& copy)
+{
+    desc_->setValue(copy.text(QStringLiteral("saledesc")));
+    minimum_->setValue(copy.fixed(QStringLiteral("mindoll")));
+}
+
+void SalesItemsScreen::storeEntry(data::Record& copy)
+{
+    copy.setText(QStringLiteral("saledesc"), desc_->value());
+    copy.setFixed(QStringLiteral("mindoll"), minimum_->value());
+}
+
+void SalesItemsScreen::closing()
+{
+    GridEditor::closing();
+    // Closed from its title bar too, it closes every table as "Exit" does.
+    closeAllTables();
+}
+
+}  // namespace settings

@@ -1,0 +1,378 @@
+#include "settings/screens/utfile.h"
+
+#include "data/appstate.h"
+#include "data/database.h"
+#include "data/settings.h"
+#include "data/tableuse.h"
+#include "settings/fieldrules.h"
+#include "ui/interaction.h"
+#include "ui/maskededit.h"
+#include "ui/picbuttons.h"
+#include "ui/spinners.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace settings {
+
+namespace {
+
+const QString kSysinfo = QStringLiteral("sysinfo");
+
+// Stands for a stored password: the screen never holds the password itself.
+const QString kPasswordStandIn(8, QLatin1Char('*'));
+
+int fieldWidth(const QString& field)
+{
+    const data::TableDef* def = data::findTable(kSysinfo);
+    const data::FieldDef* f = def ? def->field(field) : nullptr;
+    return f ? f->width : 0;
+}
+
+bool isNumber(const QString& field)
+{
+    const data::TableDef* def = data::findTable(kSysinfo);
+    const data::FieldDef* f = def ? def->field(field) : nullptr;
+    return f && f->kind == data::FieldKind::Number;
+}
+
+QLabel* label(const QString& text) { return new QLabel(text); }
+
+ui::SmButt* smButton(const QString& caption, QWidget* parent)
+{
+    auto* b = new ui::SmButt(caption, true, parent);
+    b->setObjectName(caption);
+    b->setFixedSize(160, 40);
+    return b;
+}
+
+}  // namespace
+
+SettingsEditor::SettingsEditor(const ui::AppContext& ctx, QWidget* parent)
+    : ui::Screen(ctx, QStringLiteral("utfile"), parent)
+{
+    setWindowTitle(caption());
+    ui::WindowLook look;
+    look.closeButton = true;
+    setWindowLook(look);
+    setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
+
+    auto* content = new QWidget;
+    auto* grid = new QGridLayout(content);
+    grid->addWidget(buildAssociation(), 0, 0);
+    grid->addWidget(buildSeason(), 0, 1);
+    grid->addWidget(buildOfficers(), 1, 0, 1, 2);
+    grid->addWidget(buildMail(), 2, 0);
+    grid->addWidget(buildWeb(), 2, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    ui::SmButt* finals = smButton(QStringLiteral("Finals Points"), content);
+    connect(finals, &ui::SmButt::clicked, this, [this] { openChild(QStringLiteral("fpoints")); });
+    buttons->addWidget(finals);
+    ui::SmButt* exit = smButton(QStringLiteral("Exit (saved)"), content);
+    connect(exit, &ui::SmButt::clicked, this, &SettingsEditor::exitSaved);
+    buttons->addWidget(exit);
+    buttons->addStretch(1);
+    grid->addLayout(buttons, 3, 0, 1, 2);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    resize(980, 700);
+
+    holding_ = ctx.tables ? ctx.tables->useShared(kSysinfo) : true;
+    load();
+}
+
+void SettingsEditor::aboutToRun()
+{
+    ui::Screen::aboutToRun();
+    if (!holding_) {
+        ctx().interaction->tell(caption(), data::dataInUseMessage(), ui::Icon::Stop);
+        QTimer::singleShot(0, this, [this] { closeScreen(); });
+    }
+}
+
+// ---- the groups
+
+QWidget* SettingsEditor::buildAssociation()
+{
+    auto* box = new QGroupBox(QStringLiteral("Association"));
+    auto* g = new QGridLayout(box);
+    int row = 0;
+    g->addWidget(label(QStringLiteral("Organization Name")), row, 0);
+    g->addWidget(textBox("regname"), row, 1, 1, 3);
+    ++row;
+    g->addWidget(label(QStringLiteral("Org. #")), row, 0);
+    g->addWidget(textBox("regnum"), row, 1);
+    ++row;
+    g->addWidget(label(QStringLiteral("Address")), row, 0);
+    g->addWidget(textBox("raddr1"), row, 1, 1, 3);
+    ++row;
+    g->addWidget(textBox("raddr2"), row, 1, 1, 3);
+    ++row;
+    g->addWidget(label(QStringLiteral("City")), row, 0);
+    g->addWidget(textBox("rcity"), row, 1);
+    g->addWidget(label(QStringLiteral("ST")), row, 2);
+    g->addWidget(textBox("rstate"), row, 3);
+    ++row;
+    g->addWidget(label(QStringLiteral("Zipcode")), row, 0);
+    g->addWidget(textBox("rzip"), row, 1);
+    ++row;
+    g->addWidget(label(QStringLiteral("Phone")), row, 0);
+    g->addWidget(textBox("rphone"), row, 1);
+    g->addWidget(label(QStringLiteral("Fax")), row, 2);
+    g->addWidget(textBox("rfax"), row, 3);
+    ++row;
+    g->addWidget(label(QStringLiteral("Email Address")), row, 0, Qt::AlignTop);
+    g->addWidget(memoBox("offemail"), row, 1, 1, 3);
+    return box;
+}
+
+QWidget* SettingsEditor::buildOfficers()
+{
+    auto* box = new QGroupBox(QStringLiteral("Officers"));
+    auto* outer = new QGridLayout(box);
+    for (int n = 1; n <= 4; ++n) {
+        const QString p = QStringLiteral("off%1").arg(n);
+        auto* block = new QWidget;
+        auto* g = new QGridLayout(block);
+        g->setContentsMargins(0, 0, 0, 0);
+        g->addWidget(label(QStringLiteral("Officer #%1").arg(n)), 0, 0);
+        g->addWidget(textBox(p + "name"), 0, 1, 1, 3);
+        g->addWidget(label(QStringLiteral("Title")), 1, 0);
+        g->addWidget(textBox(p + "title"), 1, 1, 1, 3);
+        g->addWidget(label(QStringLiteral("Phone")), 2, 0);
+        g->addWidget(textBox(p + "phone"), 2, 1);
+        g->addWidget(label(QStringLiteral("Fax")), 2, 2);
+        g->addWidget(textBox(p + "fax"), 2, 3);
+        g->addWidget(label(QStringLiteral("Cell")), 3, 0);
+        g->addWidget(textBox(p + "cell"), 3, 1);
+        g->addWidget(label(QStringLiteral("Email Address")), 4, 0, Qt::AlignTop);
+        g->addWidget(memoBox(p + "email"), 4, 1, 1, 3);
+        outer->addWidget(block, (n - 1) / 2, (n - 1) % 2);
+    }
+    return box;
+}
+
+QWidget* SettingsEditor::buildMail()
+{
+    auto* box = new QGroupBox(QStringLiteral("Mail"));
+    auto* g = new QGridLayout(box);
+    g->addWidget(label(QStringLiteral("Name on Sent Emails")), 0, 0, Qt::AlignTop);
+    g->addWidget(memoBox("emname"), 0, 1);
+    g->addWidget(label(QStringLiteral("SMTP Mail Server Name")), 1, 0, Qt::AlignTop);
+    g->addWidget(memoBox("smtpname"), 1, 1);
+    g->addWidget(checkBox("confmail", QStringLiteral("Automtically Generate Confirmation Emails?")), 2, 0, 1, 2);
+    return box;
+}
+
+QWidget* SettingsEditor::buildSeason()
+{
+    auto* box = new QGroupBox(QStringLiteral("Season"));
+    auto* g = new QGridLayout(box);
+    int row = 0;
+    g->addWidget(label(QStringLiteral("Current Season")), row, 0);
+    season_ = new ui::RangeSpinner;
+    season_->setObjectName(QStringLiteral("curryear"));
+    season_->setRanges(kSeasonMin, kSeasonMax);
+    season_->setSingleStep(1);
+    widgets_.insert(QStringLiteral("curryear"), season_);
+    connect(season_, &ui::RangeSpinner::typedOutOfRange, this, [this](int) {
+        ctx().interaction->timed(
+            QStringLiteral("The season must be a year from %1 to %2.").arg(kSeasonMin).arg(kSeasonMax), 2, true);
+    });
+    // The spinner's own check of a typed value runs first (it was connected first).
+    connect(season_, &QAbstractSpinBox::editingFinished, this,
+            [this] { leave(QStringLiteral("curryear"), qint64(season_->value())); });
+    g->addWidget(season_, row++, 1);
+    g->addWidget(label(QStringLiteral("# of Rodeos to Count")), row, 0);
+    g->addWidget(textBox("numrod"), row++, 1);
+    g->addWidget(label(QStringLiteral("State/Prov.:")), row, 0);
+    g->addWidget(textBox("ropest"), row++, 1);
+    g->addWidget(label(QStringLiteral("Ticket Count")), row, 0);
+    g->addWidget(textBox("tktcnt"), row++, 1);
+    g->addWidget(label(QStringLiteral("Required # of events to be eligible for All Around")), row, 0);
+    g->addWidget(textBox("aarequire"), row++, 1);
+    g->addWidget(checkBox("dolltrack", QStringLiteral("Track money due  for every event entry?")), row++, 0, 1, 2);
+    g->addWidget(checkBox("regcnt", QStringLiteral("State has more than 1 region?")), row++, 0, 1, 2);
+    g->addWidget(checkBox("tristate", QStringLiteral("Multiple states represented in a rodeo?")), row++, 0, 1, 2);
+    g->setRowStretch(row, 1);
+    return box;
+}
+
+QWidget* SettingsEditor::buildWeb()
+{
+    auto* box = new QGroupBox(QStringLiteral("Web Upload"));
+    auto* g = new QGridLayout(box);
+    g->addWidget(label(QStringLiteral("FTP Host Name")), 0, 0);
+    g->addWidget(textBox("ftphost"), 0, 1);
+    g->addWidget(label(QStringLiteral("FTP User Name")), 1, 0);
+    g->addWidget(textBox("ftpuser"), 1, 1);
+    g->addWidget(label(QStringLiteral("FTP Password")), 2, 0);
+    password_ = new QLineEdit;
+    password_->setObjectName(QStringLiteral("ftppass"));
+    password_->setEchoMode(QLineEdit::Password);
+    password_->installEventFilter(this);
+    connect(password_, &QLineEdit::textEdited, this, [this] { passwordRetyped_ = true; });
+    connect(password_, &QLineEdit::returnPressed, this, &SettingsEditor::passwordLeft);
+    g->addWidget(password_, 2, 1);
+    g->addWidget(label(QStringLiteral("Home Page Address")), 3, 0);
+    g->addWidget(textBox("homepage"), 3, 1);
+    g->setRowStretch(4, 1);
+    return box;
+}
+
+// ---- the controls
+
+ui::MaskedEdit* SettingsEditor::textBox(const QString& field)
+{
+    const FieldRule* rule = editorField(field);
+    auto* e = new ui::MaskedEdit;
+    e->setObjectName(field);
+    if (rule && !rule->mask.isEmpty())
+        e->setMask(rule->mask);
+    else if (const int w = fieldWidth(field); w > 0)
+        e->setWidth(w);
+    widgets_.insert(field, e);
+    connect(e, &ui::MaskedEdit::left, this, [this, e, field] { leave(field, e->value()); });
+    return e;
+}
+
+QPlainTextEdit* SettingsEditor::memoBox(const QString& field)
+{
+    auto* e = new QPlainTextEdit;
+    e->setObjectName(field);
+    e->setTabChangesFocus(true);
+    e->setFixedHeight(48);
+    e->installEventFilter(this);
+    widgets_.insert(field, e);
+    return e;
+}
+
+QCheckBox* SettingsEditor::checkBox(const QString& field, const QString& text)
+{
+    auto* c = new QCheckBox(text);
+    c->setObjectName(field);
+    widgets_.insert(field, c);
+    connect(c, &QCheckBox::clicked, this, [this, field](bool on) { leave(field, on); });
+    return c;
+}
+
+bool SettingsEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool leaving = reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(watched); memo && leaving)
+            leave(memo->objectName(), memo->toPlainText());
+        if (watched == password_ && leaving) passwordLeft();
+    } else if (event->type() == QEvent::FocusIn && watched == password_ && !passwordRetyped_) {
+        // A new password is typed from scratch, never onto the stand-in.
+        password_->clear();
+    }
+    return ui::Screen::eventFilter(watched, event);
+}
+
+// ---- values
+
+void SettingsEditor::load()
+{
+    const std::optional<data::Record> row = data::Settings(*ctx().db).read();
+    if (!row) return;
+    for (const FieldRule& rule : editorFields()) {
+        if (rule.control == Control::Password) continue;
+        const QVariant stored = row->raw(row->def()->fieldIndex(rule.field));
+        shown_.insert(rule.field, stored);
+        display(rule.field, stored);
+    }
+    passwordStored_ = !row->text(QStringLiteral("ftppass")).isEmpty();
+    password_->setText(passwordStored_ ? kPasswordStandIn : QString());
+    passwordRetyped_ = false;
+}
+
+void SettingsEditor::display(const QString& field, const QVariant& stored)
+{
+    QWidget* w = widgets_.value(field);
+    if (auto* e = qobject_cast<ui::MaskedEdit*>(w)) {
+        e->setValue(isNumber(field) ? QString::number(stored.toLongLong()) : stored.toString());
+        e->setModified(false);
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+        m->setPlainText(stored.toString());
+    } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+        c->setChecked(stored.toBool());
+    } else if (w == season_) {
+        // A stored season outside the spinner's range is shown as it is.
+        season_->setValueQuietly(static_cast<int>(stored.toLongLong()));
+    }
+}
+
+void SettingsEditor::leave(const QString& field, const QVariant& edited)
+{
+    if (!shown_.contains(field)) return;
+    const LeaveResult r = leaveField(*ctx().db, field, shown_.value(field), edited);
+    switch (r.outcome) {
+    case LeaveOutcome::Unchanged: break;
+    case LeaveOutcome::Written: shown_.insert(field, r.stored); break;
+    case LeaveOutcome::Refused:
+        ctx().interaction->timed(r.message, 2, true);
+        display(field, shown_.value(field));
+        break;
+    case LeaveOutcome::Failed:
+        // The typed value stays in the field, so leaving it again tries again.
+        ctx().interaction->tell(caption(), r.message, ui::Icon::Stop);
+        break;
+    }
+}
+
+void SettingsEditor::passwordLeft()
+{
+    if (passwordRetyped_) {
+        data::Settings s(*ctx().db);
+        if (!s.writeFtpPassword(password_->text())) {
+            const QString why = ctx().db->lastError().message;
+            ctx().interaction->tell(caption(), why.isEmpty() ? data::dataInUseMessage() : why, ui::Icon::Stop);
+            return;  // still retyped: leaving again tries again
+        }
+        passwordStored_ = !password_->text().isEmpty();
+        passwordRetyped_ = false;
+    }
+    password_->setText(passwordStored_ ? kPasswordStandIn : QString());
+}
+
+void SettingsEditor::exitSaved()
+{
+    const std::optional<data::Record> row = data::Settings(*ctx().db).read();
+    if (!row) {
+        const QString why = ctx().db->lastError().message;
+        ctx().interaction->tell(caption(), why.isEmpty() ? data::dataInUseMessage() : why, ui::Icon::Stop);
+        return;
+    }
+    ctx().state->loadSettingsCopies(*row, false);
+    if (ctx().tables) ctx().tables->closeAll();
+    holding_ = false;
+    closeScreen();
+}
+
+void SettingsEditor::closing()
+{
+    // The title bar: values already written stay, the settings copies stay as they were.
+    if (holding_ && ctx().tables) ctx().tables->release(kSysinfo);
+    holding_ = false;
+}
+
+}  // namespace settings

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/screen.h"
+
+#include <QHash>
+#include <QVariant>
+
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace ui {
+class MaskedEdit;
+class RangeSpinner;
+class SmButt;
+}  // namespace ui
+
+namespace settings {
+
+// "Association Information" (`utfile`): the settings record edited in place.
+// Each field is written into the record when it is left (a check box when it
+// is clicked), and only when its value changed.
+class SettingsEditor : public ui::Screen {
+    Q_OBJECT
+public:
+    static QString caption() { return QStringLiteral("Association Information"); }
+    explicit SettingsEditor(const ui::AppContext& ctx, QWidget* parent = nullptr);
+
+    void aboutToRun() override;
+
+protected:
+    void closing() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildAssociation();
+    QWidget* buildOfficers();
+    QWidget* buildMail();
+    QWidget* buildSeason();
+    QWidget* buildWeb();
+    ui::MaskedEdit* textBox(const QString& field);
+    QPlainTextEdit* memoBox(const QString& field);
+    QCheckBox* checkBox(const QString& field, const QString& caption);
+
+    void load();
+    // A field was left with this value: written when it changed.
+    void leave(const QString& field, const QVariant& edited);
+    void passwordLeft();
+    void exitSaved();
+    void display(const QString& field, const QVariant& stored);
+
+    QHash<QString, QVariant> shown_;  // what each field showed: the record's value as last read or written
+    QHash<QString, QWidget*> widgets_;
+    ui::RangeSpinner* season_ = nullptr;
+    QLineEdit* password_ = nullptr;
+    bool passwordRetyped_ = false;
+    bool passwordStored_ = false;
+    bool holding_ = false;
+};
+
+}  // namespace settings

@@ -1,0 +1,319 @@
+#include "ui/listscreen.h"
+
+#include "data/tableuse.h"
+#include "ui/buttons.h"
+#include "ui/ingrid.h"
+#include "ui/interaction.h"
+
+#include <QAbstractButton>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace ui {
+
+// ---- RecordGrid
+
+RecordGrid::RecordGrid(const AppContext& ctx, RowSource& source, const QList<ColumnSpec>& columns, QWidget* parent)
+    : QTableView(parent), source_(source), model_(new RecordTableModel(this))
+{
+    model_->setColumns(columns);
+    model_->setSource(&source_);
+    setModel(model_);
+
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionsMovable(false);
+
+    bool anyEditable = false;
+    int width = 0;
+    for (int c = 0; c < columns.size(); ++c) {
+        horizontalHeader()->resizeSection(c, columns[c].width);
+        width += columns[c].width;
+        anyEditable = anyEditable || columns[c].editable;
+        if (columns[c].ingrid) ingrids_[c] = std::make_unique<InGrid>(*this, c, ctx.clock, ctx.interaction);
+    }
+    setEditTriggers(anyEditable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                      QAbstractItemView::AnyKeyPressed
+                                : QAbstractItemView::NoEditTriggers);
+    setMinimumWidth(width + 2 * frameWidth() + verticalScrollBar()->sizeHint().width());
+
+    // The current row stays highlighted while another control has the focus.
+    QPalette p = palette();
+    p.setBrush(QPalette::Inactive, QPalette::Highlight, p.brush(QPalette::Active, QPalette::Highlight));
+    p.setBrush(QPalette::Inactive, QPalette::HighlightedText, p.brush(QPalette::Active, QPalette::HighlightedText));
+    setPalette(p);
+
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { sortBy(c); });
+    // The edited cell's editor is still closing; write once it has.
+    connect(model_, &RecordTableModel::cellEdited, this,
+            [this](int row, const QString& field, const QVariant& value) {
+                QTimer::singleShot(0, this, [this, row, field, value] { writeCell(row, field, value); });
+            });
+    land(0, 0);
+}
+
+RecordGrid::~RecordGrid() = default;
+
+int RecordGrid::currentRow() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() && i.row() < source_.size() ? i.row() : -1;
+}
+
+const data::Record* RecordGrid::currentRecord() const
+{
+    const int r = currentRow();
+    return r >= 0 ? &source_.row(r) : nullptr;
+}
+
+InGrid* RecordGrid::ingrid(int column) const
+{
+    auto it = ingrids_.find(column);
+    return it == ingrids_.end() ? nullptr : it->second.get();
+}
+
+void RecordGrid::land(int row, int column)
+{
+    const int n = model_->rowCount();
+    if (model_->columnCount() > 0) column_ = std::clamp(column, 0, model_->columnCount() - 1);
+    if (n == 0 || model_->columnCount() == 0) {
+        selectionModel()->clearSelection();
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
+        currentId_ = 0;
+        currentRow_ = -1;
+        return;
+    }
+    row = std::clamp(row, 0, n - 1);
+    column = std::clamp(column, 0, model_->columnCount() - 1);
+    const QModelIndex idx = model_->index(row, column);
+    selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(idx);
+}
+
+void RecordGrid::goToCell(int row, int column) { land(row, column); }
+
+void RecordGrid::goToRow(int row) { land(row, currentColumn()); }
+
+int RecordGrid::currentColumn() const
+{
+    const QModelIndex cur = currentIndex();
+    return cur.isValid() ? cur.column() : column_;
+}
+
+bool RecordGrid::goToId(qint64 id)
+{
+    const int i = source_.indexOfId(id);
+    if (i < 0) return false;
+    goToRow(i);
+    return true;
+}
+
+void RecordGrid::refresh()
+{
+    const qint64 id = currentId_;
+    const int row = currentRow_;
+    const int col = currentColumn();
+    source_.reload();
+    model_->refresh();
+    const int at = id ? source_.indexOfId(id) : -1;
+    land(at >= 0 ? at : std::max(row, 0), col);
+}
+
+void RecordGrid::refreshAt(qint64 id)
+{
+    const int col = currentColumn();
+    source_.reload();
+    model_->refresh();
+    land(std::max(source_.indexOfId(id), 0), col);
+}
+
+void RecordGrid::refreshAtFirstRow()
+{
+    const int col = currentColumn();
+    source_.reload();
+    model_->refresh();
+    land(0, col);
+}
+
+bool RecordGrid::sortBy(int column)
+{
+    if (column < 0 || column >= model_->columnCount()) return false;
+    const QString tag = model_->column(column).sortTag;
+    if (tag.isEmpty() || !source_.setOrder(tag)) return false;
+    model_->colourHeaders(column);
+    model_->refresh();
+    land(0, column);
+    setFocus(Qt::MouseFocusReason);
+    emit orderChanged(tag);
+    return true;
+}
+
+void RecordGrid::keyPressEvent(QKeyEvent* e)
+{
+    // An empty list still has a current column: its search runs and finds nothing.
+    if (InGrid* g = ingrid(currentColumn()); g && state() != EditingState) {
+        if (g->keyPress(*e)) {
+            e->accept();
+            return;
+        }
+    }
+    QTableView::keyPressEvent(e);
+}
+
+void RecordGrid::focusOutEvent(QFocusEvent* e)
+{
+    // A message window or popup over the grid is no departure of the focus.
+    if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason) {
+        if (InGrid* g = ingrid(currentColumn())) g->focusLeft();
+    }
+    QTableView::focusOutEvent(e);
+}
+
+void RecordGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (previous.isValid() && (!current.isValid() || current.column() != previous.column()))
+        if (InGrid* g = ingrid(previous.column())) g->focusLeft();
+    if (current.isValid() && current.row() < source_.size()) {
+        column_ = current.column();
+        currentRow_ = current.row();
+        currentId_ = source_.row(current.row()).id();
+    } else {
+        currentRow_ = -1;
+        currentId_ = 0;
+    }
+    QTableView::currentChanged(current, previous);
+}
+
+void RecordGrid::writeCell(int row, const QString& field, const QVariant& value)
+{
+    if (row < 0 || row >= source_.size()) return;
+    const qint64 id = source_.row(row).id();
+    if (!source_.setField(row, field, value) || !source_.commit()) {
+        source_.revert();
+        emit writeFailed(source_.lastError());
+    }
+    if (id)
+        refreshAt(id);
+    else
+        refresh();
+    emit cellWritten(currentRow(), field);
+}
+
+// ---- ListScreen
+
+ListScreen::ListScreen(const AppContext& ctx, const QString& name, const QString& caption,
+                       std::unique_ptr<RowSource> source, const QList<ColumnSpec>& columns, QWidget* parent)
+    : Screen(ctx, name, parent), source_(std::move(source))
+{
+    setWindowTitle(caption);
+    holdTable();
+
+    layout_ = new QVBoxLayout(this);
+    pages_ = new QStackedWidget(this);
+    grid_ = new RecordGrid(ctx, *source_, columns, pages_);
+    pages_->addWidget(grid_);
+    layout_->addWidget(pages_, 1);
+
+    bars_ = new QStackedWidget(this);
+    auto* listBar = new QWidget(bars_);
+    listRow_ = new QHBoxLayout(listBar);
+    listRow_->setContentsMargins(0, 0, 0, 0);
+    listRow_->addStretch(1);
+    auto add = [this, listBar](const QString& cap, std::function<void()> action) {
+        QAbstractButton* b = makeButton(cap, listBar);
+        listRow_->addWidget(b);
+        registerButton(cap, b);
+        connect(b, &QAbstractButton::clicked, this, std::move(action));
+    };
+    add(QStringLiteral("Add"), [this] { onAdd(); });
+    add(QStringLiteral("Edit"), [this] {
+        if (const data::Record* r = currentRecord())
+            onEdit(*r);
+        else
+            onEditEmpty();
+    });
+    add(QStringLiteral("Delete"), [this] {
+        if (const data::Record* r = currentRecord())
+            onDelete(*r);
+        else
+            onDeleteEmpty();
+    });
+    add(QStringLiteral("Exit"), [this] { onExit(); });
+    listRow_->addStretch(1);
+    bars_->addWidget(listBar);
+    bars_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    layout_->addWidget(bars_);
+}
+
+ListScreen::~ListScreen()
+{
+    if (holding_ && ctx().tables) ctx().tables->release(source_->def().name);
+    // The grid reads the source until it is gone; the source goes with the members.
+    delete grid_;
+    grid_ = nullptr;
+}
+
+bool ListScreen::holdTable()
+{
+    data::TableUse* use = ctx().tables;
+    if (!use) return true;
+    if (holding_ && use->holdsShared(source_->def().name)) return true;
+    holding_ = use->useShared(source_->def().name);
+    return holding_;
+}
+
+void ListScreen::closeAllTables()
+{
+    if (ctx().tables) ctx().tables->closeAll();
+    holding_ = false;
+}
+
+void ListScreen::aboutToRun()
+{
+    refused_ = !holdTable();
+    Screen::aboutToRun();
+    if (refused_) {
+        if (ctx().interaction) ctx().interaction->tell(windowTitle(), data::dataInUseMessage(), Icon::Stop);
+        QTimer::singleShot(0, this, [this] { closeScreen(); });
+    }
+}
+
+void ListScreen::activated()
+{
+    holdTable();
+    grid_->refresh();
+    if (pages_->currentIndex() == 0) grid_->setFocus(Qt::OtherFocusReason);
+}
+
+QAbstractButton* ListScreen::addListButton(const QString& caption, std::function<void()> action)
+{
+    QAbstractButton* b = makeButton(caption, listRow_->parentWidget());
+    // Before "Exit" and the closing stretch.
+    listRow_->insertWidget(listRow_->count() - 2, b);
+    registerButton(caption, b);
+    connect(b, &QAbstractButton::clicked, this, std::move(action));
+    return b;
+}
+
+void ListScreen::onExit()
+{
+    if (closeAllOnExit_) closeAllTables();
+    closeScreen();
+}
+
+}  // namespace ui

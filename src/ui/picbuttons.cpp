@@ -1,0 +1,476 @@
+#include "ui/picbuttons.h"
+
+#include "data/appstate.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QTextLayout>
+
+namespace ui {
+
+QString resolvePicture(const QString& name)
+{
+    QString n = name.trimmed();
+    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (n.isEmpty()) return {};
+    const QFileInfo local(QDir::current(), n);
+    if (local.isFile()) return local.absoluteFilePath();
+    const QString res = QStringLiteral(":/assets/pictures/") + QFileInfo(n).fileName();
+    if (QFileInfo(res).isFile()) return res;
+    return {};
+}
+
+QPixmap loadPicture(const QString& name)
+{
+    const QString path = resolvePicture(name);
+    if (path.isEmpty()) return {};
+    const QFileInfo fi(path);
+    const QString key = QStringLiteral("rdpic:") + path + QLatin1Char(':') +
+                        QString::number(fi.lastModified().toMSecsSinceEpoch()) + QLatin1Char(':') +
+                        QString::number(fi.size());
+    QPixmap pm;
+    if (QPixmapCache::find(key, &pm)) return pm;
+    if (pm.load(path)) QPixmapCache::insert(key, pm);
+    return pm;
+}
+
+CaptionMetrics fontCaptionMetrics(const QString& family, int pointSize, bool bold)
+{
+    QFont f(family, pointSize);
+    f.setBold(bold);
+    QFont regular(family, pointSize);
+    CaptionMetrics m;
+    m.averageCharWidth = QFontMetricsF(f).averageCharWidth();
+    m.charHeight = QFontMetrics(regular).height();
+    return m;
+}
+
+CaptionLayout layoutCaption(const QSize& control, const QString& caption, const CaptionMetrics& m)
+{
+    const int w = control.width();
+    const int h = control.height();
+    const int n = static_cast<int>(caption.trimmed().size());
+    const int ch = m.charHeight;
+    CaptionLayout l;
+    l.lines = m.averageCharWidth * n > w - 20 ? 2 : 1;
+    // Half pixels are dropped: the label sits half a pixel high rather than low.
+    if (l.lines == 2)
+        l.label = QRect((w - (w - 10)) / 2, h / 2 - ch - 2, w - 10, 2 * ch);
+    else
+        l.label = QRect((w - (w - 10)) / 2, (h - ch) / 2, w - 10, ch);
+    return l;
+}
+
+QStringList wrapCaption(const QString& caption, const QFont& font, int width)
+{
+    QStringList lines;
+    if (caption.isEmpty()) return {QString()};
+    QTextLayout tl(caption, font);
+    QTextOption opt;
+    opt.setWrapMode(QTextOption::WordWrap);
+    tl.setTextOption(opt);
+    tl.beginLayout();
+    for (;;) {
+        QTextLine line = tl.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(qMax(1, width));
+        lines << caption.mid(line.textStart(), line.textLength());
+    }
+    tl.endLayout();
+    // The blank a line breaks at is not shown; the caption's own last blanks are.
+    for (int i = 0; i + 1 < lines.size(); ++i) {
+        while (lines[i].endsWith(QLatin1Char(' '))) lines[i].chop(1);
+    }
+    return lines;
+}
+
+namespace {
+
+enum class Face { Rest, Hover, Pressed };
+
+// The face drawn when a picture file is missing.
+void paintPlainFace(QPainter& p, const QRect& r, Face face)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    QColor border;
+    switch (face) {
+    case Face::Rest:
+        g.setColorAt(0, QColor(253, 253, 254));
+        g.setColorAt(1, QColor(206, 214, 224));
+        border = QColor(120, 134, 150);
+        break;
+    case Face::Hover:
+        g.setColorAt(0, QColor(255, 255, 255));
+        g.setColorAt(1, QColor(236, 242, 248));
+        border = QColor(214, 154, 52);
+        break;
+    case Face::Pressed:
+        g.setColorAt(0, QColor(170, 182, 196));
+        g.setColorAt(1, QColor(222, 228, 236));
+        border = QColor(80, 96, 116);
+        break;
+    }
+    p.setBrush(g);
+    p.setPen(QPen(border, 1.4));
+    const qreal radius = qMin(8.0, r.height() / 4.0);
+    p.drawRoundedRect(QRectF(r).adjusted(0.7, 0.7, -0.7, -0.7), radius, radius);
+}
+
+void paintFocus(QPainter& p, const QRect& r)
+{
+    QPen pen(QColor(0, 0, 128), 1, Qt::DotLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(r).adjusted(3.5, 3.5, -3.5, -3.5), 5, 5);
+}
+
+bool isClickKey(const QKeyEvent* e)
+{
+    return e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+SmButt::SmButt(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover, false);
+    resize(sizeHint());
+    showPicture(btnUp_);
+    init();
+}
+
+SmButt::SmButt(const QString& caption, bool bold, QWidget* parent) : SmButt(parent)
+{
+    setFontBold(bold);
+    setButtCaption(caption);
+    init();
+}
+
+void SmButt::setBtnUpName(const QString& n)
+{
+    const bool atRest = picture_ == btnUp_;
+    btnUp_ = n;
+    if (atRest) showPicture(n);
+}
+
+void SmButt::setButtCaption(const QString& c)
+{
+    if (objectName().isEmpty() || objectName() == caption_.trimmed()) setObjectName(c.trimmed());
+    caption_ = c;
+}
+
+void SmButt::setForeColor(const QColor& c)
+{
+    fore_ = c;
+    update();
+}
+
+void SmButt::init()
+{
+    shown_ = caption_;
+    font_ = QFont(labelFont_, fontSize_);
+    font_.setBold(bold_);
+    shownMetrics_ = metrics_ ? metrics_(labelFont_, fontSize_, bold_) : fontCaptionMetrics(labelFont_, fontSize_, bold_);
+    relayout();
+}
+
+void SmButt::relayout()
+{
+    layout_ = layoutCaption(size(), shown_, shownMetrics_);
+    update();
+}
+
+QStringList SmButt::shownLines() const
+{
+    return wrapCaption(shown_, font_, layout_.label.width()).mid(0, layout_.lines);
+}
+
+void SmButt::showPicture(const QString& name)
+{
+    picture_ = name;
+    update();
+}
+
+void SmButt::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QPixmap pm = loadPicture(picture_);
+    if (!pm.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(rect(), pm);
+    } else {
+        const Face face = picture_ == btnClk_ ? Face::Pressed : picture_ == btnDn_ ? Face::Hover : Face::Rest;
+        paintPlainFace(p, rect(), face);
+    }
+    if (hasFocus()) paintFocus(p, rect());
+
+    p.setFont(font_);
+    p.setPen(fore_);
+    p.setClipRect(layout_.label);
+    const QStringList lines = shownLines();
+    const int ch = layout_.lines == 2 ? layout_.label.height() / 2 : layout_.label.height();
+    for (int i = 0; i < lines.size(); ++i) {
+        const QRect lineRect(layout_.label.left(), layout_.label.top() + i * ch, layout_.label.width(), ch);
+        p.drawText(lineRect, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip, lines[i]);
+    }
+}
+
+void SmButt::resizeEvent(QResizeEvent*) { relayout(); }
+
+void SmButt::enterEvent(QEnterEvent*) { showPicture(btnDn_); }
+
+void SmButt::leaveEvent(QEvent*)
+{
+    pressed_ = false;
+    showPicture(btnUp_);
+}
+
+void SmButt::mousePressEvent(QMouseEvent* e)
+{
+    // Taking the focus first lets the field being left write its value.
+    setFocus(Qt::MouseFocusReason);
+    showPicture(btnClk_);
+    pressed_ = e->button() == Qt::LeftButton;
+    e->accept();
+}
+
+void SmButt::mouseReleaseEvent(QMouseEvent* e)
+{
+    showPicture(btnUp_);
+    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    pressed_ = false;
+    e->accept();
+    if (click) SmButt::click();
+}
+
+void SmButt::click()
+{
+    repaint();
+    emit clicked();
+}
+
+void SmButt::keyPressEvent(QKeyEvent* e)
+{
+    if (!isClickKey(e)) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    if (e->isAutoRepeat()) return;
+    if (e->key() == Qt::Key_Space)
+        showPicture(btnClk_);
+    else
+        click();
+}
+
+void SmButt::keyReleaseEvent(QKeyEvent* e)
+{
+    if (e->key() != Qt::Key_Space || e->isAutoRepeat()) {
+        QWidget::keyReleaseEvent(e);
+        return;
+    }
+    e->accept();
+    showPicture(btnUp_);
+    click();
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+const QColor kYellow(255, 255, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kDarkBlue(0, 0, 160);
+// Left edges of Label1..Label3 against the control, for the layered look.
+const int kLabelShift[3] = {-1, 0, 1};
+}  // namespace
+
+PicBtn::PicBtn(data::AppState* state, bool large, QWidget* parent) : QWidget(parent), state_(state), large_(large)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    font_ = QFont(QStringLiteral("Arial"), 10);
+    font_.setBold(true);
+    resize(sizeHint());
+    setHover(false);
+    showPicture(restPicture());
+}
+
+QString PicBtn::restPicture() const
+{
+    if (!btnUp_.trimmed().isEmpty()) return btnUp_;
+    return state_ ? state_->str(QStringLiteral("xbtnup")).trimmed() : QString();
+}
+
+QString PicBtn::downPicture() const
+{
+    if (!btnDn_.trimmed().isEmpty()) return btnDn_;
+    return state_ ? state_->str(QStringLiteral("xbtndn")).trimmed() : QString();
+}
+
+void PicBtn::setBtnUpName(const QString& n)
+{
+    const bool atRest = picture_ == restPicture();
+    btnUp_ = n;
+    if (atRest) showPicture(restPicture());
+}
+
+void PicBtn::setCaptionHeight(int c)
+{
+    captionHeight_ = c;
+    update();
+}
+
+void PicBtn::setCaption(const QString& c)
+{
+    if (objectName().isEmpty() || objectName() == caption_.trimmed()) setObjectName(c.trimmed());
+    caption_ = c;
+    update();
+}
+
+void PicBtn::setCommandFont(const QFont& f)
+{
+    font_ = f;
+    update();
+}
+
+void PicBtn::setIconName(const QString& n)
+{
+    icon_ = n;
+    update();
+}
+
+PicBtn::LabelLook PicBtn::labelLook(int n) const { return looks_[qBound(1, n, 3) - 1]; }
+
+QRect PicBtn::labelRect(int n) const
+{
+    const int h = height();
+    const int c = captionHeight_;
+    const int top = large_ ? h / 5 - c / 2 : h / 2 - c / 2;
+    return QRect(kLabelShift[qBound(1, n, 3) - 1], top, width(), c);
+}
+
+QRect PicBtn::iconRect() const
+{
+    if (!large_) return {};
+    const QPixmap pm = loadPicture(icon_);
+    return QRect(width() / 2 - 20, height() - 44, pm.width(), pm.height());
+}
+
+void PicBtn::showPicture(const QString& name)
+{
+    picture_ = name;
+    update();
+}
+
+void PicBtn::setHover(bool on)
+{
+    if (on) {
+        looks_[0] = {kWhite, true};
+        looks_[1] = {kDarkBlue, true};
+        looks_[2] = {kWhite, true};
+    } else {
+        looks_[0] = {kYellow, false};
+        looks_[1] = {kDarkBlue, false};
+        looks_[2] = {kYellow, false};
+    }
+    update();
+}
+
+void PicBtn::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QPixmap pm = loadPicture(picture_);
+    if (!pm.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(rect(), pm);
+    } else {
+        paintPlainFace(p, rect(), picture_ == downPicture() && picture_ != restPicture() ? Face::Hover : Face::Rest);
+    }
+    if (hasFocus()) paintFocus(p, rect());
+    // Label3 first, Label2 last, so that Label2 lies on top.
+    for (int n : {3, 1, 2}) {
+        const LabelLook look = labelLook(n);
+        QFont f = font_;
+        f.setItalic(look.italic);
+        p.setFont(f);
+        p.setPen(look.color);
+        p.drawText(labelRect(n), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption_);
+    }
+    if (large_) {
+        const QPixmap icon = loadPicture(icon_);
+        if (!icon.isNull()) p.drawPixmap(width() / 2 - 20, height() - 44, icon);
+    }
+}
+
+void PicBtn::enterEvent(QEnterEvent*)
+{
+    setHover(true);
+    showPicture(downPicture());
+}
+
+void PicBtn::leaveEvent(QEvent*)
+{
+    pressed_ = false;
+    setHover(false);
+    showPicture(restPicture());
+}
+
+void PicBtn::mousePressEvent(QMouseEvent* e)
+{
+    setFocus(Qt::MouseFocusReason);
+    showPicture(downPicture());
+    pressed_ = e->button() == Qt::LeftButton;
+    e->accept();
+}
+
+void PicBtn::mouseReleaseEvent(QMouseEvent* e)
+{
+    showPicture(restPicture());
+    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    pressed_ = false;
+    e->accept();
+    if (click) PicBtn::click();
+}
+
+void PicBtn::click()
+{
+    repaint();
+    emit clicked();
+}
+
+void PicBtn::keyPressEvent(QKeyEvent* e)
+{
+    if (!isClickKey(e)) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    if (e->isAutoRepeat()) return;
+    if (e->key() == Qt::Key_Space)
+        showPicture(downPicture());
+    else
+        click();
+}
+
+void PicBtn::keyReleaseEvent(QKeyEvent* e)
+{
+    if (e->key() != Qt::Key_Space || e->isAutoRepeat()) {
+        QWidget::keyReleaseEvent(e);
+        return;
+    }
+    e->accept();
+    showPicture(restPicture());
+    click();
+}
+
+}  // namespace ui

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/interaction.h"
+
+#include <QPointer>
+
+class QLabel;
+class QFrame;
+
+namespace ui {
+
+// The interaction seam on real Qt dialogs and windows.
+class QtInteraction : public Interaction {
+public:
+    explicit QtInteraction(QWidget* host = nullptr);
+    ~QtInteraction() override;
+    void setHost(QWidget* host) { host_ = host; }
+
+    Button message(const MessageBox& box) override;
+    void timedMessage(const TimedMessage& msg) override;
+    void bell() override;
+    FileAnswer openFile(const FileDialog& d) override;
+    QString saveFile(const FileDialog& d) override;
+    QString pickPicture(const QString& title) override;
+    QString pickFolder(const QString& title) override;
+    bool choosePrinter(QPrinter& printer) override;
+    void runScreen(Screen& screen) override;
+    void clearMessages() override;
+
+private:
+    QWidget* parentForDialog() const;
+    void showMessageWindow(const QString& text);
+
+    QPointer<QWidget> host_;
+    QPointer<QFrame> window_;
+    QPointer<QLabel> label_;
+    QObject* dismisser_ = nullptr;
+};
+
+}  // namespace ui

@@ -1,0 +1,442 @@
+#include "ui/recordtablemodel.h"
+
+#include "data/appstate.h"
+#include "data/view.h"
+
+#include <QBrush>
+#include <QColor>
+
+namespace ui {
+
+namespace {
+
+qint64 wholePart(const data::FieldDef& f, qint64 units)
+{
+    qint64 v = units;
+    for (int i = 0; i < f.decimals; ++i) v /= 10;
+    return v;
+}
+
+int wholeWidth(const data::FieldDef& f) { return std::max(1, f.width - f.decimals); }
+
+bool isNumeric(const data::FieldDef& f)
+{
+    return f.kind == data::FieldKind::Number || f.kind == data::FieldKind::Logical;
+}
+
+bool allDigits(const QString& s)
+{
+    for (QChar c : s)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    return true;
+}
+
+// A one-column numeric tag is matched on the number's digits; every other key
+// is the fixed-width text of its pieces.
+const data::FieldDef* numericKeyField(const data::TableDef& def, const data::IndexTag& tag)
+{
+    if (tag.parts.size() != 1) return nullptr;
+    const data::FieldDef* f = def.field(tag.parts.front().column);
+    return f && isNumeric(*f) ? f : nullptr;
+}
+
+qint64 numberOf(const data::Record& r, const data::FieldDef& f)
+{
+    return f.kind == data::FieldKind::Logical ? (r.logical(f.name) ? 1 : 0) : wholePart(f, r.integer(f.name));
+}
+
+QString keyText(const data::Record& r, const data::IndexTag& tag)
+{
+    QString key;
+    for (const auto& p : tag.parts) {
+        const data::FieldDef* f = r.def()->field(p.column);
+        if (!f) continue;
+        if (isNumeric(*f))
+            key += QString::number(numberOf(r, *f)).rightJustified(wholeWidth(*f), QLatin1Char(' '));
+        else if (f->kind == data::FieldKind::Memo || f->width <= 0)
+            key += r.text(f->name);
+        else
+            key += r.text(f->name).leftJustified(f->width, QLatin1Char(' '));
+    }
+    return key;
+}
+
+QString divisor(const data::FieldDef& f)
+{
+    QString d = QStringLiteral("1");
+    for (int i = 0; i < f.decimals; ++i) d += QLatin1Char('0');
+    return d;
+}
+
+QString numberSql(const data::FieldDef& f)
+{
+    const QString col = data::quoteName(f.name);
+    if (f.kind == data::FieldKind::Logical || f.decimals == 0) return QStringLiteral("CAST(%1 AS TEXT)").arg(col);
+    return QStringLiteral("CAST(%1 / %2 AS TEXT)").arg(col, divisor(f));
+}
+
+// The same key as keyText(), as an SQL expression. Everything in it comes from
+// the table definition; typed text is only ever bound.
+QString keySql(const data::TableDef& def, const data::IndexTag& tag)
+{
+    QStringList pieces;
+    for (const auto& p : tag.parts) {
+        const data::FieldDef* f = def.field(p.column);
+        if (!f) continue;
+        if (isNumeric(*f)) {
+            const int w = wholeWidth(*f);
+            pieces << QStringLiteral("substr('%1' || %2, -%3, %3)").arg(QString(w, QLatin1Char(' ')), numberSql(*f)).arg(w);
+        } else if (f->kind == data::FieldKind::Memo || f->width <= 0) {
+            pieces << data::quoteName(f->name);
+        } else {
+            pieces << QStringLiteral("substr(%1 || '%2', 1, %3)")
+                          .arg(data::quoteName(f->name), QString(f->width, QLatin1Char(' ')))
+                          .arg(f->width);
+        }
+    }
+    return pieces.isEmpty() ? QStringLiteral("''") : pieces.join(QStringLiteral(" || "));
+}
+
+}  // namespace
+
+bool keyBeginsWith(const data::Record& r, const data::IndexTag& tag, const QString& text)
+{
+    if (r.isNull()) return false;
+    if (const data::FieldDef* f = numericKeyField(*r.def(), tag))
+        return allDigits(text) && QString::number(numberOf(r, *f)).startsWith(text);
+    return keyText(r, tag).startsWith(text);
+}
+
+// ---- RowSource
+
+int RowSource::indexOfId(qint64 id) const
+{
+    for (int i = 0; i < size(); ++i)
+        if (row(i).id() == id) return i;
+    return -1;
+}
+
+bool RowSource::setOrder(const QString&) { return false; }
+
+int RowSource::seekPrefix(const QString& text) const
+{
+    const data::IndexTag* tag = def().tag(order_);
+    if (!tag) return -1;
+    for (int i = 0; i < size(); ++i)
+        if (keyBeginsWith(row(i), *tag, text)) return i;
+    return -1;
+}
+
+// ---- TableSource
+
+TableSource::TableSource(data::Database& db, const QString& table, const QString& orderTag, const QString& where,
+                         const QVariantList& binds)
+    : table_(db, table), where_(where), binds_(binds)
+{
+    if (!orderTag.isEmpty() && table_.def().tag(orderTag)) order_ = orderTag;
+    reload();
+}
+
+bool TableSource::reload()
+{
+    table_.db().clearError();
+    QList<data::Record> rows = order_.isEmpty() ? table_.select(where_, binds_) : table_.ordered(order_, where_, binds_);
+    if (table_.db().lastError()) return false;
+    rows_ = std::move(rows);
+    return true;
+}
+
+bool TableSource::setOrder(const QString& tag)
+{
+    if (!tag.isEmpty() && !table_.def().tag(tag)) return false;
+    order_ = tag;
+    return reload();
+}
+
+int TableSource::seekPrefix(const QString& text) const
+{
+    const data::IndexTag* tag = table_.def().tag(order_);
+    if (!tag) return -1;
+    QString expr;
+    if (const data::FieldDef* f = numericKeyField(table_.def(), *tag)) {
+        if (!allDigits(text)) return -1;
+        expr = numberSql(*f);
+    } else {
+        expr = keySql(table_.def(), *tag);
+    }
+    QString where = where_.isEmpty() ? QString() : QStringLiteral("(") + where_ + QStringLiteral(") AND ");
+    where += QStringLiteral("substr(%1, 1, length(?)) = ?").arg(expr);
+    QVariantList binds = binds_;
+    binds << text << text;
+    const auto found = table_.first(where, binds, table_.orderBy(order_));
+    return found ? indexOfId(found->id()) : -1;
+}
+
+int TableSource::appendRow(const data::Record& r)
+{
+    data::Record rec = r;
+    rec.setId(0);
+    if (!table_.insert(rec)) return -1;
+    reload();
+    return indexOfId(rec.id());
+}
+
+bool TableSource::updateRow(int i, const data::Record& r)
+{
+    if (i < 0 || i >= size()) return false;
+    data::Record rec = r;
+    rec.setId(rows_[i].id());
+    const bool ok = table_.update(rec);
+    reload();
+    return ok;
+}
+
+bool TableSource::setField(int i, const QString& field, const QVariant& value)
+{
+    if (i < 0 || i >= size()) return false;
+    data::Record rec = rows_[i];
+    rec.set(field, value);
+    const bool ok = table_.updateFields(rec.id(), {field}, rec);
+    reload();
+    return ok;
+}
+
+bool TableSource::removeRow(int i)
+{
+    if (i < 0 || i >= size()) return false;
+    const bool ok = table_.remove(rows_[i].id());
+    reload();
+    return ok;
+}
+
+QString TableSource::lastError() const { return table_.db().lastError().message; }
+
+// ---- ViewSource
+
+ViewSource::ViewSource(data::View& view, const data::AppState& state, const QString& searchTag)
+    : view_(view), state_(state)
+{
+    if (view_.table().tag(searchTag)) order_ = searchTag;
+}
+
+const data::TableDef& ViewSource::def() const { return view_.table(); }
+int ViewSource::size() const { return view_.size(); }
+const data::Record& ViewSource::row(int i) const { return view_.row(i); }
+
+bool ViewSource::reload()
+{
+    if (view_.isDirty()) return true;
+    return view_.requery(state_);
+}
+
+int ViewSource::appendRow(const data::Record& r) { return view_.append(r); }
+
+bool ViewSource::updateRow(int i, const data::Record& r)
+{
+    if (i < 0 || i >= size()) return false;
+    view_.setRecord(i, r);
+    return true;
+}
+
+bool ViewSource::setField(int i, const QString& field, const QVariant& value)
+{
+    if (i < 0 || i >= size()) return false;
+    view_.setValue(i, field, value);
+    return true;
+}
+
+bool ViewSource::removeRow(int i)
+{
+    if (i < 0 || i >= size()) return false;
+    view_.remove(i);
+    return true;
+}
+
+bool ViewSource::commit()
+{
+    error_.clear();
+    if (view_.commit()) return true;
+    error_ = QStringLiteral("The changes could not be written.");
+    return false;
+}
+
+void ViewSource::revert() { view_.revert(); }
+
+// ---- ListSource
+
+ListSource::ListSource(const data::TableDef& def, QList<data::Record> rows, const QString& orderTag)
+    : def_(&def), rows_(std::move(rows))
+{
+    if (def.tag(orderTag)) order_ = orderTag;
+}
+
+int ListSource::appendRow(const data::Record& r)
+{
+    rows_.append(r);
+    return size() - 1;
+}
+
+bool ListSource::updateRow(int i, const data::Record& r)
+{
+    if (i < 0 || i >= size()) return false;
+    rows_[i] = r;
+    return true;
+}
+
+bool ListSource::setField(int i, const QString& field, const QVariant& value)
+{
+    if (i < 0 || i >= size()) return false;
+    rows_[i].set(field, value);
+    return true;
+}
+
+bool ListSource::removeRow(int i)
+{
+    if (i < 0 || i >= size()) return false;
+    rows_.removeAt(i);
+    return true;
+}
+
+// ---- RecordTableModel
+
+RecordTableModel::RecordTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void RecordTableModel::setSource(RowSource* source)
+{
+    beginResetModel();
+    source_ = source;
+    endResetModel();
+}
+
+void RecordTableModel::setColumns(const QList<ColumnSpec>& columns)
+{
+    beginResetModel();
+    columns_ = columns;
+    headerText_.clear();
+    sortedColumn_ = -1;
+    endResetModel();
+}
+
+void RecordTableModel::refresh()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+QString RecordTableModel::headerText(int column) const
+{
+    auto it = headerText_.find(column);
+    return it != headerText_.end() ? it.value() : caption(column);
+}
+
+void RecordTableModel::showHeaderText(int column, const QString& text)
+{
+    headerText_[column] = text;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void RecordTableModel::restoreCaption(int column)
+{
+    if (headerText_.remove(column)) emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void RecordTableModel::colourHeaders(int sorted)
+{
+    sortedColumn_ = sorted;
+    if (!columns_.isEmpty()) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+QString RecordTableModel::displayText(const data::Record& r, const ColumnSpec& c)
+{
+    if (c.text) return c.text(r);
+    const data::FieldDef* f = r.def() ? r.def()->field(c.field) : nullptr;
+    if (!f) return {};
+    ColumnSpec::Show show = c.show;
+    if (show == ColumnSpec::Show::Auto) {
+        switch (f->kind) {
+        case data::FieldKind::Logical: show = ColumnSpec::Show::Check; break;
+        case data::FieldKind::Date: show = ColumnSpec::Show::Date; break;
+        case data::FieldKind::Number: show = ColumnSpec::Show::Number; break;
+        default: show = ColumnSpec::Show::Text; break;
+        }
+    }
+    switch (show) {
+    case ColumnSpec::Show::Check: return {};
+    case ColumnSpec::Show::Date: {
+        const QDate d = r.date(c.field);
+        return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+    }
+    case ColumnSpec::Show::Number:
+        return f->decimals > 0 ? r.fixed(c.field).toString() : QString::number(r.integer(c.field));
+    case ColumnSpec::Show::Money: return r.fixed(c.field).toDisplay();
+    default: return r.text(c.field);
+    }
+}
+
+int RecordTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !source_ ? 0 : source_->size();
+}
+
+int RecordTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+QVariant RecordTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!source_ || !index.isValid() || index.row() >= source_->size() || index.column() >= columns_.size()) return {};
+    const data::Record& r = source_->row(index.row());
+    const ColumnSpec& c = columns_[index.column()];
+    const data::FieldDef* f = r.def() ? r.def()->field(c.field) : nullptr;
+    const bool check = !c.text && f &&
+                       (c.show == ColumnSpec::Show::Check ||
+                        (c.show == ColumnSpec::Show::Auto && f->kind == data::FieldKind::Logical));
+    switch (role) {
+    case Qt::DisplayRole: return displayText(r, c);
+    case Qt::EditRole:
+        if (f && f->kind == data::FieldKind::Number && f->decimals == 0) return static_cast<int>(r.integer(c.field));
+        return displayText(r, c);
+    case Qt::CheckStateRole:
+        if (check) return r.logical(c.field) ? Qt::Checked : Qt::Unchecked;
+        return {};
+    case Qt::TextAlignmentRole:
+        if (f && f->kind == data::FieldKind::Number && !c.text)
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        if (check) return QVariant(Qt::AlignCenter);
+        return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    default: return {};
+    }
+}
+
+QVariant RecordTableModel::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (o != Qt::Horizontal || section < 0 || section >= columns_.size()) return {};
+    switch (role) {
+    case Qt::DisplayRole: return headerText(section);
+    case Qt::BackgroundRole:
+        if (!headersColoured()) return {};
+        return QBrush(section == sortedColumn_ ? QColor(0, 0, 160) : QColor(182, 10, 35));
+    case Qt::ForegroundRole:
+        if (!headersColoured()) return {};
+        return QBrush(Qt::white);
+    default: return {};
+    }
+}
+
+Qt::ItemFlags RecordTableModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (columns_.value(index.column()).editable) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool RecordTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || !columns_.value(index.column()).editable) return false;
+    emit cellEdited(index.row(), columns_[index.column()].field, value);
+    return true;
+}
+
+}  // namespace ui

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "app/screens/helpregister.h"
+#include "app/screens/helpscreen.h"
+#include "data/appstate.h"
+#include "data/clock.h"
+#include "data/table.h"
+#include "data/tableuse.h"
+#include "support/scriptedinteraction.h"
+#include "support/tempfolder.h"
+#include "ui/hotkeys.h"
+#include "ui/picbuttons.h"
+#include "ui/registry.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace helptest {
+
+// One station on a data folder: its own connection, variables, table holds,
+// prompts and screens.
+struct Station {
+    explicit Station(data::Database& database)
+        : db(database), tables(database.folder())
+    {
+        ctx.db = &db;
+        ctx.state = &state;
+        ctx.tables = &tables;
+        ctx.interaction = &ia;
+        ctx.registry = &registry;
+        ctx.clock = &clock;
+        app::registerHelpScreens(registry);
+    }
+    data::Database& db;
+    data::AppState state;
+    data::TableUse tables;
+    testsupport::ScriptedInteraction ia;
+    ui::ScreenRegistry registry;
+    data::ManualClock clock;
+    ui::AppContext ctx;
+};
+
+class HelpTest : public ::testing::Test {
+protected:
+    testsupport::DataFolder folder;
+    Station st{folder.db};
+
+    // Puts a topic in the help table, replacing the delivered one.
+    void setTopic(const QString& topic, const QString& hdr, const QString& details)
+    {
+        data::Table t(folder.db, "volqhelp");
+        t.removeWhere("trim(topic)=?", {topic.trimmed()});
+        data::Record r = t.blank();
+        r.setText("topic", topic);
+        r.setText("hdr", hdr);
+        r.setText("details", details);
+        ASSERT_TRUE(t.insert(r));
+    }
+    static QList<data::Record> topicRows(data::Database& db, const QString& topic)
+    {
+        return data::Table(db, "volqhelp").select("trim(topic)=?", {topic});
+    }
+    static int topicCount(data::Database& db) { return data::Table(db, "volqhelp").count(); }
+};
+
+// What the help screen showed when it opened.
+struct Shown {
+    QString caption;
+    QString text;
+    bool readOnly = false;
+    bool opened = false;
+};
+
+inline QPlainTextEdit* helpText(ui::Screen& s) { return s.findChild<QPlainTextEdit*>("details"); }
+
+inline void click(QWidget* w)
+{
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    QCoreApplication::processEvents();
+}
+
+// A handler for hlpform that records what it shows and leaves with "Exit Help".
+inline testsupport::ScriptedInteraction::ScreenHandler recordAndExit(Shown& into)
+{
+    return [&into](ui::Screen& s) {
+        into.opened = true;
+        into.caption = s.windowTitle();
+        if (QPlainTextEdit* e = helpText(s)) {
+            into.text = e->toPlainText();
+            into.readOnly = e->isReadOnly();
+        }
+        click(s.findChild<QWidget*>("exitHelp"));
+    };
+}
+
+// A handler for hlpform that adds `typed` with "Add Your Own Help Text" and
+// leaves with "Exit Help".
+inline testsupport::ScriptedInteraction::ScreenHandler addText(const QString& typed, Shown* before = nullptr)
+{
+    return [typed, before](ui::Screen& s) {
+        QPlainTextEdit* e = helpText(s);
+        ASSERT_NE(e, nullptr);
+        if (before) {
+            before->opened = true;
+            before->caption = s.windowTitle();
+            before->text = e->toPlainText();
+        }
+        click(s.findChild<QWidget*>("addHelpText"));
+        EXPECT_FALSE(e->isReadOnly());
+        EXPECT_TRUE(e->hasFocus());
+        if (!typed.isEmpty()) QTest::keyClicks(e, typed);
+        click(s.findChild<QWidget*>("exitHelp"));
+    };
+}
+
+}  // namespace helptest

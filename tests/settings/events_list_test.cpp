@@ -1,0 +1,461 @@
+#include "app/screens/helpregister.h"
+#include "data/appstate.h"
+#include "data/clock.h"
+#include "data/table.h"
+#include "data/tableuse.h"
+#include "settings/screens/events.h"
+#include "support/scriptedinteraction.h"
+#include "support/tempfolder.h"
+#include "ui/hotkeys.h"
+#include "ui/optiongroup.h"
+#include "ui/registry.h"
+#include "ui/spinners.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <functional>
+
+using settings::EventsScreen;
+using ui::GridEditor;
+
+namespace {
+
+struct Ev {
+    const char* name;
+    int order;
+    const char* ts = "T";
+    const char* etype = "S";
+    int lev = 1;
+    bool stock = false;
+    bool team = false;
+    bool aa = false;
+};
+
+class EventsList : public ::testing::Test {
+protected:
+    EventsList() : tables(folder.path())
+    {
+        ctx.db = &folder.db;
+        ctx.state = &state;
+        ctx.tables = &tables;
+        ctx.interaction = &ia;
+        ctx.registry = &registry;
+        ctx.clock = &clock;
+        settings::registerEventsScreen(registry);
+        app::registerHelpScreens(registry);
+    }
+
+    qint64 add(const Ev& e)
+    {
+        data::Table t(folder.db, "events");
+        data::Record r = t.blank();
+        r.setText("event", e.name);
+        r.setInteger("porder", e.order);
+        r.setText("t_or_s", e.ts);
+        r.setText("etype", e.etype);
+        r.setInteger("lev", e.lev);
+        r.setLogical("roughstock", e.stock);
+        r.setLogical("tevent", e.team);
+        r.setLogical("countaa", e.aa);
+        EXPECT_TRUE(t.insert(r));
+        return r.id();
+    }
+    QList<data::Record> rows() { return data::Table(folder.db, "events").select({}, {}, "id"); }
+    std::optional<data::Record> row(const QString& name)
+    {
+        return data::Table(folder.db, "events").first("event=?", {name});
+    }
+
+    // Opens evnt1 and runs `drive` on it while it is in front.
+    void run(std::function<void(EventsScreen&)> drive)
+    {
+        ia.onScreen("evnt1", [drive](ui::Screen& s) {
+            auto* ev = dynamic_cast<EventsScreen*>(&s);
+            ASSERT_NE(ev, nullptr);
+            s.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+            drive(*ev);
+            if (s.isVisible()) s.closeScreen();
+        });
+        ASSERT_TRUE(registry.open("evnt1", ctx, nullptr));
+    }
+
+    static void click(QWidget* w)
+    {
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible());
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        QCoreApplication::processEvents();
+    }
+    // A check box or option on its mark: the control stretches wider than its caption.
+    static void tick(QAbstractButton* b)
+    {
+        ASSERT_NE(b, nullptr);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    }
+    static void press(EventsScreen& s, const char* caption) { click(s.button(caption)); }
+    static QStringList names(EventsScreen& s)
+    {
+        QStringList l;
+        for (int i = 0; i < s.source().size(); ++i) l << s.source().row(i).text("event");
+        return l;
+    }
+    static QString currentName(EventsScreen& s)
+    {
+        const data::Record* r = s.currentRecord();
+        return r ? r->text("event") : QStringLiteral("<none>");
+    }
+    template <class T>
+    static T* field(EventsScreen& s, const char* name)
+    {
+        T* w = s.findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static void clickHeader(EventsScreen& s, int column)
+    {
+        QHeaderView* h = s.grid()->horizontalHeader();
+        const int x = h->sectionViewportPosition(column) + h->sectionSize(column) / 2;
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, h->height() / 2));
+        QCoreApplication::processEvents();
+    }
+
+    testsupport::DataFolder folder;
+    data::AppState state;
+    data::TableUse tables;
+    testsupport::ScriptedInteraction ia;
+    ui::ScreenRegistry registry;
+    data::ManualClock clock;
+    ui::AppContext ctx;
+};
+
+}  // namespace
+
+TEST_F(EventsList, ShowsSevenColumnsInRunningOrder)
+{
+    add({"BULL RIDING", 3, "S", "S", 2, true, false, true});
+    add({"Barrels", 1, "T", "W", 1});
+    add({"TEAM ROPING", 2, "T", "S", 1, false, true, true});
+    run([this](EventsScreen& s) {
+        EXPECT_EQ(s.windowTitle(), "Events");
+        EXPECT_FALSE(s.windowLook().closeButton || s.windowLook().minimiseButton || s.windowLook().maximiseButton);
+        EXPECT_EQ(state.str("xcid"), "eentry");
+        EXPECT_TRUE(s.grid()->hasFocus());
+        EXPECT_TRUE(tables.holdsShared("events"));
+
+        auto* m = s.grid()->recordModel();
+        QStringList headers;
+        for (int c = 0; c < m->columnCount(); ++c) headers << m->headerData(c, Qt::Horizontal).toString();
+        EXPECT_EQ(headers, QStringList({"*Event", "*Order", "Stock?", "Time -or- Score", "Team Event?",
+                                        "Payout Level", "Calc AA?"}));
+        EXPECT_EQ(names(s), QStringList({"Barrels", "TEAM ROPING", "BULL RIDING"}));
+        EXPECT_EQ(m->data(m->index(2, 1)).toString(), "3");
+        EXPECT_EQ(m->data(m->index(2, 2), Qt::CheckStateRole).toInt(), Qt::Checked);
+        EXPECT_EQ(m->data(m->index(2, 3)).toString(), "S");
+        EXPECT_EQ(m->data(m->index(1, 4), Qt::CheckStateRole).toInt(), Qt::Checked);
+        EXPECT_EQ(m->data(m->index(2, 5)).toString(), "2");
+        EXPECT_EQ(m->data(m->index(0, 6), Qt::CheckStateRole).toInt(), Qt::Unchecked);
+        // Only the order is typed into the list.
+        for (int c = 0; c < m->columnCount(); ++c)
+            EXPECT_EQ(bool(m->flags(m->index(0, c)) & Qt::ItemIsEditable), c == 1) << c;
+    });
+}
+
+TEST_F(EventsList, StarHeadersSortAndColour)
+{
+    add({"GOAT TYING", 2});
+    add({"BARRELS", 3});
+    add({"CALF ROPING", 1});
+    run([](EventsScreen& s) {
+        s.grid()->goToRow(2);
+        clickHeader(s, 0);
+        EXPECT_EQ(names(s), QStringList({"BARRELS", "CALF ROPING", "GOAT TYING"}));
+        EXPECT_EQ(s.grid()->currentIndex().row(), 0);
+        EXPECT_EQ(s.grid()->currentIndex().column(), 0);
+        EXPECT_TRUE(s.grid()->hasFocus());
+        auto* m = s.grid()->recordModel();
+        auto bg = [m](int c) { return m->headerData(c, Qt::Horizontal, Qt::BackgroundRole).value<QBrush>().color(); };
+        auto fg = [m](int c) { return m->headerData(c, Qt::Horizontal, Qt::ForegroundRole).value<QBrush>().color(); };
+        EXPECT_EQ(bg(0), QColor(0, 0, 160));
+        for (int c = 1; c < 7; ++c) EXPECT_EQ(bg(c), QColor(182, 10, 35)) << c;
+        EXPECT_EQ(fg(0), QColor(Qt::white));
+        EXPECT_EQ(fg(3), QColor(Qt::white));
+
+        clickHeader(s, 1);
+        EXPECT_EQ(names(s), QStringList({"CALF ROPING", "GOAT TYING", "BARRELS"}));
+        EXPECT_EQ(s.grid()->currentIndex().column(), 1);
+        EXPECT_EQ(bg(1), QColor(0, 0, 160));
+        EXPECT_EQ(bg(0), QColor(182, 10, 35));
+
+        // Other headers do not sort.
+        s.grid()->goToRow(2);
+        clickHeader(s, 3);
+        EXPECT_EQ(names(s), QStringList({"CALF ROPING", "GOAT TYING", "BARRELS"}));
+        EXPECT_EQ(s.grid()->currentIndex().row(), 2);
+        EXPECT_EQ(bg(1), QColor(0, 0, 160));
+    });
+}
+
+TEST_F(EventsList, OrderTypedInTheListIsWrittenWhenTheCellIsLeft)
+{
+    add({"BARRELS", 1});
+    add({"POLES", 2});
+    add({"GOATS", 3});
+    run([this](EventsScreen& s) {
+        struct Case {
+            int row;
+            const char* typed;
+            const char* event;
+            int stored;
+            QStringList after;
+        } cases[] = {
+            {2, "0", "GOATS", 0, {"GOATS", "BARRELS", "POLES"}},      // out of programs, first in order
+            {1, "250", "BARRELS", 250, {"GOATS", "POLES", "BARRELS"}},  // no range check
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            const QModelIndex idx = s.grid()->model()->index(c.row, 1);
+            s.grid()->setCurrentIndex(idx);
+            s.grid()->edit(idx);
+            auto* editor = s.grid()->viewport()->findChild<QSpinBox*>();
+            ASSERT_NE(editor, nullptr);
+            editor->selectAll();
+            QTest::keyClicks(editor, c.typed);
+            // Nothing is written while the cell is being typed into.
+            EXPECT_NE(row(c.event)->integer("porder"), c.stored);
+            QTest::keyClick(editor, Qt::Key_Tab);
+            QTest::qWait(20);
+            EXPECT_EQ(row(c.event)->integer("porder"), c.stored);
+            EXPECT_EQ(names(s), c.after);
+            EXPECT_EQ(currentName(s), c.event);  // the row moved and stays current
+        }
+    });
+}
+
+TEST_F(EventsList, NewEventWithoutSpinnersStoresZeroesAndTheGroupsAtOpen)
+{
+    add({"BARRELS", 5});
+    run([this](EventsScreen& s) {
+        auto* ts = field<ui::OptionGroup>(s, "t_or_s");
+        auto* et = field<ui::OptionGroup>(s, "etype");
+        press(s, "Add");
+        EXPECT_EQ(s.state(), GridEditor::State::Entry);
+        EXPECT_EQ(state.str("add_upd"), "A");
+        EXPECT_FALSE(s.grid()->isVisible());
+        EXPECT_FALSE(s.button("Add")->isVisible());
+        EXPECT_TRUE(s.button("Save")->isVisible());
+        EXPECT_EQ(ts->choice(), 0);
+        EXPECT_EQ(et->choice(), 0);
+        EXPECT_EQ(field<QSpinBox>(s, "porder")->value(), 0);
+        EXPECT_EQ(field<QSpinBox>(s, "lev")->value(), 0);
+
+        auto* name = field<QLineEdit>(s, "event");
+        EXPECT_TRUE(name->hasFocus());
+        QTest::keyClicks(name, "Breakaway roping plus");  // 21 characters: the field holds 20
+        tick(field<QCheckBox>(s, "countaa"));
+        press(s, "Save");
+        EXPECT_EQ(s.state(), GridEditor::State::List);
+        EXPECT_EQ(currentName(s), "Breakaway roping plu");
+        EXPECT_EQ(names(s).first(), "Breakaway roping plu");  // order 0 runs first
+        EXPECT_EQ(state.str("add_upd"), "A");  // kept after Save
+    });
+    const auto r = row("Breakaway roping plu");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->integer("porder"), 0);
+    EXPECT_EQ(r->integer("lev"), 0);
+    EXPECT_EQ(r->text("t_or_s"), "T");
+    EXPECT_EQ(r->text("etype"), "S");
+    EXPECT_TRUE(r->logical("countaa"));
+    EXPECT_FALSE(r->logical("roughstock") || r->logical("tevent"));
+}
+
+TEST_F(EventsList, EditShowsTheCodingAndTheGroupsKeepItForTheNextAdd)
+{
+    add({"ODD ONE", 1, "S", "X", 2, true});
+    add({"RIBBON ROPING", 2, "S", "W", 1, false, true});
+    run([this](EventsScreen& s) {
+        auto* ts = field<ui::OptionGroup>(s, "t_or_s");
+        auto* et = field<ui::OptionGroup>(s, "etype");
+
+        // An etype that is neither "S" nor "W": no category, saved as "W".
+        s.grid()->goToRow(0);
+        press(s, "Edit");
+        EXPECT_EQ(state.str("add_upd"), "C");
+        EXPECT_EQ(field<QLineEdit>(s, "event")->text(), "ODD ONE");
+        EXPECT_EQ(field<QSpinBox>(s, "lev")->value(), 2);
+        EXPECT_TRUE(field<QCheckBox>(s, "roughstock")->isChecked());
+        EXPECT_EQ(ts->choice(), 1);
+        EXPECT_EQ(et->choice(), -1);
+        press(s, "Save");
+        EXPECT_EQ(currentName(s), "ODD ONE");
+
+        // A scored wrangler event edited and cancelled leaves its choices for Add.
+        s.grid()->goToRow(1);
+        press(s, "Edit");
+        EXPECT_EQ(ts->choice(), 1);
+        EXPECT_EQ(et->choice(), 1);
+        press(s, "Cancel");
+        EXPECT_EQ(s.state(), GridEditor::State::List);
+        press(s, "Add");
+        EXPECT_EQ(ts->choice(), 1);
+        EXPECT_EQ(et->choice(), 1);
+        EXPECT_FALSE(field<QCheckBox>(s, "tevent")->isChecked());  // the copy itself is blank
+        QTest::keyClicks(field<QLineEdit>(s, "event"), "POLE BENDING");
+        press(s, "Save");
+        // And a choice made during an add stays for the add after it.
+        press(s, "Add");
+        tick(ts->option(0));
+        QTest::keyClicks(field<QLineEdit>(s, "event"), "BARRELS");
+        press(s, "Save");
+        press(s, "Add");
+        EXPECT_EQ(ts->choice(), 0);
+        EXPECT_EQ(et->choice(), 1);
+        press(s, "Cancel");
+    });
+    EXPECT_EQ(row("ODD ONE")->text("etype"), "W");
+    EXPECT_EQ(row("ODD ONE")->text("t_or_s"), "S");
+    EXPECT_EQ(row("ODD ONE")->integer("lev"), 2);
+    EXPECT_EQ(row("RIBBON ROPING")->text("etype"), "W");  // Cancel wrote nothing
+    EXPECT_TRUE(row("RIBBON ROPING")->logical("tevent"));
+    EXPECT_EQ(row("POLE BENDING")->text("t_or_s"), "S");
+    EXPECT_EQ(row("POLE BENDING")->text("etype"), "W");
+    EXPECT_EQ(row("BARRELS")->text("t_or_s"), "T");
+    EXPECT_EQ(row("BARRELS")->text("etype"), "W");
+    EXPECT_EQ(rows().size(), 4);
+}
+
+TEST_F(EventsList, SpinnersArrowInTheirRangeAndTypedValues)
+{
+    run([this](EventsScreen& s) {
+        press(s, "Add");
+        auto* order = field<ui::RangeSpinner>(s, "porder");
+        auto* lev = field<ui::RangeSpinner>(s, "lev");
+        order->stepBy(1);
+        EXPECT_EQ(order->value(), 1);
+        order->stepBy(-1);
+        EXPECT_EQ(order->value(), 1);
+        order->stepBy(150);
+        EXPECT_EQ(order->value(), 100);
+
+        // Typed: taken as typed when the field is left.
+        order->setFocus();
+        order->selectAll();
+        QTest::keyClicks(order, "250");
+        lev->setFocus();
+        EXPECT_EQ(order->value(), 250);
+
+        lev->stepBy(1);
+        lev->stepBy(1);
+        EXPECT_EQ(lev->value(), 2);
+        lev->selectAll();
+        QTest::keyClicks(lev, "5");
+        field<QLineEdit>(s, "event")->setFocus();
+        EXPECT_EQ(lev->value(), 2);
+        EXPECT_EQ(ia.timedTexts(), QStringList({"Payout Level must be 1 or 2"}));
+        EXPECT_TRUE(lev->hasFocus());
+
+        QTest::keyClicks(field<QLineEdit>(s, "event"), "SADDLE BRONC");
+        press(s, "Save");
+    });
+    EXPECT_EQ(row("SADDLE BRONC")->integer("porder"), 250);
+    EXPECT_EQ(row("SADDLE BRONC")->integer("lev"), 2);
+}
+
+TEST_F(EventsList, DeleteAsksAndOnlyYesDeletes)
+{
+    add({"BARRELS", 1});
+    add({"POLES", 2});
+    add({"GOATS", 3});
+    run([this](EventsScreen& s) {
+        s.grid()->goToRow(1);
+        ia.answerMessage(ui::Button::No, EventsScreen::deleteText());
+        press(s, "Delete");
+        EXPECT_EQ(names(s).size(), 3);
+        EXPECT_EQ(currentName(s), "POLES");
+        ia.answerMessage(ui::Button::Yes, EventsScreen::deleteText());
+        press(s, "Delete");
+        EXPECT_EQ(names(s), QStringList({"BARRELS", "GOATS"}));
+    });
+    const auto asked = ia.callsOf("message");
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[0].title, "Warning....");
+    EXPECT_EQ(asked[0].icon, ui::Icon::Stop);
+    EXPECT_EQ(asked[0].buttons, ui::Button::Yes | ui::Button::No);
+    EXPECT_EQ(asked[0].defaultButton, ui::Button::No);
+    EXPECT_FALSE(row("POLES"));
+    EXPECT_EQ(rows().size(), 2);
+}
+
+TEST_F(EventsList, OnAnEmptyListEditOpensNothingAndDeleteOnlyAsks)
+{
+    run([this](EventsScreen& s) {
+        press(s, "Edit");
+        EXPECT_EQ(s.state(), GridEditor::State::List);
+        EXPECT_TRUE(s.button("Edit")->isVisible());
+        ia.answerMessage(ui::Button::Yes, EventsScreen::deleteText());
+        press(s, "Delete");
+    });
+    EXPECT_TRUE(rows().isEmpty());
+}
+
+TEST_F(EventsList, ExitClosesEveryTable)
+{
+    ASSERT_TRUE(tables.useShared("rodeo"));  // held by the screens beneath
+    run([this](EventsScreen& s) {
+        EXPECT_TRUE(tables.holdsShared("events"));
+        press(s, "Exit");
+        EXPECT_FALSE(s.isVisible());
+    });
+    EXPECT_TRUE(tables.held().isEmpty());
+}
+
+TEST_F(EventsList, F1KeepsTheListsRowAndTablesAndTheAddedText)
+{
+    add({"BARRELS", 1});
+    add({"POLES", 2});
+    add({"GOATS", 3});
+    ui::HotKeys hotkeys(ctx);
+    hotkeys.install();
+    QString caption;
+    bool eventsHeldDuringHelp = false;
+    ia.onScreen("hlpform", [&](ui::Screen& h) {
+        caption = h.windowTitle();
+        eventsHeldDuringHelp = tables.holdsShared("events");
+        auto* text = h.findChild<QPlainTextEdit*>("details");
+        click(h.findChild<QWidget*>("addHelpText"));
+        QTest::keyClicks(text, " Our note.");
+        click(h.findChild<QWidget*>("exitHelp"));
+    });
+    ia.onScreen("hlpform", [&](ui::Screen& h) {
+        EXPECT_TRUE(h.findChild<QPlainTextEdit*>("details")->toPlainText().contains(" Our note."));
+        h.closeScreen();
+    });
+    run([&](EventsScreen& s) {
+        s.grid()->goToCell(1, 1);
+        QTest::keyClick(s.grid(), Qt::Key_F1);
+        EXPECT_EQ(currentName(s), "POLES");
+        EXPECT_EQ(s.grid()->currentIndex().column(), 1);
+        EXPECT_TRUE(tables.holdsShared("events"));
+        EXPECT_FALSE(tables.holdsShared("volqhelp"));
+        EXPECT_EQ(state.str("xcid"), "eentry");
+        QTest::keyClick(s.grid(), Qt::Key_F1);
+        press(s, "Exit");
+    });
+    EXPECT_EQ(caption, "Context Senitive HELP for:          **Events**");
+    EXPECT_TRUE(eventsHeldDuringHelp);
+
+    // Another station sees the text.
+    data::Database other;
+    ASSERT_TRUE(other.open(folder.path()));
+    const auto help = data::Table(other, "volqhelp").first("trim(topic)=?", {"eentry"});
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->text("details").contains(" Our note."));
+}

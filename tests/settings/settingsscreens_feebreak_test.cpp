@@ -1,0 +1,151 @@
+#include "settingsscreens_fixture.h"
+
+#include "settings/screens/feebreak.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+using namespace settingsscreens;
+using settings::FeeBreakdown;
+
+namespace {
+
+class FeeBreakdownScreen : public ScreenTest {
+protected:
+    FeeBreakdownScreen()
+    {
+        for (const char* c : {"HIGH SCHOOL", "JUNIOR HIGH"}) {
+            data::Table t(folder.db, "ridclass");
+            data::Record r = t.blank();
+            r.setText("ridclss", c);
+            EXPECT_TRUE(t.insert(r));
+        }
+    }
+    void addLine(qint64 lnum, const char* cls, const QString& desc)
+    {
+        data::Table t(folder.db, "feebrk");
+        data::Record r = t.blank();
+        r.setInteger("lnum", lnum);
+        r.setText("ridclss", cls);
+        r.setText("sdesc", desc);
+        ASSERT_TRUE(t.insert(r));
+    }
+    QList<data::Record> lines(const char* cls)
+    {
+        return data::Table(folder.db, "feebrk").select("ridclss=?", {QString::fromLatin1(cls)}, "lnum");
+    }
+    void runFees(std::function<void(FeeBreakdown&)> drive)
+    {
+        run("feebreak", [drive](ui::Screen& s) {
+            auto* f = dynamic_cast<FeeBreakdown*>(&s);
+            ASSERT_NE(f, nullptr);
+            drive(*f);
+        });
+    }
+    static QStringList shown(FeeBreakdown& f)
+    {
+        QStringList l;
+        for (int i = 0; i < f.source().size(); ++i) l << f.source().row(i).text("sdesc");
+        return l;
+    }
+    static void addThroughScreen(FeeBreakdown& f, const QString& desc, const char* amt, const char* nsamt, bool keep)
+    {
+        click(f.button("Add"));
+        ASSERT_EQ(f.state(), ui::GridEditor::State::Entry);
+        EXPECT_FALSE(find(f, "ridclss")->isVisible()) << "the classification is fixed while adding";
+        typeInto(find(f, "sdesc"), desc);
+        typeInto(find(f, "amt"), amt);
+        typeInto(find(f, "nsamt"), nsamt);
+        if (keep) click(find(f, "uamt"));
+        click(f.saveButton());
+        EXPECT_EQ(f.state(), ui::GridEditor::State::List);
+    }
+};
+
+TEST_F(FeeBreakdownScreen, TheFirstLineEverIsNumberOne)
+{
+    runFees([&](FeeBreakdown& f) {
+        EXPECT_EQ(f.windowTitle(), "Entry Fee Breakdown");
+        EXPECT_EQ(state.str("xcid"), "entry fees");
+        EXPECT_EQ(f.classification(), "HIGH SCHOOL");
+        addThroughScreen(f, "Office Fee", "12.50", "7", true);
+        EXPECT_EQ(shown(f), QStringList{"Office Fee"});
+        click(f.button("Exit"));
+    });
+    const QList<data::Record> hs = lines("HIGH SCHOOL");
+    ASSERT_EQ(hs.size(), 1);
+    EXPECT_EQ(hs[0].integer("lnum"), 1);
+    EXPECT_EQ(hs[0].fixed("amt"), data::Fixed(1250, 2));
+    EXPECT_EQ(hs[0].fixed("nsamt"), data::Fixed(700, 2));
+    EXPECT_TRUE(hs[0].logical("uamt"));
+    EXPECT_FALSE(hs[0].logical("onetime"));
+    EXPECT_TRUE(tables.held().isEmpty()) << "Exit closes all tables";
+}
+
+TEST_F(FeeBreakdownScreen, ANewClassificationsFirstLineFollowsTheHighestOfAll)
+{
+    for (int n = 1; n <= 7; ++n) addLine(n, "HIGH SCHOOL", QStringLiteral("HS line %1").arg(n));
+    runFees([&](FeeBreakdown& f) {
+        EXPECT_EQ(shown(f).size(), 7);
+        auto* box = find<QComboBox>(f, "ridclss");
+        box->setCurrentIndex(1);
+        EXPECT_EQ(f.classification(), "JUNIOR HIGH");
+        EXPECT_TRUE(shown(f).isEmpty());
+        addThroughScreen(f, "Insurance", "5", "5", false);
+        EXPECT_EQ(shown(f), QStringList{"Insurance"}) << "the list stays on the chosen classification";
+        EXPECT_EQ(box->currentText(), "JUNIOR HIGH");
+    });
+    const QList<data::Record> jh = lines("JUNIOR HIGH");
+    ASSERT_EQ(jh.size(), 1);
+    EXPECT_EQ(jh[0].integer("lnum"), 8);
+    EXPECT_EQ(lines("HIGH SCHOOL").size(), 7);
+    EXPECT_EQ(data::Table(folder.db, "ridclass").count(), 2) << "choosing a classification writes nothing";
+}
+
+TEST_F(FeeBreakdownScreen, EditKeepsNumberAndClassAndOnlyYesDeletes)
+{
+    addLine(4, "HIGH SCHOOL", "Stall");
+    addLine(9, "JUNIOR HIGH", "Other");
+    runFees([&](FeeBreakdown& f) {
+        click(f.button("Edit"));
+        EXPECT_EQ(find<QLineEdit>(f, "sdesc")->text(), "Stall");
+        typeInto(find(f, "sdesc"), "Stall Rent");
+        click(f.saveButton());
+
+        ia.answerMessage(ui::Button::No, "Fee Breakdow");
+        click(f.button("Delete"));
+        EXPECT_EQ(shown(f), QStringList{"Stall Rent"});
+        EXPECT_TRUE(f.button("Delete")->isVisible()) << "the buttons come back whatever the answer";
+
+        ia.answerMessage(ui::Button::Yes);
+        click(f.button("Delete"));
+        EXPECT_TRUE(shown(f).isEmpty());
+    });
+    const auto asked = ia.callsOf("message");
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[0].title, "Warning....");
+    EXPECT_EQ(asked[0].text, "Are you sure you want to DELETE this Fee Breakdow entry?");
+    EXPECT_EQ(asked[0].icon, ui::Icon::Stop);
+    EXPECT_EQ(asked[0].defaultButton, ui::Button::No);
+    EXPECT_TRUE(lines("HIGH SCHOOL").isEmpty());
+    ASSERT_EQ(lines("JUNIOR HIGH").size(), 1) << "the other classification's line stays";
+}
+
+TEST_F(FeeBreakdownScreen, ComingBackFromAnotherScreenChoosesTheFirstClassification)
+{
+    addLine(1, "HIGH SCHOOL", "HS fee");
+    registry.add("probe", [](const ui::AppContext& c, QWidget* p) {
+        return std::make_unique<ui::Screen>(c, QStringLiteral("probe"), p);
+    });
+    ia.allowScreen("probe");
+    runFees([&](FeeBreakdown& f) {
+        find<QComboBox>(f, "ridclss")->setCurrentIndex(1);
+        EXPECT_TRUE(shown(f).isEmpty());
+        f.openChild("probe");
+        EXPECT_EQ(f.classification(), "HIGH SCHOOL");
+        EXPECT_EQ(shown(f), QStringList{"HS fee"});
+        EXPECT_EQ(state.str("xcid"), "entry fees");
+    });
+}
+
+}  // namespace

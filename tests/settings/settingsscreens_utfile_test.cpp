@@ -1,0 +1,188 @@
+#include "settingsscreens_fixture.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+
+using namespace settingsscreens;
+
+namespace {
+
+class SettingsEditorScreen : public ScreenTest {
+protected:
+    SettingsEditorScreen()
+    {
+        setSetting("curryear", 2010);
+        setSetting("regnum", 3);
+        setSetting("fbpts", QVariant::fromValue(data::Fixed(500, 2)));
+        state.loadSettingsCopies(sysinfo());
+    }
+};
+
+TEST_F(SettingsEditorScreen, FieldsAreStoredThroughTheirMasksWhenLeft)
+{
+    struct Case {
+        const char* field;
+        const char* typed;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"rphone", "5551234567", "555-123-4567"},
+        {"off3cell", "5559876543", "555-987-6543"},
+        {"rstate", "tx", "TX"},
+        {"ropest", "ok", "OK"},
+        {"regname", "Plains High School Rodeo", "Plains High School Rodeo"},
+        {"rzip", "73301-1234X", "73301-1234"},  // ten characters at most
+        {"ftphost", "ftp.example.org", "ftp.example.org"},
+    };
+    run("utfile", [&](ui::Screen& s) {
+        EXPECT_EQ(s.windowTitle(), "Association Information");
+        EXPECT_EQ(state.str("xcid"), "notfound");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.field);
+            typeInto(find(s, c.field), c.typed);
+            // In the record as soon as the field is left.
+            EXPECT_EQ(sysinfo().text(c.field), c.stored);
+        }
+        auto* memo = find<QPlainTextEdit>(s, "off2email");
+        memo->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(memo, "second@example.org");
+        leave(memo);
+        EXPECT_EQ(sysinfo().text("off2email"), "second@example.org");
+
+        // A check box writes when clicked, without leaving it.
+        EXPECT_FALSE(sysinfo().logical("confmail"));
+        click(find(s, "confmail"));
+        EXPECT_TRUE(sysinfo().logical("confmail"));
+        click(find(s, "Exit (saved)"));
+    });
+    EXPECT_TRUE(ia.allUsed());
+}
+
+TEST_F(SettingsEditorScreen, OnlyAChangedFieldIsWritten)
+{
+    setSetting("regname", "Old Name");
+    setSetting("curryear", 2060);  // outside what the spinner offers
+    run("utfile", [&](ui::Screen& s) {
+        // Another station renames the association while this screen shows the old name.
+        setSetting("regname", "Renamed Elsewhere");
+        auto* name = find<QLineEdit>(s, "regname");
+        name->setFocus(Qt::TabFocusReason);
+        leave(name);
+        EXPECT_EQ(sysinfo().text("regname"), "Renamed Elsewhere");
+
+        auto* season = find<QAbstractSpinBox>(s, "curryear");
+        EXPECT_EQ(season->text(), "2060");
+        season->setFocus(Qt::TabFocusReason);
+        leave(season);
+        EXPECT_EQ(sysinfo().integer("curryear"), 2060) << "an untouched season stays as stored";
+
+        // A typed season outside 2008 to 2050 is refused.
+        typeInto(season, "2051");
+        EXPECT_EQ(sysinfo().integer("curryear"), 2060);
+        EXPECT_EQ(ia.timedTexts().size(), 1);
+        typeInto(season, "2050");
+        EXPECT_EQ(sysinfo().integer("curryear"), 2050);
+    });
+}
+
+TEST_F(SettingsEditorScreen, ExitSavedRefreshesTheCopiesButRegionAndClosesAllTables)
+{
+    ASSERT_TRUE(tables.useShared("rider"));  // a table of the screen below
+    run("utfile", [&](ui::Screen& s) {
+        typeInto(find(s, "curryear"), "2011");
+        typeInto(find(s, "regnum"), "7");
+        typeInto(find(s, "ropest"), "nm");
+        EXPECT_EQ(state.integer("xcurryear"), 2010) << "copies change only on Exit (saved)";
+        click(find(s, "Exit (saved)"));
+        EXPECT_FALSE(s.isVisible());
+    });
+    EXPECT_EQ(sysinfo().integer("curryear"), 2011);
+    EXPECT_EQ(state.integer("xcurryear"), 2011);
+    EXPECT_EQ(state.integer("xlastyear"), 2010);
+    EXPECT_EQ(state.str("xropest"), "NM");
+    EXPECT_EQ(sysinfo().integer("regnum"), 7);
+    EXPECT_EQ(state.str("xregion"), "3") << "xregion keeps the number read at start-up";
+    EXPECT_TRUE(tables.held().isEmpty()) << tables.held().join(",").toStdString();
+}
+
+TEST_F(SettingsEditorScreen, TitleBarCloseKeepsTheValuesButNotTheCopies)
+{
+    run("utfile", [&](ui::Screen& s) {
+        typeInto(find(s, "curryear"), "2011");
+        s.close();  // the title bar's close button
+    });
+    EXPECT_EQ(sysinfo().integer("curryear"), 2011);
+    EXPECT_EQ(state.integer("xcurryear"), 2010);
+    EXPECT_EQ(state.integer("xlastyear"), 2009);
+    EXPECT_FALSE(tables.holdsShared("sysinfo")) << "the screen gives back its own table";
+}
+
+TEST_F(SettingsEditorScreen, FinalsPointsTotalIsRewrittenAtEveryLeave)
+{
+    struct Step {
+        const char* field;
+        const char* typed;
+        const char* total;
+    };
+    const Step steps[] = {
+        // The bonus points of 5.00 already stored count until they are changed.
+        {"fspts", "100", "105.00"}, {"f1go", "25", "130.00"}, {"f2go", "25", "155.00"},
+        {"fsgo", "20", "175.00"},   {"fago", "30", "205.00"}, {"fbpts", "10", "210.00"},
+    };
+    ASSERT_EQ(state.value("xbpts").value<data::Fixed>(), data::Fixed(500, 2));
+    ia.onScreen("fpoints", [&](ui::Screen& s) {
+        s.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+        EXPECT_EQ(s.windowTitle(), "Finals Points");
+        auto* total = find<QLineEdit>(s, "ftpts");
+        EXPECT_TRUE(total->isReadOnly());
+        for (const Step& st : steps) {
+            SCOPED_TRACE(st.field);
+            typeInto(find(s, st.field), st.typed);
+            EXPECT_EQ(total->text(), st.total);
+            EXPECT_EQ(sysinfo().fixed("ftpts"), data::Fixed::parse(st.total, 2));
+        }
+        EXPECT_EQ(state.str("xcid"), "notfound") << "F1 shows the settings editor's topic";
+        click(find(s, "Exit"));
+    });
+    run("utfile", [&](ui::Screen& s) {
+        click(find(s, "Finals Points"));
+        EXPECT_TRUE(s.isVisible()) << "the settings editor goes on";
+        EXPECT_TRUE(tables.holdsShared("sysinfo"));
+        click(find(s, "Exit (saved)"));
+    });
+    const data::Record r = sysinfo();
+    EXPECT_EQ(r.fixed("fspts"), data::Fixed(10000, 2));
+    EXPECT_EQ(r.fixed("fbpts"), data::Fixed(1000, 2));
+    EXPECT_EQ(r.fixed("ftpts"), data::Fixed(21000, 2));
+    EXPECT_EQ(state.value("xbpts").value<data::Fixed>(), data::Fixed(1000, 2));
+}
+
+TEST_F(SettingsEditorScreen, PasswordIsMaskedStoredProtectedAndWrittenOnlyWhenRetyped)
+{
+    run("utfile", [&](ui::Screen& s) {
+        auto* pass = find<QLineEdit>(s, "ftppass");
+        EXPECT_EQ(pass->echoMode(), QLineEdit::Password);
+        EXPECT_TRUE(pass->text().isEmpty());
+        typeInto(pass, "s3cr'et%");
+        EXPECT_NE(pass->text(), "s3cr'et%") << "once written the field shows the stand-in";
+        click(find(s, "Exit (saved)"));
+    });
+    const QString stored = sysinfo().text("ftppass");
+    EXPECT_FALSE(stored.isEmpty());
+    EXPECT_FALSE(stored.contains("s3cr'et%"));
+    EXPECT_EQ(data::Settings(folder.db).readFtpPassword(), "s3cr'et%");
+
+    run("utfile", [&](ui::Screen& s) {
+        auto* pass = find<QLineEdit>(s, "ftppass");
+        EXPECT_EQ(pass->echoMode(), QLineEdit::Password);
+        EXPECT_FALSE(pass->text().contains("s3cr'et%")) << "the screen never holds the stored password";
+        EXPECT_FALSE(pass->text().isEmpty()) << "a stored password shows as masked characters";
+        pass->setFocus(Qt::TabFocusReason);
+        leave(pass);
+        click(find(s, "Exit (saved)"));
+    });
+    EXPECT_EQ(sysinfo().text("ftppass"), stored) << "not retyped, not written";
+}
+
+}  // namespace
