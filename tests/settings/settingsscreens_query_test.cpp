@@ -127,9 +127,9 @@ TEST_F(QueryScreen, NamesOutsideTheDefinitionsAndSecretsAreRefused)
         {"events", {}, {{"porder", QueryOp::Equals, "ten"}}, {}, false},
         {"events", {}, {{"porder", QueryOp::Contains, "1"}}, {}, false},
     };
-    for (const QuerySpec& spec : refused) {
-        const settings::QueryResult r = settings::runQuery(folder.db, spec);
-        EXPECT_FALSE(r.ok()) << spec.table.toStdString();
+    for (const QuerySpec& query : refused) {
+        const settings::QueryResult r = settings::runQuery(folder.db, query);
+        EXPECT_FALSE(r.ok()) << query.table.toStdString();
         EXPECT_TRUE(r.rows.isEmpty());
     }
     EXPECT_EQ(data::Table(folder.db, "events").count(), 6);

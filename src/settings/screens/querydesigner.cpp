@@ -159,21 +159,21 @@ QStringList queryableFields(const QString& table)
     return names;
 }
 
-QueryResult runQuery(data::Database& db, const QuerySpec& spec)
+QueryResult runQuery(data::Database& db, const QuerySpec& query)
 {
     QueryResult r;
-    const data::TableDef* def = data::findTable(spec.table);
+    const data::TableDef* def = data::findTable(query.table);
     if (!def) {
-        r.error = QStringLiteral("There is no table \"%1\".").arg(spec.table);
+        r.error = QStringLiteral("There is no table \"%1\".").arg(query.table);
         return r;
     }
-    const QStringList offered = queryableFields(spec.table);
+    const QStringList offered = queryableFields(query.table);
     auto known = [&](const QString& field) { return offered.contains(field); };
 
-    r.columns = spec.columns.isEmpty() ? offered : spec.columns;
+    r.columns = query.columns.isEmpty() ? offered : query.columns;
     for (const QString& c : r.columns) {
         if (!known(c)) {
-            r.error = QStringLiteral("The table %1 has no column \"%2\".").arg(spec.table, c);
+            r.error = QStringLiteral("The table %1 has no column \"%2\".").arg(query.table, c);
             r.columns.clear();
             return r;
         }
@@ -181,9 +181,9 @@ QueryResult runQuery(data::Database& db, const QuerySpec& spec)
 
     QStringList where;
     QVariantList binds;
-    for (const QueryCondition& c : spec.conditions) {
+    for (const QueryCondition& c : query.conditions) {
         if (!known(c.field)) {
-            r.error = QStringLiteral("The table %1 has no column \"%2\".").arg(spec.table, c.field);
+            r.error = QStringLiteral("The table %1 has no column \"%2\".").arg(query.table, c.field);
             r.columns.clear();
             return r;
         }
@@ -232,13 +232,13 @@ QueryResult runQuery(data::Database& db, const QuerySpec& spec)
     }
 
     QString orderBy;
-    if (!spec.orderField.isEmpty()) {
-        if (!known(spec.orderField)) {
-            r.error = QStringLiteral("The table %1 has no column \"%2\".").arg(spec.table, spec.orderField);
+    if (!query.orderField.isEmpty()) {
+        if (!known(query.orderField)) {
+            r.error = QStringLiteral("The table %1 has no column \"%2\".").arg(query.table, query.orderField);
             r.columns.clear();
             return r;
         }
-        orderBy = data::quoteName(spec.orderField) + (spec.descending ? QStringLiteral(" DESC, id DESC") : QStringLiteral(", id"));
+        orderBy = data::quoteName(query.orderField) + (query.descending ? QStringLiteral(" DESC, id DESC") : QStringLiteral(", id"));
     } else {
         orderBy = QStringLiteral("id");
     }
@@ -435,7 +435,7 @@ void QueryDesigner::chooseTable(int)
     count_->clear();
 }
 
-QuerySpec QueryDesigner::spec() const
+QuerySpec QueryDesigner::currentQuery() const
 {
     QuerySpec s;
     s.table = currentTable();
@@ -453,7 +453,7 @@ QuerySpec QueryDesigner::spec() const
 
 void QueryDesigner::runNow()
 {
-    const QuerySpec s = spec();
+    const QuerySpec s = currentQuery();
     if (s.columns.isEmpty()) {
         ctx().interaction->tell(QStringLiteral("Query Designer"), QStringLiteral("Choose at least one column."));
         return;
@@ -476,11 +476,11 @@ void QueryDesigner::runNow()
     const data::TableDef* def = data::findTable(s.table);
     QList<ui::ColumnSpec> cols;
     for (const QString& c : result_.columns) {
-        ui::ColumnSpec spec;
-        spec.caption = dict_.fieldCaption(s.table, c);
-        spec.field = c;
-        spec.width = 110;
-        cols << spec;
+        ui::ColumnSpec query;
+        query.caption = dict_.fieldCaption(s.table, c);
+        query.field = c;
+        query.width = 110;
+        cols << query;
     }
     model_->setSource(nullptr);
     source_ = std::make_unique<ui::ListSource>(*def, result_.rows);

@@ -61,7 +61,7 @@ QStringList queryableFields(const QString& table);
 // Runs a read-only query. Table and column names must be in the definitions
 // (anything else is refused); every typed value is bound; "begins with" and
 // "contains" take "%", "_" and quotes literally.
-QueryResult runQuery(data::Database& db, const QuerySpec& spec);
+QueryResult runQuery(data::Database& db, const QuerySpec& query);
 
 // ---- The data dictionary "AA" -----------------------------------------------
 
@@ -98,8 +98,8 @@ public:
     ~QueryDesigner() override;
 
     const QueryResult& result() const { return result_; }
-    // The spec the screen's choices make now.
-    QuerySpec spec() const;
+    // The query the screen's choices make now.
+    QuerySpec currentQuery() const;
     void runNow();
 
 protected:
