@@ -270,4 +270,101 @@ $C -seed 21 -size 800x600 gradient:'#f4ead4-#e2cfa6' \
         -draw "stroke-dasharray 14 6 roundrectangle 14,14 785,585 18,18" \) -compose Over -composite \
     "${JPGOPT[@]}" "$OUT/backgr.jpg"
 
-ls -l "$OUT"
+
+# ---------------------------------------------------------------------------
+# Heading banners: a strip of the sunset scene with rounded ends, a gold rim
+# and the words in cream. hills W H: two rows of rolling hills along the bottom.
+hills() {
+    awk -v w="$1" -v h="$2" 'BEGIN {
+        printf "fill \"#6e3450\" path \"M 0,%d", h
+        for (x = 0; x <= w; x += 8) printf " L %d,%.1f", x, h * 0.74 + h * 0.07 * sin(x / 37.0) + h * 0.04 * sin(x / 13.0)
+        printf " L %d,%d Z\" ", w, h
+        printf "fill \"#3f2033\" path \"M 0,%d", h
+        for (x = 0; x <= w; x += 8) printf " L %d,%.1f", x, h * 0.88 + h * 0.05 * sin(x / 29.0 + 2)
+        printf " L %d,%d Z\" ", w, h }'
+}
+# banner OUT W H TEXT POINTSIZE LEFT SUN-X [DRAW...]: the words start at LEFT;
+# the DRAW arguments (convert options) put the ornaments on the strip.
+banner() {
+    local out=$1 w=$2 h=$3 text=$4 pt=$5 tx=$6 sx=$7; shift 7
+    local a=$((h * 40 / 100)) b
+    b=$((h - a))
+    $C -size "${w}x$a" gradient:'#23265e-#8e4a78' -size "${w}x$b" gradient:'#8e4a78-#f08a52' -append \
+        \( -size "${w}x$h" xc:none -fill 'rgba(255,236,170,0.6)' -draw "circle $sx,$((h * 3 / 4)) $sx,$((h / 8))" -blur 0x$((h / 5)) \) \
+        -compose Screen -composite -compose Over \
+        -fill '#fff0b8' -draw "circle $sx,$((h * 3 / 4)) $sx,$((h * 9 / 20))" \
+        -draw "$(hills "$w" "$h")" \
+        "$@" -gravity West \
+        \( -background none -fill 'rgba(20,8,14,0.75)' -font "$SERIFB" -pointsize "$pt" label:"$text" -blur 0x2 \) \
+        -geometry +$((tx + 2))+2 -compose Over -composite \
+        \( -background none -fill '#fff3cf' -font "$SERIFB" -pointsize "$pt" label:"$text" \) \
+        -geometry +"$tx"+0 -compose Over -composite -gravity NorthWest \
+        \( -size "${w}x$h" xc:none -fill white -draw "roundrectangle 0,0 $((w - 1)),$((h - 1)) 8,8" \) \
+        -alpha set -compose DstIn -composite -compose Over \
+        -fill none -stroke '#6e4c12' -strokewidth 3 -draw "roundrectangle 1,1 $((w - 2)),$((h - 2)) 8,8" \
+        -stroke '#e2b243' -strokewidth 1.5 -draw "roundrectangle 2,2 $((w - 3)),$((h - 3)) 7,7" \
+        "${PNGOPT[@]}" "$OUT/$out"
+}
+# medal CX CY R: a gold disc with a dark rim, for a figure or a star.
+medal() {
+    echo "stroke '#6e4c12' stroke-width 1.5 fill '#e2b243' circle $1,$2 $1,$(($2 - $3))"
+}
+# rider X Y SCALE COLOUR: the horse and rider silhouette (without the lasso).
+rider() {
+    echo "push graphic-context translate $1,$2 scale $3,$3 fill '$4' stroke none $(grep -v '^#' "$TMP/rider.mvg" | tr '\n' ' ') pop graphic-context"
+}
+
+# The payout page: the band tables of level 1 events and of all others, and
+# the table of splits by place.
+banner cat1.png 230 36 'Payout Level 1 Events' 13 36 212 \
+    -draw "$(medal 19 18 12)" -stroke none -fill '#0e2560' -font "$SERIFB" -pointsize 16 -annotate +14+24 '1'
+banner cat2.png 230 36 'All Other Events' 13 36 212 \
+    -draw "$(medal 19 18 12)" -stroke none -fill '#0e2560' -draw "polygon $(star 19 19 9)"
+banner contest.png 360 36 'Prize Money Splits by Place' 14 14 300 \
+    -draw "$(rider 300 9 0.165 '#150a10')" \
+    -fill '#ffe7a6' -draw "circle 250,8 250,9 circle 340,12 340,12.8"
+
+# The entry fees screen.
+banner entryfee1.png 460 64 'Entry Fees' 26 76 360 \
+    -fill '#170c12' -draw "push graphic-context translate 262,40 $(fence 198 22) pop graphic-context" \
+    -draw "$(rider 384 14 0.28 '#150a10')" \
+    -draw "push graphic-context translate 384,14 scale 0.28,0.28 stroke '#150a10' $(grep -v '^#' "$TMP/lasso.mvg" | tr '\n' ' ') pop graphic-context" \
+    -draw "$(medal 38 28 19)" -stroke none -fill '#0e2560' -font "$SERIFB" -pointsize 26 -annotate +30+38 '$' \
+    -fill '#ffe7a6' -draw "circle 150,9 150,10 circle 236,6 236,7 circle 300,14 300,15"
+
+# ---------------------------------------------------------------------------
+# Small icons: a navy disc in a gold ring with the sign in cream, drawn large
+# and scaled down. The large help buttons' icons are BMPs with alpha, 40 wide
+# as the button centres them, and low enough to clear the bottom stitching.
+$C -size 160x160 xc:none \
+    \( -size 160x160 radial-gradient:'#2b56b0-#0a1a44' \
+       \( -size 160x160 xc:none -fill white -draw "circle 80,80 80,6" \) -alpha set -compose DstIn -composite \) \
+    -compose Over -composite \
+    -fill none -stroke '#6e4c12' -strokewidth 12 -draw "circle 80,80 80,8" \
+    -stroke '#e2b243' -strokewidth 8 -draw "circle 80,80 80,8" \
+    -stroke '#f8dd8e' -strokewidth 2 -draw "arc 12,12 148,148 200,290" \
+    "$TMP/badge.png"
+mkdir -p "$OUT/graphics"
+# Exit Help: an open door and an arrow leaving it.
+$C "$TMP/badge.png" \
+    -fill '#0a1a44' -stroke '#e2b243' -strokewidth 7 -draw "rectangle 42,40 92,122" \
+    -stroke none -fill '#c99a34' -draw "polygon 46,44 76,54 76,128 46,118" \
+    -fill '#6e4c12' -draw "circle 70,90 70,95" \
+    -fill '#fff3cf' -stroke '#6e4c12' -strokewidth 3 \
+    -draw "polygon 84,72 110,72 110,56 136,82 110,108 110,92 84,92" \
+    -resize 34x34 -background none -gravity Center -extent 40x34 -strip "$OUT/graphics/exit3.bmp"
+# Add Your Own Help Text: a written sheet with a gold plus.
+$C "$TMP/badge.png" \
+    -fill '#fff3cf' -stroke '#6e4c12' -strokewidth 3 -draw "polygon 46,34 94,34 112,52 112,124 46,124" \
+    -fill '#e9d7ab' -draw "polygon 94,34 94,52 112,52" \
+    -stroke '#8a9ab4' -strokewidth 5 -draw "line 56,62 100,62 line 56,78 100,78 line 56,94 84,94 line 56,110 78,110" \
+    -stroke '#6e4c12' -strokewidth 3 -fill '#e2b243' -draw "circle 108,110 108,84" \
+    -stroke none -fill '#fff3cf' -draw "rectangle 103,94 113,126 rectangle 92,105 124,115" \
+    -resize 34x34 -background none -gravity Center -extent 40x34 -strip "$OUT/graphics/add99.bmp"
+# The rodeo editor's help button: a question mark, 32x32.
+$C "$TMP/badge.png" \
+    \( -background none -fill '#fff3cf' -stroke '#6e4c12' -strokewidth 3 -font "$SERIFB" -pointsize 112 label:'?' \) \
+    -gravity Center -geometry +0+2 -compose Over -composite \
+    -resize 32x32 "${PNGOPT[@]}" "$OUT/helpbtn.png"
+
+ls -lR "$OUT"

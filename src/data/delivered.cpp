@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace data {
@@ -85,14 +86,15 @@ QStringList deliverFiles(const QString& folder)
 {
     QStringList problems;
     const QDir dir(folder);
-    for (const auto& [root, sub] : {std::pair{QStringLiteral(":/assets/pictures"), QString()},
-                                    std::pair{QStringLiteral(":/layouts"), QString()}}) {
+    for (const QString& root : {QStringLiteral(":/assets/pictures"), QStringLiteral(":/layouts")}) {
+        const QDir rootDir(root);
         QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString src = it.next();
-            const QString target = dir.filePath(sub + it.fileName());
+            // A picture in a sub-folder ("graphics/exit3.bmp") keeps it in the data folder.
+            const QString target = dir.filePath(rootDir.relativeFilePath(src));
             if (QFile::exists(target)) continue;
-            if (!QFile::copy(src, target))
+            if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(src, target))
                 problems << target;
             else
                 QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);

@@ -184,7 +184,8 @@ GeneralPage::GeneralPage(const ui::AppContext& ctx, RodeoEditorState& state, QWi
     connect(recalc_, &ui::SmPicBtn::clicked, this, &GeneralPage::recalculate);
     help_ = new QToolButton(this);
     help_->setObjectName(QStringLiteral("pointsHelp"));
-    help_->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    const QPixmap helpPicture = ui::loadPicture(QStringLiteral("helpbtn.png"));
+    help_->setIcon(helpPicture.isNull() ? style()->standardIcon(QStyle::SP_MessageBoxQuestion) : QIcon(helpPicture));
     help_->setIconSize(QSize(32, 32));
     help_->setAutoRaise(true);
     help_->setFocusPolicy(Qt::ClickFocus);
