@@ -1,14 +1,13 @@
 #include "ui/buttons.h"
 
-#include <QPushButton>
+#include "ui/picbuttons.h"
 
 namespace ui {
 
-QAbstractButton* makeButton(const QString& caption, QWidget* parent)
+SmButt* makeButton(const QString& caption, QWidget* parent)
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setFocusPolicy(Qt::StrongFocus);
-    b->setAutoDefault(false);
+    auto* b = new SmButt(caption, false, parent);
+    b->setFixedSize(110, 36);
     return b;
 }
 

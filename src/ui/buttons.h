@@ -2,13 +2,14 @@
 
 #include <QString>
 
-class QAbstractButton;
 class QWidget;
 
 namespace ui {
 
-// The button of the screens. One place makes them, so every screen gets the
-// same kind (click focus included: a field's check on leaving runs first).
-QAbstractButton* makeButton(const QString& caption, QWidget* parent = nullptr);
+class SmButt;
+
+// The button of the list screens, grid editors and query screens: an SmButt
+// with its caption in regular weight, named after the caption, 110 by 36.
+SmButt* makeButton(const QString& caption, QWidget* parent = nullptr);
 
 }  // namespace ui

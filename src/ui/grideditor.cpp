@@ -3,7 +3,6 @@
 #include "data/appstate.h"
 #include "ui/buttons.h"
 
-#include <QAbstractButton>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QStackedWidget>
@@ -30,10 +29,10 @@ GridEditor::GridEditor(const AppContext& ctx, const QString& name, const QString
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch(1);
     for (const QString& cap : {QStringLiteral("Save"), QStringLiteral("Cancel")}) {
-        QAbstractButton* b = makeButton(cap, bar);
+        SmButt* b = makeButton(cap, bar);
         row->addWidget(b);
         registerButton(cap, b);
-        connect(b, &QAbstractButton::clicked, this, [this, cap] {
+        connect(b, &SmButt::clicked, this, [this, cap] {
             if (state_ != State::Entry) return;
             if (cap == QLatin1String("Save"))
                 onSave();

@@ -55,8 +55,8 @@ public:
     QFormLayout* entryForm() const { return form_; }
     // A labelled row of the entry page; the first one added takes the cursor on Add and Edit.
     void addEntryField(const QString& label, QWidget* field);
-    QAbstractButton* saveButton() const { return button(QStringLiteral("Save")); }
-    QAbstractButton* cancelButton() const { return button(QStringLiteral("Cancel")); }
+    SmButt* saveButton() const { return button(QStringLiteral("Save")); }
+    SmButt* cancelButton() const { return button(QStringLiteral("Cancel")); }
 
 protected:
     virtual void loadEntry(const data::Record& copy) = 0;  // the copy into the fields

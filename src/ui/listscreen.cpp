@@ -5,7 +5,6 @@
 #include "ui/ingrid.h"
 #include "ui/interaction.h"
 
-#include <QAbstractButton>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -235,10 +234,10 @@ ListScreen::ListScreen(const AppContext& ctx, const QString& name, const QString
     listRow_->setContentsMargins(0, 0, 0, 0);
     listRow_->addStretch(1);
     auto add = [this, listBar](const QString& cap, std::function<void()> action) {
-        QAbstractButton* b = makeButton(cap, listBar);
+        SmButt* b = makeButton(cap, listBar);
         listRow_->addWidget(b);
         registerButton(cap, b);
-        connect(b, &QAbstractButton::clicked, this, std::move(action));
+        connect(b, &SmButt::clicked, this, std::move(action));
     };
     add(QStringLiteral("Add"), [this] { onAdd(); });
     add(QStringLiteral("Edit"), [this] {
@@ -300,13 +299,13 @@ void ListScreen::activated()
     if (pages_->currentIndex() == 0) grid_->setFocus(Qt::OtherFocusReason);
 }
 
-QAbstractButton* ListScreen::addListButton(const QString& caption, std::function<void()> action)
+SmButt* ListScreen::addListButton(const QString& caption, std::function<void()> action)
 {
-    QAbstractButton* b = makeButton(caption, listRow_->parentWidget());
+    SmButt* b = makeButton(caption, listRow_->parentWidget());
     // Before "Exit" and the closing stretch.
     listRow_->insertWidget(listRow_->count() - 2, b);
     registerButton(caption, b);
-    connect(b, &QAbstractButton::clicked, this, std::move(action));
+    connect(b, &SmButt::clicked, this, std::move(action));
     return b;
 }
 

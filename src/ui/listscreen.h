@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/picbuttons.h"
 #include "ui/recordtablemodel.h"
 #include "ui/screen.h"
 
@@ -8,7 +9,6 @@
 #include <map>
 #include <memory>
 
-class QAbstractButton;
 class QHBoxLayout;
 class QStackedWidget;
 class QVBoxLayout;
@@ -88,7 +88,7 @@ public:
     RecordGrid* grid() const { return grid_; }
     RowSource& source() const { return *source_; }
     const data::Record* currentRecord() const { return grid_->currentRecord(); }
-    QAbstractButton* button(const QString& caption) const { return buttons_.value(caption); }
+    SmButt* button(const QString& caption) const { return buttons_.value(caption); }
 
     // "Exit" closes every table of the run (the caller's too) before the screen.
     void setClosesAllTablesOnExit(bool on) { closeAllOnExit_ = on; }
@@ -106,8 +106,8 @@ protected:
     void activated() override;
 
     // A further button of the list, placed before "Exit".
-    QAbstractButton* addListButton(const QString& caption, std::function<void()> action);
-    void registerButton(const QString& caption, QAbstractButton* b) { buttons_.insert(caption, b); }
+    SmButt* addListButton(const QString& caption, std::function<void()> action);
+    void registerButton(const QString& caption, SmButt* b) { buttons_.insert(caption, b); }
     void closeAllTables();
 
     QVBoxLayout* mainLayout() const { return layout_; }
@@ -124,7 +124,7 @@ private:
     QStackedWidget* pages_ = nullptr;
     QStackedWidget* bars_ = nullptr;
     QHBoxLayout* listRow_ = nullptr;
-    QHash<QString, QAbstractButton*> buttons_;
+    QHash<QString, SmButt*> buttons_;
     bool closeAllOnExit_ = false;
     bool holding_ = false;
     bool refused_ = false;

@@ -22,8 +22,11 @@ QString resolvePicture(const QString& name)
     if (n.isEmpty()) return {};
     const QFileInfo local(QDir::current(), n);
     if (local.isFile()) return local.absoluteFilePath();
-    const QString res = QStringLiteral(":/assets/pictures/") + QFileInfo(n).fileName();
-    if (QFileInfo(res).isFile()) return res;
+    // The delivered copy keeps its sub-folder ("graphics/exit3.bmp").
+    for (const QString& rel : {n, QFileInfo(n).fileName()}) {
+        const QString res = QStringLiteral(":/assets/pictures/") + rel;
+        if (QFileInfo(res).isFile()) return res;
+    }
     return {};
 }
 
@@ -141,9 +144,73 @@ bool isClickKey(const QKeyEvent* e)
 
 // ---------------------------------------------------------------------------
 
-SmButt::SmButt(QWidget* parent) : QWidget(parent)
+PressButton::PressButton(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
+
+void PressButton::showPicture(const QString& name)
 {
-    setFocusPolicy(Qt::StrongFocus);
+    picture_ = name;
+    update();
+}
+
+void PressButton::click()
+{
+    repaint();
+    emit clicked();
+}
+
+void PressButton::leaveEvent(QEvent*)
+{
+    pressed_ = false;
+    showPicture(restPicture());
+}
+
+void PressButton::mousePressEvent(QMouseEvent* e)
+{
+    // Taking the focus first lets the field being left write its value.
+    setFocus(Qt::MouseFocusReason);
+    showPicture(pressedPicture());
+    pressed_ = e->button() == Qt::LeftButton;
+    e->accept();
+}
+
+void PressButton::mouseReleaseEvent(QMouseEvent* e)
+{
+    showPicture(restPicture());
+    const bool inside = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    pressed_ = false;
+    e->accept();
+    if (inside) click();
+}
+
+void PressButton::keyPressEvent(QKeyEvent* e)
+{
+    if (!isClickKey(e)) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    if (e->isAutoRepeat()) return;
+    if (e->key() == Qt::Key_Space)
+        showPicture(pressedPicture());
+    else
+        click();
+}
+
+void PressButton::keyReleaseEvent(QKeyEvent* e)
+{
+    if (e->key() != Qt::Key_Space || e->isAutoRepeat()) {
+        QWidget::keyReleaseEvent(e);
+        return;
+    }
+    e->accept();
+    showPicture(restPicture());
+    click();
+}
+
+// ---------------------------------------------------------------------------
+
+SmButt::SmButt(QWidget* parent) : PressButton(parent)
+{
     setAttribute(Qt::WA_Hover, false);
     resize(sizeHint());
     showPicture(btnUp_);
@@ -159,7 +226,7 @@ SmButt::SmButt(const QString& caption, bool bold, QWidget* parent) : SmButt(pare
 
 void SmButt::setBtnUpName(const QString& n)
 {
-    const bool atRest = picture_ == btnUp_;
+    const bool atRest = picture() == btnUp_;
     btnUp_ = n;
     if (atRest) showPicture(n);
 }
@@ -196,21 +263,15 @@ QStringList SmButt::shownLines() const
     return wrapCaption(shown_, font_, layout_.label.width()).mid(0, layout_.lines);
 }
 
-void SmButt::showPicture(const QString& name)
-{
-    picture_ = name;
-    update();
-}
-
 void SmButt::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const QPixmap pm = loadPicture(picture_);
+    const QPixmap pm = loadPicture(picture());
     if (!pm.isNull()) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawPixmap(rect(), pm);
     } else {
-        const Face face = picture_ == btnClk_ ? Face::Pressed : picture_ == btnDn_ ? Face::Hover : Face::Rest;
+        const Face face = picture() == btnClk_ ? Face::Pressed : picture() == btnDn_ ? Face::Hover : Face::Rest;
         paintPlainFace(p, rect(), face);
     }
     if (hasFocus()) paintFocus(p, rect());
@@ -230,61 +291,6 @@ void SmButt::resizeEvent(QResizeEvent*) { relayout(); }
 
 void SmButt::enterEvent(QEnterEvent*) { showPicture(btnDn_); }
 
-void SmButt::leaveEvent(QEvent*)
-{
-    pressed_ = false;
-    showPicture(btnUp_);
-}
-
-void SmButt::mousePressEvent(QMouseEvent* e)
-{
-    // Taking the focus first lets the field being left write its value.
-    setFocus(Qt::MouseFocusReason);
-    showPicture(btnClk_);
-    pressed_ = e->button() == Qt::LeftButton;
-    e->accept();
-}
-
-void SmButt::mouseReleaseEvent(QMouseEvent* e)
-{
-    showPicture(btnUp_);
-    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    pressed_ = false;
-    e->accept();
-    if (click) SmButt::click();
-}
-
-void SmButt::click()
-{
-    repaint();
-    emit clicked();
-}
-
-void SmButt::keyPressEvent(QKeyEvent* e)
-{
-    if (!isClickKey(e)) {
-        QWidget::keyPressEvent(e);
-        return;
-    }
-    e->accept();
-    if (e->isAutoRepeat()) return;
-    if (e->key() == Qt::Key_Space)
-        showPicture(btnClk_);
-    else
-        click();
-}
-
-void SmButt::keyReleaseEvent(QKeyEvent* e)
-{
-    if (e->key() != Qt::Key_Space || e->isAutoRepeat()) {
-        QWidget::keyReleaseEvent(e);
-        return;
-    }
-    e->accept();
-    showPicture(btnUp_);
-    click();
-}
-
 // ---------------------------------------------------------------------------
 
 namespace {
@@ -295,9 +301,9 @@ const QColor kDarkBlue(0, 0, 160);
 const int kLabelShift[3] = {-1, 0, 1};
 }  // namespace
 
-PicBtn::PicBtn(data::AppState* state, bool large, QWidget* parent) : QWidget(parent), state_(state), large_(large)
+PicBtn::PicBtn(data::AppState* state, bool large, QWidget* parent)
+    : PressButton(parent), state_(state), large_(large)
 {
-    setFocusPolicy(Qt::StrongFocus);
     font_ = QFont(QStringLiteral("Arial"), 10);
     font_.setBold(true);
     resize(sizeHint());
@@ -319,7 +325,7 @@ QString PicBtn::downPicture() const
 
 void PicBtn::setBtnUpName(const QString& n)
 {
-    const bool atRest = picture_ == restPicture();
+    const bool atRest = picture() == restPicture();
     btnUp_ = n;
     if (atRest) showPicture(restPicture());
 }
@@ -366,12 +372,6 @@ QRect PicBtn::iconRect() const
     return QRect(width() / 2 - 20, height() - 44, pm.width(), pm.height());
 }
 
-void PicBtn::showPicture(const QString& name)
-{
-    picture_ = name;
-    update();
-}
-
 void PicBtn::setHover(bool on)
 {
     if (on) {
@@ -389,12 +389,12 @@ void PicBtn::setHover(bool on)
 void PicBtn::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const QPixmap pm = loadPicture(picture_);
+    const QPixmap pm = loadPicture(picture());
     if (!pm.isNull()) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawPixmap(rect(), pm);
     } else {
-        paintPlainFace(p, rect(), picture_ == downPicture() && picture_ != restPicture() ? Face::Hover : Face::Rest);
+        paintPlainFace(p, rect(), picture() == downPicture() && picture() != restPicture() ? Face::Hover : Face::Rest);
     }
     if (hasFocus()) paintFocus(p, rect());
     // Label3 first, Label2 last, so that Label2 lies on top.
@@ -418,59 +418,10 @@ void PicBtn::enterEvent(QEnterEvent*)
     showPicture(downPicture());
 }
 
-void PicBtn::leaveEvent(QEvent*)
+void PicBtn::leaveEvent(QEvent* e)
 {
-    pressed_ = false;
     setHover(false);
-    showPicture(restPicture());
-}
-
-void PicBtn::mousePressEvent(QMouseEvent* e)
-{
-    setFocus(Qt::MouseFocusReason);
-    showPicture(downPicture());
-    pressed_ = e->button() == Qt::LeftButton;
-    e->accept();
-}
-
-void PicBtn::mouseReleaseEvent(QMouseEvent* e)
-{
-    showPicture(restPicture());
-    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    pressed_ = false;
-    e->accept();
-    if (click) PicBtn::click();
-}
-
-void PicBtn::click()
-{
-    repaint();
-    emit clicked();
-}
-
-void PicBtn::keyPressEvent(QKeyEvent* e)
-{
-    if (!isClickKey(e)) {
-        QWidget::keyPressEvent(e);
-        return;
-    }
-    e->accept();
-    if (e->isAutoRepeat()) return;
-    if (e->key() == Qt::Key_Space)
-        showPicture(downPicture());
-    else
-        click();
-}
-
-void PicBtn::keyReleaseEvent(QKeyEvent* e)
-{
-    if (e->key() != Qt::Key_Space || e->isAutoRepeat()) {
-        QWidget::keyReleaseEvent(e);
-        return;
-    }
-    e->accept();
-    showPicture(restPicture());
-    click();
+    PressButton::leaveEvent(e);
 }
 
 }  // namespace ui

@@ -38,10 +38,41 @@ CaptionLayout layoutCaption(const QSize& control, const QString& caption, const 
 // The caption broken at blanks into lines no wider than `width`.
 QStringList wrapCaption(const QString& caption, const QFont& font, int width);
 
+// What the picture buttons share: the focus on a press (so the field being
+// left writes its value first), the pressed picture while the left button or
+// Space is down, and clicked() once the rest picture is back: on a release
+// inside the button, on Space let go, at once on Enter.
+class PressButton : public QWidget {
+    Q_OBJECT
+public:
+    // What the control shows now.
+    QString picture() const { return picture_; }
+
+signals:
+    void clicked();
+
+protected:
+    explicit PressButton(QWidget* parent);
+    virtual QString restPicture() const = 0;
+    virtual QString pressedPicture() const = 0;
+    void showPicture(const QString& name);
+    void click();
+
+    void leaveEvent(QEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void keyReleaseEvent(QKeyEvent*) override;
+
+private:
+    QString picture_;
+    bool pressed_ = false;
+};
+
 // The picture button of nearly every screen: the picture follows the mouse,
 // the caption sits centred on one or two lines, a click runs clicked() once the
 // picture is back at rest.
-class SmButt : public QWidget {
+class SmButt : public PressButton {
     Q_OBJECT
     Q_PROPERTY(QString btn_clk_name READ btnClkName WRITE setBtnClkName)
     Q_PROPERTY(QString btn_up_name READ btnUpName WRITE setBtnUpName)
@@ -78,7 +109,6 @@ public:
     void setMetricsSource(MetricsSource m) { metrics_ = std::move(m); }
 
     // What the control shows now.
-    QString picture() const { return picture_; }
     QString shownCaption() const { return shown_; }
     int captionLines() const { return layout_.lines; }
     QRect captionRect() const { return layout_.label; }
@@ -87,23 +117,15 @@ public:
 
     QSize sizeHint() const override { return {160, 40}; }
 
-signals:
-    void clicked();
-
 protected:
+    QString restPicture() const override { return btnUp_; }
+    QString pressedPicture() const override { return btnClk_; }
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void enterEvent(QEnterEvent*) override;
-    void leaveEvent(QEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
-    void keyPressEvent(QKeyEvent*) override;
-    void keyReleaseEvent(QKeyEvent*) override;
 
 private:
-    void showPicture(const QString& name);
     void relayout();
-    void click();
 
     QString btnClk_ = QStringLiteral("whitesclk.gif");
     QString btnUp_ = QStringLiteral("whitesup.gif");
@@ -115,19 +137,17 @@ private:
     QColor fore_{0, 0, 0};
     MetricsSource metrics_;
 
-    QString picture_;
     QString shown_;  // the caption as of the last init()
     QFont font_;
     CaptionMetrics shownMetrics_;
     CaptionLayout layout_;
-    bool pressed_ = false;
 };
 
 // The large picture button (three layered caption copies in the upper part,
 // an icon near the bottom) and the small one (caption centred, no icon).
 // Their pictures default to the look settings xbtnup and xbtndn, read each
 // time the picture changes.
-class PicBtn : public QWidget {
+class PicBtn : public PressButton {
     Q_OBJECT
     Q_PROPERTY(QString btn_up_name READ btnUpName WRITE setBtnUpName)
     Q_PROPERTY(QString btn_dn_name READ btnDnName WRITE setBtnDnName)
@@ -154,7 +174,6 @@ public:
     QString iconName() const { return icon_; }
 
     // What the control shows now; labels are numbered 1 to 3 as Label1..Label3.
-    QString picture() const { return picture_; }
     LabelLook labelLook(int n) const;
     QRect labelRect(int n) const;
     QRect iconRect() const;
@@ -162,25 +181,17 @@ public:
 
     QSize sizeHint() const override { return {150, 90}; }
 
-signals:
-    void clicked();
-
 protected:
     PicBtn(data::AppState* state, bool large, QWidget* parent);
+    QString restPicture() const override;
+    QString pressedPicture() const override { return downPicture(); }
     void paintEvent(QPaintEvent*) override;
     void enterEvent(QEnterEvent*) override;
     void leaveEvent(QEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
-    void keyPressEvent(QKeyEvent*) override;
-    void keyReleaseEvent(QKeyEvent*) override;
 
 private:
-    QString restPicture() const;
     QString downPicture() const;
-    void showPicture(const QString& name);
     void setHover(bool on);
-    void click();
 
     data::AppState* state_;
     bool large_;
@@ -190,9 +201,7 @@ private:
     QString caption_;
     QString icon_;
     QFont font_;
-    QString picture_;
     LabelLook looks_[3];
-    bool pressed_ = false;
 };
 
 class LgPicBtn : public PicBtn {

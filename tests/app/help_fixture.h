@@ -2,15 +2,10 @@
 
 #include "app/screens/helpregister.h"
 #include "app/screens/helpscreen.h"
-#include "data/appstate.h"
-#include "data/clock.h"
 #include "data/table.h"
-#include "data/tableuse.h"
-#include "support/scriptedinteraction.h"
-#include "support/tempfolder.h"
+#include "support/screenfixture.h"
 #include "ui/hotkeys.h"
 #include "ui/picbuttons.h"
-#include "ui/registry.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -20,27 +15,11 @@
 
 namespace helptest {
 
-// One station on a data folder: its own connection, variables, table holds,
-// prompts and screens.
-struct Station {
-    explicit Station(data::Database& database)
-        : db(database), tables(database.folder())
-    {
-        ctx.db = &db;
-        ctx.state = &state;
-        ctx.tables = &tables;
-        ctx.interaction = &ia;
-        ctx.registry = &registry;
-        ctx.clock = &clock;
-        app::registerHelpScreens(registry);
-    }
-    data::Database& db;
-    data::AppState state;
-    data::TableUse tables;
-    testsupport::ScriptedInteraction ia;
-    ui::ScreenRegistry registry;
-    data::ManualClock clock;
-    ui::AppContext ctx;
+using testsupport::click;
+
+// One station on a data folder (its own connection) with the help screens.
+struct Station : testsupport::Station {
+    explicit Station(data::Database& db) : testsupport::Station(db) { app::registerHelpScreens(registry); }
 };
 
 class HelpTest : public ::testing::Test {
@@ -75,13 +54,6 @@ struct Shown {
 };
 
 inline QPlainTextEdit* helpText(ui::Screen& s) { return s.findChild<QPlainTextEdit*>("details"); }
-
-inline void click(QWidget* w)
-{
-    ASSERT_NE(w, nullptr);
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-    QCoreApplication::processEvents();
-}
 
 // A handler for hlpform that records what it shows and leaves with "Exit Help".
 inline testsupport::ScriptedInteraction::ScreenHandler recordAndExit(Shown& into)

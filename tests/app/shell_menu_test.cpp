@@ -2,11 +2,7 @@
 #include "app/screens/hostwindow.h"
 #include "app/screens/mainmenu.h"
 #include "app/screens/registerscreens.h"
-#include "data/appstate.h"
-#include "data/clock.h"
-#include "data/tableuse.h"
-#include "support/scriptedinteraction.h"
-#include "support/tempfolder.h"
+#include "support/screenfixture.h"
 #include "ui/hotkeys.h"
 #include "ui/deskaccessories.h"
 #include "ui/picbuttons.h"
@@ -55,16 +51,10 @@ private:
     QList<Seen>* log_;
 };
 
-class MainMenuTest : public ::testing::Test {
+class MainMenuTest : public ::testing::Test, public testsupport::ScreenDesk {
 protected:
-    MainMenuTest() : tables(folder.path())
+    MainMenuTest()
     {
-        ctx.db = &folder.db;
-        ctx.state = &state;
-        ctx.tables = &tables;
-        ctx.interaction = &ia;
-        ctx.registry = &registry;
-        ctx.clock = &clock;
         ctx.host = &host;
         app::registerScreens(registry);
         for (const char* n : {"scores1", "rider1", "rodeo1", "reports", "drchoice", "util1", "rentry"}) {
@@ -92,18 +82,10 @@ protected:
         QWidget* b = s.findChild<ui::SmButt*>(caption);
         if (!b) b = s.findChild<QPushButton*>(caption);
         ASSERT_NE(b, nullptr) << caption.toStdString();
-        ASSERT_TRUE(b->isVisible()) << caption.toStdString();
-        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        testsupport::click(b);
     }
 
-    testsupport::DataFolder folder;
-    data::AppState state;
-    data::TableUse tables;
-    data::ManualClock clock;
-    testsupport::ScriptedInteraction ia;
-    ui::ScreenRegistry registry;
     app::HostWindow host;
-    ui::AppContext ctx;
     QList<Seen> seen;
     static inline ui::Screen* menu = nullptr;
 };
@@ -245,7 +227,7 @@ TEST_F(MainMenuTest, ExitRunsGetoutAndTheSecondRunIsSilent)
     EXPECT_FALSE(hot.calculator()->isVisible());
     EXPECT_EQ(host.windowTitle(), "RodeoDesk");
     EXPECT_EQ(host.background(), QColor(255, 255, 255));
-    EXPECT_FALSE(folder.db.isOpen());
+    EXPECT_FALSE(db.isOpen());
 
     // The main program runs it once more after the menu has closed.
     const qsizetype callsBefore = ia.calls().size();

@@ -1,84 +1,37 @@
 #pragma once
 
 #include "app/screens/utilmenu.h"
-#include "data/appstate.h"
-#include "data/clock.h"
 #include "data/settings.h"
 #include "data/table.h"
-#include "data/tableuse.h"
-#include "support/scriptedinteraction.h"
-#include "support/tempfolder.h"
+#include "support/screenfixture.h"
 #include "ui/hotkeys.h"
 #include "ui/picbuttons.h"
-#include "ui/registry.h"
 
 #include <QApplication>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace utilmenutest {
 
-// A screen standing in for one that the menu opens.
-class Stub : public ui::Screen {
-public:
-    Stub(const ui::AppContext& ctx, const QString& name, QWidget* parent) : ui::Screen(ctx, name, parent)
-    {
-        setHelpId(QStringLiteral("stub"), ui::HelpPolicy::OnActivate);
-        resize(200, 100);
-    }
-};
+using namespace testsupport;
 
-class UtilMenuTest : public ::testing::Test {
+class UtilMenuTest : public ::testing::Test, public ScreenDesk {
 protected:
-    UtilMenuTest() : tables(folder.path())
+    UtilMenuTest()
     {
-        ctx.db = &folder.db;
-        ctx.state = &state;
-        ctx.tables = &tables;
-        ctx.interaction = &ia;
-        ctx.registry = &registry;
-        ctx.clock = &clock;
         hotkeys = std::make_unique<ui::HotKeys>(ctx);
         hotkeys->install();
         app::registerUtilityMenu(registry, hotkeys.get());
     }
 
-    void stub(const QString& name)
-    {
-        registry.add(name, [name](const ui::AppContext& c, QWidget* p) { return std::make_unique<Stub>(c, name, p); });
-    }
+    // A screen that the menu opens, standing in with the help id "stub".
+    void stub(const QString& name) { ScreenDesk::stub(name, QStringLiteral("stub")); }
 
     // Opens util1 and runs `drive` on it while it is in front.
-    void run(std::function<void(app::UtilityMenu&)> drive)
-    {
-        ia.onScreen("util1", [drive](ui::Screen& s) {
-            auto* m = dynamic_cast<app::UtilityMenu*>(&s);
-            ASSERT_NE(m, nullptr);
-            s.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
-            drive(*m);
-            if (s.isVisible()) s.closeScreen();
-        });
-        ASSERT_TRUE(registry.open("util1", ctx, nullptr));
-    }
+    void run(std::function<void(app::UtilityMenu&)> drive) { runAs<app::UtilityMenu>("util1", std::move(drive)); }
 
-    static void press(app::UtilityMenu& m, const QString& caption)
-    {
-        ui::SmButt* b = m.button(caption);
-        ASSERT_NE(b, nullptr) << caption.toStdString();
-        ASSERT_TRUE(b->isVisible());
-        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-        QCoreApplication::processEvents();
-    }
-
-    testsupport::DataFolder folder;
-    data::AppState state;
-    data::TableUse tables;
-    testsupport::ScriptedInteraction ia;
-    ui::ScreenRegistry registry;
-    data::ManualClock clock;
-    ui::AppContext ctx;
     std::unique_ptr<ui::HotKeys> hotkeys;
 };
 

@@ -11,21 +11,21 @@ class NewMembersToState : public UtilMenuTest {
 protected:
     NewMembersToState()
     {
-        data::Settings s(folder.db);
+        data::Settings s(db);
         EXPECT_TRUE(s.writeField("rstate", "XY"));
         EXPECT_TRUE(s.writeField("regnum", 3));
         EXPECT_TRUE(s.writeField("curryear", 2027));
         state.loadSettingsCopies(*s.read());
         clock.setToday(QDate(2027, 3, 15));
-        data::Table t(folder.db, "rider");
+        data::Table t(db, "rider");
         data::Record r = t.blank();
         r.setInteger("ridnum", 41);
         r.setText("lname", "ROPER");
         r.setInteger("memyear", 2027);
         EXPECT_TRUE(t.insert(r));
     }
-    QString file() const { return QDir(folder.path()).filePath("XY03-0315.NEW"); }
-    QString stamp() { return data::Table(folder.db, "rider").first("ridnum=41")->text("stateinfo"); }
+    QString file() const { return QDir(path()).filePath("XY03-0315.NEW"); }
+    QString stamp() { return data::Table(db, "rider").first("ridnum=41")->text("stateinfo"); }
 };
 
 TEST_F(NewMembersToState, NoTheDefaultDoesNothing)

@@ -25,19 +25,19 @@ members::MembershipScreen& entry(ui::Screen& s)
 }
 ui::MaskedEdit* edit(ui::Screen& s, const QString& name)
 {
-    return field<ui::MaskedEdit>(s, name);
+    return child<ui::MaskedEdit>(s, name);
 }
 QRadioButton* option(ui::Screen& s, const QString& group, int i)
 {
-    return field<ui::OptionGroup>(s, group)->option(i);
+    return child<ui::OptionGroup>(s, group)->option(i);
 }
 void exitScreen(ui::Screen& s)
 {
-    click(field<ui::SmButt>(s, "Exit"));
+    click(child<ui::SmButt>(s, "Exit"));
 }
 void saveScreen(ui::Screen& s)
 {
-    click(field<ui::SmButt>(s, "Save"));
+    click(child<ui::SmButt>(s, "Save"));
 }
 
 }  // namespace
@@ -54,15 +54,15 @@ TEST(MembershipEntry, NewMemberOpensWithStartValuesAndTheDivisionNotice)
         EXPECT_EQ(timed[0].text, kNoDivision);
         EXPECT_EQ(timed[0].seconds, 2);
         EXPECT_TRUE(timed[0].bellFirst);
-        EXPECT_TRUE(field<QCheckBox>(s, "member")->isChecked());
-        EXPECT_TRUE(field<QCheckBox>(s, "rookie")->isChecked());
+        EXPECT_TRUE(child<QCheckBox>(s, "member")->isChecked());
+        EXPECT_TRUE(child<QCheckBox>(s, "rookie")->isChecked());
         EXPECT_EQ(edit(s, "ropinst")->value(), "TX");
-        EXPECT_EQ(field<ui::RangeSpinner>(s, "memyear")->value(), 2011);
+        EXPECT_EQ(child<ui::RangeSpinner>(s, "memyear")->value(), 2011);
         EXPECT_EQ(edit(s, "ridnum")->value(), "0");
         EXPECT_EQ(edit(s, "age")->value(), "0");
-        EXPECT_EQ(field<QLineEdit>(s, "refyear")->text(), "2010");
-        EXPECT_EQ(field<ui::OptionGroup>(s, "clss")->choice(), -1);
-        EXPECT_FALSE(field<QComboBox>(s, "positions")->isVisible());
+        EXPECT_EQ(child<QLineEdit>(s, "refyear")->text(), "2010");
+        EXPECT_EQ(child<ui::OptionGroup>(s, "clss")->choice(), -1);
+        EXPECT_FALSE(child<QComboBox>(s, "positions")->isVisible());
         // Esc does not close it; only its own buttons do.
         QTest::keyClick(&s, Qt::Key_Escape);
         EXPECT_TRUE(s.isVisible());
@@ -126,7 +126,7 @@ TEST(MembershipEntry, NationalNumberInChangeModeFollowsTheStoredOne)
         activate(s);
         ui::MaskedEdit* nat = edit(s, "natmemnum");
         EXPECT_TRUE(d.ia.timedTexts().isEmpty());  // a division is there
-        EXPECT_EQ(field<ui::OptionGroup>(s, "clss")->choice(), 0);
+        EXPECT_EQ(child<ui::OptionGroup>(s, "clss")->choice(), 0);
         EXPECT_EQ(nat->value(), "TX0012");
         click(option(s, "clss", 1));
         EXPECT_EQ(nat->value(), "JTX0012");
@@ -160,7 +160,7 @@ TEST(MembershipEntry, QuickAddClassificationGetsTheJuniorPrefixAndKeepsItsClass)
     const data::Record stored = d.rider(9).value();
     d.openEntry("C", &stored, [&](ui::Screen& s) {
         activate(s);
-        EXPECT_EQ(field<ui::OptionGroup>(s, "clss")->choice(), -1);
+        EXPECT_EQ(child<ui::OptionGroup>(s, "clss")->choice(), -1);
         EXPECT_EQ(edit(s, "natmemnum")->value(), "JTX");
         EXPECT_EQ(edit(s, "ropinst")->value(), "TX");
         saveScreen(s);
@@ -192,7 +192,7 @@ TEST(MembershipEntry, BirthDateSetsTheAgeOrIsRefusedWithTheBell)
     MemberDesk d;
     d.openEntry("A", nullptr, [&](ui::Screen& s) {
         activate(s);
-        auto* bday = field<ui::DateEdit>(s, "bday");
+        auto* bday = child<ui::DateEdit>(s, "bday");
         ui::MaskedEdit* age = edit(s, "age");
         d.ia.clearCalls();
 
@@ -223,7 +223,7 @@ TEST(MembershipEntry, BirthDateSetsTheAgeOrIsRefusedWithTheBell)
         bday->setText("08/02/1995");
         focusOn(age);
         type(age, "15");
-        auto* inssent = field<ui::DateEdit>(s, "inssent");
+        auto* inssent = child<ui::DateEdit>(s, "inssent");
         EXPECT_TRUE(inssent->isReadOnly());
         QTest::mouseDClick(inssent, Qt::LeftButton);
         EXPECT_FALSE(inssent->isReadOnly());
@@ -257,7 +257,7 @@ TEST(MembershipEntry, SaveChecksReportTheFirstMissingFieldAndTakeNoNumber)
         EXPECT_EQ(d.counter(), 41);
 
         // A non-member with everything but the membership date.
-        click(field<QCheckBox>(s, "member"));
+        click(child<QCheckBox>(s, "member"));
         type(edit(s, "fname"), "john");
         click(option(s, "morf", 0));
         click(option(s, "clss", 0));
@@ -289,8 +289,8 @@ TEST(MembershipEntry, LockedSettingsRecordStopsTheAddWithoutARow)
         type(edit(s, "fname"), "john");
         type(edit(s, "lname"), "smith");
         click(option(s, "morf", 0));
-        type(field<ui::DateEdit>(s, "bday"), "08021995");
-        type(field<ui::RangeSpinner>(s, "grade"), "9");
+        type(child<ui::DateEdit>(s, "bday"), "08021995");
+        type(child<ui::RangeSpinner>(s, "grade"), "9");
         click(option(s, "clss", 0));
         saveScreen(s);
         EXPECT_TRUE(s.isVisible());
@@ -339,8 +339,8 @@ TEST(MembershipEntry, PositionOfANonMember)
     r.setDate("membdate", QDate(2010, 9, 1));
     d.openEntry("C", &r, [&](ui::Screen& s) {
         activate(s);
-        auto* list = field<QComboBox>(s, "positions");
-        auto* title = field<QLineEdit>(s, "title");
+        auto* list = child<QComboBox>(s, "positions");
+        auto* title = child<QLineEdit>(s, "title");
         ASSERT_TRUE(list->isVisible());
         ASSERT_EQ(list->count(), 2);
         EXPECT_EQ(list->itemText(0), "PRESIDENT");
@@ -349,11 +349,11 @@ TEST(MembershipEntry, PositionOfANonMember)
         EXPECT_EQ(title->text(), "PRESIDENT");
         EXPECT_TRUE(entry(s).copy().logical("natsend"));
 
-        click(field<QCheckBox>(s, "member"));
+        click(child<QCheckBox>(s, "member"));
         EXPECT_FALSE(list->isVisible());
         EXPECT_EQ(entry(s).copy().text("title"), "");
         EXPECT_FALSE(entry(s).copy().logical("natsend"));
-        click(field<QCheckBox>(s, "member"));
+        click(child<QCheckBox>(s, "member"));
         EXPECT_TRUE(list->isVisible());
         focusOn(list);
         QTest::keyClick(list, Qt::Key_Down);
@@ -375,16 +375,16 @@ TEST(MembershipEntry, ChangeSaveWritesTheScreenFieldsAndLeavesWhatOthersWrote)
         activate(s);
         EXPECT_EQ(entry(s).mode(), members::EditMode::Change);
         EXPECT_EQ(edit(s, "fname")->value(), "JOHN");
-        EXPECT_EQ(field<ui::RangeSpinner>(s, "grade")->value(), 9);
-        EXPECT_EQ(field<ui::OptionGroup>(s, "morf")->choice(), 0);
-        EXPECT_EQ(field<ui::OptionGroup>(s, "schtype")->choice(), 0);  // "Public" for an empty school type
+        EXPECT_EQ(child<ui::RangeSpinner>(s, "grade")->value(), 9);
+        EXPECT_EQ(child<ui::OptionGroup>(s, "morf")->choice(), 0);
+        EXPECT_EQ(child<ui::OptionGroup>(s, "schtype")->choice(), 0);  // "Public" for an empty school type
         // Another station stamps the member meanwhile.
         ASSERT_TRUE(d.db.exec("UPDATE rider SET stateinfo='2011-02-01', aapts=1250, sndmail=1 WHERE ridnum=5"));
         type(edit(s, "lname"), "smithers");
-        type(field<ui::RangeSpinner>(s, "grade"), "11");
+        type(child<ui::RangeSpinner>(s, "grade"), "11");
         click(option(s, "schtype", 2));
         click(option(s, "plenz_yrs", 2));
-        click(field<QCheckBox>(s, "gbarrel"));
+        click(child<QCheckBox>(s, "gbarrel"));
         saveScreen(s);
     });
     const auto t = d.ia.callsOf("timed");
@@ -411,7 +411,7 @@ TEST(MembershipEntry, GradeSpinnerTakesSixToTwelveOnly)
     MemberDesk d;
     d.openEntry("A", nullptr, [&](ui::Screen& s) {
         activate(s);
-        auto* grade = field<ui::RangeSpinner>(s, "grade");
+        auto* grade = child<ui::RangeSpinner>(s, "grade");
         EXPECT_EQ(grade->value(), 0);
         d.ia.clearCalls();
         type(grade, "13");

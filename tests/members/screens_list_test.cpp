@@ -28,14 +28,6 @@ qint64 currentRidnum(ui::Screen& s)
     return r ? r->integer("ridnum") : -1;
 }
 
-void clickHeader(ui::Screen& s, int column)
-{
-    QHeaderView* h = list(s).grid()->horizontalHeader();
-    const QPoint at(h->sectionViewportPosition(column) + h->sectionSize(column) / 2, h->height() / 2);
-    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, at);
-    settle();
-}
-
 // Members 1 ADAMS, 2 TAYLOR and 7 SMITH; member 7 has entries at two rodeos
 // (one a team entry with member 2) and fee lines for each.
 struct Roll : MemberDesk {
@@ -69,8 +61,7 @@ struct Roll : MemberDesk {
 
     void runList(testsupport::ScriptedInteraction::ScreenHandler h)
     {
-        ia.onScreen("rider1", std::move(h));
-        ASSERT_TRUE(registry.open("rider1", ctx, nullptr));
+        ASSERT_TRUE(open("rider1", std::move(h)));
     }
 };
 
@@ -96,7 +87,7 @@ TEST(MemberList, OpensInNameOrderWithItsColumns)
         EXPECT_EQ(m->data(m->index(0, 4), Qt::CheckStateRole).toInt(), Qt::Unchecked);
         click(list(s).button("Exit"));
     });
-    EXPECT_TRUE(d.use.held().isEmpty());  // "Exit" closes every table
+    EXPECT_TRUE(d.tables.held().isEmpty());  // "Exit" closes every table
 }
 
 TEST(MemberList, SortableHeadersAndTypeAhead)
@@ -105,7 +96,7 @@ TEST(MemberList, SortableHeadersAndTypeAhead)
     d.runList([&](ui::Screen& s) {
         activate(s);
         ui::RecordGrid* g = list(s).grid();
-        clickHeader(s, 1);  // "First Name" does nothing
+        clickHeader(list(s).grid(), 1);  // "First Name" does nothing
         EXPECT_EQ(list(s).source().order(), "rname");
         EXPECT_FALSE(g->recordModel()->headersColoured());
 
@@ -114,7 +105,7 @@ TEST(MemberList, SortableHeadersAndTypeAhead)
         QTest::keyClicks(g, "TA");
         EXPECT_EQ(currentRidnum(s), 2);
 
-        clickHeader(s, 5);
+        clickHeader(list(s).grid(), 5);
         EXPECT_EQ(list(s).source().order(), "phone");
         EXPECT_EQ(g->recordModel()->sortedColumn(), 5);
         EXPECT_EQ(currentRidnum(s), 2);  // 555-100-0002 comes first
@@ -135,14 +126,14 @@ TEST(MemberList, AddedMemberIsSavedWithItsNumbersAndBecomesCurrent)
     d.ia.onScreen("rider4", [&](ui::Screen& s) {
         activate(s);
         EXPECT_EQ(d.state.str("add_upd"), "A");
-        type(field<ui::MaskedEdit>(s, "fname"), "john");
-        type(field<ui::MaskedEdit>(s, "lname"), "smith");
-        click(field<ui::OptionGroup>(s, "morf")->option(0));
-        type(field<ui::DateEdit>(s, "bday"), "08021995");
-        type(field<ui::RangeSpinner>(s, "grade"), "9");
-        click(field<ui::OptionGroup>(s, "clss")->option(0));
-        type(field<ui::MaskedEdit>(s, "natmemnum"), "12");
-        click(field<ui::SmButt>(s, "Save"));
+        type(child<ui::MaskedEdit>(s, "fname"), "john");
+        type(child<ui::MaskedEdit>(s, "lname"), "smith");
+        click(child<ui::OptionGroup>(s, "morf")->option(0));
+        type(child<ui::DateEdit>(s, "bday"), "08021995");
+        type(child<ui::RangeSpinner>(s, "grade"), "9");
+        click(child<ui::OptionGroup>(s, "clss")->option(0));
+        type(child<ui::MaskedEdit>(s, "natmemnum"), "12");
+        click(child<ui::SmButt>(s, "Save"));
     });
     d.runList([&](ui::Screen& s) {
         activate(s);
@@ -180,10 +171,10 @@ TEST(MemberList, EditOpensTheMemberAndExitKeepsTheRow)
         EXPECT_EQ(d.state.str("add_upd"), "C");
         EXPECT_EQ(d.state.integer("xrider"), 2);
         EXPECT_EQ(d.state.str("xlname"), "TAYLOR");
-        EXPECT_EQ(field<ui::MaskedEdit>(s, "lname")->value(), "TAYLOR");
-        EXPECT_EQ(field<ui::MaskedEdit>(s, "ridnum")->value(), "2");
-        type(field<ui::MaskedEdit>(s, "lname"), "ZED");
-        click(field<ui::SmButt>(s, "Exit"));
+        EXPECT_EQ(child<ui::MaskedEdit>(s, "lname")->value(), "TAYLOR");
+        EXPECT_EQ(child<ui::MaskedEdit>(s, "ridnum")->value(), "2");
+        type(child<ui::MaskedEdit>(s, "lname"), "ZED");
+        click(child<ui::SmButt>(s, "Exit"));
     });
     d.runList([&](ui::Screen& s) {
         activate(s);

@@ -1,12 +1,7 @@
 #include "app/screens/helpregister.h"
-#include "data/appstate.h"
-#include "data/clock.h"
-#include "data/tableuse.h"
 #include "rodeos/screens/pointshelp.h"
-#include "support/scriptedinteraction.h"
-#include "support/tempfolder.h"
+#include "support/screenfixture.h"
 #include "ui/hotkeys.h"
-#include "ui/registry.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -24,30 +19,14 @@ public:
     }
 };
 
-class PointsHelpTest : public ::testing::Test {
+class PointsHelpTest : public ::testing::Test, public testsupport::ScreenDesk {
 protected:
-    PointsHelpTest() : tables(folder.path())
-    {
-        ctx.db = &folder.db;
-        ctx.state = &state;
-        ctx.tables = &tables;
-        ctx.interaction = &ia;
-        ctx.registry = &registry;
-        ctx.clock = &clock;
-        rodeos::registerPointsHelp(registry);
-    }
+    PointsHelpTest() { rodeos::registerPointsHelp(registry); }
     QString text(ui::Screen& s, const char* name)
     {
         auto* l = s.findChild<QLabel*>(name);
         return l ? l->text() : QStringLiteral("<missing %1>").arg(name);
     }
-    testsupport::DataFolder folder;
-    data::AppState state;
-    data::TableUse tables;
-    testsupport::ScriptedInteraction ia;
-    ui::ScreenRegistry registry;
-    data::ManualClock clock;
-    ui::AppContext ctx;
 };
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "rodeos/copies.h"
 #include "rodeos/screens/entcopy.h"
 #include "rodeos/screens/rodcopy.h"
-#include "screens2_fixture.h"
+#include "screens_fixture.h"
 #include "ui/maskededit.h"
 
 #include <QComboBox>
 
-using namespace screens2;
+using namespace rodeotest;
 
 namespace {
 
@@ -21,6 +21,8 @@ protected:
         state.set("xrodeo", 5);
         state.set("xrname", "SPRING RODEO");
     }
+    // The copy screens close by themselves once a copy is done.
+    void run(const QString& name, ScriptedInteraction::ScreenHandler h) { runInFront(name, std::move(h)); }
 };
 
 }  // namespace
@@ -91,7 +93,7 @@ TEST_F(CopyScreens, EntryCopyRefusesATargetWithEntriesAndThenCopiesIntoAnEmptyOn
     setCounter("cnum", 700);
     ASSERT_TRUE(rodeos::buildTmprodeo(db));
 
-    io.answerMessage(ui::Button::Ok, "ALREADY CONTAINS ENTRIES");
+    ia.answerMessage(ui::Button::Ok, "ALREADY CONTAINS ENTRIES");
     run("entcopy", [this](ui::Screen& s) {
         auto* screen = dynamic_cast<rodeos::EntCopyScreen*>(&s);
         ASSERT_TRUE(screen);
@@ -112,10 +114,10 @@ TEST_F(CopyScreens, EntryCopyRefusesATargetWithEntriesAndThenCopiesIntoAnEmptyOn
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Down);  // picks the first rodeo
         EXPECT_EQ(child<QLineEdit>(s, "newname")->text(), "  BUSY RODEO");
-        const int bellsBefore = io.bells();
+        const int bellsBefore = ia.bells();
         click(child<QWidget>(s, "Copy"));
         EXPECT_TRUE(s.isVisible());
-        EXPECT_EQ(io.bells(), bellsBefore + 1);
+        EXPECT_EQ(ia.bells(), bellsBefore + 1);
         EXPECT_EQ(count("scores"), 3);
         EXPECT_EQ(counter("scnum"), 200);
 
@@ -124,14 +126,14 @@ TEST_F(CopyScreens, EntryCopyRefusesATargetWithEntriesAndThenCopiesIntoAnEmptyOn
         EXPECT_EQ(child<QLineEdit>(s, "newname")->text(), "EMPTY RODEO");
         click(child<QWidget>(s, "Copy"));
     });
-    const auto refusal = io.callsOf("message");
+    const auto refusal = ia.callsOf("message");
     ASSERT_EQ(refusal.size(), 1);
     EXPECT_EQ(refusal[0].title, "ERROR");
     EXPECT_EQ(refusal[0].text, "RODEO BUSY RODEO ALREADY CONTAINS ENTRIES...TRY AGAIN!");
     EXPECT_EQ(refusal[0].icon, ui::Icon::Stop);
     EXPECT_EQ(refusal[0].buttons, static_cast<int>(ui::Button::Ok));
 
-    const auto done = io.callsOf("timed");
+    const auto done = ia.callsOf("timed");
     ASSERT_EQ(done.size(), 1);
     EXPECT_EQ(done[0].text, " Copy Process Complete... PLEASE WAIT");
     EXPECT_EQ(done[0].seconds, 3);
@@ -147,7 +149,7 @@ TEST_F(CopyScreens, EntryCopyWithNothingPickedCopiesNothing)
 {
     add("scores", {{"scnum", 100}, {"cnum", 500}, {"rodnum", 5}, {"rname", "SPRING RODEO"}, {"ridnum", 1}, {"event", "BARRELS"}});
     ASSERT_TRUE(rodeos::buildTmprodeo(db));
-    io.answerMessage(ui::Button::Ok, "PICK");
+    ia.answerMessage(ui::Button::Ok, "PICK");
     run("entcopy", [this](ui::Screen& s) {
         click(child<QWidget>(s, "Copy"));
         EXPECT_TRUE(s.isVisible());

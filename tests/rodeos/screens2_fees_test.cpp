@@ -1,11 +1,11 @@
 #include "data/view.h"
 #include "rodeos/screens/fees.h"
-#include "screens2_fixture.h"
+#include "screens_fixture.h"
 #include "ui/listscreen.h"
 #include "ui/maskededit.h"
 #include "ui/picbuttons.h"
 
-using namespace screens2;
+using namespace rodeotest;
 
 namespace {
 
@@ -23,21 +23,12 @@ protected:
         setCounter("rodfee", 41);
         state.set("xrodnum", 7);
     }
-    void openFees(std::function<void(rodeos::FeesScreen&)> h)
-    {
-        run("fees", [h](ui::Screen& s) {
-            auto* f = dynamic_cast<rodeos::FeesScreen*>(&s);
-            ASSERT_TRUE(f);
-            h(*f);
-            if (s.isVisible()) s.closeScreen();
-        });
-    }
+    void openFees(std::function<void(rodeos::FeesScreen&)> h) { runAs<rodeos::FeesScreen>("fees", std::move(h)); }
     static QString shown(rodeos::FeesScreen& s, const char* field)
     {
         QLineEdit* e = s.findChild<QLineEdit*>(QString::fromLatin1(field));
         return e ? e->text() : QStringLiteral("<none>");
     }
-    static void press(rodeos::FeesScreen& s, const char* caption) { click(s.button(QString::fromLatin1(caption))); }
     static void selectEvent(rodeos::FeesScreen& s, const char* event)
     {
         ui::RecordGrid* g = s.feeList();
@@ -238,17 +229,17 @@ TEST_F(FeesTest, DeleteAsksWithNoAsTheDefault)
 {
     openFees([this](rodeos::FeesScreen& s) {
         selectEvent(s, "BARRELS");
-        io.answerMessage(ui::Button::No, "DELETE this Entry Fee");
+        ia.answerMessage(ui::Button::No, "DELETE this Entry Fee");
         press(s, "Delete");
         EXPECT_EQ(s.feeList()->source().size(), 2);
-        io.answerMessage(ui::Button::Yes, "DELETE this Entry Fee");
+        ia.answerMessage(ui::Button::Yes, "DELETE this Entry Fee");
         press(s, "Delete");
         EXPECT_EQ(s.feeList()->source().size(), 1);
         // Deleted at once, before Exit.
         EXPECT_FALSE(feeRow(7, "BARRELS"));
         press(s, "Exit");
     });
-    const auto asked = io.callsOf("message");
+    const auto asked = ia.callsOf("message");
     ASSERT_EQ(asked.size(), 2);
     for (const auto& m : asked) {
         EXPECT_EQ(m.title, "Warning....");

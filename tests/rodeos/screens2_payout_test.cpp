@@ -1,13 +1,13 @@
 #include "rodeos/payout.h"
 #include "rodeos/screens/payoutpage.h"
-#include "screens2_fixture.h"
+#include "screens_fixture.h"
 #include "ui/maskededit.h"
 
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
 
-using namespace screens2;
+using namespace rodeotest;
 using rodeos::bandField;
 using rodeos::splitField;
 
@@ -35,9 +35,7 @@ protected:
     }
     void openEditor(const char* mode, qint64 rodnum, std::function<void(ui::Screen&, rodeos::PayoutPage&)> h)
     {
-        state.set("add_upd", QString::fromLatin1(mode));
-        state.set("xrodeo", rodnum);
-        state.set("xrodnum", rodnum);
+        prepareEditor(state, mode, rodnum);
         run("rodeo4", [h](ui::Screen& s) {
             auto* tabs = child<QTabWidget>(s, "pages");
             ASSERT_TRUE(tabs);
@@ -272,10 +270,10 @@ TEST_F(PayoutPageTest, ATypedNumberRunsNoRuleAndSaveStoresIt)
         // Outside 1 to 10: refused with the bell, the value before comes back.
         edit->selectAll();
         QTest::keyClicks(edit, "12");
-        const int bells = io.bells();
+        const int bells = ia.bells();
         QTest::keyClick(edit, Qt::Key_Return);
         EXPECT_EQ(p.spinner()->value(), 8);
-        EXPECT_EQ(io.bells(), bells + 1);
+        EXPECT_EQ(ia.bells(), bells + 1);
         edit->selectAll();
         QTest::keyClicks(edit, "5");
         QTest::keyClick(edit, Qt::Key_Tab);
@@ -300,7 +298,7 @@ TEST_F(PayoutPageTest, ReturningFromTheFeesScreenRebuildsThePageFromTheStoredRod
         clickArrow(p.spinner(), true);
         typeAndLeave(f(p, "pay4_1"), "70");
         ASSERT_EQ(p.spinner()->value(), 6);
-        io.onScreen("fees", [](ui::Screen& fees) { click(child<QWidget>(fees, "Exit")); });
+        ia.onScreen("fees", [](ui::Screen& fees) { click(child<QWidget>(fees, "Exit")); });
         click(child<QWidget>(s, "Fees/Payout"));
         EXPECT_EQ(p.spinner()->value(), 5);
         EXPECT_EQ(shown(p, "rlev12"), "112");

@@ -56,7 +56,7 @@ TEST_F(RodeoScreens, StatisticsFillTheTotalsStoreThemInChangeModeAndShowTheRows)
     run("rodeo4", [&](ui::Screen& s) {
         RodeoEditor& e = asEditor(s);
         EXPECT_EQ(e.generalPage()->statsGrid()->source().size(), 0);
-        type(child<ui::MaskedEdit>(s, "rcity"), "BOONE");  // unsaved; the totals are written alone
+        replaceText(child<ui::MaskedEdit>(s, "rcity"), "BOONE");  // unsaved; the totals are written alone
         click(child<ui::SmPicBtn>(s, "recalcStats"));
         EXPECT_EQ(shown(s, "contotal"), "2");
         EXPECT_EQ(shown(s, "enttotal"), "3");
@@ -90,7 +90,7 @@ TEST_F(RodeoScreens, FinancialsPageNumbersDatesAndTotalsTheItems)
     run("rodeo4", [&](ui::Screen& s) {
         RodeoEditor& e = asEditor(s);
         rodeos::FinancialsPage& page = *e.financialsPage();
-        type(child<ui::MaskedEdit>(s, "rcity"), "BOONE");
+        replaceText(child<ui::MaskedEdit>(s, "rcity"), "BOONE");
         clickTab(e, 2);
         EXPECT_EQ(state.str("xcid"), "rodeo3-3");
         EXPECT_FALSE(e.formButtons()->isVisible());
@@ -106,8 +106,8 @@ TEST_F(RodeoScreens, FinancialsPageNumbersDatesAndTotalsTheItems)
         EXPECT_EQ(page.items().row(3).integer("linenum"), 8);
         EXPECT_EQ(page.grid()->source().size(), 1);  // only the item in hand
         child<ui::OptionGroup>(s, "i_or_e")->option(1)->click();
-        type(child<ui::MaskedEdit>(page, "roddesc"), "ARENA");
-        type(child<ui::MoneyEdit>(page, "amt"), "100.00");
+        replaceText(child<ui::MaskedEdit>(page, "roddesc"), "ARENA");
+        replaceText(child<ui::MoneyEdit>(page, "amt"), "100.00");
         click(child<ui::SmPicBtn>(s, "itemSave"));
         EXPECT_EQ(shown(s, "texpense"), "1,600.00");
         EXPECT_EQ(shown(s, "botline"), "-350.00");
@@ -121,7 +121,7 @@ TEST_F(RodeoScreens, FinancialsPageNumbersDatesAndTotalsTheItems)
         EXPECT_TRUE(e.formButtons()->isVisible());
         click(child<ui::SmButt>(s, "Cancel"));
     });
-    EXPECT_TRUE(io.callsOf("message").isEmpty());
+    EXPECT_TRUE(ia.callsOf("message").isEmpty());
     const auto added = rows("roditems", "rodnum=8 AND linenum=8");
     ASSERT_EQ(added.size(), 1);
     EXPECT_EQ(added[0].text("i_or_e"), "E");
@@ -143,8 +143,8 @@ TEST_F(RodeoScreens, ItemsAddedWhileAddingBelongToThatAddAlone)
         click(child<ui::SmButt>(s, "itemAdd"));
         EXPECT_EQ(e.financialsPage()->items().row(0).integer("linenum"), 1);
         child<ui::OptionGroup>(s, "i_or_e")->option(0)->click();
-        type(child<ui::MaskedEdit>(*e.financialsPage(), "roddesc"), desc);
-        type(child<ui::MoneyEdit>(*e.financialsPage(), "amt"), "500.00");
+        replaceText(child<ui::MaskedEdit>(*e.financialsPage(), "roddesc"), desc);
+        replaceText(child<ui::MoneyEdit>(*e.financialsPage(), "amt"), "500.00");
         click(child<ui::SmPicBtn>(s, "itemSave"));
         EXPECT_EQ(shown(s, "tincome"), "500.00");
         clickTab(e, 0);
@@ -157,7 +157,7 @@ TEST_F(RodeoScreens, ItemsAddedWhileAddingBelongToThatAddAlone)
     prepareEditor(state, "A", 0);
     run("rodeo4", [&](ui::Screen& s) {
         addItem(s, "SPONSOR");
-        type(child<ui::MaskedEdit>(s, "rname"), "NEW RODEO");
+        replaceText(child<ui::MaskedEdit>(s, "rname"), "NEW RODEO");
         click(child<ui::SmButt>(s, "Save"));
     });
     QStringList items;
@@ -187,8 +187,8 @@ TEST_F(RodeoScreens, PerformancesCopyTheEventsFlagsAndFollowTheRodeosDate)
         EXPECT_EQ(shown(page, "ridcurr"), "0");
         choose(child<QComboBox>(page, "perfname"), "SATURDAY PM");
         choose(child<QComboBox>(page, "event"), "TEAM ROPING");
-        type(child<ui::MaskedEdit>(page, "tstart"), "1300");
-        type(child<ui::MoneyEdit>(page, "ridmax"), "50");
+        replaceText(child<ui::MaskedEdit>(page, "tstart"), "1300");
+        replaceText(child<ui::MoneyEdit>(page, "ridmax"), "50");
         click(child<ui::SmButt>(s, "perfSave"));
         ASSERT_EQ(count("rodsess", "rodnum=9"), 1);
         const data::Record p = rows("rodsess", "rodnum=9")[0];
@@ -213,7 +213,7 @@ TEST_F(RodeoScreens, PerformancesCopyTheEventsFlagsAndFollowTheRodeosDate)
         // Leaving the date rewrites the performances at once.
         clickTab(e, 0);
         auto* date = child<ui::DateEdit>(s, "rdate");
-        type(date, "07042027");
+        replaceText(date, "07042027");
         leave(date);
         EXPECT_EQ(rows("rodsess", "rodnum=9")[0].text("perfdate"), "2027-07-04");
         click(child<ui::SmButt>(s, "Cancel"));
@@ -229,7 +229,7 @@ TEST_F(RodeoScreens, PerformancesCopyTheEventsFlagsAndFollowTheRodeosDate)
         click(child<ui::SmButt>(s, "Cancel"));
     });
     EXPECT_EQ(count("rodsess"), 0);
-    EXPECT_TRUE(io.callsOf("message").isEmpty());
+    EXPECT_TRUE(ia.callsOf("message").isEmpty());
 }
 
 TEST_F(RodeoScreens, TemplateStoresExpenseWithoutAChoiceAndAsksBeforeDeleting)
@@ -241,9 +241,9 @@ TEST_F(RodeoScreens, TemplateStoresExpenseWithoutAChoiceAndAsksBeforeDeleting)
         EXPECT_EQ(state.integer("xchoice"), 0);
         click(screen.button("Add"));
         EXPECT_EQ(child<ui::OptionGroup>(s, "i_or_e")->choice(), -1);
-        type(child<ui::MoneyEdit>(s, "linenum"), "3");
-        type(child<ui::MaskedEdit>(s, "roddesc"), "ARENA RENT");
-        type(child<ui::MoneyEdit>(s, "amt"), "1250.00");
+        replaceText(child<ui::MoneyEdit>(s, "linenum"), "3");
+        replaceText(child<ui::MaskedEdit>(s, "roddesc"), "ARENA RENT");
+        replaceText(child<ui::MoneyEdit>(s, "amt"), "1250.00");
         click(screen.button("Save"));
 
         screen.grid()->goToRow(0);
@@ -251,7 +251,7 @@ TEST_F(RodeoScreens, TemplateStoresExpenseWithoutAChoiceAndAsksBeforeDeleting)
         EXPECT_EQ(child<ui::OptionGroup>(s, "i_or_e")->choice(), 1);  // an empty code shows "Expense"
         click(screen.button("Save"));
 
-        io.answerMessage(ui::Button::Yes, rodeos::FinItems::deleteQuestion());
+        ia.answerMessage(ui::Button::Yes, rodeos::FinItems::deleteQuestion());
         screen.grid()->goToRow(0);
         click(screen.button("Delete"));
         click(screen.button("Exit"));
@@ -262,6 +262,6 @@ TEST_F(RodeoScreens, TemplateStoresExpenseWithoutAChoiceAndAsksBeforeDeleting)
     EXPECT_EQ(left[0].text("i_or_e"), "E");
     EXPECT_EQ(left[0].integer("linenum"), 3);
     EXPECT_EQ(left[0].fixed("amt"), money(125000));
-    EXPECT_EQ(io.callsOf("message")[0].title, "Warning....");
+    EXPECT_EQ(ia.callsOf("message")[0].title, "Warning....");
     EXPECT_TRUE(tables.held().isEmpty());
 }

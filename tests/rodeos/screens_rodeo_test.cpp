@@ -36,14 +36,14 @@ ui::SmButt* formButton(ui::Screen& editor, const char* caption)
 
 TEST_F(RodeoScreens, CancelledAddsLeaveGapsAndTheSavedRodeoIsHighlighted)
 {
-    setRodeoCounter(20);
+    setCounter("rodnum", 20);
     auto cancelAdd = [](ui::Screen& s) { click(formButton(s, "Cancel")); };
-    io.onScreen("rodeo4", cancelAdd);
-    io.onScreen("rodeo4", cancelAdd);
-    io.onScreen("rodeo4", [&](ui::Screen& s) {
+    ia.onScreen("rodeo4", cancelAdd);
+    ia.onScreen("rodeo4", cancelAdd);
+    ia.onScreen("rodeo4", [&](ui::Screen& s) {
         EXPECT_EQ(state.integer("xrodnum"), 23);
         EXPECT_EQ(state.integer("xrodeo"), 0);
-        type(child<ui::MaskedEdit>(s, "rname"), "SPRING FLING");
+        replaceText(child<ui::MaskedEdit>(s, "rname"), "SPRING FLING");
         click(formButton(s, "Save"));
     });
     QList<qint64> shown;
@@ -57,11 +57,11 @@ TEST_F(RodeoScreens, CancelledAddsLeaveGapsAndTheSavedRodeoIsHighlighted)
     });
     EXPECT_EQ(shown, QList<qint64>{23});
     EXPECT_EQ(highlighted, 23);
-    EXPECT_EQ(rodeoCounter(), 23);
+    EXPECT_EQ(counter("rodnum"), 23);
     ASSERT_TRUE(storedRodeo(23));
     EXPECT_EQ(storedRodeo(23)->text("rname"), "SPRING FLING");
     EXPECT_EQ(count("rodeo"), 1);
-    EXPECT_TRUE(io.timedTexts().contains(rodeos::kAddedMessage));
+    EXPECT_TRUE(ia.timedTexts().contains(rodeos::kAddedMessage));
 }
 
 TEST_F(RodeoScreens, ListSearchesRodeoNumbersAsTypedAndOpensEachScreenWithItsVariables)
@@ -70,14 +70,14 @@ TEST_F(RodeoScreens, ListSearchesRodeoNumbersAsTypedAndOpensEachScreenWithItsVar
     rodeo(12, "ALPHA RUN", {{"rdate", "2027-04-01"}});
     rodeo(123, "MIDWAY", {{"rdate", "2027-06-01"}});
     QList<qint64> afterTyping;
-    io.onScreen("rodeo4", [&](ui::Screen& s) {
+    ia.onScreen("rodeo4", [&](ui::Screen& s) {
         EXPECT_EQ(state.str("add_upd"), "C");
         EXPECT_EQ(state.integer("xrodeo"), 12);
         EXPECT_EQ(state.integer("xrodnum"), 12);
         EXPECT_EQ(asEditor(s).editorState().copy.text("rname"), "ALPHA RUN");
         click(formButton(s, "Cancel"));
     });
-    io.onScreen("entcopy", [&](ui::Screen& s) {
+    ia.onScreen("entcopy", [&](ui::Screen& s) {
         EXPECT_EQ(state.integer("xrodeo"), 12);
         EXPECT_EQ(state.str("xrname"), "ALPHA RUN");
         // Every rodeo, earliest first, the one added a moment ago included.
@@ -87,7 +87,7 @@ TEST_F(RodeoScreens, ListSearchesRodeoNumbersAsTypedAndOpensEachScreenWithItsVar
         s.closeScreen();
     });
     // The copy screen makes a rodeo; the list lands on it when it closes.
-    io.onScreen("rodcopy", [&](ui::Screen& s) {
+    ia.onScreen("rodcopy", [&](ui::Screen& s) {
         EXPECT_EQ(state.integer("xrodeo"), 12);
         EXPECT_EQ(state.str("xrname"), "ALPHA RUN");
         rodeo(124, "ALPHA COPY", {{"rdate", "2027-07-01"}});
@@ -123,14 +123,14 @@ TEST_F(RodeoScreens, ListSearchesRodeoNumbersAsTypedAndOpensEachScreenWithItsVar
 TEST_F(RodeoScreens, ChildScreenDropsUnsavedEditsInChangeModeAndKeepsThemInAddMode)
 {
     rodeo(5, "FALL CLASSIC", {{"rcity", "AMES"}});
-    io.allowScreen("hlp1");
+    ia.allowScreen("hlp1");
 
     prepareEditor(state, "C", 5);
     run("rodeo4", [&](ui::Screen& s) {
         auto* city = child<ui::MaskedEdit>(s, "rcity");
         EXPECT_FALSE(child<ui::MaskedEdit>(s, "rname")->isEnabled());
         EXPECT_TRUE(city->hasFocus() || s.focusWidget() == city);
-        type(city, "BOONE");
+        replaceText(city, "BOONE");
         EXPECT_EQ(asEditor(s).editorState().copy.text("rcity"), "BOONE");
         click(child<QToolButton>(s, "pointsHelp"));
         EXPECT_EQ(city->text().trimmed(), "AMES");
@@ -143,11 +143,11 @@ TEST_F(RodeoScreens, ChildScreenDropsUnsavedEditsInChangeModeAndKeepsThemInAddMo
     run("rodeo4", [&](ui::Screen& s) {
         auto* name = child<ui::MaskedEdit>(s, "rname");
         EXPECT_TRUE(name->isEnabled());
-        type(name, "WINTER RUN");
-        type(child<ui::MaskedEdit>(s, "rcity"), "BOONE");
-        type(child<ui::MoneyEdit>(s, "assocfee"), "7.5");
+        replaceText(name, "WINTER RUN");
+        replaceText(child<ui::MaskedEdit>(s, "rcity"), "BOONE");
+        replaceText(child<ui::MoneyEdit>(s, "assocfee"), "7.5");
         click(child<QToolButton>(s, "pointsHelp"));
-        io.onScreen("fees", [&](ui::Screen& fees) {
+        ia.onScreen("fees", [&](ui::Screen& fees) {
             EXPECT_EQ(state.integer("xrodnum"), 1);  // the number taken for this add
             EXPECT_EQ(state.integer("xrodeo"), 0);
             EXPECT_EQ(state.value("xassocfee").value<data::Fixed>(), data::Fixed(75, 1));
@@ -159,7 +159,7 @@ TEST_F(RodeoScreens, ChildScreenDropsUnsavedEditsInChangeModeAndKeepsThemInAddMo
         EXPECT_EQ(state.str("xcid"), "rodeo3-1");
         click(formButton(s, "Cancel"));
     });
-    EXPECT_EQ(io.screensRun(), (QStringList{"rodeo4", "hlp1", "rodeo4", "hlp1", "fees"}));
+    EXPECT_EQ(ia.screensRun(), (QStringList{"rodeo4", "hlp1", "rodeo4", "hlp1", "fees"}));
     EXPECT_EQ(count("rodeo"), 1);
     EXPECT_EQ(state.integer("xrodeo"), 0);
     EXPECT_TRUE(state.str("add_upd").trimmed().isEmpty());
@@ -175,17 +175,17 @@ TEST_F(RodeoScreens, SaveWithoutANameRingsShowsTheMessageStoresNothingAndCloses)
     };
     for (const Case c : {Case{"A", 0}, Case{"C", 5}}) {
         SCOPED_TRACE(c.mode);
-        io.clearCalls();
+        ia.clearCalls();
         prepareEditor(state, c.mode, c.rodnum);
         bool stillOpen = false;
         run("rodeo4", [&](ui::Screen& s) {
-            type(child<ui::MaskedEdit>(s, "rcity"), "BOONE");
+            replaceText(child<ui::MaskedEdit>(s, "rcity"), "BOONE");
             click(formButton(s, "Save"));
             stillOpen = s.isVisible();
         });
         EXPECT_FALSE(stillOpen);
-        EXPECT_GE(io.bells(), 1);
-        const auto timed = io.callsOf("timed");
+        EXPECT_GE(ia.bells(), 1);
+        const auto timed = ia.callsOf("timed");
         ASSERT_EQ(timed.size(), 1);
         EXPECT_EQ(timed[0].text, "A RODEO # has not been entered...");
         EXPECT_EQ(timed[0].seconds, 0);  // until a key
@@ -194,7 +194,7 @@ TEST_F(RodeoScreens, SaveWithoutANameRingsShowsTheMessageStoresNothingAndCloses)
         EXPECT_EQ(storedRodeo(5)->text("rcity"), "AMES");
         EXPECT_EQ(count("rodeofee") + count("roditems"), 0);
     }
-    EXPECT_EQ(rodeoCounter(), 1);  // the add used its number
+    EXPECT_EQ(counter("rodnum"), 1);  // the add used its number
 }
 
 TEST_F(RodeoScreens, DeleteRemovesOnlyThatRodeosRowsAndClosesEveryTable)
@@ -209,8 +209,8 @@ TEST_F(RodeoScreens, DeleteRemovesOnlyThatRodeosRowsAndClosesEveryTable)
         add("rodsess", {{"rodnum", n}, {"perfname", "SATURDAY"}});
         add("scores", {{"rodnum", n}, {"rname", name}, {"event", "BAREBACK"}});
     }
-    io.onScreen("rodeo4", [&](ui::Screen& s) {
-        io.answerMessage(ui::Button::Yes, rodeos::kDeleteQuestion);
+    ia.onScreen("rodeo4", [&](ui::Screen& s) {
+        ia.answerMessage(ui::Button::Yes, rodeos::kDeleteQuestion);
         click(formButton(s, "Delete"));
     });
     QList<qint64> shown;
@@ -220,7 +220,7 @@ TEST_F(RodeoScreens, DeleteRemovesOnlyThatRodeosRowsAndClosesEveryTable)
         shown = listedNumbers(list);
         click(list.button("Exit"));
     });
-    const auto box = io.callsOf("message");
+    const auto box = ia.callsOf("message");
     ASSERT_EQ(box.size(), 1);
     EXPECT_EQ(box[0].title, "Warning....");
     EXPECT_EQ(box[0].icon, ui::Icon::Stop);
@@ -234,8 +234,8 @@ TEST_F(RodeoScreens, DeleteRemovesOnlyThatRodeosRowsAndClosesEveryTable)
     // Performances and entries stay.
     EXPECT_EQ(count("rodsess", "rodnum=5"), 1);
     EXPECT_EQ(count("scores", "rodnum=5"), 1);
-    EXPECT_TRUE(io.timedTexts().contains(rodeos::kDeleteDone));
-    EXPECT_GE(io.bells(), 1);
+    EXPECT_TRUE(ia.timedTexts().contains(rodeos::kDeleteDone));
+    EXPECT_GE(ia.bells(), 1);
     EXPECT_TRUE(tables.held().isEmpty()) << tables.held().join(',').toStdString();
 }
 
@@ -247,26 +247,26 @@ TEST_F(RodeoScreens, DeleteAnsweredNoDeleteWhileAddingAndSaveInDeleteModeChangeN
     add("rodeofee", {{"rodnum", 5}, {"event", "BAREBACK"}});
 
     prepareEditor(state, "C", 5);
-    io.answerMessage(ui::Button::No, rodeos::kDeleteQuestion);
+    ia.answerMessage(ui::Button::No, rodeos::kDeleteQuestion);
     run("rodeo4", [&](ui::Screen& s) { click(formButton(s, "Delete")); });
-    EXPECT_TRUE(io.timedTexts().contains(rodeos::kDeleteDone));
+    EXPECT_TRUE(ia.timedTexts().contains(rodeos::kDeleteDone));
 
     // While adding there is nothing stored to delete: it leaves as "Cancel" does, without a question.
-    io.clearCalls();
+    ia.clearCalls();
     prepareEditor(state, "A", 0);
     run("rodeo4", [&](ui::Screen& s) { click(formButton(s, "Delete")); });
-    EXPECT_TRUE(io.callsOf("message").isEmpty());
+    EXPECT_TRUE(ia.callsOf("message").isEmpty());
     EXPECT_EQ(state.integer("xrodeo"), 0);
     EXPECT_TRUE(state.str("add_upd").trimmed().isEmpty());
 
     // "Save" in delete mode stores nothing, not even what was typed.
-    io.clearCalls();
+    ia.clearCalls();
     prepareEditor(state, "D", 5);
     run("rodeo4", [&](ui::Screen& s) {
-        type(child<ui::MaskedEdit>(s, "rcity"), "BOONE");
+        replaceText(child<ui::MaskedEdit>(s, "rcity"), "BOONE");
         click(formButton(s, "Save"));
     });
-    EXPECT_TRUE(io.calls().size() == 1 && io.calls()[0].kind == "screen");
+    EXPECT_TRUE(ia.calls().size() == 1 && ia.calls()[0].kind == "screen");
     EXPECT_TRUE(storedRodeo(5)->text("rcity").isEmpty());
 
     EXPECT_EQ(count("rodeo"), 1);
@@ -285,7 +285,7 @@ TEST_F(RodeoScreens, GoRoundTicksShowAndHideTheirPercentagesAndKeepThem)
         tick->click();
         EXPECT_TRUE(pay->isVisible() && points->isVisible() && child<ui::MoneyEdit>(s, "secaa")->isVisible());
         EXPECT_FALSE(child<ui::MoneyEdit>(s, "fstpcent")->isVisible());
-        type(pay, "40.00");
+        replaceText(pay, "40.00");
         tick->click();
         EXPECT_FALSE(pay->isVisible() || points->isVisible());
         const auto& copy = asEditor(s).editorState().copy;
@@ -293,7 +293,7 @@ TEST_F(RodeoScreens, GoRoundTicksShowAndHideTheirPercentagesAndKeepThem)
         EXPECT_EQ(copy.fixed("secpcent"), data::Fixed(4000, 2));
         tick->click();
         EXPECT_EQ(pay->text(), "40.00");
-        type(child<ui::MaskedEdit>(s, "rname"), "TWO GO");
+        replaceText(child<ui::MaskedEdit>(s, "rname"), "TWO GO");
         click(formButton(s, "Save"));
     });
     const auto stored = storedRodeo(1);

@@ -1,17 +1,11 @@
 #include "app/screens/helpregister.h"
-#include "data/appstate.h"
-#include "data/clock.h"
 #include "data/table.h"
-#include "data/tableuse.h"
 #include "settings/screens/events.h"
-#include "support/scriptedinteraction.h"
-#include "support/tempfolder.h"
+#include "support/screenfixture.h"
 #include "ui/hotkeys.h"
 #include "ui/optiongroup.h"
-#include "ui/registry.h"
 #include "ui/spinners.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
@@ -25,6 +19,7 @@
 
 using settings::EventsScreen;
 using ui::GridEditor;
+using namespace testsupport;
 
 namespace {
 
@@ -39,23 +34,17 @@ struct Ev {
     bool aa = false;
 };
 
-class EventsList : public ::testing::Test {
+class EventsList : public ::testing::Test, public ScreenDesk {
 protected:
-    EventsList() : tables(folder.path())
+    EventsList()
     {
-        ctx.db = &folder.db;
-        ctx.state = &state;
-        ctx.tables = &tables;
-        ctx.interaction = &ia;
-        ctx.registry = &registry;
-        ctx.clock = &clock;
         settings::registerEventsScreen(registry);
         app::registerHelpScreens(registry);
     }
 
     qint64 add(const Ev& e)
     {
-        data::Table t(folder.db, "events");
+        data::Table t(db, "events");
         data::Record r = t.blank();
         r.setText("event", e.name);
         r.setInteger("porder", e.order);
@@ -68,40 +57,15 @@ protected:
         EXPECT_TRUE(t.insert(r));
         return r.id();
     }
-    QList<data::Record> rows() { return data::Table(folder.db, "events").select({}, {}, "id"); }
+    QList<data::Record> rows() { return data::Table(db, "events").select({}, {}, "id"); }
     std::optional<data::Record> row(const QString& name)
     {
-        return data::Table(folder.db, "events").first("event=?", {name});
+        return data::Table(db, "events").first("event=?", {name});
     }
 
     // Opens evnt1 and runs `drive` on it while it is in front.
-    void run(std::function<void(EventsScreen&)> drive)
-    {
-        ia.onScreen("evnt1", [drive](ui::Screen& s) {
-            auto* ev = dynamic_cast<EventsScreen*>(&s);
-            ASSERT_NE(ev, nullptr);
-            s.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
-            drive(*ev);
-            if (s.isVisible()) s.closeScreen();
-        });
-        ASSERT_TRUE(registry.open("evnt1", ctx, nullptr));
-    }
+    void run(std::function<void(EventsScreen&)> drive) { runAs<EventsScreen>("evnt1", std::move(drive)); }
 
-    static void click(QWidget* w)
-    {
-        ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(w->isVisible());
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        QCoreApplication::processEvents();
-    }
-    // A check box or option on its mark: the control stretches wider than its caption.
-    static void tick(QAbstractButton* b)
-    {
-        ASSERT_NE(b, nullptr);
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-    }
-    static void press(EventsScreen& s, const char* caption) { click(s.button(caption)); }
     static QStringList names(EventsScreen& s)
     {
         QStringList l;
@@ -113,28 +77,6 @@ protected:
         const data::Record* r = s.currentRecord();
         return r ? r->text("event") : QStringLiteral("<none>");
     }
-    template <class T>
-    static T* field(EventsScreen& s, const char* name)
-    {
-        T* w = s.findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    static void clickHeader(EventsScreen& s, int column)
-    {
-        QHeaderView* h = s.grid()->horizontalHeader();
-        const int x = h->sectionViewportPosition(column) + h->sectionSize(column) / 2;
-        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, h->height() / 2));
-        QCoreApplication::processEvents();
-    }
-
-    testsupport::DataFolder folder;
-    data::AppState state;
-    data::TableUse tables;
-    testsupport::ScriptedInteraction ia;
-    ui::ScreenRegistry registry;
-    data::ManualClock clock;
-    ui::AppContext ctx;
 };
 
 }  // namespace
@@ -176,7 +118,7 @@ TEST_F(EventsList, StarHeadersSortAndColour)
     add({"CALF ROPING", 1});
     run([](EventsScreen& s) {
         s.grid()->goToRow(2);
-        clickHeader(s, 0);
+        clickHeader(s.grid(), 0);
         EXPECT_EQ(names(s), QStringList({"BARRELS", "CALF ROPING", "GOAT TYING"}));
         EXPECT_EQ(s.grid()->currentIndex().row(), 0);
         EXPECT_EQ(s.grid()->currentIndex().column(), 0);
@@ -189,7 +131,7 @@ TEST_F(EventsList, StarHeadersSortAndColour)
         EXPECT_EQ(fg(0), QColor(Qt::white));
         EXPECT_EQ(fg(3), QColor(Qt::white));
 
-        clickHeader(s, 1);
+        clickHeader(s.grid(), 1);
         EXPECT_EQ(names(s), QStringList({"CALF ROPING", "GOAT TYING", "BARRELS"}));
         EXPECT_EQ(s.grid()->currentIndex().column(), 1);
         EXPECT_EQ(bg(1), QColor(0, 0, 160));
@@ -197,7 +139,7 @@ TEST_F(EventsList, StarHeadersSortAndColour)
 
         // Other headers do not sort.
         s.grid()->goToRow(2);
-        clickHeader(s, 3);
+        clickHeader(s.grid(), 3);
         EXPECT_EQ(names(s), QStringList({"CALF ROPING", "GOAT TYING", "BARRELS"}));
         EXPECT_EQ(s.grid()->currentIndex().row(), 2);
         EXPECT_EQ(bg(1), QColor(0, 0, 160));
@@ -244,8 +186,8 @@ TEST_F(EventsList, NewEventWithoutSpinnersStoresZeroesAndTheGroupsAtOpen)
 {
     add({"BARRELS", 5});
     run([this](EventsScreen& s) {
-        auto* ts = field<ui::OptionGroup>(s, "t_or_s");
-        auto* et = field<ui::OptionGroup>(s, "etype");
+        auto* ts = child<ui::OptionGroup>(s, "t_or_s");
+        auto* et = child<ui::OptionGroup>(s, "etype");
         press(s, "Add");
         EXPECT_EQ(s.state(), GridEditor::State::Entry);
         EXPECT_EQ(state.str("add_upd"), "A");
@@ -254,13 +196,13 @@ TEST_F(EventsList, NewEventWithoutSpinnersStoresZeroesAndTheGroupsAtOpen)
         EXPECT_TRUE(s.button("Save")->isVisible());
         EXPECT_EQ(ts->choice(), 0);
         EXPECT_EQ(et->choice(), 0);
-        EXPECT_EQ(field<QSpinBox>(s, "porder")->value(), 0);
-        EXPECT_EQ(field<QSpinBox>(s, "lev")->value(), 0);
+        EXPECT_EQ(child<QSpinBox>(s, "porder")->value(), 0);
+        EXPECT_EQ(child<QSpinBox>(s, "lev")->value(), 0);
 
-        auto* name = field<QLineEdit>(s, "event");
+        auto* name = child<QLineEdit>(s, "event");
         EXPECT_TRUE(name->hasFocus());
         QTest::keyClicks(name, "Breakaway roping plus");  // 21 characters: the field holds 20
-        tick(field<QCheckBox>(s, "countaa"));
+        click(child<QCheckBox>(s, "countaa"));
         press(s, "Save");
         EXPECT_EQ(s.state(), GridEditor::State::List);
         EXPECT_EQ(currentName(s), "Breakaway roping plu");
@@ -282,16 +224,16 @@ TEST_F(EventsList, EditShowsTheCodingAndTheGroupsKeepItForTheNextAdd)
     add({"ODD ONE", 1, "S", "X", 2, true});
     add({"RIBBON ROPING", 2, "S", "W", 1, false, true});
     run([this](EventsScreen& s) {
-        auto* ts = field<ui::OptionGroup>(s, "t_or_s");
-        auto* et = field<ui::OptionGroup>(s, "etype");
+        auto* ts = child<ui::OptionGroup>(s, "t_or_s");
+        auto* et = child<ui::OptionGroup>(s, "etype");
 
         // An etype that is neither "S" nor "W": no category, saved as "W".
         s.grid()->goToRow(0);
         press(s, "Edit");
         EXPECT_EQ(state.str("add_upd"), "C");
-        EXPECT_EQ(field<QLineEdit>(s, "event")->text(), "ODD ONE");
-        EXPECT_EQ(field<QSpinBox>(s, "lev")->value(), 2);
-        EXPECT_TRUE(field<QCheckBox>(s, "roughstock")->isChecked());
+        EXPECT_EQ(child<QLineEdit>(s, "event")->text(), "ODD ONE");
+        EXPECT_EQ(child<QSpinBox>(s, "lev")->value(), 2);
+        EXPECT_TRUE(child<QCheckBox>(s, "roughstock")->isChecked());
         EXPECT_EQ(ts->choice(), 1);
         EXPECT_EQ(et->choice(), -1);
         press(s, "Save");
@@ -307,13 +249,13 @@ TEST_F(EventsList, EditShowsTheCodingAndTheGroupsKeepItForTheNextAdd)
         press(s, "Add");
         EXPECT_EQ(ts->choice(), 1);
         EXPECT_EQ(et->choice(), 1);
-        EXPECT_FALSE(field<QCheckBox>(s, "tevent")->isChecked());  // the copy itself is blank
-        QTest::keyClicks(field<QLineEdit>(s, "event"), "POLE BENDING");
+        EXPECT_FALSE(child<QCheckBox>(s, "tevent")->isChecked());  // the copy itself is blank
+        QTest::keyClicks(child<QLineEdit>(s, "event"), "POLE BENDING");
         press(s, "Save");
         // And a choice made during an add stays for the add after it.
         press(s, "Add");
-        tick(ts->option(0));
-        QTest::keyClicks(field<QLineEdit>(s, "event"), "BARRELS");
+        click(ts->option(0));
+        QTest::keyClicks(child<QLineEdit>(s, "event"), "BARRELS");
         press(s, "Save");
         press(s, "Add");
         EXPECT_EQ(ts->choice(), 0);
@@ -336,8 +278,8 @@ TEST_F(EventsList, SpinnersArrowInTheirRangeAndTypedValues)
 {
     run([this](EventsScreen& s) {
         press(s, "Add");
-        auto* order = field<ui::RangeSpinner>(s, "porder");
-        auto* lev = field<ui::RangeSpinner>(s, "lev");
+        auto* order = child<ui::RangeSpinner>(s, "porder");
+        auto* lev = child<ui::RangeSpinner>(s, "lev");
         order->stepBy(1);
         EXPECT_EQ(order->value(), 1);
         order->stepBy(-1);
@@ -357,12 +299,12 @@ TEST_F(EventsList, SpinnersArrowInTheirRangeAndTypedValues)
         EXPECT_EQ(lev->value(), 2);
         lev->selectAll();
         QTest::keyClicks(lev, "5");
-        field<QLineEdit>(s, "event")->setFocus();
+        child<QLineEdit>(s, "event")->setFocus();
         EXPECT_EQ(lev->value(), 2);
         EXPECT_EQ(ia.timedTexts(), QStringList({"Payout Level must be 1 or 2"}));
         EXPECT_TRUE(lev->hasFocus());
 
-        QTest::keyClicks(field<QLineEdit>(s, "event"), "SADDLE BRONC");
+        QTest::keyClicks(child<QLineEdit>(s, "event"), "SADDLE BRONC");
         press(s, "Save");
     });
     EXPECT_EQ(row("SADDLE BRONC")->integer("porder"), 250);
@@ -454,7 +396,7 @@ TEST_F(EventsList, F1KeepsTheListsRowAndTablesAndTheAddedText)
 
     // Another station sees the text.
     data::Database other;
-    ASSERT_TRUE(other.open(folder.path()));
+    ASSERT_TRUE(other.open(path()));
     const auto help = data::Table(other, "volqhelp").first("trim(topic)=?", {"eentry"});
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->text("details").contains(" Our note."));

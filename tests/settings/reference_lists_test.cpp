@@ -1,22 +1,16 @@
-#include "ui/fakeinteraction.h"
+#include "support/screenfixture.h"
 
 #include "data/table.h"
 #include "settings/screens/referencelists.h"
 #include "settings/screens/register.h"
 #include "ui/maskededit.h"
 
-#include <QAbstractButton>
 #include <QTest>
 
-using testsupport::ScreenEnv;
+using testsupport::click;
+using testsupport::ScreenDesk;
 
 namespace {
-
-void click(QAbstractButton* b)
-{
-    ASSERT_NE(b, nullptr);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
 
 struct ListCase {
     const char* screen;
@@ -56,14 +50,14 @@ protected:
         for (const auto& r : t.select()) out << r.text(QString::fromLatin1(c.field));
         return out;
     }
-    ScreenEnv env;
+    ScreenDesk env;
 };
 
 TEST_P(ReferenceListTest, AddEditCancelAndDeleteThroughTheScreen)
 {
     const ListCase& c = GetParam();
     const QString field = QString::fromLatin1(c.field);
-    data::Table t(env.folder.db, QString::fromLatin1(c.table));
+    data::Table t(env.db, QString::fromLatin1(c.table));
     t.zap();
     for (const char* text : {"ALPHA", "BRAVO", "CHARLIE"}) {
         data::Record r = t.blank();
@@ -71,7 +65,7 @@ TEST_P(ReferenceListTest, AddEditCancelAndDeleteThroughTheScreen)
         ASSERT_TRUE(t.insert(r));
     }
     settings::registerReferenceScreens(env.registry);
-    env.ui.drive = [&](ui::Screen& screen) {
+    ASSERT_TRUE(env.open(QString::fromLatin1(c.screen), [&](ui::Screen& screen) {
         auto& s = static_cast<ui::GridEditor&>(screen);
         auto current = [&] {
             const data::Record* r = s.currentRecord();
@@ -118,10 +112,10 @@ TEST_P(ReferenceListTest, AddEditCancelAndDeleteThroughTheScreen)
 
         // The question, answered No, then Yes.
         const int at = s.grid()->currentRow();
-        env.ui.answers << ui::Button::No;
+        env.ia.answerMessage(ui::Button::No);
         click(s.button("Delete"));
-        ASSERT_EQ(env.ui.boxes.size(), 1);
-        const ui::MessageBox& q = env.ui.boxes[0];
+        ASSERT_EQ(env.ia.callsOf("message").size(), 1);
+        const auto q = env.ia.callsOf("message")[0];
         EXPECT_EQ(q.text, c.question);
         EXPECT_EQ(q.title, c.title);
         EXPECT_EQ(q.icon, ui::Icon::Stop);
@@ -130,7 +124,7 @@ TEST_P(ReferenceListTest, AddEditCancelAndDeleteThroughTheScreen)
         EXPECT_EQ(t.count(), 4);
         EXPECT_EQ(current(), "BRAVO 2");
 
-        env.ui.answers << ui::Button::Yes;
+        env.ia.answerMessage(ui::Button::Yes);
         click(s.button("Delete"));
         EXPECT_EQ(t.count(), 3);
         EXPECT_FALSE(stored(t).contains("BRAVO 2"));
@@ -148,9 +142,8 @@ TEST_P(ReferenceListTest, AddEditCancelAndDeleteThroughTheScreen)
         click(s.button("Exit"));
         EXPECT_FALSE(s.isVisible());
         EXPECT_TRUE(env.tables.held().isEmpty());  // every table of the run, the caller's too
-    };
-    ASSERT_TRUE(env.registry.open(QString::fromLatin1(c.screen), env.ctx(), nullptr));
-    EXPECT_TRUE(env.ui.answers.isEmpty());
+    }));
+    EXPECT_TRUE(env.ia.allUsed());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ReferenceListTest, ::testing::ValuesIn(kCases),
@@ -158,15 +151,15 @@ INSTANTIATE_TEST_SUITE_P(Screens, ReferenceListTest, ::testing::ValuesIn(kCases)
 
 TEST(PerformanceNames, ListInNameOrderAndSaveLandsOnTheRow)
 {
-    ScreenEnv env;
-    data::Table t(env.folder.db, QStringLiteral("pnames"));
+    ScreenDesk env;
+    data::Table t(env.db, QStringLiteral("pnames"));
     t.zap();
     for (const char* n : {"Sunday", "Friday", "Saturday"}) {
         data::Record r = t.blank();
         r.setText(QStringLiteral("perfn"), QString::fromLatin1(n));
         ASSERT_TRUE(t.insert(r));
     }
-    settings::OneTextListScreen s(env.ctx(), settings::OneTextListScreen::performanceNames());
+    settings::OneTextListScreen s(env.ctx, settings::OneTextListScreen::performanceNames());
     testsupport::showScreen(s);
     auto text = [&](int row) { return s.source().row(row).text(QStringLiteral("perfn")); };
     EXPECT_EQ(text(0), "Friday");
@@ -180,10 +173,10 @@ TEST(PerformanceNames, ListInNameOrderAndSaveLandsOnTheRow)
 
 TEST(SalesItems, TheMinimumIsMoneyAndTheTitleBarClosesAllTables)
 {
-    ScreenEnv env;
-    data::Table t(env.folder.db, QStringLiteral("saleitems"));
+    ScreenDesk env;
+    data::Table t(env.db, QStringLiteral("saleitems"));
     t.zap();
-    settings::SalesItemsScreen s(env.ctx());
+    settings::SalesItemsScreen s(env.ctx);
     testsupport::showScreen(s);
     EXPECT_EQ(s.grid()->recordModel()->headerText(1), "$ Minimum");
     click(s.button("Add"));
@@ -200,7 +193,7 @@ TEST(SalesItems, TheMinimumIsMoneyAndTheTitleBarClosesAllTables)
     ui::RecordTableModel* m = s.grid()->recordModel();
     EXPECT_EQ(m->data(m->index(0, 1)).toString(), "1,250.50");
 
-    env.ui.answers << ui::Button::No;
+    env.ia.answerMessage(ui::Button::No);
     click(s.button("Delete"));
     EXPECT_EQ(env.state.str("ans"), "N");
 

@@ -1,22 +1,16 @@
-#include "ui/fakeinteraction.h"
+#include "support/screenfixture.h"
 
 #include "data/table.h"
 #include "settings/screens/positions.h"
 #include "settings/screens/register.h"
 #include "ui/maskededit.h"
 
-#include <QAbstractButton>
 #include <QTest>
 
-using testsupport::ScreenEnv;
+using testsupport::click;
+using testsupport::ScreenDesk;
 
 namespace {
-
-void click(QAbstractButton* b)
-{
-    ASSERT_NE(b, nullptr);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
 
 class PositionsTest : public ::testing::Test {
 protected:
@@ -40,8 +34,8 @@ protected:
         const data::Record* r = s.currentRecord();
         return r ? r->text(QStringLiteral("position")) : QStringLiteral("<none>");
     }
-    ScreenEnv env;
-    data::Table titles{env.folder.db, QStringLiteral("titles")};
+    ScreenDesk env;
+    data::Table titles{env.db, QStringLiteral("titles")};
 };
 
 TEST_F(PositionsTest, ProtectedPositionsStayOthersGoWithoutAQuestion)
@@ -58,25 +52,25 @@ TEST_F(PositionsTest, ProtectedPositionsStayOthersGoWithoutAQuestion)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.position);
         titles.zap();
-        env.ui.clear();
+        env.ia.clearCalls();
         add(QStringLiteral("AAA FIRST"));
         const qint64 id = add(QString::fromLatin1(c.position));
         add(QStringLiteral("ZZZ LAST"));
-        settings::PositionsScreen s(env.ctx());
+        settings::PositionsScreen s(env.ctx);
         testsupport::showScreen(s);
         ASSERT_TRUE(s.grid()->goToId(id));
         click(s.button("Delete"));
-        EXPECT_TRUE(env.ui.boxes.isEmpty());  // never a question
+        EXPECT_TRUE(env.ia.callsOf("message").isEmpty());  // never a question
         EXPECT_EQ(titles.byId(id).has_value(), c.kept);
         if (c.kept) {
-            ASSERT_EQ(env.ui.timedMessages.size(), 1);
-            EXPECT_EQ(env.ui.timedMessages[0].text, "THIS TITLE CANNOT BE DELETED...");
-            EXPECT_EQ(env.ui.timedMessages[0].seconds, 2);
-            EXPECT_EQ(env.ui.bells, 1);
+            ASSERT_EQ(env.ia.callsOf("timed").size(), 1);
+            EXPECT_EQ(env.ia.callsOf("timed")[0].text, "THIS TITLE CANNOT BE DELETED...");
+            EXPECT_EQ(env.ia.callsOf("timed")[0].seconds, 2);
+            EXPECT_EQ(env.ia.bells(), 1);
             EXPECT_EQ(s.grid()->currentRecord()->id(), id);
         } else {
-            EXPECT_TRUE(env.ui.timedMessages.isEmpty());
-            EXPECT_EQ(env.ui.bells, 0);
+            EXPECT_TRUE(env.ia.callsOf("timed").isEmpty());
+            EXPECT_EQ(env.ia.bells(), 0);
             EXPECT_EQ(current(s), "AAA FIRST");  // the list goes to its first row
         }
         EXPECT_EQ(titles.count(), c.kept ? 3 : 2);
@@ -89,7 +83,7 @@ TEST_F(PositionsTest, AddEditAndCancelThroughTheScreen)
     add(QStringLiteral("DIRECTOR"));
     env.state.set(QStringLiteral("xcid"), QStringLiteral("utilities"));
     settings::registerReferenceScreens(env.registry);
-    env.ui.drive = [&](ui::Screen& screen) {
+    ASSERT_TRUE(env.open(QStringLiteral("sttitle"), [&](ui::Screen& screen) {
         auto& s = static_cast<settings::PositionsScreen&>(screen);
         EXPECT_EQ(s.windowTitle(), "Positions");
         EXPECT_EQ(s.grid()->recordModel()->headerText(0), "Title");
@@ -146,9 +140,8 @@ TEST_F(PositionsTest, AddEditAndCancelThroughTheScreen)
         click(s.button("Exit"));
         EXPECT_FALSE(s.isVisible());
         EXPECT_TRUE(env.tables.holdsShared(QStringLiteral("rider")));  // the menu closes the tables, not this screen
-    };
-    ASSERT_TRUE(env.registry.open(QStringLiteral("sttitle"), env.ctx(), nullptr));
-    EXPECT_TRUE(env.ui.boxes.isEmpty());
+    }));
+    EXPECT_TRUE(env.ia.callsOf("message").isEmpty());
 }
 
 TEST_F(PositionsTest, TypeAheadSearchesThePositions)
@@ -156,7 +149,7 @@ TEST_F(PositionsTest, TypeAheadSearchesThePositions)
     add(QStringLiteral("DIRECTOR"));
     add(QStringLiteral("NATIONAL DIRECTOR"));
     add(QStringLiteral("PRESIDENT"));
-    settings::PositionsScreen s(env.ctx());
+    settings::PositionsScreen s(env.ctx);
     testsupport::showScreen(s);
     QTest::keyClicks(s.grid(), "na");
     EXPECT_EQ(current(s), "NATIONAL DIRECTOR");

@@ -15,7 +15,7 @@ protected:
     FeeBreakdownScreen()
     {
         for (const char* c : {"HIGH SCHOOL", "JUNIOR HIGH"}) {
-            data::Table t(folder.db, "ridclass");
+            data::Table t(db, "ridclass");
             data::Record r = t.blank();
             r.setText("ridclss", c);
             EXPECT_TRUE(t.insert(r));
@@ -23,7 +23,7 @@ protected:
     }
     void addLine(qint64 lnum, const char* cls, const QString& desc)
     {
-        data::Table t(folder.db, "feebrk");
+        data::Table t(db, "feebrk");
         data::Record r = t.blank();
         r.setInteger("lnum", lnum);
         r.setText("ridclss", cls);
@@ -32,7 +32,7 @@ protected:
     }
     QList<data::Record> lines(const char* cls)
     {
-        return data::Table(folder.db, "feebrk").select("ridclss=?", {QString::fromLatin1(cls)}, "lnum");
+        return data::Table(db, "feebrk").select("ridclss=?", {QString::fromLatin1(cls)}, "lnum");
     }
     void runFees(std::function<void(FeeBreakdown&)> drive)
     {
@@ -52,11 +52,11 @@ protected:
     {
         click(f.button("Add"));
         ASSERT_EQ(f.state(), ui::GridEditor::State::Entry);
-        EXPECT_FALSE(find(f, "ridclss")->isVisible()) << "the classification is fixed while adding";
-        typeInto(find(f, "sdesc"), desc);
-        typeInto(find(f, "amt"), amt);
-        typeInto(find(f, "nsamt"), nsamt);
-        if (keep) click(find(f, "uamt"));
+        EXPECT_FALSE(child(f, "ridclss")->isVisible()) << "the classification is fixed while adding";
+        typeAndLeave(child(f, "sdesc"), desc);
+        typeAndLeave(child(f, "amt"), amt);
+        typeAndLeave(child(f, "nsamt"), nsamt);
+        if (keep) click(child(f, "uamt"));
         click(f.saveButton());
         EXPECT_EQ(f.state(), ui::GridEditor::State::List);
     }
@@ -87,7 +87,7 @@ TEST_F(FeeBreakdownScreen, ANewClassificationsFirstLineFollowsTheHighestOfAll)
     for (int n = 1; n <= 7; ++n) addLine(n, "HIGH SCHOOL", QStringLiteral("HS line %1").arg(n));
     runFees([&](FeeBreakdown& f) {
         EXPECT_EQ(shown(f).size(), 7);
-        auto* box = find<QComboBox>(f, "ridclss");
+        auto* box = child<QComboBox>(f, "ridclss");
         box->setCurrentIndex(1);
         EXPECT_EQ(f.classification(), "JUNIOR HIGH");
         EXPECT_TRUE(shown(f).isEmpty());
@@ -99,7 +99,7 @@ TEST_F(FeeBreakdownScreen, ANewClassificationsFirstLineFollowsTheHighestOfAll)
     ASSERT_EQ(jh.size(), 1);
     EXPECT_EQ(jh[0].integer("lnum"), 8);
     EXPECT_EQ(lines("HIGH SCHOOL").size(), 7);
-    EXPECT_EQ(data::Table(folder.db, "ridclass").count(), 2) << "choosing a classification writes nothing";
+    EXPECT_EQ(data::Table(db, "ridclass").count(), 2) << "choosing a classification writes nothing";
 }
 
 TEST_F(FeeBreakdownScreen, EditKeepsNumberAndClassAndOnlyYesDeletes)
@@ -108,8 +108,8 @@ TEST_F(FeeBreakdownScreen, EditKeepsNumberAndClassAndOnlyYesDeletes)
     addLine(9, "JUNIOR HIGH", "Other");
     runFees([&](FeeBreakdown& f) {
         click(f.button("Edit"));
-        EXPECT_EQ(find<QLineEdit>(f, "sdesc")->text(), "Stall");
-        typeInto(find(f, "sdesc"), "Stall Rent");
+        EXPECT_EQ(child<QLineEdit>(f, "sdesc")->text(), "Stall");
+        typeAndLeave(child(f, "sdesc"), "Stall Rent");
         click(f.saveButton());
 
         ia.answerMessage(ui::Button::No, "Fee Breakdow");
@@ -139,7 +139,7 @@ TEST_F(FeeBreakdownScreen, ComingBackFromAnotherScreenChoosesTheFirstClassificat
     });
     ia.allowScreen("probe");
     runFees([&](FeeBreakdown& f) {
-        find<QComboBox>(f, "ridclss")->setCurrentIndex(1);
+        child<QComboBox>(f, "ridclss")->setCurrentIndex(1);
         EXPECT_TRUE(shown(f).isEmpty());
         f.openChild("probe");
         EXPECT_EQ(f.classification(), "HIGH SCHOOL");

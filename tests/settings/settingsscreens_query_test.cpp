@@ -22,7 +22,7 @@ protected:
         int order = 1;
         for (const char* name : {"O'NEIL 100% RIDE", "O'NEIL 100 RIDE", "O'NEIL 1000 RIDE", "BAREBACK", "GOAT_TYING",
                                  "GOATXTYING"}) {
-            data::Table t(folder.db, "events");
+            data::Table t(db, "events");
             data::Record r = t.blank();
             r.setText("event", name);
             r.setInteger("porder", order++);
@@ -60,30 +60,30 @@ protected:
 TEST_F(QueryScreen, ShowsTheRowsOfAChosenTableWithQuotesAndPercentTakenLiterally)
 {
     run("qdesign", [&](ui::Screen& s) {
-        choose(find<QComboBox>(s, "qtable"), "events");
+        choose(child<QComboBox>(s, "qtable"), "events");
         // Only the event name as a column.
-        auto* cols = find<QListWidget>(s, "qcolumns");
+        auto* cols = child<QListWidget>(s, "qcolumns");
         for (int i = 0; i < cols->count(); ++i)
             cols->item(i)->setCheckState(cols->item(i)->data(Qt::UserRole) == "event" ? Qt::Checked : Qt::Unchecked);
-        choose(find<QComboBox>(s, "qfield1"), "event");
-        chooseOp(find<QComboBox>(s, "qop1"), QueryOp::Contains);
-        find<QLineEdit>(s, "qvalue1")->setText("O'NEIL 100%");
-        choose(find<QComboBox>(s, "qorder"), "porder");
-        click(find(s, "btnRun"));
+        choose(child<QComboBox>(s, "qfield1"), "event");
+        chooseOp(child<QComboBox>(s, "qop1"), QueryOp::Contains);
+        child<QLineEdit>(s, "qvalue1")->setText("O'NEIL 100%");
+        choose(child<QComboBox>(s, "qorder"), "porder");
+        click(child(s, "btnRun"));
 
-        auto* grid = find<QTableView>(s, "qgrid");
+        auto* grid = child<QTableView>(s, "qgrid");
         ASSERT_EQ(grid->model()->columnCount(), 1);
         EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), "event");
         EXPECT_EQ(gridColumn(s, 0), QStringList{"O'NEIL 100% RIDE"});
-        EXPECT_EQ(find<QLabel>(s, "qcount")->text(), "1 row");
+        EXPECT_EQ(child<QLabel>(s, "qcount")->text(), "1 row");
 
-        chooseOp(find<QComboBox>(s, "qop1"), QueryOp::Equals);
-        find<QLineEdit>(s, "qvalue1")->setText("O'NEIL 100 RIDE");
-        click(find(s, "btnRun"));
+        chooseOp(child<QComboBox>(s, "qop1"), QueryOp::Equals);
+        child<QLineEdit>(s, "qvalue1")->setText("O'NEIL 100 RIDE");
+        click(child(s, "btnRun"));
         EXPECT_EQ(gridColumn(s, 0), QStringList{"O'NEIL 100 RIDE"});
-        click(find(s, "btnExit"));
+        click(child(s, "btnExit"));
     });
-    EXPECT_EQ(data::Table(folder.db, "events").count(), 6);
+    EXPECT_EQ(data::Table(db, "events").count(), 6);
     EXPECT_TRUE(ia.messageTexts().isEmpty());
 }
 
@@ -110,7 +110,7 @@ TEST_F(QueryScreen, ConditionsAreBoundByTheFieldsKind)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         const settings::QueryResult r =
-            settings::runQuery(folder.db, QuerySpec{"events", {"event", "porder"}, c.where, c.order, c.descending});
+            settings::runQuery(db, QuerySpec{"events", {"event", "porder"}, c.where, c.order, c.descending});
         ASSERT_TRUE(r.ok()) << r.error.toStdString();
         EXPECT_EQ(column(r, "event"), c.events);
     }
@@ -128,13 +128,13 @@ TEST_F(QueryScreen, NamesOutsideTheDefinitionsAndSecretsAreRefused)
         {"events", {}, {{"porder", QueryOp::Contains, "1"}}, {}, false},
     };
     for (const QuerySpec& query : refused) {
-        const settings::QueryResult r = settings::runQuery(folder.db, query);
+        const settings::QueryResult r = settings::runQuery(db, query);
         EXPECT_FALSE(r.ok()) << query.table.toStdString();
         EXPECT_TRUE(r.rows.isEmpty());
     }
-    EXPECT_EQ(data::Table(folder.db, "events").count(), 6);
+    EXPECT_EQ(data::Table(db, "events").count(), 6);
     EXPECT_FALSE(settings::queryableFields("sysinfo").contains("ftppass"));
-    const settings::QueryResult all = settings::runQuery(folder.db, {"sysinfo", {}, {}, {}, false});
+    const settings::QueryResult all = settings::runQuery(db, {"sysinfo", {}, {}, {}, false});
     ASSERT_TRUE(all.ok());
     EXPECT_FALSE(all.columns.contains("ftppass"));
 }
@@ -142,30 +142,30 @@ TEST_F(QueryScreen, NamesOutsideTheDefinitionsAndSecretsAreRefused)
 TEST_F(QueryScreen, DictionaryCaptionsNameTheColumns)
 {
     run("qdict", [&](ui::Screen& s) {
-        auto* list = find<QListWidget>(s, "dtables");
+        auto* list = child<QListWidget>(s, "dtables");
         const auto items = list->findItems("events", Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1);
         list->setCurrentItem(items[0]);
-        auto* fields = find<QTableWidget>(s, "dfields");
+        auto* fields = child<QTableWidget>(s, "dfields");
         int row = -1;
         for (int r = 0; r < fields->rowCount(); ++r)
             if (fields->item(r, 0)->text() == "event") row = r;
         ASSERT_GE(row, 0);
         fields->item(row, 2)->setText("Event Name");
-        typeInto(find(s, "dtcaption"), "Events Offered");
-        click(find(s, "btnExit"));
+        typeAndLeave(child(s, "dtcaption"), "Events Offered");
+        click(child(s, "btnExit"));
     });
-    const auto rows = data::Table(folder.db, "aadict").select("tblname='events'", {}, "fldname");
+    const auto rows = data::Table(db, "aadict").select("tblname='events'", {}, "fldname");
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].text("caption"), "Events Offered");
     EXPECT_EQ(rows[1].text("caption"), "Event Name");
 
     run("qdesign", [&](ui::Screen& s) {
-        auto* table = find<QComboBox>(s, "qtable");
+        auto* table = child<QComboBox>(s, "qtable");
         choose(table, "events");
         EXPECT_EQ(table->currentText(), "Events Offered (events)");
-        click(find(s, "btnRun"));
-        auto* grid = find<QTableView>(s, "qgrid");
+        click(child(s, "btnRun"));
+        auto* grid = child<QTableView>(s, "qgrid");
         EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), "Event Name");
         EXPECT_EQ(grid->model()->rowCount(), 6);
     });

@@ -39,11 +39,11 @@ TEST_F(SettingsEditorScreen, FieldsAreStoredThroughTheirMasksWhenLeft)
         EXPECT_EQ(state.str("xcid"), "notfound");
         for (const Case& c : cases) {
             SCOPED_TRACE(c.field);
-            typeInto(find(s, c.field), c.typed);
+            typeAndLeave(child(s, c.field), c.typed);
             // In the record as soon as the field is left.
             EXPECT_EQ(sysinfo().text(c.field), c.stored);
         }
-        auto* memo = find<QPlainTextEdit>(s, "off2email");
+        auto* memo = child<QPlainTextEdit>(s, "off2email");
         memo->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(memo, "second@example.org");
         leave(memo);
@@ -51,9 +51,9 @@ TEST_F(SettingsEditorScreen, FieldsAreStoredThroughTheirMasksWhenLeft)
 
         // A check box writes when clicked, without leaving it.
         EXPECT_FALSE(sysinfo().logical("confmail"));
-        click(find(s, "confmail"));
+        click(child(s, "confmail"));
         EXPECT_TRUE(sysinfo().logical("confmail"));
-        click(find(s, "Exit (saved)"));
+        click(child(s, "Exit (saved)"));
     });
     EXPECT_TRUE(ia.allUsed());
 }
@@ -65,22 +65,22 @@ TEST_F(SettingsEditorScreen, OnlyAChangedFieldIsWritten)
     run("utfile", [&](ui::Screen& s) {
         // Another station renames the association while this screen shows the old name.
         setSetting("regname", "Renamed Elsewhere");
-        auto* name = find<QLineEdit>(s, "regname");
+        auto* name = child<QLineEdit>(s, "regname");
         name->setFocus(Qt::TabFocusReason);
         leave(name);
         EXPECT_EQ(sysinfo().text("regname"), "Renamed Elsewhere");
 
-        auto* season = find<QAbstractSpinBox>(s, "curryear");
+        auto* season = child<QAbstractSpinBox>(s, "curryear");
         EXPECT_EQ(season->text(), "2060");
         season->setFocus(Qt::TabFocusReason);
         leave(season);
         EXPECT_EQ(sysinfo().integer("curryear"), 2060) << "an untouched season stays as stored";
 
         // A typed season outside 2008 to 2050 is refused.
-        typeInto(season, "2051");
+        typeAndLeave(season, "2051");
         EXPECT_EQ(sysinfo().integer("curryear"), 2060);
         EXPECT_EQ(ia.timedTexts().size(), 1);
-        typeInto(season, "2050");
+        typeAndLeave(season, "2050");
         EXPECT_EQ(sysinfo().integer("curryear"), 2050);
     });
 }
@@ -89,11 +89,11 @@ TEST_F(SettingsEditorScreen, ExitSavedRefreshesTheCopiesButRegionAndClosesAllTab
 {
     ASSERT_TRUE(tables.useShared("rider"));  // a table of the screen below
     run("utfile", [&](ui::Screen& s) {
-        typeInto(find(s, "curryear"), "2011");
-        typeInto(find(s, "regnum"), "7");
-        typeInto(find(s, "ropest"), "nm");
+        typeAndLeave(child(s, "curryear"), "2011");
+        typeAndLeave(child(s, "regnum"), "7");
+        typeAndLeave(child(s, "ropest"), "nm");
         EXPECT_EQ(state.integer("xcurryear"), 2010) << "copies change only on Exit (saved)";
-        click(find(s, "Exit (saved)"));
+        click(child(s, "Exit (saved)"));
         EXPECT_FALSE(s.isVisible());
     });
     EXPECT_EQ(sysinfo().integer("curryear"), 2011);
@@ -108,7 +108,7 @@ TEST_F(SettingsEditorScreen, ExitSavedRefreshesTheCopiesButRegionAndClosesAllTab
 TEST_F(SettingsEditorScreen, TitleBarCloseKeepsTheValuesButNotTheCopies)
 {
     run("utfile", [&](ui::Screen& s) {
-        typeInto(find(s, "curryear"), "2011");
+        typeAndLeave(child(s, "curryear"), "2011");
         s.close();  // the title bar's close button
     });
     EXPECT_EQ(sysinfo().integer("curryear"), 2011);
@@ -134,22 +134,22 @@ TEST_F(SettingsEditorScreen, FinalsPointsTotalIsRewrittenAtEveryLeave)
         s.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
         EXPECT_EQ(s.windowTitle(), "Finals Points");
-        auto* total = find<QLineEdit>(s, "ftpts");
+        auto* total = child<QLineEdit>(s, "ftpts");
         EXPECT_TRUE(total->isReadOnly());
         for (const Step& st : steps) {
             SCOPED_TRACE(st.field);
-            typeInto(find(s, st.field), st.typed);
+            typeAndLeave(child(s, st.field), st.typed);
             EXPECT_EQ(total->text(), st.total);
             EXPECT_EQ(sysinfo().fixed("ftpts"), data::Fixed::parse(st.total, 2));
         }
         EXPECT_EQ(state.str("xcid"), "notfound") << "F1 shows the settings editor's topic";
-        click(find(s, "Exit"));
+        click(child(s, "Exit"));
     });
     run("utfile", [&](ui::Screen& s) {
-        click(find(s, "Finals Points"));
+        click(child(s, "Finals Points"));
         EXPECT_TRUE(s.isVisible()) << "the settings editor goes on";
         EXPECT_TRUE(tables.holdsShared("sysinfo"));
-        click(find(s, "Exit (saved)"));
+        click(child(s, "Exit (saved)"));
     });
     const data::Record r = sysinfo();
     EXPECT_EQ(r.fixed("fspts"), data::Fixed(10000, 2));
@@ -161,26 +161,26 @@ TEST_F(SettingsEditorScreen, FinalsPointsTotalIsRewrittenAtEveryLeave)
 TEST_F(SettingsEditorScreen, PasswordIsMaskedStoredProtectedAndWrittenOnlyWhenRetyped)
 {
     run("utfile", [&](ui::Screen& s) {
-        auto* pass = find<QLineEdit>(s, "ftppass");
+        auto* pass = child<QLineEdit>(s, "ftppass");
         EXPECT_EQ(pass->echoMode(), QLineEdit::Password);
         EXPECT_TRUE(pass->text().isEmpty());
-        typeInto(pass, "s3cr'et%");
+        typeAndLeave(pass, "s3cr'et%");
         EXPECT_NE(pass->text(), "s3cr'et%") << "once written the field shows the stand-in";
-        click(find(s, "Exit (saved)"));
+        click(child(s, "Exit (saved)"));
     });
     const QString stored = sysinfo().text("ftppass");
     EXPECT_FALSE(stored.isEmpty());
     EXPECT_FALSE(stored.contains("s3cr'et%"));
-    EXPECT_EQ(data::Settings(folder.db).readFtpPassword(), "s3cr'et%");
+    EXPECT_EQ(data::Settings(db).readFtpPassword(), "s3cr'et%");
 
     run("utfile", [&](ui::Screen& s) {
-        auto* pass = find<QLineEdit>(s, "ftppass");
+        auto* pass = child<QLineEdit>(s, "ftppass");
         EXPECT_EQ(pass->echoMode(), QLineEdit::Password);
         EXPECT_FALSE(pass->text().contains("s3cr'et%")) << "the screen never holds the stored password";
         EXPECT_FALSE(pass->text().isEmpty()) << "a stored password shows as masked characters";
         pass->setFocus(Qt::TabFocusReason);
         leave(pass);
-        click(find(s, "Exit (saved)"));
+        click(child(s, "Exit (saved)"));
     });
     EXPECT_EQ(sysinfo().text("ftppass"), stored) << "not retyped, not written";
 }

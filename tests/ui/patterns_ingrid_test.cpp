@@ -1,4 +1,4 @@
-#include "ui/fakeinteraction.h"
+#include "support/screenfixture.h"
 
 #include "data/table.h"
 #include "ui/ingrid.h"
@@ -6,7 +6,7 @@
 
 #include <QTest>
 
-using testsupport::ScreenEnv;
+using testsupport::ScreenDesk;
 
 namespace {
 
@@ -43,12 +43,12 @@ class InGridTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        data::Table(env.folder.db, QStringLiteral("rider")).zap();
-        addRider(env.folder.db, QStringLiteral("SNOW"), QStringLiteral("JON"), QStringLiteral("jon@snow.org"));
-        addRider(env.folder.db, QStringLiteral("SMITH"), QStringLiteral("JO"), QStringLiteral("BOB@RANCH.COM"));
-        addRider(env.folder.db, QStringLiteral("ADAMS"), QStringLiteral("AMY"), QStringLiteral("amy@x.org"));
-        addRider(env.folder.db, QStringLiteral("SMALL"), QStringLiteral("SAM"), QStringLiteral("bob@lower.org"));
-        list = std::make_unique<NameList>(env.ctx());
+        data::Table(env.db, QStringLiteral("rider")).zap();
+        addRider(env.db, QStringLiteral("SNOW"), QStringLiteral("JON"), QStringLiteral("jon@snow.org"));
+        addRider(env.db, QStringLiteral("SMITH"), QStringLiteral("JO"), QStringLiteral("BOB@RANCH.COM"));
+        addRider(env.db, QStringLiteral("ADAMS"), QStringLiteral("AMY"), QStringLiteral("amy@x.org"));
+        addRider(env.db, QStringLiteral("SMALL"), QStringLiteral("SAM"), QStringLiteral("bob@lower.org"));
+        list = std::make_unique<NameList>(env.ctx);
         testsupport::showScreen(*list);
         grid = list->grid();
     }
@@ -59,7 +59,7 @@ protected:
     }
     QString header(int c = 0) const { return grid->recordModel()->headerData(c, Qt::Horizontal).toString(); }
 
-    ScreenEnv env;
+    ScreenDesk env;
     std::unique_ptr<NameList> list;
     ui::RecordGrid* grid = nullptr;
 };
@@ -106,7 +106,7 @@ TEST_F(InGridTest, TypedKeysMoveTheListAndShowTheTextInTheHeader)
             QTest::keyClick(grid, s.ch);
         EXPECT_EQ(current(), s.row);
         EXPECT_EQ(header(), s.header);
-        EXPECT_EQ(env.ui.bells, s.bells);
+        EXPECT_EQ(env.ia.bells(), s.bells);
     }
 }
 
@@ -145,9 +145,9 @@ TEST_F(InGridTest, AnInactiveSearchLeavesKeysToTheGrid)
 
 TEST(InGridEmpty, ATextInAnEmptyListFindsNothingAndShowsInTheHeader)
 {
-    ScreenEnv env;
-    data::Table(env.folder.db, QStringLiteral("rider")).zap();
-    NameList list(env.ctx());
+    ScreenDesk env;
+    data::Table(env.db, QStringLiteral("rider")).zap();
+    NameList list(env.ctx);
     testsupport::showScreen(list);
     QTest::keyClicks(list.grid(), "sm");
     EXPECT_EQ(list.grid()->currentRecord(), nullptr);
@@ -157,8 +157,8 @@ TEST(InGridEmpty, ATextInAnEmptyListFindsNothingAndShowsInTheHeader)
 // The SQL seek of a table and the in-memory seek of a list must agree.
 TEST(SeekPrefix, TableAndListSourcesFindTheSameRows)
 {
-    ScreenEnv env;
-    data::Database& db = env.folder.db;
+    ScreenDesk env;
+    data::Database& db = env.db;
     data::Table(db, QStringLiteral("rider")).zap();
     data::Table(db, QStringLiteral("rodeo")).zap();
     addRider(db, QStringLiteral("SMITH"), QStringLiteral("JO"));
@@ -221,8 +221,8 @@ TEST(SeekPrefix, TableAndListSourcesFindTheSameRows)
 
 TEST(SeekPrefix, CompositeKeysAgreeBetweenTableAndList)
 {
-    ScreenEnv env;
-    data::Database& db = env.folder.db;
+    ScreenDesk env;
+    data::Database& db = env.db;
     data::Table fees(db, QStringLiteral("rodeofee"));
     fees.zap();
     for (auto [n, ev] : {std::pair{3, "BARREL RACING"}, std::pair{3, "BULL RIDING"}, std::pair{12, "BARREL RACING"}}) {

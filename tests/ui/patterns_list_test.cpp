@@ -1,4 +1,4 @@
-#include "ui/fakeinteraction.h"
+#include "support/screenfixture.h"
 
 #include "data/table.h"
 #include "data/view.h"
@@ -6,11 +6,11 @@
 #include "ui/listscreen.h"
 #include "ui/maskededit.h"
 
-#include <QAbstractButton>
 #include <QBrush>
 #include <QTest>
 
-using testsupport::ScreenEnv;
+using testsupport::click;
+using testsupport::ScreenDesk;
 
 namespace {
 
@@ -18,12 +18,6 @@ QColor headerBackground(ui::RecordGrid* g, int c)
 {
     const QVariant v = g->recordModel()->headerData(c, Qt::Horizontal, Qt::BackgroundRole);
     return v.isValid() ? v.value<QBrush>().color() : QColor();
-}
-
-void click(QAbstractButton* b)
-{
-    ASSERT_NE(b, nullptr);
-    QTest::mouseClick(b, Qt::LeftButton);
 }
 
 // A list screen that counts what reaches its hooks.
@@ -65,20 +59,20 @@ qint64 addEvent(data::Database& db, const QString& name, int order, bool stock =
 
 class ListScreenTest : public ::testing::Test {
 protected:
-    void SetUp() override { data::Table(env.folder.db, QStringLiteral("events")).zap(); }
+    void SetUp() override { data::Table(env.db, QStringLiteral("events")).zap(); }
     QString current(ui::RecordGrid* g) const
     {
         const data::Record* r = g->currentRecord();
         return r ? r->text(QStringLiteral("event")) : QString();
     }
-    ScreenEnv env;
+    ScreenDesk env;
 };
 
 TEST_F(ListScreenTest, StarHeadersSortAndRecolourOthersDoNothing)
 {
-    addEvent(env.folder.db, QStringLiteral("TIE DOWN"), 1, false);
-    addEvent(env.folder.db, QStringLiteral("BAREBACK"), 2, true);
-    EventList list(env.ctx());
+    addEvent(env.db, QStringLiteral("TIE DOWN"), 1, false);
+    addEvent(env.db, QStringLiteral("BAREBACK"), 2, true);
+    EventList list(env.ctx);
     testsupport::showScreen(list);
     ui::RecordGrid* g = list.grid();
     EXPECT_EQ(current(g), "TIE DOWN");
@@ -106,29 +100,29 @@ TEST_F(ListScreenTest, StarHeadersSortAndRecolourOthersDoNothing)
 
 TEST_F(ListScreenTest, CurrentRowIsKeptByKeyAcrossRefreshes)
 {
-    addEvent(env.folder.db, QStringLiteral("A"), 10);
-    const qint64 b = addEvent(env.folder.db, QStringLiteral("B"), 20);
-    addEvent(env.folder.db, QStringLiteral("C"), 30);
-    EventList list(env.ctx());
+    addEvent(env.db, QStringLiteral("A"), 10);
+    const qint64 b = addEvent(env.db, QStringLiteral("B"), 20);
+    addEvent(env.db, QStringLiteral("C"), 30);
+    EventList list(env.ctx);
     testsupport::showScreen(list);
     ui::RecordGrid* g = list.grid();
     ASSERT_TRUE(g->goToId(b));
 
     // Another station adds a row before it: the same event stays current.
-    addEvent(env.folder.db, QStringLiteral("FIRST"), 1);
+    addEvent(env.db, QStringLiteral("FIRST"), 1);
     list.activate();
     EXPECT_EQ(current(g), "B");
     EXPECT_EQ(g->currentRow(), 2);
 
     // It deletes the current row: the list stays at that place.
-    data::Table(env.folder.db, QStringLiteral("events")).remove(b);
+    data::Table(env.db, QStringLiteral("events")).remove(b);
     list.activate();
     EXPECT_EQ(current(g), "C");
 }
 
 TEST_F(ListScreenTest, EditAndDeleteReachTheScreenOnlyWithARow)
 {
-    EventList list(env.ctx());
+    EventList list(env.ctx);
     testsupport::showScreen(list);
     click(list.button("Edit"));
     click(list.button("Delete"));
@@ -136,7 +130,7 @@ TEST_F(ListScreenTest, EditAndDeleteReachTheScreenOnlyWithARow)
     EXPECT_EQ(list.emptyEdits, 1);
     EXPECT_EQ(list.emptyDeletes, 1);
 
-    addEvent(env.folder.db, QStringLiteral("A"), 1);
+    addEvent(env.db, QStringLiteral("A"), 1);
     list.activate();
     click(list.button("Edit"));
     click(list.button("Delete"));
@@ -146,10 +140,10 @@ TEST_F(ListScreenTest, EditAndDeleteReachTheScreenOnlyWithARow)
 
 TEST_F(ListScreenTest, ATypedOrderIsWrittenAndTheRowMovesToItsPlace)
 {
-    addEvent(env.folder.db, QStringLiteral("A"), 10);
-    const qint64 b = addEvent(env.folder.db, QStringLiteral("B"), 20);
-    addEvent(env.folder.db, QStringLiteral("C"), 30);
-    EventList list(env.ctx());
+    addEvent(env.db, QStringLiteral("A"), 10);
+    const qint64 b = addEvent(env.db, QStringLiteral("B"), 20);
+    addEvent(env.db, QStringLiteral("C"), 30);
+    EventList list(env.ctx);
     testsupport::showScreen(list);
     ui::RecordGrid* g = list.grid();
     ASSERT_TRUE(g->goToId(b));
@@ -157,7 +151,7 @@ TEST_F(ListScreenTest, ATypedOrderIsWrittenAndTheRowMovesToItsPlace)
     EXPECT_FALSE(m->flags(m->index(1, 0)) & Qt::ItemIsEditable);
     ASSERT_TRUE(m->setData(m->index(1, 1), 0));
     QTest::qWait(10);  // written once the cell's editor has closed
-    EXPECT_EQ(data::Table(env.folder.db, QStringLiteral("events")).byId(b)->integer(QStringLiteral("porder")), 0);
+    EXPECT_EQ(data::Table(env.db, QStringLiteral("events")).byId(b)->integer(QStringLiteral("porder")), 0);
     EXPECT_EQ(g->currentRow(), 0);
     EXPECT_EQ(current(g), "B");
 }
@@ -166,7 +160,7 @@ TEST_F(ListScreenTest, ExitClosesEveryTableWhenTheScreenSaysSo)
 {
     ASSERT_TRUE(env.tables.useShared(QStringLiteral("rodeo")));
     {
-        EventList list(env.ctx());
+        EventList list(env.ctx);
         testsupport::showScreen(list);
         EXPECT_TRUE(env.tables.holdsShared(QStringLiteral("events")));
         click(list.button("Exit"));
@@ -174,7 +168,7 @@ TEST_F(ListScreenTest, ExitClosesEveryTableWhenTheScreenSaysSo)
         EXPECT_TRUE(env.tables.holdsShared(QStringLiteral("rodeo")));  // only its own table goes
     }
     EXPECT_FALSE(env.tables.holdsShared(QStringLiteral("events")));
-    EventList list(env.ctx());
+    EventList list(env.ctx);
     testsupport::showScreen(list);
     list.setClosesAllTablesOnExit(true);
     click(list.button("Exit"));
@@ -257,9 +251,9 @@ protected:
             out << r.text(QStringLiteral("event")) + QLatin1Char('=') + r.fixed(QStringLiteral("fee")).toString();
         return out;
     }
-    ScreenEnv env;
-    data::Table fees{env.folder.db, QStringLiteral("rodeofee")};
-    data::View view{env.folder.db, feeView()};
+    ScreenDesk env;
+    data::Table fees{env.db, QStringLiteral("rodeofee")};
+    data::View view{env.db, feeView()};
 };
 
 TEST_F(GridEditorTest, SaveCommitsTheViewAndCancelDropsTheRow)
@@ -269,7 +263,7 @@ TEST_F(GridEditorTest, SaveCommitsTheViewAndCancelDropsTheRow)
     s.clearModeAfterEntry = true;
     s.deleteQuestion = ui::GridEditor::DeleteQuestion{};
     s.deleteQuestion->text = QStringLiteral("Are you sure you want to DELETE this Entry Fee?");
-    FeeEditor ed(env.ctx(), view, s);
+    FeeEditor ed(env.ctx, view, s);
     testsupport::showScreen(ed);
     ASSERT_EQ(ed.grid()->recordModel()->rowCount(), 1);
 
@@ -302,14 +296,14 @@ TEST_F(GridEditorTest, SaveCommitsTheViewAndCancelDropsTheRow)
     EXPECT_EQ(stored(), QStringList({"BAREBACK=25.00", "BULL RIDING=40.50"}));
     EXPECT_EQ(ed.currentRecord()->text("event"), "BAREBACK");
 
-    env.ui.answers << ui::Button::No;
+    env.ia.answerMessage(ui::Button::No);
     click(ed.button("Delete"));
-    ASSERT_EQ(env.ui.boxes.size(), 1);
-    EXPECT_EQ(env.ui.boxes[0].title, "Warning....");
-    EXPECT_EQ(env.ui.boxes[0].defaultButton, ui::Button::No);
-    EXPECT_EQ(env.ui.boxes[0].icon, ui::Icon::Stop);
+    ASSERT_EQ(env.ia.callsOf("message").size(), 1);
+    EXPECT_EQ(env.ia.callsOf("message")[0].title, "Warning....");
+    EXPECT_EQ(env.ia.callsOf("message")[0].defaultButton, ui::Button::No);
+    EXPECT_EQ(env.ia.callsOf("message")[0].icon, ui::Icon::Stop);
     EXPECT_EQ(stored().size(), 2);
-    env.ui.answers << ui::Button::Yes;
+    env.ia.answerMessage(ui::Button::Yes);
     click(ed.button("Delete"));
     EXPECT_EQ(stored(), QStringList({"BULL RIDING=40.50"}));
     EXPECT_EQ(fees.count(QStringLiteral("rodnum=8")), 1);
@@ -320,10 +314,10 @@ TEST_F(GridEditorTest, AnEmptyListIgnoresEditAndDeleteUnlessTheScreenAsks)
     env.state.set(QStringLiteral("xrodnum"), 99);
     ASSERT_TRUE(view.requery(env.state));
     {
-        FeeEditor ed(env.ctx(), view, ui::GridEditor::Settings{});
+        FeeEditor ed(env.ctx, view, ui::GridEditor::Settings{});
         testsupport::showScreen(ed);
         click(ed.button("Edit"));
-        click(ed.button("Delete"));  // no question: the fake fails on any
+        click(ed.button("Delete"));  // no question: the scripted user fails on any
         EXPECT_EQ(ed.state(), ui::GridEditor::State::List);
     }
     ui::GridEditor::Settings s;
@@ -331,7 +325,7 @@ TEST_F(GridEditorTest, AnEmptyListIgnoresEditAndDeleteUnlessTheScreenAsks)
     s.askOnEmptyDelete = true;
     s.deleteQuestion = ui::GridEditor::DeleteQuestion{};
     s.deleteQuestion->text = QStringLiteral("Are you sure you want to DELETE this EVENT entry?");
-    FeeEditor ed(env.ctx(), view, s);
+    FeeEditor ed(env.ctx, view, s);
     testsupport::showScreen(ed);
     click(ed.button("Edit"));
     EXPECT_EQ(ed.state(), ui::GridEditor::State::Entry);
@@ -341,9 +335,9 @@ TEST_F(GridEditorTest, AnEmptyListIgnoresEditAndDeleteUnlessTheScreenAsks)
     click(ed.saveButton());
     EXPECT_EQ(ed.state(), ui::GridEditor::State::List);
     EXPECT_EQ(fees.count(), 2);  // nothing was there to change
-    env.ui.answers << ui::Button::Yes;
+    env.ia.answerMessage(ui::Button::Yes);
     click(ed.button("Delete"));
-    EXPECT_EQ(env.ui.boxes.size(), 1);
+    EXPECT_EQ(env.ia.callsOf("message").size(), 1);
     EXPECT_EQ(fees.count(), 2);
 }
 

@@ -3,6 +3,7 @@
 #include "data/appstate.h"
 #include "data/table.h"
 #include "rodeos/copies.h"
+#include "ui/buttons.h"
 #include "ui/interaction.h"
 #include "ui/picbuttons.h"
 
@@ -56,14 +57,10 @@ EntCopyScreen::EntCopyScreen(const ui::AppContext& ctx, QWidget* parent)
     auto* row = new QHBoxLayout;
     outer->addLayout(row);
     row->addStretch(1);
-    copyButton_ = new ui::SmButt(QStringLiteral("Copy"), false, this);
-    copyButton_->setObjectName(QStringLiteral("Copy"));
-    cancelButton_ = new ui::SmButt(QStringLiteral("Cancel"), false, this);
-    cancelButton_->setObjectName(QStringLiteral("Cancel"));
-    for (ui::SmButt* b : {copyButton_, cancelButton_}) {
-        b->setFixedSize(110, 36);
-        row->addWidget(b);
-    }
+    copyButton_ = ui::makeButton(QStringLiteral("Copy"), this);
+    cancelButton_ = ui::makeButton(QStringLiteral("Cancel"), this);
+    row->addWidget(copyButton_);
+    row->addWidget(cancelButton_);
     row->addStretch(1);
     connect(targets_, &QComboBox::activated, this, &EntCopyScreen::pick);
     connect(copyButton_, &ui::SmButt::clicked, this, &EntCopyScreen::copy);

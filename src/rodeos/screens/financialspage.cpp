@@ -4,6 +4,7 @@
 #include "data/clock.h"
 #include "rodeos/editor.h"
 #include "rodeos/screens/columns.h"
+#include "ui/buttons.h"
 #include "ui/dateedit.h"
 #include "ui/interaction.h"
 #include "ui/listscreen.h"
@@ -78,9 +79,8 @@ FinancialsPage::FinancialsPage(const ui::AppContext& ctx, RodeoEditorState& stat
          {std::tuple{QStringLiteral("Add"), QStringLiteral("itemAdd"), &FinancialsPage::add},
           std::tuple{QStringLiteral("Edit"), QStringLiteral("itemEdit"), &FinancialsPage::edit},
           std::tuple{QStringLiteral("Delete"), QStringLiteral("itemDelete"), &FinancialsPage::remove}}) {
-        auto* b = new ui::SmButt(caption, false, listButtons_);
+        ui::SmButt* b = ui::makeButton(caption, listButtons_);
         b->setObjectName(name);
-        b->setFixedSize(110, 36);
         connect(b, &ui::SmButt::clicked, this, action);
         lb->addWidget(b);
     }

@@ -5,6 +5,7 @@
 #include "data/view.h"
 #include "rodeos/performances.h"
 #include "rodeos/screens/columns.h"
+#include "ui/buttons.h"
 #include "ui/interaction.h"
 #include "ui/listscreen.h"
 #include "ui/maskededit.h"
@@ -32,9 +33,8 @@ QList<ui::ColumnSpec> columns()
 
 ui::SmButt* button(const QString& caption, const QString& name, QWidget* parent)
 {
-    auto* b = new ui::SmButt(caption, false, parent);
+    ui::SmButt* b = ui::makeButton(caption, parent);
     b->setObjectName(name);
-    b->setFixedSize(110, 36);
     return b;
 }
 

@@ -5,8 +5,6 @@
 #include "rodeos/screens/columns.h"
 #include "ui/interaction.h"
 
-#include <QAbstractButton>
-
 namespace rodeos {
 
 namespace {
@@ -32,10 +30,10 @@ RodeoList::RodeoList(const ui::AppContext& ctx, QWidget* parent)
 {
     setHelpId(QString(), ui::HelpPolicy::None);
     addListButton(copyRodeoCaption(), [this] { copyRodeo(); });
-    QAbstractButton* entries = addListButton(copyEntriesCaption(), [this] { copyEntries(); });
-    QFont f = entries->font();
-    f.setPointSize(10);
-    entries->setFont(f);
+    ui::SmButt* entries = addListButton(copyEntriesCaption(), [this] { copyEntries(); });
+    entries->setFontSize(10);
+    entries->setFixedWidth(170);
+    entries->init();
     resize(760, 460);
 }
 

@@ -3,10 +3,10 @@
 #include "data/table.h"
 #include "data/tableuse.h"
 #include "ui/buttons.h"
+#include "ui/picbuttons.h"
 #include "ui/interaction.h"
 #include "ui/recordtablemodel.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -386,15 +386,15 @@ QueryDesigner::QueryDesigner(const ui::AppContext& ctx, QWidget* parent)
     count_ = new QLabel;
     count_->setObjectName(QStringLiteral("qcount"));
     bottom->addWidget(count_, 1);
-    QAbstractButton* run = ui::makeButton(QStringLiteral("Run Query"), this);
+    ui::SmButt* run = ui::makeButton(QStringLiteral("Run Query"), this);
     run->setObjectName(QStringLiteral("btnRun"));
-    connect(run, &QAbstractButton::clicked, this, &QueryDesigner::runNow);
+    connect(run, &ui::SmButt::clicked, this, &QueryDesigner::runNow);
     bottom->addWidget(run);
     // Printing and spreadsheets of the rows join here once the report and
     // workbook outputs exist; result() already holds the rows they need.
-    QAbstractButton* exit = ui::makeButton(QStringLiteral("Exit"), this);
+    ui::SmButt* exit = ui::makeButton(QStringLiteral("Exit"), this);
     exit->setObjectName(QStringLiteral("btnExit"));
-    connect(exit, &QAbstractButton::clicked, this, [this] { closeScreen(); });
+    connect(exit, &ui::SmButt::clicked, this, [this] { closeScreen(); });
     bottom->addWidget(exit);
     lay->addLayout(bottom);
     resize(820, 600);

@@ -2,9 +2,9 @@
 
 #include "data/database.h"
 #include "ui/buttons.h"
+#include "ui/picbuttons.h"
 #include "ui/interaction.h"
 
-#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -75,9 +75,9 @@ QueryDictionary::QueryDictionary(const ui::AppContext& ctx, QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    QAbstractButton* exit = ui::makeButton(QStringLiteral("Exit"), this);
+    ui::SmButt* exit = ui::makeButton(QStringLiteral("Exit"), this);
     exit->setObjectName(QStringLiteral("btnExit"));
-    connect(exit, &QAbstractButton::clicked, this, [this] { closeScreen(); });
+    connect(exit, &ui::SmButt::clicked, this, [this] { closeScreen(); });
     buttons->addWidget(exit);
     right->addLayout(buttons);
     lay->addLayout(right, 1);
