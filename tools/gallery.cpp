@@ -2,21 +2,12 @@
 //   rd_gallery OUTDIR [SCREEN...]   (default: every screen of the program)
 // Each screen opens over a fresh data folder with a few sample rows; message
 // boxes are answered No and written to OUTDIR/messages.txt.
-#include "app/screens/helpregister.h"
-#include "app/screens/registerscreens.h"
-#include "app/screens/utilmenu.h"
+#include "app/allscreens.h"
 #include "app/startup.h"
 #include "data/appstate.h"
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/tableuse.h"
-#include "members/screens/register.h"
-#include "rodeos/screens/feecopyregister.h"
-#include "rodeos/screens/pointshelp.h"
-#include "rodeos/screens/register.h"
-#include "settings/screens/events.h"
-#include "settings/screens/register.h"
-#include "settings/screens/settingsregister.h"
 #include "ui/appcontext.h"
 #include "ui/interaction.h"
 #include "ui/registry.h"
@@ -122,16 +113,7 @@ int main(int argc, char** argv)
     ctx.random = &random;
     ctx.host = &host;
 
-    app::registerScreens(registry);
-    app::registerHelpScreens(registry);
-    app::registerUtilityMenu(registry);
-    members::registerScreens(registry);
-    rodeos::registerScreens(registry);
-    rodeos::registerFeeAndCopyScreens(registry);
-    rodeos::registerPointsHelp(registry);
-    settings::registerReferenceScreens(registry);
-    settings::registerEventsScreen(registry);
-    settings::registerSettingsScreens(registry);
+    app::registerAllScreens(registry, nullptr);
 
     QStringList names = args.mid(2);
     if (names.isEmpty())

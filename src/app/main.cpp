@@ -1,15 +1,6 @@
+#include "app/allscreens.h"
 #include "app/screens/getout.h"
-#include "app/screens/helpregister.h"
 #include "app/screens/hostwindow.h"
-#include "app/screens/registerscreens.h"
-#include "app/screens/utilmenu.h"
-#include "members/screens/register.h"
-#include "rodeos/screens/feecopyregister.h"
-#include "rodeos/screens/pointshelp.h"
-#include "rodeos/screens/register.h"
-#include "settings/screens/events.h"
-#include "settings/screens/register.h"
-#include "settings/screens/settingsregister.h"
 #include "app/startup.h"
 #include "data/appstate.h"
 #include "data/clock.h"
@@ -63,16 +54,7 @@ int main(int argc, char** argv)
     ctx.hotKeys = &hotKeys;
     hotKeys.install();
 
-    app::registerScreens(registry);
-    app::registerHelpScreens(registry);
-    app::registerUtilityMenu(registry, &hotKeys);
-    members::registerScreens(registry);
-    rodeos::registerScreens(registry);
-    rodeos::registerFeeAndCopyScreens(registry);
-    rodeos::registerPointsHelp(registry);
-    settings::registerReferenceScreens(registry);
-    settings::registerEventsScreen(registry);
-    settings::registerSettingsScreens(registry);
+    app::registerAllScreens(registry, &hotKeys);
 
     host.show();
     registry.open(QStringLiteral("qvmain"), ctx, &host);

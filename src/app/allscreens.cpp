@@ -1,0 +1,30 @@
+#include "app/allscreens.h"
+
+#include "app/screens/helpregister.h"
+#include "app/screens/registerscreens.h"
+#include "app/screens/utilmenu.h"
+#include "members/screens/register.h"
+#include "rodeos/screens/feecopyregister.h"
+#include "rodeos/screens/pointshelp.h"
+#include "rodeos/screens/register.h"
+#include "settings/screens/events.h"
+#include "settings/screens/register.h"
+#include "settings/screens/settingsregister.h"
+
+namespace app {
+
+void registerAllScreens(ui::ScreenRegistry& registry, ui::HotKeys* hotKeys)
+{
+    registerScreens(registry);
+    registerHelpScreens(registry);
+    registerUtilityMenu(registry, hotKeys);
+    members::registerScreens(registry);
+    rodeos::registerScreens(registry);
+    rodeos::registerFeeAndCopyScreens(registry);
+    rodeos::registerPointsHelp(registry);
+    settings::registerReferenceScreens(registry);
+    settings::registerEventsScreen(registry);
+    settings::registerSettingsScreens(registry);
+}
+
+}  // namespace app
