@@ -183,6 +183,20 @@ TEST_F(SettingsEditorScreen, PasswordIsMaskedStoredProtectedAndWrittenOnlyWhenRe
         click(child(s, "Exit (saved)"));
     });
     EXPECT_EQ(sysinfo().text("ftppass"), stored) << "not retyped, not written";
+
+    // Enter writes the password; typing on at once starts a new one from
+    // scratch, never onto the masked stand-in.
+    run("utfile", [&](ui::Screen& s) {
+        auto* pass = child<QLineEdit>(s, "ftppass");
+        focusOn(pass);
+        QTest::keyClicks(pass, "first");
+        QTest::keyClick(pass, Qt::Key_Return);
+        EXPECT_EQ(data::Settings(db).readFtpPassword(), "first");
+        QTest::keyClicks(pass, "second");
+        leave(pass);
+        EXPECT_EQ(data::Settings(db).readFtpPassword(), "second");
+        click(child(s, "Exit (saved)"));
+    });
 }
 
 }  // namespace

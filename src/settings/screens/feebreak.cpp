@@ -107,7 +107,7 @@ QList<ui::ColumnSpec> columns()
         col("$ Amt. (stock)", "amt", 100, Show::Money),
         col("$ Amt. (non-stock)", "nsamt", 120, Show::Money),
         col("Keep $", "uamt", 60, Show::Check),
-        col("One Time Charge?", "onetime", 110, Show::Check),
+        col("One Time Charge?", "onetime", 130, Show::Check),
     };
 }
 

@@ -351,6 +351,8 @@ QueryDesigner::QueryDesigner(const ui::AppContext& ctx, QWidget* parent)
         top->addWidget(new QLabel(i == 0 ? QStringLiteral("Where") : QStringLiteral("and")), 2 + i, 0);
         condField_[i] = new QComboBox;
         condField_[i]->setObjectName(QStringLiteral("qfield%1").arg(i + 1));
+        condField_[i]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        condField_[i]->setMinimumContentsLength(22);
         condOp_[i] = new QComboBox;
         condOp_[i]->setObjectName(QStringLiteral("qop%1").arg(i + 1));
         condOp_[i]->addItems(ops);
@@ -368,6 +370,8 @@ QueryDesigner::QueryDesigner(const ui::AppContext& ctx, QWidget* parent)
     top->addWidget(new QLabel(QStringLiteral("Order by")), orderRow, 0);
     order_ = new QComboBox;
     order_->setObjectName(QStringLiteral("qorder"));
+    order_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    order_->setMinimumContentsLength(22);
     top->addWidget(order_, orderRow, 1);
     descending_ = new QCheckBox(QStringLiteral("Descending"));
     descending_->setObjectName(QStringLiteral("qdesc"));

@@ -14,14 +14,17 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace settings {
 
@@ -92,7 +95,14 @@ SettingsEditor::SettingsEditor(const ui::AppContext& ctx, QWidget* parent)
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
-    resize(980, 700);
+    // As tall as the content where the screen has room; the scroll bars take over below that.
+    QSize want = content->sizeHint() + QSize(scroll->frameWidth() * 2, scroll->frameWidth() * 2);
+    want.setWidth(std::max(want.width(), 980));
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        const QSize room = s->availableGeometry().size() - QSize(40, 80);
+        want = want.boundedTo(room);
+    }
+    resize(want);
 
     holding_ = ctx.tables ? ctx.tables->useShared(kSysinfo) : true;
     load();
@@ -178,6 +188,7 @@ QWidget* SettingsEditor::buildMail()
     g->addWidget(label(QStringLiteral("SMTP Mail Server Name")), 1, 0, Qt::AlignTop);
     g->addWidget(memoBox("smtpname"), 1, 1);
     g->addWidget(checkBox("confmail", QStringLiteral("Automtically Generate Confirmation Emails?")), 2, 0, 1, 2);
+    g->setRowStretch(3, 1);
     return box;
 }
 
@@ -351,7 +362,12 @@ void SettingsEditor::passwordLeft()
         passwordStored_ = !password_->text().isEmpty();
         passwordRetyped_ = false;
     }
-    password_->setText(passwordStored_ ? kPasswordStandIn : QString());
+    // Still in the field (Enter): what is typed next starts from scratch, never
+    // onto the stand-in.
+    if (password_->hasFocus())
+        password_->clear();
+    else
+        password_->setText(passwordStored_ ? kPasswordStandIn : QString());
 }
 
 void SettingsEditor::exitSaved()
