@@ -136,6 +136,8 @@ PayoutPage::PayoutPage(const ui::AppContext& ctx, RodeoEditorState& state, QWidg
             e->setProperty("control", splitControl(n, k));
             sg->addWidget(e, 3 + k, n);
         }
+    // Spare width goes to the right of the table, so the place numbers stay beside their fields.
+    sg->setColumnStretch(11, 1);
     outer->addWidget(splits);
     outer->addStretch(1);
 }
