@@ -159,7 +159,7 @@ sky() { # width height out
 }
 
 # ---------------------------------------------------------------------------
-# Main-menu picture, 640x420.
+# Main-menu scene, 640x420.
 sky 640 300 "$TMP/sky.png"
 $C -size 640x420 xc:'#2a1820' "$TMP/sky.png" -geometry +0+0 -composite \
     \( -size 640x420 xc:none -fill 'rgba(255,236,170,0.55)' -draw "circle 455,262 455,172" -blur 0x28 \) -compose Screen -composite \
@@ -178,10 +178,10 @@ $C "$TMP/scene.png" \
     -fill '#ffe7a6' -stroke none \
     -draw "circle 96,48 96,49.4 circle 210,30 210,31 circle 320,62 320,63.2 circle 540,40 540,41.4 circle 600,92 600,93 circle 40,110 40,111" \
     \( -size 640x420 xc:none -fill none -stroke 'rgba(255,220,150,0.55)' -strokewidth 2 -draw "rectangle 6,6 633,413" \) -compose Over -composite \
-    "${JPGOPT[@]}" "$OUT/mainmenu.jpg"
+    "${PNGOPT[@]}" "$OUT/horsemen1.png"
 
 # ---------------------------------------------------------------------------
-# About picture, 400x260, with the program's name.
+# Program information of the About screen, 400x260, with the program's name.
 sky 400 190 "$TMP/sky2.png"
 $C -size 400x260 xc:'#2a1820' "$TMP/sky2.png" -geometry +0+0 -composite \
     \( -size 400x260 xc:none -fill 'rgba(255,236,170,0.55)' -draw "circle 300,172 300,112" -blur 0x18 \) -compose Screen -composite \
@@ -199,7 +199,7 @@ $C "$TMP/about-bg.png" \
     \( -background none -fill '#fff3cf' -stroke '#7a3a1c' -strokewidth 1 -font "$SERIFB" -pointsize 46 label:'RodeoDesk' \) -geometry +20+30 +stroke -compose Over -composite \
     \( -background none -fill '#ffe7b0' -font "$SANS" -pointsize 14 label:'Season office for the rodeo association' \) -geometry +24+92 -compose Over -composite \
     -fill none -stroke 'rgba(255,220,150,0.6)' -strokewidth 1.5 -draw "line 24,88 330,88" \
-    "${JPGOPT[@]}" "$OUT/about.jpg"
+    "${PNGOPT[@]}" "$OUT/qzt-info.png"
 
 # ---------------------------------------------------------------------------
 # Program icon: a gold horseshoe and star on a navy badge.
@@ -332,6 +332,17 @@ banner entryfee1.png 460 64 'Entry Fees' 26 76 360 \
     -draw "$(medal 38 28 19)" -stroke none -fill '#0e2560' -font "$SERIFB" -pointsize 26 -annotate +30+38 '$' \
     -fill '#ffe7a6' -draw "circle 150,9 150,10 circle 236,6 236,7 circle 300,14 300,15"
 
+# The main menu's heading with the program's name.
+banner header2.png 420 50 'RodeoDesk' 30 64 372 \
+    -draw "$(medal 30 25 17)" -stroke none -fill '#0e2560' -draw "polygon $(star 30 26 12)" \
+    -fill '#170c12' -draw "push graphic-context translate 300,30 $(fence 120 18) pop graphic-context" \
+    -draw "$(rider 352 8 0.24 '#150a10')" \
+    -fill '#ffe7a6' -draw "circle 250,9 250,10 circle 300,6 300,7"
+
+# A soft white panel with blurred edges, laid under labels on the main menu.
+$C -size 200x80 xc:white \( -size 200x80 xc:black -fill white -draw "roundrectangle 10,10 189,69 14,14" \
+    -blur 0x5 -evaluate multiply 0.8 \) -alpha off -compose CopyOpacity -composite "${PNGOPT[@]}" "$OUT/whiteblur.png"
+
 # ---------------------------------------------------------------------------
 # Small icons: a navy disc in a gold ring with the sign in cream, drawn large
 # and scaled down. The large help buttons' icons are BMPs with alpha, 40 wide
@@ -366,5 +377,10 @@ $C "$TMP/badge.png" \
     \( -background none -fill '#fff3cf' -stroke '#6e4c12' -strokewidth 3 -font "$SERIFB" -pointsize 112 label:'?' \) \
     -gravity Center -geometry +0+2 -compose Over -composite \
     -resize 32x32 "${PNGOPT[@]}" "$OUT/helpbtn.png"
+# The main menu's "About" button: an "i", 24x24.
+$C "$TMP/badge.png" \
+    \( -background none -fill '#fff3cf' -stroke '#6e4c12' -strokewidth 3 -font "$SERIFB" -pointsize 104 label:'i' \) \
+    -gravity Center -geometry +0+2 -compose Over -composite \
+    -resize 24x24 "${PNGOPT[@]}" "$OUT/about.png"
 
 ls -lR "$OUT"

@@ -8,6 +8,7 @@
 #include "ui/picbuttons.h"
 #include "ui/registry.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -169,6 +170,10 @@ TEST_F(MainMenuTest, AboutRetitlesTheHostUntilExit)
         xcidInAbout = state.str("xcid");
         flags = s.windowFlags();
         EXPECT_EQ(s.windowTitle(), "Program Information");
+        auto* info = s.findChild<QLabel*>("information");
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->property("picture").toString(), "qzt-info.png");
+        EXPECT_FALSE(info->pixmap().isNull());
         click(s, "Close");
     });
     QString xcidAfter, titleAfter;
@@ -203,6 +208,17 @@ TEST_F(MainMenuTest, LooksAndLabels)
         EXPECT_NE(s.findChild<QPushButton*>("About"), nullptr);
         for (const char* l : {"F1 = HELP", "F2 = Calculator", "F3 = Calendar", "Ver. 15.0", "08/01/2011"})
             EXPECT_NE(s.findChild<QWidget*>(l), nullptr) << l;
+        // The pictures by the names the office may replace in its data folder, each one found.
+        QStringList shown;
+        for (const QLabel* l : s.findChildren<QLabel*>()) {
+            const QString name = l->property("picture").toString();
+            if (name.isEmpty()) continue;
+            shown << name;
+            EXPECT_FALSE(l->pixmap().isNull()) << name.toStdString();
+        }
+        for (const char* p : {"horsemen1.png", "header2.png", "whiteblur.png"})
+            EXPECT_TRUE(shown.contains(p)) << p;
+        EXPECT_FALSE(s.findChild<QPushButton*>("About")->icon().isNull()) << "about.png";
     });
     EXPECT_EQ(host.windowTitle(), "RodeoDesk");
     EXPECT_EQ(host.background(), QColor(0, 0, 128));
@@ -227,6 +243,8 @@ TEST_F(MainMenuTest, ExitRunsGetoutAndTheSecondRunIsSilent)
     EXPECT_FALSE(hot.calculator()->isVisible());
     EXPECT_EQ(host.windowTitle(), "RodeoDesk");
     EXPECT_EQ(host.background(), QColor(255, 255, 255));
+    EXPECT_TRUE(host.windowIcon().isNull());
+    EXPECT_TRUE(host.windowState() & Qt::WindowMaximized);
     EXPECT_FALSE(db.isOpen());
 
     // The main program runs it once more after the menu has closed.

@@ -50,6 +50,7 @@ void HostWindow::restoreForExit()
     setWindowTitle(title());
     setWindowIcon(QIcon());
     setBackground(QColor(255, 255, 255));
+    if (isVisible()) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void HostWindow::closeEvent(QCloseEvent* e)

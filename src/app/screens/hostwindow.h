@@ -14,7 +14,7 @@ public:
     static QColor navy() { return {0, 0, 128}; }
 
     explicit HostWindow(QWidget* parent = nullptr);
-    // What the exit routine puts back: the plain title and a white window.
+    // What the exit routine puts back: the plain title, no icon, a white window, maximised.
     void restoreForExit();
     QColor background() const;
 

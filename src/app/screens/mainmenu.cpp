@@ -20,6 +20,7 @@ QLabel* pictureLabel(QWidget* parent, const QString& picture, const QRect& geome
     l->setGeometry(geometry);
     l->setScaledContents(true);
     l->setPixmap(ui::loadPicture(picture));
+    l->setProperty("picture", picture);
     return l;
 }
 
@@ -50,7 +51,6 @@ void paintBackground(QWidget* w)
 }
 
 const QColor kInk(40, 28, 12);
-const QColor kNavy(0, 0, 128);
 
 }  // namespace
 
@@ -64,16 +64,17 @@ MainMenu::MainMenu(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx,
     setFixedSize(760, 500);
 
     pictureLabel(this, QStringLiteral("logo.jpg"), QRect(24, 14, 66, 66), QStringLiteral("logo"));
-    textLabel(this, QStringLiteral("RodeoDesk"), QRect(104, 12, 420, 40), 24, true, kNavy);
+    pictureLabel(this, QStringLiteral("header2.png"), QRect(104, 12, 420, 50), QStringLiteral("header"));
     const QString assoc = ctx.state ? ctx.state->str(QStringLiteral("xregname")).trimmed() : QString();
-    QLabel* a = textLabel(this, assoc, QRect(106, 52, 420, 24), 12, false, kInk);
+    QLabel* a = textLabel(this, assoc, QRect(106, 66, 420, 24), 12, false, kInk);
     a->setObjectName(QStringLiteral("association"));
 
-    textLabel(this, QStringLiteral("F1 = HELP"), QRect(548, 12, 188, 22), 10, true, kInk);
-    textLabel(this, QStringLiteral("F2 = Calculator"), QRect(548, 34, 188, 22), 10, true, kInk);
-    textLabel(this, QStringLiteral("F3 = Calendar"), QRect(548, 56, 188, 22), 10, true, kInk);
+    pictureLabel(this, QStringLiteral("whiteblur.png"), QRect(534, 4, 216, 86), QStringLiteral("hotkeysBack"));
+    textLabel(this, QStringLiteral("F1 = HELP"), QRect(554, 14, 180, 22), 10, true, kInk);
+    textLabel(this, QStringLiteral("F2 = Calculator"), QRect(554, 36, 180, 22), 10, true, kInk);
+    textLabel(this, QStringLiteral("F3 = Calendar"), QRect(554, 58, 180, 22), 10, true, kInk);
 
-    QLabel* scene = pictureLabel(this, QStringLiteral("mainmenu.jpg"), QRect(24, 96, 492, 323), QStringLiteral("scene"));
+    QLabel* scene = pictureLabel(this, QStringLiteral("horsemen1.png"), QRect(24, 96, 492, 323), QStringLiteral("scene"));
     scene->setFrameStyle(QFrame::Box | QFrame::Plain);
     scene->setLineWidth(2);
 
@@ -84,7 +85,8 @@ MainMenu::MainMenu(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx,
     about->setObjectName(QStringLiteral("About"));
     about->setGeometry(416, 438, 100, 32);
     about->setAutoDefault(false);
-    about->setIcon(QIcon(ui::loadPicture(QStringLiteral("rodeodesk.png"))));
+    about->setIcon(QIcon(ui::loadPicture(QStringLiteral("about.png"))));
+    about->setIconSize(QSize(20, 20));
     connect(about, &QPushButton::clicked, this, &MainMenu::about);
 
     addButton(QStringLiteral("Scores"), 0, &MainMenu::scores);
@@ -161,7 +163,7 @@ AboutScreen::AboutScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Scree
     setMinimumSize(300, 240);
     resize(440, 340);
 
-    picture_ = pictureLabel(this, QStringLiteral("about.jpg"), QRect(20, 16, 400, 260), QStringLiteral("information"));
+    picture_ = pictureLabel(this, QStringLiteral("qzt-info.png"), QRect(20, 16, 400, 260), QStringLiteral("information"));
     close_ = new ui::SmButt(this);
     close_->setButtCaption(QStringLiteral("Close"));
     close_->setFontSize(11);
