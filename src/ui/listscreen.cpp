@@ -10,13 +10,58 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+#include <limits>
 
 namespace ui {
 
 // ---- RecordGrid
+
+namespace {
+
+// A whole number typed into a cell as into a text box: nothing steps it, and
+// the arrow keys leave it for the row above or below (the grid takes them).
+class CellNumberEdit : public QSpinBox {
+public:
+    explicit CellNumberEdit(QWidget* parent) : QSpinBox(parent)
+    {
+        setFrame(false);
+        setButtonSymbols(QAbstractSpinBox::NoButtons);
+        setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    }
+    void stepBy(int) override {}
+
+protected:
+    StepEnabled stepEnabled() const override { return StepNone; }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        switch (e->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown: e->ignore(); return;
+        default: QSpinBox::keyPressEvent(e);
+        }
+    }
+    void wheelEvent(QWheelEvent* e) override { e->ignore(); }
+};
+
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (index.data(Qt::EditRole).typeId() == QMetaType::Int) return new CellNumberEdit(parent);
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+};
+
+}  // namespace
 
 RecordGrid::RecordGrid(const AppContext& ctx, RowSource& source, const QList<ColumnSpec>& columns, QWidget* parent)
     : QTableView(parent), source_(source), model_(new RecordTableModel(this))
@@ -46,6 +91,7 @@ RecordGrid::RecordGrid(const AppContext& ctx, RowSource& source, const QList<Col
         anyEditable = anyEditable || columns[c].editable;
         if (columns[c].ingrid) ingrids_[c] = std::make_unique<InGrid>(*this, c, ctx.clock, ctx.interaction);
     }
+    if (anyEditable) setItemDelegate(new CellDelegate(this));
     setEditTriggers(anyEditable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                       QAbstractItemView::AnyKeyPressed
                                 : QAbstractItemView::NoEditTriggers);
@@ -201,7 +247,9 @@ void RecordGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
 void RecordGrid::writeCell(int row, const QString& field, const QVariant& value)
 {
     if (row < 0 || row >= source_.size()) return;
-    const qint64 id = source_.row(row).id();
+    // The list stays on the row in hand: the one written, or the row that an
+    // arrow key or a click left the cell for.
+    const qint64 id = currentId_ ? currentId_ : source_.row(row).id();
     if (!source_.setField(row, field, value) || !source_.commit()) {
         source_.revert();
         emit writeFailed(source_.lastError());

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -178,6 +179,47 @@ TEST_F(EventsList, OrderTypedInTheListIsWrittenWhenTheCellIsLeft)
             EXPECT_EQ(row(c.event)->integer("porder"), c.stored);
             EXPECT_EQ(names(s), c.after);
             EXPECT_EQ(currentName(s), c.event);  // the row moved and stays current
+        }
+    });
+}
+
+TEST_F(EventsList, ArrowKeysLeaveAnOrderCellWithTheNumberAsTyped)
+{
+    add({"BARRELS", 1});
+    add({"POLES", 2});
+    add({"GOATS", 3});
+    add({"RIBBON", 4});
+    run([this](EventsScreen& s) {
+        // Typed straight into the cell; the arrows move to the next row and the
+        // wheel does nothing: neither steps the number typed.
+        struct Case {
+            int row;
+            const char* typed;
+            Qt::Key leave;
+            const char* event;
+            int stored;
+            QStringList after;
+            const char* landed;
+        } cases[] = {
+            {1, "7", Qt::Key_Down, "POLES", 7, {"BARRELS", "GOATS", "RIBBON", "POLES"}, "GOATS"},
+            {2, "0", Qt::Key_Up, "RIBBON", 0, {"RIBBON", "BARRELS", "GOATS", "POLES"}, "GOATS"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            s.grid()->goToCell(c.row, 1);
+            s.grid()->setFocus();
+            QTest::keyClicks(s.grid(), c.typed);  // typing opens the cell
+            auto* editor = s.grid()->viewport()->findChild<QSpinBox*>();
+            ASSERT_NE(editor, nullptr);
+            QWheelEvent wheel(QPointF(5, 5), editor->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(editor, &wheel);
+            QTest::keyClick(editor, c.leave);
+            QTest::qWait(20);
+            EXPECT_EQ(row(c.event)->integer("porder"), c.stored);
+            EXPECT_EQ(names(s), c.after);
+            EXPECT_EQ(currentName(s), c.landed);  // the row the arrow went to
+            EXPECT_TRUE(s.grid()->hasFocus());  // the cell closed
         }
     });
 }

@@ -18,7 +18,7 @@ namespace {
 const QString kTable = QStringLiteral("volqhelp");
 const QString kTitle = QStringLiteral("Help");
 constexpr int kMargin = 16;
-constexpr int kButtonW = 170;
+constexpr int kButtonW = 200;
 constexpr int kButtonH = 90;
 }  // namespace
 

@@ -63,6 +63,7 @@ EventsScreen::EventsScreen(const ui::AppContext& ctx, QWidget* parent)
     QWidget* page = entryPage();
     name_ = new ui::MaskedEdit(QString(20, QLatin1Char('X')), page);
     name_->setObjectName(QStringLiteral("event"));
+    name_->setMaximumWidth(name_->fontMetrics().horizontalAdvance(QString(24, QLatin1Char('M'))));
     addEntryField(QStringLiteral("Event Name"), name_);
 
     order_ = new ui::RangeSpinner(page);
@@ -70,6 +71,7 @@ EventsScreen::EventsScreen(const ui::AppContext& ctx, QWidget* parent)
     order_->setArrowRange(1, 100);
     // Typed: any whole number the field holds.
     order_->setTypedRange(-99, 999);
+    order_->setMaximumWidth(90);
     addEntryField(QStringLiteral("Order"), order_);
 
     stock_ = checkBox(QStringLiteral("Stock Required?"), QStringLiteral("roughstock"), page);
@@ -78,6 +80,7 @@ EventsScreen::EventsScreen(const ui::AppContext& ctx, QWidget* parent)
     timeOrScore_ = new ui::OptionGroup({QStringLiteral("Time"), QStringLiteral("Score")}, Qt::Horizontal, page);
     timeOrScore_->setObjectName(QStringLiteral("t_or_s"));
     timeOrScore_->setChoice(0);
+    timeOrScore_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     addEntryField(QString(), timeOrScore_);
 
     team_ = checkBox(QStringLiteral("Team Event?"), QStringLiteral("tevent"), page);
@@ -86,12 +89,14 @@ EventsScreen::EventsScreen(const ui::AppContext& ctx, QWidget* parent)
     level_ = new ui::RangeSpinner(page);
     level_->setObjectName(QStringLiteral("lev"));
     level_->setRanges(1, 2);
+    level_->setMaximumWidth(90);
     connect(level_, &ui::RangeSpinner::typedOutOfRange, this, &EventsScreen::payoutLevelRefused);
     addEntryField(QStringLiteral("Payout Level"), level_);
 
     category_ = new ui::OptionGroup({QStringLiteral("High School"), QStringLiteral("Wrangler")}, Qt::Horizontal, page);
     category_->setObjectName(QStringLiteral("etype"));
     category_->setChoice(0);
+    category_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     addEntryField(QString(), category_);
 
     countAa_ = checkBox(QStringLiteral("Calculate AA?"), QStringLiteral("countaa"), page);

@@ -2,6 +2,8 @@
 
 #include "ui/maskededit.h"
 
+#include <QHeaderView>
+
 namespace settings {
 
 const QString PositionsScreen::kRefusal = QStringLiteral("THIS TITLE CANNOT BE DELETED...");
@@ -41,6 +43,7 @@ PositionsScreen::PositionsScreen(const ui::AppContext& ctx, QWidget* parent)
                  std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("titles"), QStringLiteral("position")),
                  positionColumns(), positionSettings(), parent)
 {
+    grid()->horizontalHeader()->setStretchLastSection(true);  // the one column fills the list
     title_ = new ui::MaskedEdit(QString(35, QLatin1Char('!')), this);
     title_->setObjectName(QStringLiteral("position"));
     title_->setFocusPolicy(Qt::ClickFocus);  // outside the Tab order; Add and Edit put the cursor there

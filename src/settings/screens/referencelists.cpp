@@ -2,6 +2,8 @@
 
 #include "ui/maskededit.h"
 
+#include <QHeaderView>
+
 namespace settings {
 
 OneTextListScreen::Kind OneTextListScreen::classifications()
@@ -68,6 +70,7 @@ OneTextListScreen::OneTextListScreen(const ui::AppContext& ctx, const Kind& kind
 {
     setHelpId(kind.helpId, ui::HelpPolicy::OnActivate);
     setClosesAllTablesOnExit(true);
+    grid()->horizontalHeader()->setStretchLastSection(true);  // the one column fills the list
     edit_ = new ui::MaskedEdit(kind.mask, this);
     if (kind.mask.isEmpty()) edit_->setWidth(kind.width);
     edit_->setObjectName(kind.field);
@@ -120,6 +123,7 @@ SalesItemsScreen::SalesItemsScreen(const ui::AppContext& ctx, QWidget* parent)
     ui::WindowLook look;
     look.closeButton = look.minimiseButton = look.maximiseButton = true;
     setWindowLook(look);
+    grid()->horizontalHeader()->setStretchLastSection(true);
 
     desc_ = new ui::MaskedEdit(this);
     desc_->setWidth(50);
