@@ -211,6 +211,9 @@ void PressButton::keyReleaseEvent(QKeyEvent* e)
 
 SmButt::SmButt(QWidget* parent) : PressButton(parent)
 {
+    // Outside the Tab order: a click still takes focus first, so the field
+    // being left is written before the action runs.
+    setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_Hover, false);
     resize(sizeHint());
     showPicture(btnUp_);

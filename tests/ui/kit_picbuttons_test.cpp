@@ -161,7 +161,7 @@ TEST(SmButtPictures, KeyboardAndFocusOrder)
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(order, (QStringList{"field written", "action"}));
     EXPECT_TRUE(b->hasFocus());
-    EXPECT_EQ(b->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(b->focusPolicy(), Qt::ClickFocus);  // outside the Tab order
 
     order.clear();
     QTest::keyClick(b, Qt::Key_Space);
