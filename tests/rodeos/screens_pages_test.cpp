@@ -244,12 +244,13 @@ TEST_F(RodeoScreens, TemplateStoresExpenseWithoutAChoiceAndAsksBeforeDeleting)
         replaceText(child<ui::MoneyEdit>(s, "linenum"), "3");
         replaceText(child<ui::MaskedEdit>(s, "roddesc"), "ARENA RENT");
         replaceText(child<ui::MoneyEdit>(s, "amt"), "1250.00");
-        click(screen.button("Save"));
+        EXPECT_FALSE(screen.button("Save")->isVisible());  // Save and Cancel are picture buttons here
+        click(child<ui::SmPicBtn>(s, "Save"));
 
         screen.grid()->goToRow(0);
         click(screen.button("Edit"));
         EXPECT_EQ(child<ui::OptionGroup>(s, "i_or_e")->choice(), 1);  // an empty code shows "Expense"
-        click(screen.button("Save"));
+        click(child<ui::SmPicBtn>(s, "Save"));
 
         ia.answerMessage(ui::Button::Yes, rodeos::FinItems::deleteQuestion());
         screen.grid()->goToRow(0);

@@ -27,7 +27,7 @@ QList<ui::ColumnSpec> columns()
 {
     using Show = ui::ColumnSpec::Show;
     return {
-        column(QStringLiteral("Income / Expense"), QStringLiteral("i_or_e"), 110, Show::Auto),
+        column(QStringLiteral("Income / Expense"), QStringLiteral("i_or_e"), 120, Show::Auto),
         column(QStringLiteral("Date"), QStringLiteral("roddate"), 95, Show::Date),
         column(QStringLiteral("Description"), QStringLiteral("roddesc"), 280, Show::Auto),
         column(QStringLiteral("$ Amount "), QStringLiteral("amt"), 100, Show::Money),
@@ -54,22 +54,25 @@ FinancialsPage::FinancialsPage(const ui::AppContext& ctx, RodeoEditorState& stat
 {
     setObjectName(QStringLiteral("financialsPage"));
     rows_ = std::make_unique<ui::ListSource>(*data::findTable(QStringLiteral("roditems")));
-    auto* v = new QVBoxLayout(this);
+    auto* v = layout_ = new QVBoxLayout(this);
     grid_ = new ui::RecordGrid(ctx_, *rows_, columns(), this);
     grid_->setObjectName(QStringLiteral("itemGrid"));
     v->addWidget(grid_, 1);
 
-    auto* totals = new QGridLayout;
+    auto* totals = new QHBoxLayout;
     v->addLayout(totals);
     income_ = totalField(QStringLiteral("tincome"), this);
     expense_ = totalField(QStringLiteral("texpense"), this);
     net_ = totalField(QStringLiteral("botline"), this);
-    totals->addWidget(new QLabel(QStringLiteral("Total Income:"), this), 0, 0);
-    totals->addWidget(income_, 0, 1);
-    totals->addWidget(new QLabel(QStringLiteral("Total Expense:"), this), 0, 2);
-    totals->addWidget(expense_, 0, 3);
-    totals->addWidget(new QLabel(QStringLiteral("Net Income:"), this), 0, 4);
-    totals->addWidget(net_, 0, 5);
+    totals->addStretch(1);
+    for (const auto& [caption, field] : {std::pair{QStringLiteral("Total Income:"), income_},
+                                         std::pair{QStringLiteral("Total Expense:"), expense_},
+                                         std::pair{QStringLiteral("Net Income:"), net_}}) {
+        totals->addSpacing(16);
+        totals->addWidget(new QLabel(caption, this));
+        totals->addWidget(field);
+    }
+    totals->addStretch(1);
 
     listButtons_ = new QWidget(this);
     auto* lb = new QHBoxLayout(listButtons_);
@@ -101,10 +104,10 @@ FinancialsPage::FinancialsPage(const ui::AppContext& ctx, RodeoEditorState& stat
     amt_->setObjectName(QStringLiteral("amt"));
     amt_->setSelectOnEntry(true);
     amt_->setMaximumWidth(110);
-    eg->addWidget(choice_, 0, 0, 2, 1);
-    eg->addWidget(date_, 0, 1);
-    eg->addWidget(desc_, 0, 2);
-    eg->addWidget(amt_, 0, 3);
+    eg->addWidget(choice_, 0, 0, Qt::AlignTop);
+    eg->addWidget(date_, 0, 1, Qt::AlignTop);
+    eg->addWidget(desc_, 0, 2, Qt::AlignTop);
+    eg->addWidget(amt_, 0, 3, Qt::AlignTop);
     auto* saveB = new ui::SmPicBtn(ctx_.state, entryPanel_);
     saveB->setObjectName(QStringLiteral("itemSave"));
     saveB->setCaption(QStringLiteral("Save"));
@@ -120,6 +123,7 @@ FinancialsPage::FinancialsPage(const ui::AppContext& ctx, RodeoEditorState& stat
     eb->addStretch(1);
     eg->addLayout(eb, 1, 1, 1, 3);
     v->addWidget(entryPanel_);
+    v->addStretch(0);  // takes the room the shrunk grid leaves while an item is in hand
     entryPanel_->hide();
 
     connect(saveB, &ui::SmPicBtn::clicked, this, &FinancialsPage::save);
@@ -174,6 +178,7 @@ void FinancialsPage::showList(int highlight)
     row_ = -1;
     rows_->setRecords(items_.records());
     grid_->setMaximumHeight(QWIDGETSIZE_MAX);
+    layout_->setStretch(layout_->count() - 1, 0);
     grid_->recordModel()->refresh();
     grid_->goToRow(highlight);
     entryPanel_->hide();
@@ -195,6 +200,7 @@ void FinancialsPage::enterItem(int row)
     grid_->recordModel()->refresh();
     grid_->goToRow(0);
     grid_->setMaximumHeight(grid_->horizontalHeader()->height() + grid_->rowHeight(0) + 2 * grid_->frameWidth() + 2);
+    layout_->setStretch(layout_->count() - 1, 1);
     listButtons_->hide();
     entryPanel_->show();
     desc_->setFocus(Qt::OtherFocusReason);

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class QVBoxLayout;
+
 namespace ui {
 class DateEdit;
 class ListSource;
@@ -51,6 +53,7 @@ private:
     void failed();
 
     FinancialItems items_;
+    QVBoxLayout* layout_ = nullptr;
     std::unique_ptr<ui::ListSource> rows_;
     ui::RecordGrid* grid_ = nullptr;
     QWidget* listButtons_ = nullptr;

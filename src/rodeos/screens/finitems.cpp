@@ -4,6 +4,9 @@
 #include "rodeos/screens/columns.h"
 #include "ui/maskededit.h"
 #include "ui/optiongroup.h"
+#include "ui/picbuttons.h"
+
+#include <QBoxLayout>
 
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -16,7 +19,7 @@ QList<ui::ColumnSpec> columns()
 {
     using Show = ui::ColumnSpec::Show;
     return {
-        column(QStringLiteral("Income / Expense"), QStringLiteral("i_or_e"), 110, Show::Auto),
+        column(QStringLiteral("Income / Expense"), QStringLiteral("i_or_e"), 120, Show::Auto),
         column(QStringLiteral("*Order"), QStringLiteral("linenum"), 70, Show::Number, QStringLiteral("linenum")),
         column(QStringLiteral("*Description"), QStringLiteral("roddesc"), 320, Show::Auto, QStringLiteral("roddesc")),
         column(QStringLiteral("$ Amount"), QStringLiteral("amt"), 100, Show::Money),
@@ -64,6 +67,18 @@ FinItems::FinItems(const ui::AppContext& ctx, QWidget* parent)
     addEntryField(QString(), desc_);
     addEntryField(QString(), amt_);
     connect(choice_, &ui::OptionGroup::chosen, this, [this](int i) { this->ctx().state->set(kXchoice, i + 1); });
+
+    // "Save" and "Cancel" of this screen are the small picture buttons; they
+    // stand in the places of the pattern's own two, which stay hidden.
+    for (ui::SmButt* plain : {saveButton(), cancelButton()}) {
+        auto* pic = new ui::SmPicBtn(ctx.state, plain->parentWidget());
+        pic->setObjectName(plain->buttCaption());
+        pic->setCaption(plain->buttCaption());
+        pic->setFixedSize(110, 40);
+        connect(pic, &ui::SmPicBtn::clicked, plain, &ui::SmButt::clicked);
+        if (auto* row = qobject_cast<QBoxLayout*>(plain->parentWidget()->layout())) row->replaceWidget(plain, pic);
+        plain->hide();
+    }
 
     setChoice(0);
     resize(680, 420);
