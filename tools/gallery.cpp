@@ -74,6 +74,7 @@ void sampleRows(data::Database& db)
             "(2, 'AMY', 'ADAMS', 'ADAMS, AMY', 'JH', 1, 'LUBBOCK', 'TX', '806-555-9876', '', 'JTX0002')");
     db.exec("INSERT INTO rodeo (rodnum, rname, rcity, rdate, fstgo, fstpcent, assocfee, payplace) VALUES "
             "(1, 'SPRING ROUNDUP', 'AMARILLO', '2027-03-20', 1, 10000, 100, 4)");
+    db.exec("UPDATE sysinfo SET ridnum=2, rodnum=1");
     db.exec("INSERT INTO titles (position) VALUES ('PRESIDENT'), ('SECRETARY')");
     db.exec("INSERT INTO ridclass (ridclss) VALUES ('HIGH SCHOOL'), ('JUNIOR HIGH')");
     db.exec("INSERT INTO pnames (perfn) VALUES ('SATURDAY AM'), ('SUNDAY PM')");
