@@ -92,7 +92,7 @@ DivisionState chooseDivision(EditMode mode, const QString& chosen, const Divisio
                              const QString& storedClss, const QString& storedNatmemnum, const QString& ropest)
 {
     const QString c = chosen.trimmed();
-    if (c == current.clss.trimmed()) return {c, current.natmemnum, natMask(c)};
+    if (c == current.clss.trimmed()) return {c, current.natmemnum, current.mask};
     DivisionState r{c, {}, natMask(c)};
     if (mode == EditMode::Add)
         r.natmemnum = natPrefix(c, ropest) + QString(4, QLatin1Char(' '));

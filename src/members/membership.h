@@ -55,7 +55,7 @@ struct DivisionState {
     QString mask;
 };
 // Choosing "HS" or "JH". Choosing the division already in `current` changes
-// nothing. Add mode: the number becomes the new prefix and four blanks.
+// neither the number nor the mask. Add mode: the number becomes the new prefix and four blanks.
 // Change mode: back on the stored division the stored number returns; on the
 // other one the stored number's digits follow the new prefix.
 DivisionState chooseDivision(EditMode mode, const QString& chosen, const DivisionState& current,

@@ -47,6 +47,12 @@ TEST(NationalNumber, AddModeBuildsPrefixAndPadsDigits)
 
 TEST(NationalNumber, ChangeModeCarriesDigitsAndRestoresStoredNumber)
 {
+    // The stored division chosen before any switch: mask and number unchanged.
+    const DivisionState opened{"HS", "TX0012", natMask("")};
+    const DivisionState same = chooseDivision(EditMode::Change, "HS", opened, "HS", "TX0012", TX);
+    EXPECT_EQ(same.mask, "!!!!!!!");
+    EXPECT_EQ(same.natmemnum, "TX0012");
+
     DivisionState s{"HS", "TX0012", natMask("HS")};
     s = chooseDivision(EditMode::Change, "JH", s, "HS", "TX0012", TX);
     EXPECT_EQ(s.natmemnum, "JTX0012");

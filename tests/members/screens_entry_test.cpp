@@ -128,6 +128,10 @@ TEST(MembershipEntry, NationalNumberInChangeModeFollowsTheStoredOne)
         EXPECT_TRUE(d.ia.timedTexts().isEmpty());  // a division is there
         EXPECT_EQ(child<ui::OptionGroup>(s, "clss")->choice(), 0);
         EXPECT_EQ(nat->value(), "TX0012");
+        // The stored division chosen again before any switch changes nothing.
+        click(option(s, "clss", 0));
+        EXPECT_EQ(nat->mask(), "!!!!!!!");
+        EXPECT_EQ(nat->value(), "TX0012");
         click(option(s, "clss", 1));
         EXPECT_EQ(nat->value(), "JTX0012");
         EXPECT_EQ(nat->mask(), "!!!9999");
@@ -329,6 +333,15 @@ TEST(MembershipEntry, ZipMaskFollowsTheStateOrProvince)
     });
     EXPECT_EQ(d.rider(5)->text("zip"), "K1A 0B1");
     EXPECT_EQ(d.rider(5)->text("st"), "ON");
+
+    // Opened again, the stored postal code shows whole under its own mask.
+    const data::Record on = d.rider(5).value();
+    d.openEntry("C", &on, [&](ui::Screen& s) {
+        activate(s);
+        EXPECT_EQ(edit(s, "zip")->mask(), "!9! 9!9");
+        EXPECT_EQ(edit(s, "zip")->value(), "K1A 0B1");
+        exitScreen(s);
+    });
 }
 
 TEST(MembershipEntry, PositionOfANonMember)

@@ -193,7 +193,7 @@ void MembershipScreen::build()
         connect(st, &ui::MaskedEdit::left, this, &MembershipScreen::leaveSt);
         h->addWidget(st);
         h->addWidget(caption(QStringLiteral("Zip:"), line));
-        h->addWidget(maskedField(QStringLiteral("zip"), zipMask(QString())), 1);
+        h->addWidget(maskedField(QStringLiteral("zip"), zipMask(copy_.text(QStringLiteral("st")))), 1);
         row(contact, QStringLiteral("St:"), line);
     }
     row(contact, QStringLiteral("Email Address:"), textField(QStringLiteral("email"), 50, false));
@@ -440,7 +440,7 @@ void MembershipScreen::activated()
     }
     grade_->setValueQuietly(gradeValue(copy_.text(QStringLiteral("grade"))));
     showPositionControls();
-    edits_.value(QStringLiteral("zip"))->setMask(zipMask(copy_.text(QStringLiteral("st"))));
+    setZipMask();
 
     const QString clss = copy_.text(QStringLiteral("clss")).trimmed();
     clss_->setChoice(clss == QLatin1String("HS") ? 0 : clss == QLatin1String("JH") ? 1 : -1);
@@ -489,9 +489,17 @@ void MembershipScreen::leaveNatmemnum()
 
 // ---- zip, birth date, age
 
-void MembershipScreen::leaveSt()
+void MembershipScreen::leaveSt() { setZipMask(); }
+
+// The zip is shown again from the copy under the new mask: what the field held
+// under the old mask may have lost characters the new one keeps.
+void MembershipScreen::setZipMask()
 {
-    edits_.value(QStringLiteral("zip"))->setMask(zipMask(copy_.text(QStringLiteral("st"))));
+    ui::MaskedEdit* zip = edits_.value(QStringLiteral("zip"));
+    const bool was = zip->blockSignals(true);
+    zip->setMask(zipMask(copy_.text(QStringLiteral("st"))));
+    zip->setValue(copy_.text(QStringLiteral("zip")));
+    zip->blockSignals(was);
 }
 
 void MembershipScreen::setAge(int age)

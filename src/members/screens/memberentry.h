@@ -53,6 +53,7 @@ private:
     void leaveNatmemnum();
     void setNatmemnum(const QString& number);
     void leaveSt();
+    void setZipMask();
     void leaveBday();
     void leaveInssent();
     void setAge(int age);
