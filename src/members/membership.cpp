@@ -92,7 +92,9 @@ DivisionState chooseDivision(EditMode mode, const QString& chosen, const Divisio
                              const QString& storedClss, const QString& storedNatmemnum, const QString& ropest)
 {
     const QString c = chosen.trimmed();
-    if (c == current.clss.trimmed()) return {c, current.natmemnum, current.mask};
+    // In add mode every choice starts the number again; in change mode the
+    // division already shown keeps its number and mask.
+    if (mode != EditMode::Add && c == current.clss.trimmed()) return {c, current.natmemnum, current.mask};
     DivisionState r{c, {}, natMask(c)};
     if (mode == EditMode::Add)
         r.natmemnum = natPrefix(c, ropest) + QString(4, QLatin1Char(' '));

@@ -41,8 +41,8 @@ TEST(NationalNumber, AddModeBuildsPrefixAndPadsDigits)
     EXPECT_EQ(jh.mask, "!!!9999");
     const DivisionState back = chooseDivision(EditMode::Add, "HS", {"JH", "JTX0055", jh.mask}, {}, {}, TX);
     EXPECT_EQ(back.natmemnum, "TX    ");
-    // Choosing the division already chosen keeps what was typed.
-    EXPECT_EQ(chooseDivision(EditMode::Add, "HS", {"HS", "TX0012", "!!9999"}, {}, {}, TX).natmemnum, "TX0012");
+    // Every choice starts again, the division already chosen included.
+    EXPECT_EQ(chooseDivision(EditMode::Add, "HS", {"HS", "TX0012", "!!9999"}, {}, {}, TX).natmemnum, "TX    ");
 }
 
 TEST(NationalNumber, ChangeModeCarriesDigitsAndRestoresStoredNumber)
