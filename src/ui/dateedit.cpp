@@ -1,5 +1,7 @@
 #include "ui/dateedit.h"
 
+#include "ui/fieldcheck.h"
+
 #include <QFocusEvent>
 #include <QTimer>
 
@@ -30,7 +32,7 @@ void DateEdit::focusOutEvent(QFocusEvent* e)
     if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason) return;
     if (isAcceptable()) return;
     emit invalidDate();
-    if (keepFocus_) QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
+    if (keepFocus_) keepFocusAfterRefusal(this);
 }
 
 }  // namespace ui

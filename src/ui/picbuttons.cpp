@@ -1,5 +1,7 @@
 #include "ui/picbuttons.h"
 
+#include "ui/fieldcheck.h"
+
 #include "data/appstate.h"
 
 #include <QDir>
@@ -166,10 +168,12 @@ void PressButton::leaveEvent(QEvent*)
 
 void PressButton::mousePressEvent(QMouseEvent* e)
 {
-    // Taking the focus first lets the field being left write its value.
+    // Taking the focus first lets the field being left write its value; a
+    // field that refuses its value keeps the cursor and the click is dropped.
     setFocus(Qt::MouseFocusReason);
+    const bool refused = refusedSince(this);
     showPicture(pressedPicture());
-    pressed_ = e->button() == Qt::LeftButton;
+    pressed_ = e->button() == Qt::LeftButton && !refused;
     e->accept();
 }
 

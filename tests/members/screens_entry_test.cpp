@@ -223,6 +223,19 @@ TEST(MembershipEntry, BirthDateSetsTheAgeOrIsRefusedWithTheBell)
             EXPECT_EQ(QApplication::focusWidget(), bday);
             EXPECT_EQ(entry(s).copy().date("bday"), QDate(1995, 8, 2));  // the accepted date stays
         }
+        // A refused date followed at once by a click on "Save": the cursor
+        // stays in the field and the save does not run.
+        d.ia.clearCalls();
+        focusOn(bday);
+        bday->selectAll();
+        QTest::keyClick(bday, Qt::Key_Delete);
+        saveScreen(s);
+        settle();
+        EXPECT_EQ(d.ia.bells(), 1);
+        EXPECT_TRUE(d.ia.callsOf("message").isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), bday);
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_EQ(d.counter(), 41);
         // An age typed by hand stands until the insurance date is left.
         bday->setText("08/02/1995");
         focusOn(age);

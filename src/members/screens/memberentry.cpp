@@ -21,6 +21,7 @@
 #include "members/riderrecord.h"
 #include "members/screens/screencopy.h"
 #include "ui/dateedit.h"
+#include "ui/fieldcheck.h"
 #include "ui/interaction.h"
 #include "ui/maskededit.h"
 #include "ui/optiongroup.h"
@@ -476,6 +477,8 @@ void MembershipScreen::leaveDivision()
     if (!copy_.text(QStringLiteral("clss")).trimmed().isEmpty()) return;
     const Notice n = divisionMissingNotice();
     ctx().interaction->timed(n.text, n.seconds, n.bell);
+    // The cursor goes back, but a button clicked meanwhile still runs, so
+    // "Exit" always leaves a screen on which no division was chosen.
     QWidget* back = clss_->option(0);
     QTimer::singleShot(0, back, [back] { back->setFocus(Qt::OtherFocusReason); });
 }
@@ -514,7 +517,7 @@ void MembershipScreen::leaveBday()
     const BirthDateCheck check = checkBirthDate(bday->date(), ctx().clock->today(), curryear_);
     if (!check.accepted) {
         ctx().interaction->bell();
-        QTimer::singleShot(0, bday, [bday] { bday->setFocus(Qt::OtherFocusReason); });
+        ui::keepFocusAfterRefusal(bday);
         return;
     }
     copy_.setDate(QStringLiteral("bday"), bday->date());
