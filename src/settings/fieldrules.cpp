@@ -2,7 +2,7 @@
 
 #include "data/database.h"
 #include "data/settings.h"
-#include "members/masks.h"
+#include "data/mask.h"
 
 namespace settings {
 
@@ -97,7 +97,7 @@ const FieldRule* editorField(const QString& field)
     return nullptr;
 }
 
-QString applyMask(const QString& mask, const QString& typed) { return members::applyMask(mask, typed); }
+QString applyMask(const QString& mask, const QString& typed) { return data::applyMask(mask, typed); }
 
 QString fitToField(const QString& field, const QString& typed)
 {
