@@ -4,6 +4,8 @@
 
 namespace data {
 
+namespace {
+
 __int128 pow10i(int n)
 {
     __int128 r = 1;
@@ -26,16 +28,18 @@ __int128 divRoundHalfAway(__int128 num, __int128 den)
     return neg ? -q : q;
 }
 
-static std::int64_t narrow(__int128 v)
+std::int64_t narrow(__int128 v)
 {
     if (v > INT64_MAX || v < INT64_MIN) throw std::overflow_error("fixed-point overflow");
     return static_cast<std::int64_t>(v);
 }
 
-static __int128 align(const Fixed& f, int scale)
+__int128 align(const Fixed& f, int scale)
 {
     return static_cast<__int128>(f.units()) * pow10i(scale - f.scale());
 }
+
+}  // namespace
 
 Fixed Fixed::fromInt(std::int64_t whole, int scale)
 {

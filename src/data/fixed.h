@@ -23,7 +23,6 @@ public:
     bool isNegative() const { return units_ < 0; }
 
     Fixed rounded(int scale) const;  // half away from zero
-    Fixed withScale(int scale) const { return rounded(scale); }
 
     // Plain text with exactly scale() decimals: "1234.50", "-0.50".
     QString toString() const;
@@ -55,9 +54,5 @@ private:
     std::int64_t units_ = 0;
     int scale_ = 0;
 };
-
-// Division of two 128-bit integers rounded half away from zero.
-__int128 divRoundHalfAway(__int128 num, __int128 den);
-__int128 pow10i(int n);
 
 }  // namespace data

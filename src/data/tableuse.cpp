@@ -20,16 +20,20 @@ int TableUse::openFd(const QString& table)
     return ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
 }
 
-bool TableUse::useShared(const QString& table)
+TableUse::Hold* TableUse::holdFor(const QString& table)
 {
     Hold& h = holds_[table];
-    if (h.fd < 0) {
-        h.fd = openFd(table);
-        if (h.fd < 0) {
-            holds_.remove(table);
-            return false;
-        }
-    }
+    if (h.fd < 0) h.fd = openFd(table);
+    if (h.fd >= 0) return &h;
+    holds_.remove(table);
+    return nullptr;
+}
+
+bool TableUse::useShared(const QString& table)
+{
+    Hold* held = holdFor(table);
+    if (!held) return false;
+    Hold& h = *held;
     if (h.shared == 0 && h.exclusive == 0) {
         if (::flock(h.fd, LOCK_SH | LOCK_NB) != 0) {
             ::close(h.fd);
@@ -43,14 +47,9 @@ bool TableUse::useShared(const QString& table)
 
 bool TableUse::useExclusive(const QString& table)
 {
-    Hold& h = holds_[table];
-    if (h.fd < 0) {
-        h.fd = openFd(table);
-        if (h.fd < 0) {
-            holds_.remove(table);
-            return false;
-        }
-    }
+    Hold* held = holdFor(table);
+    if (!held) return false;
+    Hold& h = *held;
     if (h.exclusive == 0) {
         if (::flock(h.fd, LOCK_EX | LOCK_NB) != 0) {
             // A failed conversion may have dropped our own shared hold: take it back.

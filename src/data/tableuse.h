@@ -37,6 +37,7 @@ private:
         int exclusive = 0;
     };
     int openFd(const QString& table);
+    Hold* holdFor(const QString& table);  // with its lock file open; nullptr when it cannot be
     void settle(const QString& table);
     QString folder_;
     QHash<QString, Hold> holds_;
