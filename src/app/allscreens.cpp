@@ -3,6 +3,7 @@
 #include "app/screens/helpregister.h"
 #include "app/screens/registerscreens.h"
 #include "app/screens/utilmenu.h"
+#include "exchange/screens/register.h"
 #include "members/screens/register.h"
 #include "rodeos/screens/feecopyregister.h"
 #include "rodeos/screens/pointshelp.h"
@@ -25,6 +26,7 @@ void registerAllScreens(ui::ScreenRegistry& registry, ui::HotKeys* hotKeys)
     settings::registerReferenceScreens(registry);
     settings::registerEventsScreen(registry);
     settings::registerSettingsScreens(registry);
+    exchange::registerScreens(registry);
 }
 
 }  // namespace app
