@@ -1,0 +1,80 @@
+#include "exchange/filecopy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace exchange {
+
+namespace {
+QString g_floppy = QStringLiteral("/media/floppy0");
+}
+
+QString floppyFolder() { return g_floppy; }
+void setFloppyFolder(const QString& folder) { g_floppy = folder; }
+
+FileCopy copyFileTo(const QString& source, const QString& target)
+{
+    FileCopy r;
+    const QFileInfo from(source), to(target);
+    if (!from.isFile()) {
+        r.error = QStringLiteral("The file %1 cannot be found.").arg(QDir::toNativeSeparators(source));
+        return r;
+    }
+    if (to.exists() && from.canonicalFilePath() == to.canonicalFilePath()) {
+        r.error = QStringLiteral("The file %1 cannot be copied onto itself; choose another name or folder.")
+                      .arg(QDir::toNativeSeparators(source));
+        return r;
+    }
+    if (!to.absoluteDir().exists()) {
+        r.error = QStringLiteral("The folder %1 cannot be found.").arg(QDir::toNativeSeparators(to.absolutePath()));
+        return r;
+    }
+    const QString temp = to.absoluteDir().filePath(
+        QStringLiteral(".%1.%2.tmp").arg(to.fileName(), QUuid::createUuid().toString(QUuid::Id128).left(12)));
+    QFile in(source), out(temp);
+    auto fail = [&](const QString& why) {
+        out.close();
+        QFile::remove(temp);
+        r.result = FileCopy::Failed;
+        r.error = QStringLiteral("The file %1 could not be copied to %2: %3")
+                      .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(target), why);
+        return r;
+    };
+    if (!in.open(QIODevice::ReadOnly)) return fail(in.errorString());
+    if (!out.open(QIODevice::WriteOnly)) return fail(out.errorString());
+    char buf[65536];
+    for (;;) {
+        const qint64 got = in.read(buf, sizeof buf);
+        if (got < 0) return fail(in.errorString());
+        if (got == 0) break;
+        if (out.write(buf, got) != got) return fail(out.errorString());
+    }
+    if (!out.flush()) return fail(out.errorString());
+    out.close();
+    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(to.absoluteFilePath()).constData()) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    r.result = FileCopy::Copied;
+    return r;
+}
+
+FileCopy copyToFloppy(const QString& source, const QString& folder)
+{
+    FileCopy r;
+    const QFileInfo from(source);
+    if (!QFileInfo(folder).isDir()) {
+        r.error = QStringLiteral("There is no floppy disk at %1.").arg(QDir::toNativeSeparators(folder));
+        return r;
+    }
+    if (from.isFile() && from.size() > kFloppyBytes) {
+        r.result = FileCopy::TooLarge;
+        return r;
+    }
+    return copyFileTo(source, QDir(folder).filePath(from.fileName()));
+}
+
+}  // namespace exchange

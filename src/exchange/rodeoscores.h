@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+namespace data {
+class Database;
+class TableUse;
+}  // namespace data
+
+namespace exchange {
+
+struct RodeoScoresFile {
+    bool ok = false;
+    bool inUse = false;
+    QString error;
+    QString fileName;  // RODEO<n>.ROD
+    QString path;
+    int rows = 0;
+};
+
+// Writes every entry of rodeo `rodnum` as the single-rodeo scores file in the
+// data folder's "zips" (replacing one of the same name).
+RodeoScoresFile writeRodeoScores(data::Database& db, data::TableUse& use, qint64 rodnum);
+
+struct RodeoScoresImport {
+    bool ok = false;
+    bool inUse = false;
+    QString error;
+    qint64 rodnum = 0;
+    int rows = 0;
+};
+
+// Replaces the entries of the file's rodeo with the file's rows, in one
+// transaction under an exclusive hold of `scores`. A file whose rows belong to
+// more than one rodeo, or that carries an entry number another rodeo already
+// uses, is refused whole. The entry counters rise to the highest numbers taken.
+RodeoScoresImport importRodeoScores(data::Database& db, data::TableUse& use, const QString& path);
+
+}  // namespace exchange
