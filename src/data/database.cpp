@@ -3,12 +3,18 @@
 #include "data/delivered.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSet>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QTextStream>
 #include <QUuid>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace data {
 
@@ -61,6 +67,127 @@ QString Database::path() const { return QDir(folder_).filePath(QStringLiteral("q
 
 bool Database::isOpen() const { return db_.isValid() && db_.isOpen(); }
 
+namespace {
+
+quint32 be32(const QByteArray& h, int at)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(h.constData() + at);
+    return (quint32(b[0]) << 24) | (quint32(b[1]) << 16) | (quint32(b[2]) << 8) | quint32(b[3]);
+}
+
+// The byte SQLite readers and writers lock to take a shared hold (see its file-locking notes):
+// a read lock there keeps any writer from changing the file while its header is read.
+constexpr off_t kSqliteSharedFirst = 0x40000002;
+constexpr off_t kSqliteSharedSize = 510;
+
+// Reads the first 100 bytes and the size of a database file while no writer can change it.
+bool readHeaderSteady(const QString& file, QByteArray* head, qint64* size)
+{
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct flock l{};
+    l.l_type = F_RDLCK;
+    l.l_whence = SEEK_SET;
+    l.l_start = kSqliteSharedFirst;
+    l.l_len = kSqliteSharedSize;
+    QElapsedTimer waited;
+    waited.start();
+    bool locked = false;
+    for (;;) {
+        if (::fcntl(fd, F_OFD_SETLK, &l) == 0) {
+            locked = true;
+            break;
+        }
+        // Without open-file-description locks the header is read as it is.
+        if ((errno != EAGAIN && errno != EACCES) || waited.elapsed() > g_busyTimeoutMs) break;
+        ::usleep(5000);
+    }
+    QByteArray h(100, '\0');
+    const ssize_t n = ::pread(fd, h.data(), h.size(), 0);
+    struct stat st{};
+    const bool ok = n >= 0 && ::fstat(fd, &st) == 0;
+    if (locked) {
+        l.l_type = F_UNLCK;
+        ::fcntl(fd, F_OFD_SETLK, &l);
+    }
+    ::close(fd);
+    if (!ok) return false;
+    h.resize(n);
+    *head = h;
+    *size = st.st_size;
+    return true;
+}
+
+}  // namespace
+
+QString Database::notOursMessage(const QString& file)
+{
+    return QStringLiteral("The file %1 is not a RodeoDesk data file. It was left as it is.").arg(file);
+}
+
+QString Database::newerMessage(const QString& file)
+{
+    return QStringLiteral("The data file %1 was made by a newer version of RodeoDesk. Use that version, "
+                          "or restore a backup made with this one. The file was left as it is.")
+        .arg(file);
+}
+
+QString Database::damagedMessage(const QString& file)
+{
+    return QStringLiteral("The data file %1 is damaged. Restore the data folder from a backup. "
+                          "The file was left as it is.")
+        .arg(file);
+}
+
+bool Database::checkHeader(const QString& file, QString* why)
+{
+    QByteArray h;
+    qint64 size = 0;
+    if (!readHeaderSteady(file, &h, &size)) {
+        *why = QStringLiteral("The data file %1 cannot be read.").arg(file);
+        return false;
+    }
+    const bool hotJournal = QFileInfo(file + QStringLiteral("-journal")).size() > 0;
+    if (size == 0) {
+        // SQLite would play a journal left beside an empty file into it.
+        if (!hotJournal) return true;
+        *why = notOursMessage(file);
+        return false;
+    }
+    if (h.size() < 16 || h.left(16) != QByteArray("SQLite format 3\0", 16)) {
+        *why = notOursMessage(file);
+        return false;
+    }
+    if (h.size() < 100) {
+        *why = damagedMessage(file);
+        return false;
+    }
+    const quint32 appId = be32(h, 68);
+    const quint32 version = be32(h, 60);
+    const quint32 rawPage = (quint32(quint8(h[16])) << 8) | quint8(h[17]);
+    const qint64 pageSize = rawPage == 1 ? 65536 : rawPage;
+    const qint64 pages = be32(h, 92) == be32(h, 24) ? be32(h, 28) : 0;
+    if (appId != quint32(kApplicationId)) {
+        // A file without an id is taken over only while it holds nothing yet.
+        const bool blank = appId == 0 && version == 0 && !hotJournal && size <= pageSize;
+        if (!blank) {
+            *why = notOursMessage(file);
+            return false;
+        }
+    }
+    if (version > quint32(kSchemaVersion)) {
+        *why = newerMessage(file);
+        return false;
+    }
+    const bool pageSizeOk = pageSize >= 512 && pageSize <= 65536 && (pageSize & (pageSize - 1)) == 0;
+    // A crashed commit that grew the file may leave it short until its journal is rolled back.
+    if (!pageSizeOk || (!hotJournal && pages > 0 && size < pages * pageSize)) {
+        *why = damagedMessage(file);
+        return false;
+    }
+    return true;
+}
+
 bool Database::open(const QString& folder, QString* error)
 {
     close();
@@ -72,29 +199,23 @@ bool Database::open(const QString& folder, QString* error)
         close();
         return false;
     };
-    if (!createdNow_) {
-        // Look at the header before SQLite touches the file, so a foreign file is never changed.
-        QFile f(file);
-        if (!f.open(QIODevice::ReadOnly)) return fail(QStringLiteral("The data file %1 cannot be read.").arg(file));
-        const QByteArray head = f.read(16);
-        if (f.size() > 0 && head != QByteArray("SQLite format 3\0", 16))
-            return fail(QStringLiteral("The file %1 is not a RodeoDesk data file.").arg(file));
-    }
+    // Look at the header before SQLite reads the file: SQLite would roll back a foreign
+    // file's journal or take over a newer build's file.
+    QString why;
+    if (!createdNow_ && !checkHeader(file, &why)) return fail(why);
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connName_);
     db_.setDatabaseName(file);
     db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(g_busyTimeoutMs));
     if (!db_.open()) return fail(QStringLiteral("The data file %1 cannot be opened: %2").arg(file, db_.lastError().text()));
-    bool ok = false;
-    QSqlQuery q = query(QStringLiteral("PRAGMA application_id"), {}, &ok);
-    if (!ok || !q.next()) return fail(QStringLiteral("The file %1 is not a RodeoDesk data file.").arg(file));
-    const int appId = q.value(0).toInt();
-    q.finish();
-    QSqlQuery tc = query(QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, &ok);
-    const int objects = ok && tc.next() ? tc.value(0).toInt() : -1;
+    QSqlQuery tc(db_);
+    tc.setForwardOnly(true);
+    if (!tc.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !tc.next()) {
+        const int code = tc.lastError().nativeErrorCode().toInt() & 0xff;
+        if (code == 11 || code == 26) return fail(damagedMessage(file));  // SQLITE_CORRUPT, SQLITE_NOTADB
+        return fail(QStringLiteral("The data file %1 cannot be opened: %2").arg(file, tc.lastError().text()));
+    }
+    const int objects = tc.value(0).toInt();
     tc.finish();
-    if (objects < 0) return fail(QStringLiteral("The file %1 is not a RodeoDesk data file.").arg(file));
-    if (appId != kApplicationId && !(appId == 0 && objects == 0))
-        return fail(QStringLiteral("The file %1 is not a RodeoDesk data file.").arg(file));
     if (objects == 0) createdNow_ = true;
     exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
     exec(QStringLiteral("PRAGMA synchronous=FULL"));

@@ -41,6 +41,12 @@ public:
     bool open(const QString& folder, QString* error = nullptr);
     void close();
     bool isOpen() const;
+    // Refuses, without changing it, a qv.db that is not ours, was made by a newer
+    // version or is plainly damaged; judged from its header alone.
+    static bool checkHeader(const QString& file, QString* why);
+    static QString notOursMessage(const QString& file);
+    static QString newerMessage(const QString& file);
+    static QString damagedMessage(const QString& file);
     bool createdNow() const { return createdNow_; }
     QString folder() const { return folder_; }
     QString path() const;

@@ -1,45 +1,109 @@
 #include "data/tableuse.h"
 
+#include "data/database.h"
+
 #include <QDir>
 #include <QFile>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
-#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace data {
+
+namespace {
+
+QString systemError(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
+
+}  // namespace
 
 TableUse::TableUse(const QString& folder) : folder_(folder) {}
 
 TableUse::~TableUse() { closeAll(); }
 
+void TableUse::refuse(Refusal why, const QString& message)
+{
+    refusal_ = why;
+    refusalMessage_ = message;
+}
+
 int TableUse::openFd(const QString& table)
 {
     QDir d(folder_);
-    d.mkpath(QStringLiteral(".locks"));
-    const QByteArray path = QFile::encodeName(d.filePath(QStringLiteral(".locks/") + table + QStringLiteral(".lock")));
-    return ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const QString dir = d.filePath(QStringLiteral(".locks"));
+    const QByteArray nativeDir = QFile::encodeName(dir);
+    // Every user of the folder takes write locks here, which needs the files open for writing.
+    // (Files an earlier build made 0644 are opened up where this user owns them.)
+    struct stat st{};
+    if (::mkdir(nativeDir.constData(), 0777) == 0 || (::stat(nativeDir.constData(), &st) == 0 && (st.st_mode & 0777) != 0777))
+        ::chmod(nativeDir.constData(), 0777);
+    const QByteArray path = QFile::encodeName(dir + QStringLiteral("/") + table + QStringLiteral(".lock"));
+    int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // Without write permission a shared hold still works; an exclusive one is refused as such.
+    if (fd < 0 && errno == EACCES) fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        if (::fstat(fd, &st) == 0 && (st.st_mode & 0666) != 0666) ::fchmod(fd, 0666);
+        return fd;
+    }
+    {
+        const int e = errno;
+        refuse(Refusal::Failed, QStringLiteral("The table %1 cannot be opened for use: its lock file %2 cannot be opened (%3).")
+                                    .arg(table, QString::fromLocal8Bit(path), systemError(e)));
+    }
+    return fd;
 }
 
 TableUse::Hold* TableUse::holdFor(const QString& table)
 {
+    auto it = holds_.find(table);
+    if (it != holds_.end()) return &it.value();
+    const int fd = openFd(table);
+    if (fd < 0) return nullptr;
     Hold& h = holds_[table];
-    if (h.fd < 0) h.fd = openFd(table);
-    if (h.fd >= 0) return &h;
-    holds_.remove(table);
-    return nullptr;
+    h.fd = fd;
+    return &h;
+}
+
+// Sets this station's lock on the whole lock file to `type`, at once or not at all.
+// A refused change leaves the lock as it was.
+bool TableUse::lock(const QString& table, Hold& h, short type)
+{
+    struct flock l{};
+    l.l_type = type;
+    l.l_whence = SEEK_SET;
+    l.l_start = 0;
+    l.l_len = 0;
+    l.l_pid = 0;
+    if (::fcntl(h.fd, F_OFD_SETLK, &l) == 0) return true;
+    const int e = errno;
+    if (e == EAGAIN || e == EACCES)
+        refuse(Refusal::InUse, dataInUseMessage());
+    else if (e == EBADF)
+        refuse(Refusal::Failed, QStringLiteral("The table %1 cannot be held for use at this station: its lock file "
+                                               "cannot be written by this user.").arg(table));
+    else
+        refuse(Refusal::Failed, QStringLiteral("The table %1 cannot be held for use at this station (%2).").arg(table, systemError(e)));
+    return false;
+}
+
+void TableUse::drop(const QString& table)
+{
+    auto it = holds_.find(table);
+    if (it == holds_.end()) return;
+    ::close(it->fd);  // ends the lock with its open file description
+    holds_.erase(it);
 }
 
 bool TableUse::useShared(const QString& table)
 {
+    refuse(Refusal::None, {});
     Hold* held = holdFor(table);
     if (!held) return false;
     Hold& h = *held;
-    if (h.shared == 0 && h.exclusive == 0) {
-        if (::flock(h.fd, LOCK_SH | LOCK_NB) != 0) {
-            ::close(h.fd);
-            holds_.remove(table);
-            return false;
-        }
+    if (h.shared == 0 && h.exclusive == 0 && !lock(table, h, F_RDLCK)) {
+        drop(table);
+        return false;
     }
     ++h.shared;
     return true;
@@ -47,20 +111,13 @@ bool TableUse::useShared(const QString& table)
 
 bool TableUse::useExclusive(const QString& table)
 {
+    refuse(Refusal::None, {});
     Hold* held = holdFor(table);
     if (!held) return false;
     Hold& h = *held;
-    if (h.exclusive == 0) {
-        if (::flock(h.fd, LOCK_EX | LOCK_NB) != 0) {
-            // A failed conversion may have dropped our own shared hold: take it back.
-            if (h.shared > 0) {
-                ::flock(h.fd, LOCK_SH | LOCK_NB);
-            } else {
-                ::close(h.fd);
-                holds_.remove(table);
-            }
-            return false;
-        }
+    if (h.exclusive == 0 && !lock(table, h, F_WRLCK)) {
+        if (h.shared == 0) drop(table);
+        return false;
     }
     ++h.exclusive;
     return true;
@@ -71,7 +128,10 @@ bool TableUse::useExclusive(const QStringList& tables)
     QStringList got;
     for (const auto& t : tables) {
         if (!useExclusive(t)) {
+            const Refusal why = refusal_;
+            const QString message = refusalMessage_;
             for (const auto& g : got) releaseExclusive(g);
+            refuse(why, message);
             return false;
         }
         got << t;
@@ -86,12 +146,11 @@ void TableUse::settle(const QString& table)
     Hold& h = it.value();
     if (h.exclusive > 0) return;
     if (h.shared > 0) {
-        ::flock(h.fd, LOCK_SH);  // downgrade
+        // A downgrade of our own lock conflicts with nobody; it cannot fail for being in use.
+        lock(table, h, F_RDLCK);
         return;
     }
-    ::flock(h.fd, LOCK_UN);
-    ::close(h.fd);
-    holds_.erase(it);
+    drop(table);
 }
 
 void TableUse::release(const QString& table)
@@ -112,10 +171,7 @@ void TableUse::releaseExclusive(const QString& table)
 
 void TableUse::closeAll()
 {
-    for (auto it = holds_.begin(); it != holds_.end(); ++it) {
-        ::flock(it->fd, LOCK_UN);
-        ::close(it->fd);
-    }
+    for (auto it = holds_.begin(); it != holds_.end(); ++it) ::close(it->fd);
     holds_.clear();
 }
 

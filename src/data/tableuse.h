@@ -8,7 +8,8 @@ namespace data {
 
 // Table use across stations: a shared hold while a screen has a table open,
 // an exclusive hold for operations that need the table to themselves. Holds are
-// flock()s on <folder>/.locks/<table>.lock and die with the process.
+// open-file-description locks on <folder>/.locks/<table>.lock: a refused upgrade
+// keeps the shared hold, a downgrade never waits, and they die with the process.
 class TableUse {
 public:
     explicit TableUse(const QString& folder);
@@ -26,6 +27,14 @@ public:
     void releaseExclusive(const QString& table);  // one exclusive hold (back to shared if still held so)
     void closeAll();                              // every hold of this station
 
+    // Why the last refused hold was refused: InUse when another station holds the
+    // table, Failed when the hold could not be taken at all (no permission, a
+    // read-only folder, a file system without these locks).
+    enum class Refusal { None, InUse, Failed };
+    Refusal lastRefusal() const { return refusal_; }
+    // The message for the last refusal (the data-in-use message for InUse).
+    QString lastRefusalMessage() const { return refusalMessage_; }
+
     bool holdsShared(const QString& table) const;
     bool holdsExclusive(const QString& table) const;
     QStringList held() const;
@@ -38,8 +47,13 @@ private:
     };
     int openFd(const QString& table);
     Hold* holdFor(const QString& table);  // with its lock file open; nullptr when it cannot be
+    bool lock(const QString& table, Hold& h, short type);
+    void drop(const QString& table);
     void settle(const QString& table);
+    void refuse(Refusal why, const QString& message);
     QString folder_;
+    Refusal refusal_ = Refusal::None;
+    QString refusalMessage_;
     QHash<QString, Hold> holds_;
 };
 

@@ -1,11 +1,24 @@
 // A second station for the tests: runs one action on a data folder.
+#include "app/startup.h"
+#include "data/appstate.h"
 #include "data/database.h"
 #include "data/settings.h"
 #include "data/tableuse.h"
 
 #include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QThread>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+static qint64 monotonicNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
 
 int main(int argc, char** argv)
 {
@@ -20,6 +33,80 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         QThread::msleep(a[4].toInt());
         return ok ? 0 : 1;
+    }
+    if (cmd == "crash-mid-write") {
+        // A database of another program (application id a[3]) whose writer dies in the
+        // middle of a change that has already reached the file: its journal is left hot.
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "raw");
+        db.setDatabaseName(folder + "/qv.db");
+        if (!db.open()) return 3;
+        QSqlQuery q(db);
+        q.exec("PRAGMA application_id=" + a[3]);
+        q.exec("CREATE TABLE t (x TEXT)");
+        q.exec("BEGIN");
+        for (int i = 0; i < 400; ++i) q.exec(QStringLiteral("INSERT INTO t VALUES ('%1')").arg(QString(200, QChar('a' + i % 26))));
+        q.exec("COMMIT");
+        q.exec("PRAGMA cache_size=2");
+        q.exec("BEGIN");
+        q.exec("UPDATE t SET x=upper(x)");
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+    if (cmd == "start") {
+        // The program's start on a folder: refused folders end the run with exit code 2.
+        data::Database db;
+        data::AppState state;
+        const app::StartupResult r = app::startUp(folder, db, state);
+        if (!r.ok) {
+            std::fprintf(stderr, "%s\n", qPrintable(r.error));
+            return 2;
+        }
+        for (const QString& w : r.warnings) std::printf("%s\n", qPrintable(w));
+        return 0;
+    }
+    if (cmd == "hold-cycle") {
+        // Takes, upgrades, downgrades and releases holds on one table for a[4] ms and prints
+        // each interval it held: "S from to" shared (or better), "X from to" exclusive.
+        data::TableUse use(folder);
+        const QString table = a[3];
+        const qint64 until = monotonicNs() + a[4].toLongLong() * 1000000;
+        std::srand(static_cast<unsigned>(a[5].toUInt()));
+        QStringList log;
+        auto pause = [] { QThread::usleep(std::rand() % 400); };
+        while (monotonicNs() < until) {
+            const bool direct = std::rand() % 4 == 0;
+            if (direct) {
+                if (!use.useExclusive(table)) continue;
+                const qint64 x0 = monotonicNs();
+                pause();
+                const qint64 x1 = monotonicNs();
+                use.releaseExclusive(table);
+                log << QStringLiteral("X %1 %2").arg(x0).arg(x1);
+                pause();
+                continue;
+            }
+            if (!use.useShared(table)) continue;
+            const qint64 s0 = monotonicNs();
+            pause();
+            for (int tries = 0; tries < 3; ++tries) {
+                if (!use.useExclusive(table)) {
+                    pause();
+                    continue;
+                }
+                const qint64 x0 = monotonicNs();
+                pause();
+                const qint64 x1 = monotonicNs();
+                use.releaseExclusive(table);
+                log << QStringLiteral("X %1 %2").arg(x0).arg(x1);
+                pause();
+            }
+            const qint64 s1 = monotonicNs();
+            use.release(table);
+            log << QStringLiteral("S %1 %2").arg(s0).arg(s1);
+            pause();
+        }
+        std::printf("%s\n", qPrintable(log.join('\n')));
+        return 0;
     }
     data::Database::setBusyTimeoutMs(a.size() > 5 ? a[5].toInt() : 20000);
     data::Database db;
