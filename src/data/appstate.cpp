@@ -16,6 +16,13 @@ void AppState::reset()
     for (const char* n : {"xpcent1", "xpcent2", "xpcent3", "xpcent4", "x_pts_pct", "x_pay_pct", "x_aa_pct", "num",
                           "xreduce1", "xreducetot"})
         vars_[QString::fromLatin1(n)] = QVariant::fromValue(Fixed(0, 2));
+    // The entries, draws and calculation screens' variables, false until a screen
+    // stores a value; scorecopy holds the scores entry screen's draft.
+    for (const char* n : {"xrodeo", "xrodnum", "xrname", "xevent", "xperfname", "xrider", "xridnum", "xscnum",
+                          "xteampos", "xxteampos", "xclick", "xclick1", "xonetime", "xtmpevent", "xemail", "xfilt",
+                          "xfilt1", "pubrodeo", "pubevent", "pubgo", "xchoice", "xchoice1", "xchoice2", "xchoice3",
+                          "xchoice7", "xevcount", "scorecopy"})
+        vars_[QString::fromLatin1(n)] = false;
     vars_["xreduce"] = 0;
     vars_["retval"] = true;
     vars_["wincap"] = QStringLiteral("RodeoDesk");

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <deque>
 #include <random>
 
 namespace data {
@@ -46,14 +47,42 @@ private:
 class Random {
 public:
     explicit Random(std::uint64_t seed) : gen_(seed) {}
+    virtual ~Random() = default;
     void seed(std::uint64_t s) { gen_.seed(s); }
     // Uniform in [lo, hi].
-    double uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(gen_); }
-    int range(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen_); }
+    virtual double uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(gen_); }
+    virtual int range(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen_); }
     std::mt19937_64& engine() { return gen_; }
 
 private:
     std::mt19937_64 gen_;
+};
+
+// A generator whose next draws a test gives: queued values come first, in the
+// order pushed; an empty queue falls back to the seeded engine.
+class ScriptedRandom : public Random {
+public:
+    explicit ScriptedRandom(std::uint64_t seed = 7) : Random(seed) {}
+    void pushUniform(double v) { uniforms_.push_back(v); }
+    void pushRange(int v) { ranges_.push_back(v); }
+    double uniform(double lo, double hi) override
+    {
+        if (uniforms_.empty()) return Random::uniform(lo, hi);
+        const double v = uniforms_.front();
+        uniforms_.pop_front();
+        return v;
+    }
+    int range(int lo, int hi) override
+    {
+        if (ranges_.empty()) return Random::range(lo, hi);
+        const int v = ranges_.front();
+        ranges_.pop_front();
+        return v;
+    }
+
+private:
+    std::deque<double> uniforms_;
+    std::deque<int> ranges_;
 };
 
 }  // namespace data

@@ -18,6 +18,18 @@ void registerBuiltinViews()
     for (const char* name : {"perfview", "perfview1"})
         registerView({QString::fromLatin1(name), QStringLiteral("rodsess"), QStringLiteral("rodnum=?"),
                       {QStringLiteral("xrodnum")}, QStringLiteral("id")});
+    // The season rows of the member in xrider.
+    registerView({QStringLiteral("rideview"), QStringLiteral("ridevent"), QStringLiteral("ridnum=?"),
+                  {QStringLiteral("xrider")}, QStringLiteral("eorder, id")});
+    // The fee lines of the entry in xscnum, by line number.
+    registerView({QStringLiteral("scfeeview"), QStringLiteral("feescore"), QStringLiteral("scnum=?"),
+                  {QStringLiteral("xscnum")}, QStringLiteral("lnum, id")});
+    // Team partners on offer: entries without a partner at the rodeo xrodnum in
+    // the event xevent holding the position xteampos, never the member xridnum's own.
+    registerView({QStringLiteral("teamview"), QStringLiteral("scores"),
+                  QStringLiteral("rodnum=? AND event=rtrim(?) AND teampos=? AND ridnumt=0 AND ridnum<>?"),
+                  {QStringLiteral("xrodnum"), QStringLiteral("xevent"), QStringLiteral("xteampos"), QStringLiteral("xridnum")},
+                  QStringLiteral("rider, id")});
 }
 
 }  // namespace data

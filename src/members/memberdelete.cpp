@@ -34,7 +34,12 @@ DeleteResult deleteMember(data::Database& db, data::TableUse& use, qint64 ridnum
         } else {
             r.feeLines = fees.count(byMember, {ridnum});
             r.entries = scores.count(byMember, {ridnum});
+            // Partners of the member's team entries are left without a partner, so
+            // they can be paired again.
             if (r.feeLines < 0 || r.entries < 0 || !fees.removeWhere(byMember, {ridnum})
+                || !db.exec(QStringLiteral("UPDATE scores SET ridnumt=0, ridert='', ridetcity='', cnumt=0, bknumt=0, "
+                                           "ridertid='0' WHERE ridnumt=? AND ridnum<>?"),
+                            {ridnum, ridnum})
                 || !scores.removeWhere(byMember, {ridnum}) || !rider.removeWhere(byMember, {ridnum}) || !tx.commit())
                 failed();
             else

@@ -24,7 +24,7 @@ struct DeleteResult {
 
 // Deletes a member with every fee line and entry of the member, whatever the
 // rodeo, in one transaction, after taking feescore and scores for exclusive
-// use. Partners' entries keep their partner fields. Nothing is deleted when
+// use. Partners' entries are left without a partner. Nothing is deleted when
 // either table is in use at another station.
 DeleteResult deleteMember(data::Database& db, data::TableUse& use, qint64 ridnum);
 

@@ -64,11 +64,13 @@ TEST(MemberDelete, RemovesEntriesFeeLinesAndMemberEverywhere)
     EXPECT_EQ(f.count(f.scores, 7), 0);
     EXPECT_EQ(f.count(f.fees, 7), 0);
     EXPECT_EQ(f.count(f.rider, 7), 0);
-    // The partner keeps an entry naming the deleted member; others are untouched.
+    // The partner's entry is left without a partner, in its position; others are untouched.
     const auto partner = f.scores.first("ridnum=?", {8});
     ASSERT_TRUE(partner);
-    EXPECT_EQ(partner->integer("ridnumt"), 7);
-    EXPECT_EQ(partner->text("ridert"), "SMITH, JOHN");
+    EXPECT_EQ(partner->integer("ridnumt"), 0);
+    EXPECT_EQ(partner->text("ridert"), "");
+    EXPECT_EQ(partner->text("ridertid"), "0");
+    EXPECT_EQ(partner->integer("teampos"), 2);
     EXPECT_EQ(f.count(f.scores, 9), 1);
     EXPECT_EQ(f.fees.count(), 4);
     EXPECT_EQ(f.rider.count(), 2);

@@ -62,7 +62,7 @@ struct Station {
     ScriptedInteraction ia;
     ui::ScreenRegistry registry;
     data::ManualClock clock;
-    data::Random random{7};
+    data::ScriptedRandom random{7};
     ui::AppContext ctx;
 };
 

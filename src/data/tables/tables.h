@@ -25,6 +25,7 @@ TableDef feescore();
 TableDef rstock();
 TableDef ridevent();
 TableDef states();
+TableDef c_email();
 // work tables of the copy screens
 TableDef tmprodeo();
 TableDef blr();

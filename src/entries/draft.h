@@ -1,0 +1,46 @@
+#pragma once
+
+#include "entries/entry.h"
+
+#include <QList>
+#include <QMetaType>
+#include <memory>
+#include <optional>
+
+namespace data {
+class AppState;
+class Database;
+}  // namespace data
+
+namespace entries {
+
+// What the scores entry screen holds while an entry is made or changed: the
+// entry copy, the fee lines held for it and the partner picked for it. The
+// screen's dialogs change it; only the save writes tables.
+struct Draft {
+    Entry copy;
+    QList<data::Record> lines;     // feescore lines held for the entry, in their order
+    QList<qint64> storedLineIds;   // the ids of the lines read from the table (a changed entry)
+    std::optional<Entry> partner;  // the partner's entry as it was read at the pick
+
+    bool holdsLines() const { return !lines.isEmpty(); }
+    data::Fixed linesTotal() const;  // the sum of the held lines' amounts, 2 decimals
+
+    // Reads the stored lines of entry `scnum` as the held lines.
+    bool loadLines(data::Database& db, qint64 scnum);
+    // Blank copy, no lines, no partner.
+    void blank();
+    // Between two ticked rows of one save: the payment of the last row, its
+    // numbers and its partner go; member data, results and marks stay.
+    void nextRow();
+};
+
+using DraftPtr = std::shared_ptr<Draft>;
+
+// The draft travels as one AppState value, "scorecopy".
+DraftPtr draftIn(const data::AppState& state);
+void holdDraft(data::AppState& state, DraftPtr draft);
+
+}  // namespace entries
+
+Q_DECLARE_METATYPE(entries::DraftPtr)
