@@ -214,8 +214,8 @@ TEST(MemberList, DeleteRemovesTheMemberWithEntriesAndFeeLines)
     EXPECT_EQ(d.rows("rider", 7), 0);
     EXPECT_EQ(d.rows("scores", 7), 0);
     EXPECT_EQ(d.rows("feescore", 7), 0);
-    // The partner keeps the team entry that still names the deleted member.
-    EXPECT_EQ(data::Table(d.db, "scores").first("ridnum=?", {2})->integer("ridnumt"), 7);
+    // The partner keeps the team entry, now without a partner.
+    EXPECT_EQ(data::Table(d.db, "scores").first("ridnum=?", {2})->integer("ridnumt"), 0);
     EXPECT_EQ(d.rows("feescore", 2), 1);
 }
 
