@@ -4,6 +4,7 @@
 #include "app/screens/registerscreens.h"
 #include "app/screens/utilmenu.h"
 #include "exchange/screens/register.h"
+#include "entries/screens/drawregister.h"
 #include "members/screens/register.h"
 #include "rodeos/screens/feecopyregister.h"
 #include "rodeos/screens/pointshelp.h"
@@ -27,6 +28,7 @@ void registerAllScreens(ui::ScreenRegistry& registry, ui::HotKeys* hotKeys)
     settings::registerEventsScreen(registry);
     settings::registerSettingsScreens(registry);
     exchange::registerScreens(registry);
+    entries::registerDrawScreens(registry);
 }
 
 }  // namespace app

@@ -30,6 +30,28 @@ void registerBuiltinViews()
                   QStringLiteral("rodnum=? AND event=rtrim(?) AND teampos=? AND ridnumt=0 AND ridnum<>?"),
                   {QStringLiteral("xrodnum"), QStringLiteral("xevent"), QStringLiteral("xteampos"), QStringLiteral("xridnum")},
                   QStringLiteral("rider, id")});
+    // The entries of a draw: rodeo by number, the event, no heeler rows; the
+    // performance too, except in the short go (xchoice3 3), which draws over
+    // every performance of the rodeo and event. A blank event lists nothing.
+    registerView({QStringLiteral("edrawview"), QStringLiteral("scores"),
+                  QStringLiteral("rodnum=? AND trim(event)=trim(?) AND trim(?)<>'' AND teampos<>2"
+                                 " AND (?=3 OR trim(perfname)=trim(?))"),
+                  {QStringLiteral("xrodnum"), QStringLiteral("xevent"), QStringLiteral("xevent"),
+                   QStringLiteral("xchoice3"), QStringLiteral("xperfname")},
+                  QStringLiteral("rider, scnum, id")});
+    // The entries of a stock draw: rodeo by number, event and performance, no heeler rows.
+    registerView({QStringLiteral("rdrawview"), QStringLiteral("scores"),
+                  QStringLiteral("rodnum=? AND trim(event)=trim(?) AND trim(?)<>'' AND teampos<>2"
+                                 " AND trim(perfname)=trim(?)"),
+                  {QStringLiteral("xrodnum"), QStringLiteral("xevent"), QStringLiteral("xevent"),
+                   QStringLiteral("xperfname")},
+                  QStringLiteral("rider, scnum, id")});
+    // The animals of the rodeo (by number) and event at the chosen performance, as stored.
+    registerView({QStringLiteral("stockview"), QStringLiteral("rstock"),
+                  QStringLiteral("rodnum=? AND trim(event)=trim(?) AND trim(?)<>'' AND trim(perfname)=trim(?)"),
+                  {QStringLiteral("xrodnum"), QStringLiteral("xevent"), QStringLiteral("xevent"),
+                   QStringLiteral("xperfname")},
+                  QStringLiteral("id")});
 }
 
 }  // namespace data

@@ -12,6 +12,7 @@ const QList<TableDef>& allTables()
         tables::tmprodeo(), tables::blr(),       tables::rodtemp(), tables::sfeetemp(),
         tables::aadict(),
         tables::c_email(),
+        tables::trope(),
     };
     return all;
 }

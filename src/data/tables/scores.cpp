@@ -58,9 +58,9 @@ TableDef scores()
         num("estand1", 3),
         num("estand2", 3),
         num("estandavg", 3),
-        num("posdraw", 3),
-        num("posdraw1", 3),
-        num("posdraw2", 3),
+        num("posdraw", 4),
+        num("posdraw1", 4),
+        num("posdraw2", 4),
         logical("dselect"),
         // totals, season and stock
         num("paytot", 8, 2),

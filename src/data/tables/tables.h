@@ -24,6 +24,7 @@ TableDef scores();
 TableDef feescore();
 TableDef rstock();
 TableDef ridevent();
+TableDef trope();
 TableDef states();
 TableDef c_email();
 // work tables of the copy screens

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/screen.h"
+
+namespace ui {
+class OptionGroup;
+}
+
+namespace entries {
+
+// The draw menu: "Event Draw", "Stock Draw" and "Exit", acting when chosen.
+class DrawChoice : public ui::Screen {
+    Q_OBJECT
+public:
+    explicit DrawChoice(const ui::AppContext& ctx, QWidget* parent = nullptr);
+    ui::OptionGroup* options() const { return options_; }
+    void aboutToRun() override;
+
+private:
+    void choose(int i);
+    ui::OptionGroup* options_;
+};
+
+}  // namespace entries
