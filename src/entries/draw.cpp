@@ -138,7 +138,7 @@ std::optional<data::Record> heelerOf(data::Table& scores, const data::Record& he
     return scores.first(same + QStringLiteral(" AND ridnum=?"), {rodnum, event, partner}, QStringLiteral("id"));
 }
 
-data::DbError saveDrawPositions(data::Database& db, const QList<data::Record>& rows,
+data::DbError saveDrawField(data::Database& db, const QList<data::Record>& rows,
                                 const QList<data::Record>& originals, const QString& field, bool teamEvent)
 {
     data::Table scores(db, QStringLiteral("scores"));
@@ -152,7 +152,7 @@ data::DbError saveDrawPositions(data::Database& db, const QList<data::Record>& r
     if (!tx.ok()) return failed();
     for (int i = 0; i < rows.size(); ++i) {
         const data::Record& r = rows[i];
-        if (i < originals.size() && originals[i].integer(field) == r.integer(field)) continue;
+        if (i < originals.size() && originals[i].raw(field) == r.raw(field)) continue;
         if (!scores.updateFields(r.id(), {field}, r)) return failed();
     }
     if (teamEvent) {
@@ -162,7 +162,7 @@ data::DbError saveDrawPositions(data::Database& db, const QList<data::Record>& r
             if (db.lastError()) return failed();
             if (!heeler) continue;
             data::Record h = *heeler;
-            h.setInteger(field, r.integer(field));
+            h.set(field, r.raw(field));
             if (!scores.updateFields(h.id(), {field}, h)) return failed();
         }
     }

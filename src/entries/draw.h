@@ -67,10 +67,10 @@ private:
 // member is the header's partner (`ridnumt`). An orphan (`ridnumt` 0) has none.
 std::optional<data::Record> heelerOf(data::Table& scores, const data::Record& header);
 
-// Stores the positions of one go: each row whose `field` differs from its
-// original is written by id, that field alone; in a team event each row's
-// heeler takes the row's position in the same field. One transaction.
-data::DbError saveDrawPositions(data::Database& db, const QList<data::Record>& rows,
+// Stores one field of a draw (a go's position, the animal): each row whose
+// `field` differs from its original is written by id, that field alone; in a
+// team event each row's heeler takes the row's value. One transaction.
+data::DbError saveDrawField(data::Database& db, const QList<data::Record>& rows,
                                 const QList<data::Record>& originals, const QString& field, bool teamEvent);
 
 }  // namespace entries

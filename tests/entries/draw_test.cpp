@@ -166,7 +166,7 @@ TEST_F(DrawData, SavingWritesOnlyTheGoFieldByIdAndIsWholeOrNothing)
     ASSERT_TRUE(db.exec("UPDATE scores SET score=755 WHERE id=?", {a.id()}));
     QList<data::Record> rows = originals;
     rows[0].setInteger("posdraw1", 2);
-    EXPECT_FALSE(entries::saveDrawPositions(db, rows, originals, "posdraw1", true));
+    EXPECT_FALSE(entries::saveDrawField(db, rows, originals, "posdraw1", true));
     auto stored = data::Table(db, QStringLiteral("scores")).byId(a.id());
     EXPECT_EQ(stored->integer("posdraw1"), 2);
     EXPECT_EQ(stored->integer("score"), 755);
@@ -180,7 +180,7 @@ TEST_F(DrawData, SavingWritesOnlyTheGoFieldByIdAndIsWholeOrNothing)
     originals = {*stored};
     rows = originals;
     rows[0].setInteger("posdraw1", 3);
-    EXPECT_TRUE(entries::saveDrawPositions(db, rows, originals, "posdraw1", true));
+    EXPECT_TRUE(entries::saveDrawField(db, rows, originals, "posdraw1", true));
     EXPECT_EQ(data::Table(db, QStringLiteral("scores")).byId(a.id())->integer("posdraw1"), 2);
 }
 

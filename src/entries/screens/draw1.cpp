@@ -425,7 +425,7 @@ void EventDraw::save()
             return;
     }
     if (teamEvent_) ctx().interaction->timed(QStringLiteral("Updating Teammates with Draw Position...Please Wait!"), 1.5);
-    const data::DbError e = saveDrawPositions(*ctx().db, rows_, originals_, f, teamEvent_);
+    const data::DbError e = saveDrawField(*ctx().db, rows_, originals_, f, teamEvent_);
     if (e) {
         failed(QStringLiteral("The draw could not be saved; the entries keep their positions."));
         return;
