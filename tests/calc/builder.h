@@ -3,6 +3,9 @@
 #include "calc/driver.h"
 
 #include <initializer_list>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 
 namespace calctest {
 
