@@ -4,6 +4,7 @@
 #include "data/database.h"
 #include "data/delivered.h"
 #include "data/settings.h"
+#include "data/tempfile.h"
 
 #include <QDir>
 
@@ -17,6 +18,9 @@ StartupResult startUp(const QString& folder, data::Database& db, data::AppState&
         r.error = err;
         return r;
     }
+    // Exports and archives that a station died writing (their writers hold a lock on them).
+    for (const QString& sub : {QString(), QStringLiteral("export"), QStringLiteral("zips")})
+        data::removeStaleTemporaries(sub.isEmpty() ? folder : QDir(folder).filePath(sub));
     const QStringList missing = data::deliverFiles(folder);
     if (!missing.isEmpty())
         r.warnings << QStringLiteral("These files could not be written into the data folder: %1").arg(missing.join(", "));

@@ -11,7 +11,9 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QUuid>
+#include <limits>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -53,45 +55,66 @@ QString sideName(const QFileInfo& target, const char* what)
 
 QVariant columnDefault(const FieldDef& f) { return Record::blank(f); }
 
-// Checks a value read from a file against its column and returns it in stored form.
-bool storedValue(const FieldDef& f, const QVariant& v, const QString& type, QVariant* out)
+enum class Misfit { None, Kind, Digits, Control };
+
+bool hasControl(const QString& s, bool lineBreaksAllowed)
 {
-    switch (f.kind) {
-    case FieldKind::Number:
-        if (type != QLatin1String("integer")) return false;
-        *out = v.toLongLong();
-        return true;
-    case FieldKind::Logical: {
-        if (type != QLatin1String("integer")) return false;
-        const qint64 x = v.toLongLong();
-        if (x != 0 && x != 1) return false;
-        *out = x == 1;
-        return true;
-    }
-    case FieldKind::Real:
-        if (type != QLatin1String("real") && type != QLatin1String("integer")) return false;
-        *out = v.toDouble();
-        return true;
-    case FieldKind::Text: {
-        if (type != QLatin1String("text")) return false;
-        const QString s = v.toString();
-        if (s.size() > f.width) return false;
-        *out = s;
-        return true;
-    }
-    case FieldKind::Date: {
-        if (type != QLatin1String("text")) return false;
-        const QString s = v.toString();
-        if (!s.isEmpty() && (s.size() != 10 || !QDate::fromString(s, Qt::ISODate).isValid())) return false;
-        *out = s;
-        return true;
-    }
-    case FieldKind::Memo:
-        if (type != QLatin1String("text")) return false;
-        *out = v.toString();
-        return true;
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        if (lineBreaksAllowed && (u == u'\n' || u == u'\r' || u == u'\t')) continue;
+        if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0)) return true;
     }
     return false;
+}
+
+// Checks a value read from a file against its column and returns it in stored form.
+Misfit storedValue(const FieldDef& f, const QVariant& v, const QString& type, QVariant* out)
+{
+    switch (f.kind) {
+    case FieldKind::Number: {
+        if (type != QLatin1String("integer")) return Misfit::Kind;
+        const qint64 x = v.toLongLong();
+        qint64 limit = 1;
+        for (int i = 0; i < f.width && limit <= std::numeric_limits<qint64>::max() / 10; ++i) limit *= 10;
+        if (x >= limit || x <= -limit) return Misfit::Digits;
+        *out = x;
+        return Misfit::None;
+    }
+    case FieldKind::Logical: {
+        if (type != QLatin1String("integer")) return Misfit::Kind;
+        const qint64 x = v.toLongLong();
+        if (x != 0 && x != 1) return Misfit::Kind;
+        *out = x == 1;
+        return Misfit::None;
+    }
+    case FieldKind::Real:
+        if (type != QLatin1String("real") && type != QLatin1String("integer")) return Misfit::Kind;
+        *out = v.toDouble();
+        return Misfit::None;
+    case FieldKind::Text: {
+        if (type != QLatin1String("text")) return Misfit::Kind;
+        const QString s = v.toString();
+        if (s.size() > f.width) return Misfit::Kind;
+        if (hasControl(s, false)) return Misfit::Control;
+        *out = s;
+        return Misfit::None;
+    }
+    case FieldKind::Date: {
+        if (type != QLatin1String("text")) return Misfit::Kind;
+        const QString s = v.toString();
+        if (!s.isEmpty() && (s.size() != 10 || !QDate::fromString(s, Qt::ISODate).isValid())) return Misfit::Kind;
+        *out = s;
+        return Misfit::None;
+    }
+    case FieldKind::Memo: {
+        if (type != QLatin1String("text")) return Misfit::Kind;
+        const QString s = v.toString();
+        if (hasControl(s, true)) return Misfit::Control;
+        *out = s;
+        return Misfit::None;
+    }
+    }
+    return Misfit::Kind;
 }
 
 }  // namespace
@@ -145,6 +168,7 @@ void OwnTableWriter::dropTemp()
         QFile::remove(temp_ + QStringLiteral("-journal"));
         temp_.clear();
     }
+    tempLock_.release();
 }
 
 bool OwnTableWriter::create(const QString& targetPath, bool ownerOnly)
@@ -159,14 +183,10 @@ bool OwnTableWriter::create(const QString& targetPath, bool ownerOnly)
     const QString name = target.fileName();
     if (!target.absoluteDir().exists()) return fail(QStringLiteral("The folder of the file %1 does not exist.").arg(name));
 
-    temp_ = sideName(target, "tmp");
-    const int fd = ::open(native(temp_).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, ownerOnly ? 0600 : 0666);
-    if (fd < 0) {
-        const QString why = systemError();
-        temp_.clear();
+    QString why;
+    if (!tempLock_.create(target_, ownerOnly ? 0600 : 0666, &why))
         return fail(QStringLiteral("The file %1 cannot be written: %2.").arg(name, why));
-    }
-    ::close(fd);
+    temp_ = tempLock_.path();
 
     QStringList cols, names, marks;
     for (const FieldDef& f : layout_.columns()) {
@@ -174,7 +194,6 @@ bool OwnTableWriter::create(const QString& targetPath, bool ownerOnly)
         names << quoteName(f.name);
         marks << QStringLiteral("?");
     }
-    QString why;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn_);
         open_ = true;
@@ -281,6 +300,7 @@ bool OwnTableWriter::publish()
         return fail(QStringLiteral("The file %1 cannot be written: %2.").arg(name, why));
     }
     temp_.clear();
+    tempLock_.release();
     published_ = true;
     syncPath(target.absolutePath(), true);
     return true;
@@ -388,6 +408,9 @@ OwnTableContents readOpen(QSqlDatabase& db, const QString& name, const OwnTableL
     QStringList select;
     for (const FieldDef& f : columns) select << quoteName(f.name);
     for (const FieldDef& f : columns) select << QStringLiteral("typeof(%1)").arg(quoteName(f.name));
+    QStringList lengths;
+    for (const FieldDef& f : columns) lengths << QStringLiteral("length(CAST(%1 AS BLOB))").arg(quoteName(f.name));
+    select << QStringLiteral("(%1)").arg(lengths.join(QStringLiteral(" + ")));
     if (!q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(select.join(QStringLiteral(", ")), quoteName(tableName))))
         return refuse(QStringLiteral("its rows cannot be read."));
     const int n = static_cast<int>(columns.size());
@@ -395,11 +418,21 @@ OwnTableContents readOpen(QSqlDatabase& db, const QString& name, const OwnTableL
     int rowNumber = 0;
     while (q.next()) {
         ++rowNumber;
+        if (q.value(2 * n).toLongLong() > kOwnTableMaxRowBytes)
+            return refuse(QStringLiteral("row %1 is larger than any row RodeoDesk writes.").arg(rowNumber));
         OwnTableRow row{Record(layout.table), {}};
         for (int i = 0; i < n; ++i) {
             QVariant v;
-            if (!storedValue(columns[i], q.value(i), q.value(n + i).toString(), &v))
-                return refuse(QStringLiteral("row %1 holds a value that does not fit the column %2.").arg(rowNumber).arg(columns[i].name));
+            const QString& column = columns[i].name;
+            switch (storedValue(columns[i], q.value(i), q.value(n + i).toString(), &v)) {
+            case Misfit::None: break;
+            case Misfit::Kind:
+                return refuse(QStringLiteral("row %1 holds a value that does not fit the column %2.").arg(rowNumber).arg(column));
+            case Misfit::Digits:
+                return refuse(QStringLiteral("row %1 holds a number with more digits than the column %2 has.").arg(rowNumber).arg(column));
+            case Misfit::Control:
+                return refuse(QStringLiteral("row %1 holds a control character in the column %2.").arg(rowNumber).arg(column));
+            }
             if (i < fieldCount)
                 row.record.setRaw(i, v);
             else
@@ -435,16 +468,28 @@ OwnTableContents readOwnTable(const QString& path, const OwnTableLayout& layout,
             r.error = QStringLiteral("The file %1 cannot be read.").arg(name);
             return r;
         }
-        if (f.read(16) != QByteArray("SQLite format 3\0", 16)) {
+        const QByteArray head = f.read(100);
+        if (head.size() < 100 || !head.startsWith(QByteArray("SQLite format 3\0", 16))) {
             r.error = QStringLiteral("The file %1 cannot be used: it is not a RodeoDesk table file.").arg(name);
+            return r;
+        }
+        // Versions 1/1 are the rollback journal; a WAL file could not be read without writing beside it.
+        if (head[18] != 1 || head[19] != 1) {
+            r.error = QStringLiteral("The file %1 cannot be used: it is not a RodeoDesk table file.").arg(name);
+            return r;
+        }
+        if (f.size() > kOwnTableMaxFileBytes) {
+            r.error = QStringLiteral("The file %1 cannot be used: it is larger than any file RodeoDesk writes.").arg(name);
             return r;
         }
     }
     const QString conn = uniqueConnection();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn);
-        db.setDatabaseName(info.absoluteFilePath());
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        // Immutable: SQLite takes no lock and looks for no journal, so nothing is written beside the file.
+        db.setDatabaseName(QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded) +
+                           QStringLiteral("?mode=ro&immutable=1"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
         if (!db.open())
             r.error = QStringLiteral("The file %1 cannot be read: %2").arg(name, db.lastError().text());
         else

@@ -2,6 +2,7 @@
 
 #include "data/record.h"
 #include "data/tabledef.h"
+#include "data/tempfile.h"
 
 #include <QList>
 #include <QString>
@@ -23,6 +24,9 @@ namespace data {
 // qv.db can be taken for the other.
 inline constexpr int kOwnTableApplicationId = 0x52444b54;  // "RDKT"
 inline constexpr int kOwnTableFormatVersion = 1;
+// Bounds of what the reader takes: no file the program writes comes near them.
+inline constexpr qint64 kOwnTableMaxFileBytes = 256ll * 1024 * 1024;
+inline constexpr qint64 kOwnTableMaxRowBytes = 1024 * 1024;
 
 // The kinds of file the program writes.
 inline const QString kNewMembersKind = QStringLiteral("newmembers");
@@ -91,6 +95,7 @@ private:
     OwnTableLayout layout_;
     OwnTableMeta meta_;
     QString target_, temp_, keptAside_;
+    TempFileLock tempLock_;  // held while the temporary file is being written
     QString conn_;
     std::unique_ptr<QSqlQuery> insert_;
     int rows_ = 0;
@@ -112,7 +117,9 @@ struct OwnTableContents {
 // Reads a file of `layout` and `kind`. Opens it read-only and refuses, before
 // returning any row, a file that is not ours (header, application id), is
 // damaged (quick_check), is of another kind or a newer format, or whose table
-// or columns differ from the layout, or that holds a value its column cannot.
+// or columns differ from the layout, or that holds a value its column cannot
+// (wrong kind, more digits than the column, control characters outside memo
+// line breaks and tabs), or that is over the size bounds above.
 OwnTableContents readOwnTable(const QString& path, const OwnTableLayout& layout, const QString& kind);
 
 }  // namespace data

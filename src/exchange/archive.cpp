@@ -4,6 +4,7 @@
 #include "data/settings.h"
 #include "data/tabledef.h"
 #include "data/tableuse.h"
+#include "data/tempfile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -280,8 +281,8 @@ ArchiveResult writeArchive(data::Database& db, const QString& targetPath, const 
     if (r.manifest.sha256.isEmpty()) return fail(QStringLiteral("the snapshot cannot be read back"));
     const QByteArray json = r.manifest.toJson();
 
-    const QString temp = target.absoluteDir().filePath(
-        QStringLiteral(".%1.%2.tmp").arg(target.fileName(), QUuid::createUuid().toString(QUuid::Id128).left(12)));
+    const QString temp = data::temporaryNameFor(target.absoluteFilePath());
+    data::TempFileLock tempHeld;  // from when libzip has written it until the rename
     struct TempGone {
         QString path;
         ~TempGone() { QFile::remove(path); }
@@ -309,6 +310,10 @@ ArchiveResult writeArchive(data::Database& db, const QString& targetPath, const 
             zip_discard(z);
             return fail(e);
         }
+    }
+    {
+        QString why;
+        if (!tempHeld.adopt(temp, &why)) return fail(why);
     }
     if (!syncPath(temp, false)) return fail(systemError());
 

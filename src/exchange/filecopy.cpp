@@ -1,5 +1,7 @@
 #include "exchange/filecopy.h"
 
+#include "data/tempfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,8 +36,15 @@ FileCopy copyFileTo(const QString& source, const QString& target)
         r.error = QStringLiteral("The folder %1 cannot be found.").arg(QDir::toNativeSeparators(to.absolutePath()));
         return r;
     }
-    const QString temp = to.absoluteDir().filePath(
-        QStringLiteral(".%1.%2.tmp").arg(to.fileName(), QUuid::createUuid().toString(QUuid::Id128).left(12)));
+    data::TempFileLock tempHeld;
+    QString why;
+    if (!tempHeld.create(to.absoluteFilePath(), 0666, &why)) {
+        r.result = FileCopy::Failed;
+        r.error = QStringLiteral("The file %1 could not be copied to %2: %3")
+                      .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(target), why);
+        return r;
+    }
+    const QString temp = tempHeld.path();
     QFile in(source), out(temp);
     auto fail = [&](const QString& why) {
         out.close();
@@ -46,7 +55,7 @@ FileCopy copyFileTo(const QString& source, const QString& target)
         return r;
     };
     if (!in.open(QIODevice::ReadOnly)) return fail(in.errorString());
-    if (!out.open(QIODevice::WriteOnly)) return fail(out.errorString());
+    if (!out.open(QIODevice::WriteOnly | QIODevice::ExistingOnly)) return fail(out.errorString());
     char buf[65536];
     for (;;) {
         const qint64 got = in.read(buf, sizeof buf);

@@ -206,3 +206,31 @@ TEST(Stations, HoldThatCannotBeTakenIsNotReportedAsInUse)
     ASSERT_EQ(::stat(QFile::encodeName(f.path() + "/.locks").constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0777u);
 }
+
+TEST(Stations, StartRemovesOnlyTheTemporaryFilesNoWriterHolds)
+{
+    DataFolder f;
+    ASSERT_TRUE(QDir(f.path()).mkdir("export"));
+    QProcess dead, live;
+    dead.start(RD_WORKER, {"own-writer", f.path() + "/export", "XY-0101.mbr", "60000"});
+    live.start(RD_WORKER, {"own-writer", f.path(), "XY01-0101.NEW", "1000"});
+    ASSERT_TRUE(dead.waitForReadyRead(20000));
+    ASSERT_TRUE(live.waitForReadyRead(20000));
+    dead.kill();
+    ASSERT_TRUE(dead.waitForFinished(20000));
+    const QStringList temps{"*.tmp"};
+    ASSERT_EQ(QDir(f.path() + "/export").entryList(temps, QDir::Files | QDir::Hidden).size(), 1);
+    ASSERT_EQ(QDir(f.path()).entryList(temps, QDir::Files | QDir::Hidden).size(), 1);
+    QFile other(f.path() + "/notes.tmp");  // not one of ours
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+
+    const WorkerRun r = worker({"start", f.path()});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(QDir(f.path() + "/export").entryList(temps, QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(QDir(f.path()).entryList(temps, QDir::Files | QDir::Hidden).size(), 2);  // the live one and notes.tmp
+    ASSERT_TRUE(live.waitForFinished(20000));
+    EXPECT_EQ(QString::fromLatin1(live.readAllStandardOutput()).split('\n').value(1), "published");
+    EXPECT_TRUE(QFile::exists(f.path() + "/XY01-0101.NEW"));
+    EXPECT_EQ(QDir(f.path()).entryList(temps, QDir::Files | QDir::Hidden), QStringList{"notes.tmp"});
+}

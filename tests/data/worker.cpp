@@ -2,6 +2,7 @@
 #include "app/startup.h"
 #include "data/appstate.h"
 #include "data/database.h"
+#include "data/owntable.h"
 #include "data/settings.h"
 #include "data/tableuse.h"
 
@@ -51,6 +52,18 @@ int main(int argc, char** argv)
         q.exec("UPDATE t SET x=upper(x)");
         std::fflush(stdout);
         std::_Exit(0);
+    }
+    if (cmd == "own-writer") {
+        // Writes a table file a[3] in the folder, waiting a[4] ms before it publishes it.
+        data::OwnTableWriter w(data::OwnTableLayout::of("events"), {"test", 1, {}});
+        if (!w.create(folder + "/" + a[3], false) || !w.append(data::Record(data::findTable("events")))) return 3;
+        std::printf("writing\n");
+        std::fflush(stdout);
+        QThread::msleep(a[4].toInt());
+        const bool ok = w.finish() && w.publish();
+        if (ok) w.settle();
+        std::printf("%s\n", ok ? "published" : qPrintable(w.error()));
+        return ok ? 0 : 1;
     }
     if (cmd == "start") {
         // The program's start on a folder: refused folders end the run with exit code 2.

@@ -195,6 +195,27 @@ TEST_F(Files, ForeignOrDamagedFilesAreRefused)
         {"text in a number", [](const QString& p) { tamper(p, {"UPDATE rider SET ridnum='7; DROP' WHERE ridnum=2"}); },
          "row 2 holds a value that does not fit the column ridnum"},
         {"text too long", [](const QString& p) { tamper(p, {"UPDATE rider SET st='TEXAS'"}); }, "fit the column st"},
+        {"number over its digits", [](const QString& p) { tamper(p, {"UPDATE rider SET age=100 WHERE ridnum=2"}); },
+         "row 2 holds a number with more digits than the column age"},
+        {"negative number over its digits", [](const QString& p) { tamper(p, {"UPDATE rider SET aapts=-1000000000"}); },
+         "more digits than the column aapts"},
+        {"control character in text", [](const QString& p) { tamper(p, {"UPDATE rider SET lname='AL' || char(27) || 'PHA'"}); },
+         "row 1 holds a control character in the column lname"},
+        {"line break in text", [](const QString& p) { tamper(p, {"UPDATE rider SET city='A' || char(10) || 'B'"}); },
+         "control character in the column city"},
+        {"control character in a memo", [](const QString& p) { tamper(p, {"UPDATE rider SET notes='a' || char(7)"}); },
+         "control character in the column notes"},
+        {"row over the size bound",
+         [](const QString& p) { tamper(p, {"UPDATE rider SET notes=printf('%.*c', 1100000, 'x') WHERE ridnum=2"}); },
+         "row 2 is larger"},
+        {"file over the size bound",
+         [](const QString& p) {
+             QFile f(p);
+             f.open(QIODevice::ReadWrite);
+             f.resize(kOwnTableMaxFileBytes + 1);  // sparse
+         },
+         "larger than any file"},
+        {"write-ahead log file", [](const QString& p) { tamper(p, {"PRAGMA journal_mode=WAL"}); }, "not a RodeoDesk table file"},
         {"no date", [](const QString& p) { tamper(p, {"UPDATE rider SET bday='02/28/1995'"}); }, "fit the column bday"},
         {"logical not 0/1", [](const QString& p) { tamper(p, {"UPDATE rider SET member=2"}); }, "fit the column member"},
         {"other kind of file", [](const QString& p) { tamper(p, {"UPDATE _meta SET kind='rodeoscores'"}); }, "another kind"},
@@ -231,12 +252,18 @@ TEST_F(Files, ForeignOrDamagedFilesAreRefused)
         EXPECT_TRUE(r.error.contains("GOOD.NEW")) << r.error.toStdString();
         EXPECT_TRUE(r.error.contains(c.message)) << r.error.toStdString();
         QFile::remove(p);
+        EXPECT_TRUE(entries().isEmpty()) << entries().join(' ').toStdString();  // nothing left beside it
     }
 }
 
 TEST_F(Files, AFileIsReadOnlyAsTheLayoutItWasWrittenFor)
 {
     const QString p = good();
+    tamper(p, {"UPDATE rider SET notes='one' || char(13) || char(10) || char(9) || 'two', ridnum=9999999 WHERE ridnum=1"});
+    const OwnTableContents kept = readOwnTable(p, layout, kNewMembersKind);
+    ASSERT_TRUE(kept.ok) << kept.error.toStdString();
+    EXPECT_EQ(kept.rows[0].record.text("notes"), "one\r\n\ttwo");
+    EXPECT_EQ(kept.rows[0].record.integer("ridnum"), 9999999);
     // Without the extra column the file's columns are not the layout's.
     EXPECT_FALSE(readOwnTable(p, OwnTableLayout::of("rider"), kNewMembersKind).ok);
     EXPECT_FALSE(readOwnTable(p, OwnTableLayout::of("scores"), kNewMembersKind).ok);
