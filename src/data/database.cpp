@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSet>
 #include <QFile>
 #include <QSqlError>
@@ -18,20 +20,62 @@
 
 namespace data {
 
+Q_LOGGING_CATEGORY(lcData, "rodeodesk.data")
+
 namespace {
 int g_busyTimeoutMs = Database::kDefaultBusyTimeoutMs;
 
+int primaryCode(const QSqlError& e) { return e.nativeErrorCode().toInt() & 0xff; }
+
 bool isBusy(const QSqlError& e)
 {
-    const QString code = e.nativeErrorCode();
-    return code == "5" || code == "6" || e.text().contains("locked", Qt::CaseInsensitive) ||
+    const int code = primaryCode(e);
+    return code == 5 || code == 6 || e.text().contains("locked", Qt::CaseInsensitive) ||
            e.text().contains("busy", Qt::CaseInsensitive);
+}
+
+bool isReadOnly(const QSqlError& e)
+{
+    return primaryCode(e) == 8 || e.text().contains("readonly database", Qt::CaseInsensitive);
+}
+
+// The verb and table of a statement, to tell the user what could not be done.
+QString sentenceFor(const QString& sql, QString* table)
+{
+    static const QRegularExpression tableRe(
+        QStringLiteral(R"re(\b(?:FROM|INTO|UPDATE|TABLE(?:\s+IF\s+(?:NOT\s+)?EXISTS)?|ON)\s+"?([A-Za-z_][A-Za-z0-9_]*)"?)re"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QString verb = sql.trimmed().section(QLatin1Char(' '), 0, 0).toUpper();
+    const auto m = tableRe.match(sql);
+    *table = m.hasMatch() ? m.captured(1) : QString();
+    if (table->startsWith(QLatin1String("sqlite_")) || table->startsWith(QLatin1String("pragma_"))) table->clear();
+    const QString t = *table;
+    if (t.isEmpty()) return QStringLiteral("The data could not be read or stored.");
+    if (verb == QLatin1String("SELECT")) return QStringLiteral("The table %1 could not be read.").arg(t);
+    if (verb == QLatin1String("INSERT")) return QStringLiteral("A new row could not be added to the table %1.").arg(t);
+    if (verb == QLatin1String("UPDATE")) return QStringLiteral("The changes could not be stored in the table %1.").arg(t);
+    if (verb == QLatin1String("DELETE")) return QStringLiteral("Rows could not be deleted from the table %1.").arg(t);
+    return QStringLiteral("The table %1 could not be prepared.").arg(t);
 }
 }  // namespace
 
 QString dataInUseMessage()
 {
     return QStringLiteral("The data is in use at another station. Please try again when it is free.");
+}
+
+QString readOnlyMessage() { return QStringLiteral("The data folder is read-only, so nothing could be stored."); }
+
+QString DbError::userMessage() const
+{
+    switch (kind) {
+    case InUse: return dataInUseMessage();
+    case ReadOnly: return readOnlyMessage();
+    case None:
+    case Failed:
+    case Limit: break;
+    }
+    return message.isEmpty() ? QStringLiteral("The data could not be read or stored.") : message;
 }
 
 void Database::setBusyTimeoutMs(int ms) { g_busyTimeoutMs = ms; }
@@ -206,13 +250,17 @@ bool Database::open(const QString& folder, QString* error)
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connName_);
     db_.setDatabaseName(file);
     db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(g_busyTimeoutMs));
-    if (!db_.open()) return fail(QStringLiteral("The data file %1 cannot be opened: %2").arg(file, db_.lastError().text()));
+    if (!db_.open()) {
+        qCWarning(lcData).noquote() << file << "|" << db_.lastError().text();
+        return fail(QStringLiteral("The data file %1 cannot be opened.").arg(file));
+    }
     QSqlQuery tc(db_);
     tc.setForwardOnly(true);
     if (!tc.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !tc.next()) {
         const int code = tc.lastError().nativeErrorCode().toInt() & 0xff;
         if (code == 11 || code == 26) return fail(damagedMessage(file));  // SQLITE_CORRUPT, SQLITE_NOTADB
-        return fail(QStringLiteral("The data file %1 cannot be opened: %2").arg(file, tc.lastError().text()));
+        qCWarning(lcData).noquote() << file << "|" << tc.lastError().text();
+        return fail(QStringLiteral("The data file %1 cannot be opened.").arg(file));
     }
     const int objects = tc.value(0).toInt();
     tc.finish();
@@ -220,7 +268,7 @@ bool Database::open(const QString& folder, QString* error)
     exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
     exec(QStringLiteral("PRAGMA synchronous=FULL"));
     exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
-    if (!ensureSchema()) return fail(QStringLiteral("The data file %1 cannot be prepared: %2").arg(file, lastError_.message));
+    if (!ensureSchema()) return fail(QStringLiteral("The data file %1 cannot be prepared: %2").arg(file, lastError_.userMessage()));
     return true;
 }
 
@@ -234,16 +282,21 @@ void Database::close()
     depth_ = 0;
 }
 
-DbError Database::errorFrom(const QSqlError& e, const QString& what) const
+DbError Database::errorFrom(const QSqlError& e, const QString& sql) const
 {
     DbError r;
+    const QString sentence = sentenceFor(sql, &r.table);
     if (isBusy(e)) {
         r.kind = DbError::InUse;
         r.message = dataInUseMessage();
+    } else if (isReadOnly(e)) {
+        r.kind = DbError::ReadOnly;
+        r.message = readOnlyMessage();
     } else {
         r.kind = DbError::Failed;
-        r.message = what + QStringLiteral(": ") + e.text();
+        r.message = sentence;
     }
+    qCWarning(lcData).noquote() << folder_ << "|" << e.nativeErrorCode() << e.text() << "|" << sql.simplified();
     return r;
 }
 
@@ -262,7 +315,7 @@ QSqlQuery Database::query(const QString& sql, const QVariantList& binds, bool* o
         }
         good = q.exec();
     }
-    if (!good) lastError_ = errorFrom(q.lastError(), sql.left(60));
+    if (!good) lastError_ = errorFrom(q.lastError(), sql);
     if (ok) *ok = good;
     return q;
 }
@@ -310,6 +363,15 @@ void Database::rollback()
         exec(QStringLiteral("ROLLBACK TO sp%1").arg(depth_));
         exec(QStringLiteral("RELEASE sp%1").arg(depth_));
     }
+}
+
+void Database::rollbackAll()
+{
+    if (depth_ <= 0) return;
+    const DbError keep = lastError_;
+    exec(QStringLiteral("ROLLBACK"));
+    lastError_ = keep;
+    depth_ = 0;
 }
 
 bool Database::tableExists(const QString& name)

@@ -10,12 +10,24 @@
 
 namespace data {
 
+// A database failure as the user is told it. SQL and driver text never go in
+// here: the database writes them to the log (category "rodeodesk.data").
 struct DbError {
-    enum Kind { None, InUse, Failed, Limit };
+    enum Kind { None, InUse, Failed, Limit, ReadOnly };
+    DbError() = default;
+    DbError(Kind k, QString m, QString t = {}) : kind(k), message(std::move(m)), table(std::move(t)) {}
     Kind kind = None;
-    QString message;
+    QString message;  // a sentence saying what could not be done, and in which table
+    QString table;    // the table the failing statement worked on, when known
     explicit operator bool() const { return kind != None; }
+
+    // The data-in-use message for a busy or held table, the read-only sentence
+    // for a read-only data folder, else the message (or a general sentence).
+    QString userMessage() const;
 };
+
+// "The data folder is read-only, so nothing could be stored."
+QString readOnlyMessage();
 
 // The message shown whenever another station holds what an operation needs.
 QString dataInUseMessage();
@@ -64,6 +76,8 @@ public:
     bool begin();
     bool commit();
     void rollback();
+    // Rolls back every transaction still open (an action that ended by an exception).
+    void rollbackAll();
     int transactionDepth() const { return depth_; }
 
     bool tableExists(const QString& name);
@@ -76,7 +90,7 @@ public:
     bool vacuum();
 
 private:
-    DbError errorFrom(const QSqlError& e, const QString& what) const;
+    DbError errorFrom(const QSqlError& e, const QString& sql) const;
     bool deliverRows(const TableDef& def);
 
     QSqlDatabase db_;

@@ -66,18 +66,28 @@ bool Settings::writeField(const QString& field, const QVariant& value)
                     {bindValue(f, Record::normalise(f, value))});
 }
 
-NextNum Settings::raise(const QStringList& counters, int count)
+NextNum Settings::raise(const QStringList& counters, int count, bool joined)
 {
     NextNum r;
-    if (db_.transactionDepth() != 0) {
-        // Numbers are always their own committed step, never part of a caller's transaction.
-        r.error = {DbError::Failed, QStringLiteral("A number cannot be taken inside another change.")};
+    if (!joined && db_.transactionDepth() != 0) {
+        // The stand-alone form is its own committed step; inside a change it would
+        // be rolled back with it while the caller believes it taken.
+        r.error = {DbError::Failed, QStringLiteral("A number cannot be taken on its own inside another change.")};
         return r;
     }
-    Transaction tx(db_);
-    if (!tx.ok()) {
-        r.error = db_.lastError();
+    if (joined && db_.transactionDepth() == 0) {
+        r.error = {DbError::Failed, QStringLiteral("A number for a save can only be taken inside that save.")};
         return r;
+    }
+    // Joined: the caller's outermost BEGIN IMMEDIATE already holds the write lock,
+    // and its rollback puts the counter back.
+    std::optional<Transaction> own;
+    if (!joined) {
+        own.emplace(db_);
+        if (!own->ok()) {
+            r.error = db_.lastError();
+            return r;
+        }
     }
     QStringList sel;
     for (const auto& c : counters) sel << quoteName(c);
@@ -109,7 +119,7 @@ NextNum Settings::raise(const QStringList& counters, int count)
         r.error = db_.lastError();
         return r;
     }
-    if (!tx.commit()) {
+    if (own && !own->commit()) {
         r.error = db_.lastError();
         if (!r.error) r.error = {DbError::Failed, QStringLiteral("The number could not be stored.")};
         return r;
@@ -122,12 +132,23 @@ NextNum Settings::raise(const QStringList& counters, int count)
 NextNum Settings::nextnum(Counter c)
 {
     if (c == Counter::scnum || c == Counter::cnum) return nextnumPair(1);
-    return raise({counterName(c)}, 1);
+    return raise({counterName(c)}, 1, false);
+}
+
+NextNum Settings::nextnumJoined(Counter c)
+{
+    if (c == Counter::scnum || c == Counter::cnum) return nextnumPairJoined(1);
+    return raise({counterName(c)}, 1, true);
+}
+
+NextNum Settings::nextnumPairJoined(int count)
+{
+    return raise({QStringLiteral("scnum"), QStringLiteral("cnum")}, std::max(1, count), true);
 }
 
 NextNum Settings::nextnumPair(int count)
 {
-    return raise({QStringLiteral("scnum"), QStringLiteral("cnum")}, std::max(1, count));
+    return raise({QStringLiteral("scnum"), QStringLiteral("cnum")}, std::max(1, count), false);
 }
 
 bool Settings::writeFtpPassword(const QString& plain)

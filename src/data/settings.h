@@ -28,11 +28,20 @@ public:
     bool writeField(const QString& field, const QVariant& value);
     static bool isWritable(const QString& field);
 
-    // Raises one counter by one as its own committed step and returns the new value.
+    // Raises one counter by one as its own committed step and returns the new
+    // value. Refused inside a transaction. A save failing after it leaves a gap.
     NextNum nextnum(Counter c);
     // Raises scnum and cnum together by `count` (1 for one entry); returns the
     // first number of each block.
     NextNum nextnumPair(int count = 1);
+    // The joined forms, for a save that stores the number in its own transaction:
+    // they run only inside the caller's transaction (its outermost BEGIN IMMEDIATE)
+    // and raise the counter there, so a rolled-back save leaves the counter as it
+    // was and its number goes to the next save. Refused outside a transaction.
+    // Nothing in that transaction may wait for the user: it holds the write lock
+    // every station shares.
+    NextNum nextnumJoined(Counter c);
+    NextNum nextnumPairJoined(int count = 1);
 
     bool writeFtpPassword(const QString& plain);
     QString readFtpPassword();  // empty when none or unreadable
@@ -41,7 +50,7 @@ public:
     static constexpr qint64 kMaxRodeo = 999999;
 
 private:
-    NextNum raise(const QStringList& counters, int count);
+    NextNum raise(const QStringList& counters, int count, bool joined);
     Database& db_;
 };
 

@@ -49,4 +49,22 @@ void Interaction::untilKey(const QString& text, bool bellFirst)
     timedMessage(m);
 }
 
+void present(Interaction& ia, const data::Outcome& o)
+{
+    if (o.message.isEmpty()) {
+        if (o.bell) ia.bell();
+        return;
+    }
+    if (!o.title.isEmpty()) {
+        ia.tell(o.title, o.message, o.icon, o.bell);
+        return;
+    }
+    TimedMessage m;
+    m.text = o.message;
+    m.seconds = o.noWait ? 0 : o.seconds;
+    m.bellFirst = o.bell;
+    m.noWait = o.noWait;
+    ia.timedMessage(m);
+}
+
 }  // namespace ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/outcome.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,7 +12,7 @@ namespace ui {
 
 class Screen;
 
-enum class Icon { None, Information, Question, Warning, Stop };
+using Icon = data::Icon;
 
 // Buttons a message box offers; the answer is one of them.
 enum class Button { Ok = 1, Cancel = 2, Yes = 4, No = 8 };
@@ -82,5 +84,10 @@ public:
     // Takes down a message window still showing (the exit routine).
     virtual void clearMessages() {}
 };
+
+// Shows what an action did: a box when the outcome has a title, else a timed
+// message (seconds, no-wait or until a key), with the bell when it asks for it.
+// An outcome with no message only rings the bell, if at all.
+void present(Interaction& ia, const data::Outcome& o);
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include "data/tableuse.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QThread>
@@ -141,6 +142,39 @@ int main(int argc, char** argv)
                 std::printf("%lld\n", static_cast<long long>(r.value));
             else
                 std::printf("%lld %lld\n", static_cast<long long>(r.value), static_cast<long long>(r.second));
+        }
+        return 0;
+    }
+    if (cmd == "barrier-numbers" || cmd == "barrier-joined") {
+        // Waits for the start file, then takes numbers as fast as it can. The joined
+        // form stores each number in a member row of the same transaction and rolls
+        // every other save back; only the committed numbers are printed.
+        const QString start = a[3];
+        const int n = a[4].toInt();
+        std::printf("ready\n");
+        std::fflush(stdout);
+        while (!QFile::exists(start)) QThread::msleep(2);
+        data::Settings s(db);
+        for (int i = 0; i < n; ++i) {
+            if (cmd == "barrier-numbers") {
+                const data::NextNum r = s.nextnum(data::Counter::ridnum);
+                if (r.ok())
+                    std::printf("%lld\n", static_cast<long long>(r.value));
+                else
+                    std::printf("error %s\n", qPrintable(r.error.userMessage()));
+                continue;
+            }
+            data::Transaction tx(db);
+            const data::NextNum r = tx.ok() ? s.nextnumJoined(data::Counter::ridnum) : data::NextNum{db.lastError()};
+            if (!r.ok() || !db.exec("INSERT INTO rider (ridnum) VALUES (?)", {r.value})) {
+                std::printf("error %s\n", qPrintable(r.ok() ? db.lastError().userMessage() : r.error.userMessage()));
+                continue;
+            }
+            if (i % 2 == 1) continue;  // rolled back as the transaction ends
+            if (!tx.commit())
+                std::printf("error %s\n", qPrintable(db.lastError().userMessage()));
+            else
+                std::printf("%lld\n", static_cast<long long>(r.value));
         }
         return 0;
     }

@@ -1,0 +1,55 @@
+#include "data/tablehold.h"
+
+#include <utility>
+
+namespace data {
+
+TableHold::TableHold(TableUse& use, const QStringList& tables, Mode mode) : tables_(tables), mode_(mode)
+{
+    QStringList got;
+    for (const auto& t : tables) {
+        const bool held = mode == Mode::Exclusive ? use.useExclusive(t) : use.useShared(t);
+        if (!held) {
+            refused_ << t;
+            refusalMessage_ = use.lastRefusalMessage();
+            break;
+        }
+        got << t;
+    }
+    if (refused_.isEmpty()) {
+        use_ = &use;
+        return;
+    }
+    for (const auto& g : got) mode == Mode::Exclusive ? use.releaseExclusive(g) : use.release(g);
+}
+
+TableHold::TableHold(TableHold&& o) noexcept
+    : use_(std::exchange(o.use_, nullptr)), tables_(std::move(o.tables_)), refused_(std::move(o.refused_)),
+      refusalMessage_(std::move(o.refusalMessage_)), mode_(o.mode_)
+{
+}
+
+TableHold& TableHold::operator=(TableHold&& o) noexcept
+{
+    if (this != &o) {
+        release();
+        use_ = std::exchange(o.use_, nullptr);
+        tables_ = std::move(o.tables_);
+        refused_ = std::move(o.refused_);
+        refusalMessage_ = std::move(o.refusalMessage_);
+        mode_ = o.mode_;
+    }
+    return *this;
+}
+
+void TableHold::release()
+{
+    if (!use_) return;
+    for (auto it = tables_.crbegin(); it != tables_.crend(); ++it)
+        mode_ == Mode::Exclusive ? use_->releaseExclusive(*it) : use_->release(*it);
+    use_ = nullptr;
+}
+
+void TableHold::keep() { use_ = nullptr; }
+
+}  // namespace data

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "data/tableuse.h"
+
+#include <QStringList>
+
+namespace data {
+
+// A hold on one or more tables for as long as it lives: shared (a screen has
+// them open) or exclusive (an operation needs them to itself). Over several
+// tables it is all or none: when any is refused, none is held. Released on
+// destruction or release(); movable, not copyable.
+class TableHold {
+public:
+    enum class Mode { Shared, Exclusive };
+
+    TableHold() = default;
+    TableHold(TableUse& use, const QStringList& tables, Mode mode);
+    TableHold(TableUse& use, const QString& table, Mode mode) : TableHold(use, QStringList{table}, mode) {}
+    static TableHold shared(TableUse& use, const QStringList& tables) { return {use, tables, Mode::Shared}; }
+    static TableHold exclusive(TableUse& use, const QStringList& tables) { return {use, tables, Mode::Exclusive}; }
+    ~TableHold() { release(); }
+
+    TableHold(TableHold&& o) noexcept;
+    TableHold& operator=(TableHold&& o) noexcept;
+    TableHold(const TableHold&) = delete;
+    TableHold& operator=(const TableHold&) = delete;
+
+    // True while the tables are held. A refused hold holds nothing.
+    bool ok() const { return use_ != nullptr; }
+    explicit operator bool() const { return ok(); }
+    Mode mode() const { return mode_; }
+    const QStringList& tables() const { return tables_; }
+    // The tables asked for that another station held (empty when ok()).
+    const QStringList& refusedTables() const { return refused_; }
+    // What to tell the user about a refusal: the data-in-use message while
+    // another station holds a table, else why the hold could not be taken.
+    const QString& refusalMessage() const { return refusalMessage_; }
+
+    void release();
+    // Gives up the hold without releasing it (the tables stay held by `use`).
+    void keep();
+
+private:
+    TableUse* use_ = nullptr;
+    QStringList tables_;
+    QStringList refused_;
+    QString refusalMessage_;
+    Mode mode_ = Mode::Shared;
+};
+
+}  // namespace data
