@@ -3,10 +3,13 @@
 #include "data/outcome.h"
 
 #include <QString>
+#include <QSizeF>
 #include <QStringList>
+#include <memory>
 
 class QWidget;
 class QPrinter;
+class QPainter;
 
 namespace ui {
 
@@ -53,6 +56,17 @@ struct FileAnswer {
     QString path;
 };
 
+// A paged document the preview window shows (a report's pages).
+class PrintDocument {
+public:
+    virtual ~PrintDocument() = default;
+    virtual QString title() const = 0;
+    virtual int pageCount() const = 0;
+    virtual QSizeF pageSizePoints() const = 0;
+    // Paints page `index` at `pointsToDevice` device units per point.
+    virtual void paintPage(int index, QPainter& painter, double pointsToDevice) const = 0;
+};
+
 // The one seam for every prompt, message window, dialog and child screen.
 // Screens never call QMessageBox, QFileDialog or exec() themselves.
 class Interaction {
@@ -68,6 +82,8 @@ public:
     virtual QString pickPicture(const QString& title) = 0; // bmp, jpg, gif; empty = cancelled
     virtual QString pickFolder(const QString& title) = 0;
     virtual bool choosePrinter(QPrinter& printer) = 0;     // false = cancelled
+    // The preview window over the screen in front; returns when the user has closed it.
+    virtual void preview(std::shared_ptr<const PrintDocument> document) { (void)document; }
 
     // Runs a screen modally over its parent and returns when it has closed.
     virtual void runScreen(Screen& screen) = 0;

@@ -1,5 +1,6 @@
 #include "ui/qtinteraction.h"
 
+#include "ui/previewwindow.h"
 #include "ui/screen.h"
 
 #include <QApplication>
@@ -273,6 +274,14 @@ bool QtInteraction::choosePrinter(QPrinter& printer)
     clearMessages();
     QPrintDialog dlg(&printer, parentForDialog());
     return dlg.exec() == QDialog::Accepted;
+}
+
+void QtInteraction::preview(std::shared_ptr<const PrintDocument> document)
+{
+    clearMessages();
+    if (!document) return;
+    PreviewWindow w(std::move(document), parentForDialog());
+    w.exec();
 }
 
 void QtInteraction::runScreen(Screen& screen)

@@ -24,6 +24,7 @@ public:
     QString pickPicture(const QString& title) override;
     QString pickFolder(const QString& title) override;
     bool choosePrinter(QPrinter& printer) override;
+    void preview(std::shared_ptr<const PrintDocument> document) override;
     void runScreen(Screen& screen) override;
     void clearMessages() override;
 

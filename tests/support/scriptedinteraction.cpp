@@ -4,6 +4,7 @@
 
 #include <QEventLoop>
 #include <QPointer>
+#include <QPrinter>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -31,7 +32,11 @@ void ScriptedInteraction::answerOpenFile(const ui::FileAnswer& a) { openFiles_.e
 void ScriptedInteraction::answerSaveFile(const QString& path) { saveFiles_.enqueue(path); }
 void ScriptedInteraction::answerPicture(const QString& path) { pictures_.enqueue(path); }
 void ScriptedInteraction::answerFolder(const QString& path) { folders_.enqueue(path); }
-void ScriptedInteraction::answerPrinter(bool ok) { printers_.enqueue(ok); }
+void ScriptedInteraction::answerPrinter(bool ok)
+{
+    printers_.enqueue(ok);
+    printerFiles_.enqueue(QString());
+}
 
 void ScriptedInteraction::onScreen(const QString& name, ScreenHandler h) { once_[name].enqueue(std::move(h)); }
 
@@ -144,7 +149,7 @@ QString ScriptedInteraction::pickFolder(const QString& title)
     return folders_.dequeue();
 }
 
-bool ScriptedInteraction::choosePrinter(QPrinter&)
+bool ScriptedInteraction::choosePrinter(QPrinter& printer)
 {
     Call c;
     c.kind = QStringLiteral("printer");
@@ -153,7 +158,27 @@ bool ScriptedInteraction::choosePrinter(QPrinter&)
         ADD_FAILURE() << "unexpected printer dialog";
         return false;
     }
+    const QString file = printerFiles_.dequeue();
+    if (!file.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+    }
     return printers_.dequeue();
+}
+
+void ScriptedInteraction::answerPrinterToPdf(const QString& path)
+{
+    printers_.enqueue(true);
+    printerFiles_.enqueue(path);
+}
+
+void ScriptedInteraction::preview(std::shared_ptr<const ui::PrintDocument> document)
+{
+    Call c;
+    c.kind = QStringLiteral("preview");
+    c.title = document ? document->title() : QString();
+    calls_ << c;
+    previews_ << document;
 }
 
 void ScriptedInteraction::runScreen(ui::Screen& screen)

@@ -45,6 +45,8 @@ public:
     void answerPicture(const QString& path);
     void answerFolder(const QString& path);
     void answerPrinter(bool ok);
+    // The next printer dialog is accepted with the printer writing a PDF to `path`.
+    void answerPrinterToPdf(const QString& path);
 
     // The next run of screen `name` is driven by `h` (with QTest); a screen
     // still open when the handler returns is waited for until it closes.
@@ -62,6 +64,9 @@ public:
     QString pickPicture(const QString& title) override;
     QString pickFolder(const QString& title) override;
     bool choosePrinter(QPrinter& printer) override;
+    void preview(std::shared_ptr<const ui::PrintDocument> document) override;
+    // Every document shown in the preview window, in order.
+    const QList<std::shared_ptr<const ui::PrintDocument>>& previews() const { return previews_; }
     void runScreen(ui::Screen& screen) override;
     void clearMessages() override;
 
@@ -87,6 +92,8 @@ private:
     QQueue<QString> pictures_;
     QQueue<QString> folders_;
     QQueue<bool> printers_;
+    QQueue<QString> printerFiles_;
+    QList<std::shared_ptr<const ui::PrintDocument>> previews_;
     QHash<QString, QQueue<ScreenHandler>> once_;
     QHash<QString, ScreenHandler> allowed_;
     QSet<QString> allowedNames_;

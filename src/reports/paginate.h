@@ -1,0 +1,40 @@
+#pragma once
+
+#include "reports/layout.h"
+#include "reports/pagemodel.h"
+
+#include <QDate>
+#include <functional>
+
+namespace data {
+class AppState;
+}
+
+namespace reports {
+
+// What a layout reads besides its rows.
+struct Environment {
+    const data::Record* sysinfo = nullptr;
+    const data::AppState* state = nullptr;
+    QDate today;
+};
+
+using RowCondition = std::function<bool(const data::Record&)>;
+
+struct PaginateOptions {
+    RowCondition condition;     // rows for which it is false are left out
+    bool summaryOnly = false;   // group headers, footers and totals without the detail lines
+    TextMeasure measure;        // default: qtTextMeasure()
+};
+
+struct Paginated {
+    PageModel model;
+    QString error;              // a computation that failed (an overflow), with nothing printed
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Lays the rows, in the order given, into pages.
+Paginated paginate(const Layout& layout, const QList<data::Record>& rows, const Environment& env,
+                   const PaginateOptions& options = {});
+
+}  // namespace reports

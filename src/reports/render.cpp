@@ -1,0 +1,83 @@
+#include "reports/render.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace reports {
+
+void paintPage(QPainter& p, const Page& page, double k, const QString& pictureFolder)
+{
+    auto scaled = [k](const QRectF& r) { return QRectF(r.left() * k, r.top() * k, r.width() * k, r.height() * k); };
+    for (const PageItem& it : page.items) {
+        switch (it.kind) {
+        case PageItem::Text: {
+            p.setFont(qFontOf(it.font));
+            p.setPen(Qt::black);
+            QRectF r = scaled(it.rect);
+            r.setWidth(r.width() + it.font.size * k);  // the text was fitted already; never clip a last letter
+            if (it.align & Qt::AlignRight) r.moveRight(scaled(it.rect).right());
+            p.drawText(r, it.align | Qt::TextSingleLine | Qt::TextDontClip, it.text);
+            break;
+        }
+        case PageItem::Line:
+            p.setPen(QPen(Qt::black, qMax(0.1, it.pen) * k));
+            p.drawLine(QPointF(it.rect.left() * k, it.rect.top() * k), QPointF(it.rect.right() * k, it.rect.bottom() * k));
+            break;
+        case PageItem::Box:
+            p.setPen(QPen(Qt::black, qMax(0.1, it.pen) * k));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(scaled(it.rect));
+            break;
+        case PageItem::Picture: {
+            QString file = it.text;
+            if (QFileInfo(file).isRelative() && !pictureFolder.isEmpty()) file = QDir(pictureFolder).filePath(file);
+            QImage img(file);
+            if (img.isNull()) break;  // a picture that is not there prints nothing
+            const QRectF box = scaled(it.rect);
+            const QSizeF fitted = QSizeF(img.size()).scaled(box.size(), Qt::KeepAspectRatio);
+            p.drawImage(QRectF(box.topLeft(), fitted), img);
+            break;
+        }
+        }
+    }
+}
+
+bool renderPages(QPagedPaintDevice& device, const PageModel& model, QString* error, const QString& pictureFolder)
+{
+    device.setPageLayout(QPageLayout(QPageSize(model.size, QPageSize::Point), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    QPainter p;
+    if (!p.begin(&device)) {
+        if (error) *error = QStringLiteral("The report \"%1\" could not be printed: the printer refused it.").arg(model.title);
+        return false;
+    }
+    const double k = device.logicalDpiX() / 72.0;
+    for (int i = 0; i < model.pages.size(); ++i) {
+        if (i > 0 && !device.newPage()) {
+            p.end();
+            if (error) *error = QStringLiteral("The report \"%1\" could not be printed: the printer stopped at page %2.").arg(model.title).arg(i + 1);
+            return false;
+        }
+        paintPage(p, model.pages.at(i), k, pictureFolder);
+    }
+    if (!p.end()) {
+        if (error) *error = QStringLiteral("The report \"%1\" could not be printed.").arg(model.title);
+        return false;
+    }
+    return true;
+}
+
+bool writePdf(const QString& path, const PageModel& model, QString* error, const QString& pictureFolder)
+{
+    QPdfWriter w(path);
+    w.setResolution(600);
+    w.setTitle(model.title);
+    w.setCreator(QStringLiteral("RodeoDesk"));
+    return renderPages(w, model, error, pictureFolder);
+}
+
+}  // namespace reports

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "data/fixed.h"
+#include "data/record.h"
+#include "data/tabledef.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace reports {
+
+// One cell of a worksheet.
+struct Cell {
+    enum Kind { Blank, Text, Number, Date, Logical };
+    Kind kind = Blank;
+    QString text;
+    data::Fixed number;
+    QDate date;
+    bool logical = false;
+
+    static Cell blank() { return {}; }
+    static Cell ofText(const QString& s);
+    static Cell ofNumber(const data::Fixed& n);
+    static Cell ofDate(const QDate& d);  // an invalid date is a blank cell
+    static Cell ofLogical(bool b);
+};
+
+struct Sheet {
+    QString name;          // cut to 31 characters
+    QStringList header;    // the first row
+    QList<QVector<Cell>> rows;
+};
+
+// The cells of stored rows: one column per field of `columns` (every field of
+// the definition, in field order, when empty). Numbers keep their decimals,
+// dates become date cells, empty dates and empty texts blank cells.
+Sheet sheetFromRecords(const QString& name, const data::TableDef& def, const QList<data::Record>& rows,
+                       const QStringList& columns = {});
+
+// The most rows and columns one sheet of the format holds (the header row counts).
+constexpr int kWorkbookMaxRows = 16384;
+constexpr int kWorkbookMaxColumns = 256;
+constexpr int kWorkbookMaxText = 255;
+
+// Writes an Excel 5 workbook of one sheet at `path`: first under a temporary
+// name in the same folder, then renamed over the target, so a failed write
+// leaves an existing file whole. Returns false with a message on failure.
+bool writeWorkbook(const QString& path, const Sheet& sheet, QString* error);
+
+// The BIFF5 "Book" stream alone (for tests of the records).
+QByteArray bookStream(const Sheet& sheet);
+
+}  // namespace reports

@@ -1,0 +1,159 @@
+#include "reports/layout.h"
+#include "reports/paginate.h"
+#include "support/qtprint.h"
+
+#include "data/appstate.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace reports;
+
+namespace {
+
+data::TableDef rowsDef()
+{
+    data::TableDef d;
+    d.name = QStringLiteral("tmp99");
+    d.fields = {data::text("event", 20), data::text("rider", 36), data::num("amt", 9, 2), data::date("rdate")};
+    return d;
+}
+
+QString loadError(const QByteArray& json)
+{
+    const data::TableDef def = rowsDef();
+    return parseLayout(json, QStringLiteral("t"), &def).error;
+}
+
+}  // namespace
+
+TEST(LayoutLoad, RefusesUnknownNamesAndBadText)
+{
+    struct Case {
+        const char* json;
+        const char* mustSay;
+    };
+    const Case cases[] = {
+        {R"J({"detail": {"height": 12, "items": [{"text": "ridnmu"}]}})J", "unknown field \"ridnmu\""},
+        {R"J({"detail": {"height": 12, "items": [{"text": "system('rm')"}]}})J", "unknown function \"system\""},
+        {R"J({"detail": {"height": 12, "items": [{"text": "sysinfo.nosuch"}]}})J", "unknown field \"sysinfo.nosuch\""},
+        {R"J({"detail": {"height": 12, "items": [{"text": "xnotaglobal"}]}})J", "unknown field \"xnotaglobal\""},
+        {R"J({"detail": {"height": 12, "items": [{"text": "trim(rider"}]}})J", "missing \")\""},
+        {R"J({"detail": {"height": 12, "items": [{"text": "left(rider)"}]}})J", "left takes 2"},
+        {R"J({"groups": [{"by": "evnt"}], "detail": {"height": 12}})J", "unknown field \"evnt\""},
+        {R"J({"kind": "labels", "labels": {"columns": 0}, "detail": {"height": 12}})J", "label sheet"},
+        {R"J({"detail": {"height": 2000}})J", "does not fit"},
+        {R"J({"title": {"height": 10}})J", "no detail band"},
+        {R"J({"detail": )J", "cannot be used"},
+    };
+    for (const Case& c : cases) {
+        const QString err = loadError(c.json);
+        EXPECT_TRUE(err.contains(QString::fromUtf8(c.mustSay))) << c.json << " -> " << err.toStdString();
+    }
+    EXPECT_TRUE(loadError(R"J({"detail": {"height": 12, "items": [{"text": "trim(rider) + ' ' + str(amt, 1)"},
+        {"text": "iif(empty(rdate), 'none', mdy(rdate))"}, {"text": "sysinfo.regname + xchoice4"}]}})J").isEmpty());
+
+    data::TableDef def = rowsDef();
+    EXPECT_TRUE(parseLayout(R"J({"table": "nosuch", "detail": {"height": 1}})J", "t").error.contains("unknown table \"nosuch\""));
+    EXPECT_TRUE(loadLayout(QDir::tempPath() + "/no-such-folder", "gone", &def).error.contains("missing"));
+}
+
+TEST(LayoutEval, ValuesPrintAsStoredAndTotalsStayExact)
+{
+    const data::TableDef def = rowsDef();
+    const LayoutLoad load = parseLayout(R"J({
+        "groups": [{"by": "event",
+                    "header": {"height": 12, "items": [{"text": "'EVENT ' + trim(event)", "w": 300}]},
+                    "footer": {"height": 12, "items": [{"text": "'TOTAL ' + str(sum(amt)) + ' / ' + str(count())", "w": 300}]}}],
+        "detail": {"height": 12, "items": [{"text": "rider", "w": 200}, {"text": "amt", "x": 200, "w": 100, "format": "money"},
+                                           {"text": "rdate", "x": 300, "w": 100, "blankZero": true}]},
+        "summary": {"height": 12, "items": [{"text": "'GRAND ' + money(sum(amt))", "w": 300}]}
+    })J", "t", &def);
+    ASSERT_TRUE(load.layout) << load.error.toStdString();
+
+    QList<data::Record> rows;
+    auto add = [&](const char* ev, const char* rider, qint64 cents, const char* date) {
+        data::Record r(&def);
+        r.setText("event", ev);
+        r.setText("rider", rider);
+        r.setInteger("amt", cents);
+        r.setText("rdate", date);
+        rows << r;
+    };
+    add("BARREL RACING", "ABLE, AL", 10, "2011-06-14");
+    add("BARREL RACING", "BOND, BO", 20, "");
+    add("POLE BENDING", "CRUZ, CY", 123456, "");
+
+    PaginateOptions o;
+    o.measure = fixedTextMeasure();
+    const Paginated full = paginate(*load.layout, rows, {}, o);
+    ASSERT_TRUE(full.ok());
+    EXPECT_EQ(full.model.lines(), (QStringList{"EVENT BARREL RACING", "ABLE, AL 0.10 06/14/2011", "BOND, BO 0.20",
+                                               "TOTAL 0.30 / 2", "EVENT POLE BENDING", "CRUZ, CY 1,234.56",
+                                               "TOTAL 1234.56 / 1", "GRAND 1,234.86"}));
+
+    o.summaryOnly = true;
+    EXPECT_EQ(paginate(*load.layout, rows, {}, o).model.lines(),
+              (QStringList{"EVENT BARREL RACING", "TOTAL 0.30 / 2", "EVENT POLE BENDING", "TOTAL 1234.56 / 1", "GRAND 1,234.86"}));
+
+    o.summaryOnly = false;
+    o.condition = [](const data::Record& r) { return r.text("rider").startsWith("B"); };
+    EXPECT_EQ(paginate(*load.layout, rows, {}, o).model.lines(),
+              (QStringList{"EVENT BARREL RACING", "BOND, BO 0.20", "TOTAL 0.20 / 1", "GRAND 0.20"}));
+}
+
+TEST(LayoutPages, RowsFlowOntoPagesWithHeadersAndFooters)
+{
+    const data::TableDef def = rowsDef();
+    // 792 high, margins 36: 720 usable; header 60, footer 60 leave 600 = 30 rows of 20
+    const LayoutLoad load = parseLayout(R"J({
+        "title": {"height": 0},
+        "pageHeader": {"height": 60, "items": [{"text": "sysinfo.regname", "w": 300}, {"text": "xchoice4", "x": 300, "w": 200}]},
+        "detail": {"height": 20, "items": [{"text": "rider", "w": 200}]},
+        "pageFooter": {"height": 60, "items": [{"text": "'Page ' + str(pageno())", "w": 100}]}
+    })J", "t", &def);
+    ASSERT_TRUE(load.layout) << load.error.toStdString();
+    QList<data::Record> rows;
+    for (int i = 1; i <= 61; ++i) {
+        data::Record r(&def);
+        r.setText("rider", QStringLiteral("RIDER %1").arg(i));
+        rows << r;
+    }
+    const data::TableDef* sysDef = data::findTable("sysinfo");
+    data::Record sys(sysDef);
+    sys.setText("regname", "STATE HS RODEO ASSN");
+    data::AppState state;
+    state.set("xchoice4", "** ALL Rodeos **");
+    Environment env{&sys, &state, QDate(2026, 12, 29)};
+    PaginateOptions o;
+    o.measure = fixedTextMeasure();
+    const PageModel m = paginate(*load.layout, rows, env, o).model;
+    ASSERT_EQ(m.pages.size(), 3);
+    EXPECT_EQ(m.pages[0].lines().size(), 32);
+    EXPECT_EQ(m.pages[0].lines().first(), "STATE HS RODEO ASSN ** ALL Rodeos **");
+    EXPECT_EQ(m.pages[0].lines().at(30), "RIDER 30");
+    EXPECT_EQ(m.pages[0].lines().last(), "Page 1");
+    EXPECT_EQ(m.pages[2].lines(), (QStringList{"STATE HS RODEO ASSN ** ALL Rodeos **", "RIDER 61", "Page 3"}));
+
+    // no rows: still one page with its headings
+    EXPECT_EQ(paginate(*load.layout, {}, env, o).model.pages.size(), 1);
+}
+
+TEST(LayoutPages, TextsAreCutToTheirWidth)
+{
+    const data::TableDef def = rowsDef();
+    const LayoutLoad load = parseLayout(R"J({"font": {"size": 10},
+        "detail": {"height": 40, "items": [{"text": "rider", "w": 25}, {"text": "event", "x": 100, "w": 26, "h": 40, "wrap": true}]}
+    })J", "t", &def);
+    ASSERT_TRUE(load.layout) << load.error.toStdString();
+    data::Record r(&def);
+    r.setText("rider", "O'NEIL, PAT");
+    r.setText("event", "TEAM ROPING HEADS");
+    PaginateOptions o;
+    o.measure = fixedTextMeasure();  // 5 points a character at size 10
+    const Page p = paginate(*load.layout, {r}, {}, o).model.pages.first();
+    QStringList texts;
+    for (const PageItem& it : p.items) texts << it.text;
+    EXPECT_EQ(texts, (QStringList{"O'NEI", "TEAM", "ROPIN", "G"}));
+}
