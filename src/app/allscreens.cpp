@@ -5,6 +5,7 @@
 #include "app/screens/utilmenu.h"
 #include "exchange/screens/register.h"
 #include "entries/screens/drawregister.h"
+#include "finals/screens/register.h"
 #include "members/screens/register.h"
 #include "rodeos/screens/feecopyregister.h"
 #include "rodeos/screens/pointshelp.h"
@@ -29,6 +30,7 @@ void registerAllScreens(ui::ScreenRegistry& registry, ui::HotKeys* hotKeys)
     settings::registerSettingsScreens(registry);
     exchange::registerScreens(registry);
     entries::registerDrawScreens(registry);
+    finals::registerScreens(registry);
 }
 
 }  // namespace app

@@ -13,6 +13,7 @@ const QList<TableDef>& allTables()
         tables::aadict(),
         tables::c_email(),
         tables::trope(),
+        tables::oscores(),  tables::oscores1(),
     };
     return all;
 }

@@ -34,4 +34,7 @@ TableDef rodtemp();
 TableDef sfeetemp();
 // the query screen's data dictionary
 TableDef aadict();
+// work tables of the season points
+TableDef oscores();
+TableDef oscores1();
 }  // namespace data::tables

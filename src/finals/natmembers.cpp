@@ -1,0 +1,111 @@
+#include "finals/natmembers.h"
+
+#include "data/database.h"
+#include "data/table.h"
+#include "data/tableuse.h"
+#include "finals/holds.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace finals {
+
+namespace {
+
+bool lettersAndDigits(const QString& s)
+{
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        if (!((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9'))) return false;
+    }
+    return true;
+}
+
+const data::TableDef& nationalMembersTable()
+{
+    static const data::TableDef def = [] {
+        data::TableDef t = *data::findTable(QStringLiteral("rider"));
+        t.fields.removeAt(t.fieldIndex(QStringLiteral("notes")));
+        t.tags.clear();
+        return t;
+    }();
+    return def;
+}
+
+}  // namespace
+
+NatFileName nationalMembersFileName(const QString& ropest, const QDate& today)
+{
+    NatFileName r;
+    const QString code = ropest.trimmed();
+    if (!lettersAndDigits(code)) {
+        r.error = QStringLiteral("The state code \"%1\" cannot name a file: it may hold letters and digits only.").arg(code);
+        return r;
+    }
+    if (!today.isValid()) {
+        r.error = QStringLiteral("Today's date is not known, so the file cannot be named.");
+        return r;
+    }
+    r.name = code + QLatin1Char('-') + today.toString(QStringLiteral("MMddyyyy")) + QStringLiteral(".mbr");
+    return r;
+}
+
+data::OwnTableLayout nationalMembersLayout() { return {&nationalMembersTable(), {}}; }
+
+QString nationalMembersDoneText(const QString& path)
+{
+    return QStringLiteral("THE FILE ") + path + QStringLiteral(" HAS BEEN GENERATED IN YOUR ") +
+           QStringLiteral("'EXPORT' FOLDER...") + QLatin1Char('\r') +
+           QStringLiteral("PLEASE EMAIL THIS FILE TO THE NATIONAL OFFICE");
+}
+
+NatExport exportNationalMembers(data::Database& db, data::TableUse& use, const QString& ropest, const QDate& today)
+{
+    NatExport r;
+    auto fail = [&](const QString& why) {
+        r.ok = false;
+        r.exported = 0;
+        r.error = why;
+        return r;
+    };
+    const NatFileName name = nationalMembersFileName(ropest, today);
+    if (!name.ok()) return fail(name.error);
+
+    RunHolds holds(use);
+    if (!holds.exclusive(QStringLiteral("rider"))) {
+        r.inUse = true;
+        return fail(data::dataInUseMessage());
+    }
+
+    const QDir exportDir(QDir(db.folder()).filePath(QStringLiteral("export")));
+    r.path = exportDir.filePath(name.name);
+    if (!QFileInfo(exportDir.path()).isDir())
+        return fail(QStringLiteral("The folder %1 does not exist, so the file cannot be written.")
+                        .arg(QDir::toNativeSeparators(exportDir.path())));
+
+    db.clearError();
+    const QList<data::Record> rows =
+        data::Table(db, QStringLiteral("rider")).select(QStringLiteral("member<>0 OR title<>''"));
+    if (db.lastError()) {
+        r.inUse = db.lastError().kind == data::DbError::InUse;
+        return fail(db.lastError().message);
+    }
+
+    const data::TableDef& def = nationalMembersTable();
+    data::OwnTableWriter file(nationalMembersLayout(),
+                              {data::kNationalMembersKind, data::kOwnTableFormatVersion, ropest.trimmed()});
+    // Birth dates and social security numbers: the owner alone reads the file.
+    bool ok = file.create(r.path, true);
+    for (int i = 0; ok && i < rows.size(); ++i) {
+        data::Record out(&def);
+        out.copyFieldsFrom(rows[i]);
+        ok = file.append(out);
+    }
+    if (!ok || !file.finish() || !file.publish()) return fail(file.error());
+    file.settle();
+    r.ok = true;
+    r.exported = static_cast<int>(rows.size());
+    return r;
+}
+
+}  // namespace finals

@@ -1,0 +1,96 @@
+#include "finals/screens/calcseason.h"
+
+#include "data/appstate.h"
+#include "data/tableuse.h"
+#include "finals/seasonpoints.h"
+#include "ui/interaction.h"
+#include "ui/listscreen.h"
+#include "ui/picbuttons.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace finals {
+
+namespace {
+
+QList<ui::ColumnSpec> rodeoColumns()
+{
+    return {{QStringLiteral("Rodeo #"), QStringLiteral("rodnum"), 70},
+            {QStringLiteral("Rodeo Name"), QStringLiteral("rname"), 240},
+            {QStringLiteral("Date"), QStringLiteral("rdate"), 90}};
+}
+
+}  // namespace
+
+SeasonPointsScreen::SeasonPointsScreen(const ui::AppContext& ctx, QWidget* parent)
+    : ui::Screen(ctx, QStringLiteral("calcseason"), parent)
+{
+    setWindowTitle(caption());
+    setHelpId({}, ui::HelpPolicy::None);  // F1 shows the utilities menu's topic
+
+    holdsRodeo_ = ctx.tables && ctx.tables->useShared(QStringLiteral("rodeo"));
+    source_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rodeo"), QStringLiteral("rnum"),
+                                                QStringLiteral("finalrod<>0"));
+
+    auto* lay = new QVBoxLayout(this);
+    auto* reminder = new QLabel(kRodeoCountReminder, this);
+    reminder->setObjectName(QStringLiteral("reminder"));
+    QFont bold = reminder->font();
+    bold.setBold(true);
+    reminder->setFont(bold);
+    reminder->setWordWrap(true);
+    reminder->setAlignment(Qt::AlignCenter);
+    lay->addWidget(reminder);
+
+    grid_ = new ui::RecordGrid(ctx, *source_, rodeoColumns(), this);
+    grid_->setObjectName(QStringLiteral("rodeos"));
+    grid_->horizontalHeader()->setStretchLastSection(true);
+    grid_->setMinimumSize(440, 180);
+    lay->addWidget(grid_, 1);
+
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    auto* add = new ui::SmButt(QStringLiteral("Add Season Points"), false, this);
+    add->setObjectName(QStringLiteral("Add Season Points"));
+    add->setFontSize(10);
+    add->setFixedSize(170, 40);
+    add->init();
+    connect(add, &ui::SmButt::clicked, this, [this] { addSeasonPoints(); });
+    row->addWidget(add);
+    auto* cancel = new ui::SmButt(QStringLiteral("Cancel"), false, this);
+    cancel->setObjectName(QStringLiteral("Cancel"));
+    cancel->setFixedSize(120, 40);
+    cancel->init();
+    connect(cancel, &ui::SmButt::clicked, this, [this] { closeScreen(); });
+    row->addWidget(cancel);
+    row->addStretch(1);
+    lay->addLayout(row);
+}
+
+SeasonPointsScreen::~SeasonPointsScreen() = default;
+
+ui::SmButt* SeasonPointsScreen::button(const QString& caption) const { return findChild<ui::SmButt*>(caption); }
+
+void SeasonPointsScreen::closing()
+{
+    if (holdsRodeo_ && ctx().tables) ctx().tables->release(QStringLiteral("rodeo"));
+    holdsRodeo_ = false;
+}
+
+void SeasonPointsScreen::addSeasonPoints()
+{
+    const RunResult r = finals::addSeasonPoints(*ctx().db, *ctx().tables, ctx().state->integer(QStringLiteral("xnumrod")));
+    if (!r.ok) {
+        ctx().interaction->tell(caption(), r.error, ui::Icon::Stop);
+        return;
+    }
+    // Every table of the station, the caller's too.
+    ctx().tables->closeAll();
+    holdsRodeo_ = false;
+    ctx().interaction->timed(kSeasonCompleteMessage, kSeasonCompleteSeconds, true);
+}
+
+}  // namespace finals

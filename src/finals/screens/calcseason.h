@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/screen.h"
+
+#include <memory>
+
+namespace ui {
+class RecordGrid;
+class RowSource;
+class SmButt;
+}  // namespace ui
+
+namespace finals {
+
+// "Season Points Calculation" (`calcseason`): the finals rodeos, and "Add
+// Season Points", which carries each member's best first-go points of the
+// ordinary rodeos into the member's finals entries.
+class SeasonPointsScreen : public ui::Screen {
+    Q_OBJECT
+public:
+    static QString caption() { return QStringLiteral("Season Points Calculation"); }
+    explicit SeasonPointsScreen(const ui::AppContext& ctx, QWidget* parent = nullptr);
+    ~SeasonPointsScreen() override;
+
+    ui::RecordGrid* rodeos() const { return grid_; }
+    ui::SmButt* button(const QString& caption) const;
+
+protected:
+    void closing() override;
+
+private:
+    void addSeasonPoints();
+
+    std::unique_ptr<ui::RowSource> source_;
+    ui::RecordGrid* grid_ = nullptr;
+    bool holdsRodeo_ = false;
+};
+
+}  // namespace finals

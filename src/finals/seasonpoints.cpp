@@ -1,0 +1,142 @@
+#include "finals/seasonpoints.h"
+
+#include "data/database.h"
+#include "data/table.h"
+#include "data/tableuse.h"
+#include "finals/holds.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace finals {
+
+namespace {
+
+const QString kScores = QStringLiteral("scores");
+const QString kOscores = QStringLiteral("oscores");
+const QString kOscores1 = QStringLiteral("oscores1");
+constexpr qint64 kMaxKnt = 99;
+
+QString memberEvent(qint64 ridnum, const QString& event) { return QString::number(ridnum) + QLatin1Char('|') + event; }
+
+RunResult failure(data::Database& db, const QString& what)
+{
+    RunResult r;
+    const data::DbError e = db.lastError();
+    r.inUse = e.kind == data::DbError::InUse;
+    r.error = e.message.isEmpty() ? what : what + QStringLiteral("\n") + e.message;
+    return r;
+}
+
+}  // namespace
+
+int resultsToCount(qint64 numrod) { return numrod - 1 < 1 ? 1 : static_cast<int>(qMin<qint64>(numrod - 1, kMaxKnt)); }
+
+QList<data::Record> sumSeason(const QList<data::Record>& entries, int count, const data::TableDef& sumTable)
+{
+    QList<data::Record> sums;
+    QHash<QString, int> at;
+    for (const data::Record& e : entries) {
+        const qint64 ridnum = e.integer(QStringLiteral("ridnum"));
+        const QString key = memberEvent(ridnum, e.text(QStringLiteral("event")));
+        const auto it = at.constFind(key);
+        if (it == at.cend()) {
+            data::Record s(&sumTable);
+            s.copyFieldsFrom(e);
+            s.setInteger(QStringLiteral("knt"), 1);
+            s.setFixed(QStringLiteral("totpts"), e.fixed(QStringLiteral("pts")));
+            at.insert(key, static_cast<int>(sums.size()));
+            sums.append(s);
+            continue;
+        }
+        data::Record& s = sums[*it];
+        const qint64 knt = s.integer(QStringLiteral("knt"));
+        if (knt >= count) continue;
+        s.setInteger(QStringLiteral("knt"), knt + 1);
+        s.setFixed(QStringLiteral("totpts"), s.fixed(QStringLiteral("totpts")) + e.fixed(QStringLiteral("pts")));
+    }
+    return sums;
+}
+
+QList<int> placeSums(const QList<data::Record>& sums, const QList<data::Record>& finalsEntries)
+{
+    // Per member, the trimmed events its season rows stand for.
+    QHash<qint64, QSet<QString>> seasonEvents;
+    for (const data::Record& s : sums)
+        seasonEvents[s.integer(QStringLiteral("ridnum"))].insert(s.text(QStringLiteral("event")).trimmed());
+
+    QList<int> target;
+    target.reserve(sums.size());
+    for (const data::Record& s : sums) {
+        const qint64 ridnum = s.integer(QStringLiteral("ridnum"));
+        const QString event = s.text(QStringLiteral("event")).trimmed();
+        const QSet<QString>& own = seasonEvents[ridnum];
+        int exact = -1, prefix = -1;
+        for (int i = 0; i < finalsEntries.size() && exact < 0; ++i) {
+            const data::Record& f = finalsEntries[i];
+            if (f.integer(QStringLiteral("ridnum")) != ridnum) continue;
+            const QString fe = f.text(QStringLiteral("event")).trimmed();
+            if (fe == event && !event.isEmpty())
+                exact = i;
+            else if (prefix < 0 && !own.contains(fe) && data::prefixMatch(fe, event))
+                prefix = i;
+        }
+        target.append(exact >= 0 ? exact : prefix);
+    }
+    return target;
+}
+
+RunResult addSeasonPoints(data::Database& db, data::TableUse& use, qint64 numrod)
+{
+    RunHolds holds(use);
+    if (!holds.shared(kScores) || !holds.exclusive(kOscores) || !holds.exclusive(kOscores1)) {
+        RunResult r;
+        r.inUse = true;
+        r.error = data::dataInUseMessage();
+        return r;
+    }
+
+    const data::TableDef* sumDef = data::findTable(kOscores1);
+    data::Table scores(db, kScores), oscores(db, kOscores), oscores1(db, kOscores1);
+    const QString entryColumns = scores.def().fieldNames().join(QStringLiteral(", "));
+
+    data::Transaction tx(db);
+    if (!tx.ok()) return failure(db, QStringLiteral("The season points could not be started."));
+
+    // Load: the ordinary rodeos' entries, best first-go points first, and the finals entries in stored order.
+    db.clearError();
+    const QList<data::Record> ordinary = scores.select(QStringLiteral("finalrod=0"), {}, QStringLiteral("pts DESC, id"));
+    const QList<data::Record> finalsEntries = scores.select(QStringLiteral("finalrod<>0"));
+    if (db.lastError()) return failure(db, QStringLiteral("The entries could not be read."));
+
+    // Compute.
+    QList<data::Record> sums = sumSeason(ordinary, resultsToCount(numrod), *sumDef);
+    const QList<int> target = placeSums(sums, finalsEntries);
+
+    // Store: the work tables, then every finals entry's season points.
+    if (!oscores.zap() || !oscores1.zap()) return failure(db, QStringLiteral("The work tables could not be emptied."));
+    if (!db.exec(QStringLiteral("INSERT INTO oscores (%1, knt, totpts) SELECT %1, 0, 0 FROM scores WHERE finalrod=0 "
+                                "ORDER BY pts DESC, id")
+                     .arg(entryColumns)))
+        return failure(db, QStringLiteral("The entries could not be copied."));
+    QList<int> kept;
+    for (int i = 0; i < sums.size(); ++i) {
+        if (sums[i].fixed(QStringLiteral("totpts")).isZero()) continue;
+        if (!oscores1.insert(sums[i])) return failure(db, QStringLiteral("The season sums could not be stored."));
+        kept << i;
+    }
+    if (!db.exec(QStringLiteral("UPDATE scores SET spts=0 WHERE finalrod<>0")))
+        return failure(db, QStringLiteral("The season points could not be cleared."));
+    for (int i : kept) {
+        if (target[i] < 0) continue;
+        if (!db.exec(QStringLiteral("UPDATE scores SET spts=? WHERE id=?"),
+                     {sums[i].integer(QStringLiteral("totpts")), finalsEntries[target[i]].id()}))
+            return failure(db, QStringLiteral("The season points could not be stored."));
+    }
+    if (!tx.commit()) return failure(db, QStringLiteral("The season points could not be stored."));
+    RunResult r;
+    r.ok = true;
+    return r;
+}
+
+}  // namespace finals
