@@ -3,7 +3,7 @@
 #include "data/database.h"
 #include "data/table.h"
 #include "data/tableuse.h"
-#include "finals/holds.h"
+#include "data/tablehold.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -71,10 +71,10 @@ NatExport exportNationalMembers(data::Database& db, data::TableUse& use, const Q
     const NatFileName name = nationalMembersFileName(ropest, today);
     if (!name.ok()) return fail(name.error);
 
-    RunHolds holds(use);
-    if (!holds.exclusive(QStringLiteral("rider"))) {
+    const data::TableHold roll = data::TableHold::exclusive(use, {QStringLiteral("rider")});
+    if (!roll) {
         r.inUse = true;
-        return fail(data::dataInUseMessage());
+        return fail(roll.refusalMessage());
     }
 
     const QDir exportDir(QDir(db.folder()).filePath(QStringLiteral("export")));
@@ -88,7 +88,7 @@ NatExport exportNationalMembers(data::Database& db, data::TableUse& use, const Q
         data::Table(db, QStringLiteral("rider")).select(QStringLiteral("member<>0 OR title<>''"));
     if (db.lastError()) {
         r.inUse = db.lastError().kind == data::DbError::InUse;
-        return fail(db.lastError().message);
+        return fail(db.lastError().userMessage());
     }
 
     const data::TableDef& def = nationalMembersTable();

@@ -3,7 +3,7 @@
 #include "data/database.h"
 #include "data/table.h"
 #include "data/tableuse.h"
-#include "finals/holds.h"
+#include "data/tablehold.h"
 
 #include <QHash>
 #include <QSet>
@@ -19,13 +19,11 @@ constexpr qint64 kMaxKnt = 99;
 
 QString memberEvent(qint64 ridnum, const QString& event) { return QString::number(ridnum) + QLatin1Char('|') + event; }
 
-RunResult failure(data::Database& db, const QString& what)
+data::Outcome failure(data::Database& db, const QString& what)
 {
-    RunResult r;
-    const data::DbError e = db.lastError();
-    r.inUse = e.kind == data::DbError::InUse;
-    r.error = e.message.isEmpty() ? what : what + QStringLiteral("\n") + e.message;
-    return r;
+    data::Outcome o = data::Outcome::fromError(db.lastError());
+    o.message = o.message.isEmpty() ? what : what + QStringLiteral("\n") + o.message;
+    return o;
 }
 
 }  // namespace
@@ -86,15 +84,12 @@ QList<int> placeSums(const QList<data::Record>& sums, const QList<data::Record>&
     return target;
 }
 
-RunResult addSeasonPoints(data::Database& db, data::TableUse& use, qint64 numrod)
+data::Outcome addSeasonPoints(data::Database& db, data::TableUse& use, qint64 numrod)
 {
-    RunHolds holds(use);
-    if (!holds.shared(kScores) || !holds.exclusive(kOscores) || !holds.exclusive(kOscores1)) {
-        RunResult r;
-        r.inUse = true;
-        r.error = data::dataInUseMessage();
-        return r;
-    }
+    const data::TableHold entries = data::TableHold::shared(use, {kScores});
+    if (!entries) return data::Outcome::refused(entries.refusalMessage());
+    const data::TableHold work = data::TableHold::exclusive(use, {kOscores, kOscores1});
+    if (!work) return data::Outcome::refused(work.refusalMessage());
 
     const data::TableDef* sumDef = data::findTable(kOscores1);
     data::Table scores(db, kScores), oscores(db, kOscores), oscores1(db, kOscores1);
@@ -134,9 +129,7 @@ RunResult addSeasonPoints(data::Database& db, data::TableUse& use, qint64 numrod
             return failure(db, QStringLiteral("The season points could not be stored."));
     }
     if (!tx.commit()) return failure(db, QStringLiteral("The season points could not be stored."));
-    RunResult r;
-    r.ok = true;
-    return r;
+    return data::Outcome::done(kSeasonCompleteMessage, kSeasonCompleteSeconds).withBell();
 }
 
 }  // namespace finals

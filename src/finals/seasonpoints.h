@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/fixed.h"
+#include "data/outcome.h"
 #include "data/record.h"
 
 #include <QList>
@@ -12,13 +12,6 @@ class TableUse;
 }  // namespace data
 
 namespace finals {
-
-// What a run did; on failure nothing was stored and `error` says why.
-struct RunResult {
-    bool ok = false;
-    bool inUse = false;  // another station holds what the run needs
-    QString error;
-};
 
 inline const QString kSeasonCompleteMessage = QStringLiteral("Process Complete..");
 inline constexpr double kSeasonCompleteSeconds = 2;
@@ -43,7 +36,8 @@ QList<int> placeSums(const QList<data::Record>& sums, const QList<data::Record>&
 
 // "Add Season Points": rebuilds oscores and oscores1 and writes every finals
 // entry's spts, all in one transaction; oscores and oscores1 are held
-// exclusive and scores shared for the run.
-RunResult addSeasonPoints(data::Database& db, data::TableUse& use, qint64 numrod);
+// exclusive and scores shared for the run. Done: "Process Complete.." for two
+// seconds after a bell; refused or failed: nothing changed.
+data::Outcome addSeasonPoints(data::Database& db, data::TableUse& use, qint64 numrod);
 
 }  // namespace finals

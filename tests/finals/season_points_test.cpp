@@ -50,7 +50,7 @@ protected:
             .id();
     }
     data::Fixed spts(qint64 id) { return data::Table(db, "scores").byId(id)->fixed("spts"); }
-    finals::RunResult calc(qint64 numrod) { return finals::addSeasonPoints(db, tables, numrod); }
+    data::Outcome calc(qint64 numrod) { return finals::addSeasonPoints(db, tables, numrod); }
     void setRodeoCount(qint64 n)
     {
         data::Settings s(db);
@@ -133,8 +133,8 @@ TEST_F(SeasonPoints, ResultsCountedFollowTheRodeoCount)
                  {5, "32.00"},  {6, "36.00"}, {99, "36.00"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.numrod);
-        const finals::RunResult r = calc(c.numrod);
-        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        const data::Outcome r = calc(c.numrod);
+        ASSERT_TRUE(r.ok()) << r.message.toStdString();
         EXPECT_EQ(spts(f1), money(c.f1));
         EXPECT_EQ(spts(f2), money("0.00"));
     }
@@ -148,20 +148,20 @@ TEST_F(SeasonPoints, AnEqualEventNameWinsOverALongerOneThatBeginsWithIt)
         const qint64 fin = entry(104, "BREAKAWAY ROPING", "0.00", true);
         entry(104, shortFirst ? "BREAKAWAY" : "BREAKAWAY ROPING", shortFirst ? "5.00" : "9.00", false);
         entry(104, shortFirst ? "BREAKAWAY ROPING" : "BREAKAWAY", shortFirst ? "9.00" : "5.00", false);
-        ASSERT_TRUE(calc(5).ok);
+        ASSERT_TRUE(calc(5).ok());
         EXPECT_EQ(spts(fin), money("9.00"));
     }
     // With no equal name the prefix rule still reaches it; a finals event that the
     // member's own season event names exactly stays for that event.
     ASSERT_TRUE(db.exec("DELETE FROM scores WHERE ridnum=104 AND event='BREAKAWAY ROPING' AND finalrod=0"));
-    ASSERT_TRUE(calc(5).ok);
+    ASSERT_TRUE(calc(5).ok());
     EXPECT_EQ(spts(data::Table(db, "scores").first("ridnum=104 AND finalrod<>0")->id()), money("5.00"));
 
     ASSERT_TRUE(db.exec("DELETE FROM scores WHERE ridnum=104"));
     const qint64 roping = entry(104, "BREAKAWAY ROPING", "0.00", true);
     entry(104, "BREAKAWAY ROPING", "0.00", false);
     entry(104, "BREAKAWAY", "5.00", false);
-    ASSERT_TRUE(calc(5).ok);
+    ASSERT_TRUE(calc(5).ok());
     EXPECT_EQ(spts(roping), money("0.00")) << "the member's roping results are 0, breakaway points stay out";
 }
 
@@ -170,7 +170,7 @@ TEST_F(SeasonPoints, ASeasonEntryOfAnotherCaseOrMemberGivesNothing)
     const qint64 lower = entry(105, "goat tying", "0.00", true);
     entry(105, "GOAT TYING", "6.00", false);
     const qint64 other = entry(106, "GOAT TYING", "0.00", true);
-    ASSERT_TRUE(calc(5).ok);
+    ASSERT_TRUE(calc(5).ok());
     EXPECT_EQ(spts(lower), money("0.00"));
     EXPECT_EQ(spts(other), money("0.00"));
     EXPECT_EQ(spts(f1), money("32.00"));
@@ -178,7 +178,7 @@ TEST_F(SeasonPoints, ASeasonEntryOfAnotherCaseOrMemberGivesNothing)
 
 TEST_F(SeasonPoints, AFailedWriteLeavesEverySeasonPointAsItWas)
 {
-    ASSERT_TRUE(calc(5).ok);
+    ASSERT_TRUE(calc(5).ok());
     const int sumsBefore = count("oscores1");
     ASSERT_TRUE(db.exec("UPDATE scores SET spts=1234 WHERE id=?", {f2}));
     ASSERT_TRUE(db.exec("CREATE TRIGGER refuse BEFORE UPDATE OF spts ON scores WHEN NEW.spts=1000 "
@@ -186,7 +186,7 @@ TEST_F(SeasonPoints, AFailedWriteLeavesEverySeasonPointAsItWas)
 
     setRodeoCount(2);  // one result: 10.00, which the trigger refuses
     runAs<finals::SeasonPointsScreen>("calcseason", [&](finals::SeasonPointsScreen& s) {
-        ia.answerMessage(ui::Button::Ok, "refused by the test");
+        ia.answerMessage(ui::Button::Ok, "could not be stored");
         click(s.button("Add Season Points"));
         EXPECT_TRUE(s.isVisible());
     });
@@ -210,10 +210,9 @@ TEST_F(SeasonPoints, AWorkTableOrTheEntriesHeldElsewhereRefuseTheRun)
         holder.start(RD_WORKER, {c.mode, path(), c.table, "20000"});
         ASSERT_TRUE(holder.waitForReadyRead(20000));
         ASSERT_EQ(holder.readLine().trimmed(), "held");
-        const finals::RunResult r = calc(5);
-        EXPECT_FALSE(r.ok);
-        EXPECT_TRUE(r.inUse);
-        EXPECT_EQ(r.error, data::dataInUseMessage());
+        const data::Outcome r = calc(5);
+        EXPECT_TRUE(r.isRefused());
+        EXPECT_EQ(r.message, data::dataInUseMessage());
         EXPECT_EQ(spts(f1), money("99.00"));
         EXPECT_EQ(count("oscores"), 0);
         EXPECT_TRUE(tables.held().isEmpty());

@@ -3,6 +3,7 @@
 #include "data/appstate.h"
 #include "data/tableuse.h"
 #include "finals/seasonpoints.h"
+#include "ui/action.h"
 #include "ui/interaction.h"
 #include "ui/listscreen.h"
 #include "ui/picbuttons.h"
@@ -82,15 +83,18 @@ void SeasonPointsScreen::closing()
 
 void SeasonPointsScreen::addSeasonPoints()
 {
-    const RunResult r = finals::addSeasonPoints(*ctx().db, *ctx().tables, ctx().state->integer(QStringLiteral("xnumrod")));
-    if (!r.ok) {
-        ctx().interaction->tell(caption(), r.error, ui::Icon::Stop);
-        return;
-    }
-    // Every table of the station, the caller's too.
-    ctx().tables->closeAll();
-    holdsRodeo_ = false;
-    ctx().interaction->timed(kSeasonCompleteMessage, kSeasonCompleteSeconds, true);
+    ui::guard(ctx(), caption(), [this] {
+        data::Outcome o =
+            finals::addSeasonPoints(*ctx().db, *ctx().tables, ctx().state->integer(QStringLiteral("xnumrod")));
+        if (o.ok()) {
+            // Every table of the station, the caller's too.
+            ctx().tables->closeAll();
+            holdsRodeo_ = false;
+        } else {
+            o.inBox(caption(), ui::Icon::Stop);
+        }
+        ui::present(*ctx().interaction, o);
+    });
 }
 
 }  // namespace finals

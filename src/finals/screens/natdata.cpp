@@ -4,6 +4,7 @@
 #include "data/clock.h"
 #include "data/tableuse.h"
 #include "finals/natmembers.h"
+#include "ui/action.h"
 #include "ui/interaction.h"
 #include "ui/picbuttons.h"
 
@@ -62,7 +63,7 @@ NationalMembersScreen::NationalMembersScreen(const ui::AppContext& ctx, QWidget*
     generate->setFontSize(10);
     generate->setFixedSize(150, 40);
     generate->init();
-    connect(generate, &ui::SmButt::clicked, this, [this] { this->generate(); });
+    connect(generate, &ui::SmButt::clicked, this, [this] { ui::guard(this->ctx(), caption(), [this] { this->generate(); }); });
     row->addWidget(generate);
     cancel_ = new ui::SmButt(QStringLiteral("Cancel"), true, this);
     cancel_->setObjectName(QStringLiteral("Cancel"));
