@@ -5,6 +5,7 @@
 #include "app/screens/utilmenu.h"
 #include "exchange/screens/register.h"
 #include "entries/screens/drawregister.h"
+#include "entries/screens/register.h"
 #include "finals/screens/register.h"
 #include "members/screens/register.h"
 #include "rodeos/screens/feecopyregister.h"
@@ -30,6 +31,7 @@ void registerAllScreens(ui::ScreenRegistry& registry, ui::HotKeys* hotKeys)
     settings::registerSettingsScreens(registry);
     exchange::registerScreens(registry);
     entries::registerDrawScreens(registry);
+    entries::registerScreens(registry);
     finals::registerScreens(registry);
 }
 

@@ -22,6 +22,8 @@ struct Draft {
     QList<data::Record> lines;     // feescore lines held for the entry, in their order
     QList<qint64> storedLineIds;   // the ids of the lines read from the table (a changed entry)
     std::optional<Entry> partner;  // the partner's entry as it was read at the pick
+    qint64 addedMember = 0;        // the member the quick add just stored
+    qint64 notesOf = 0;            // the member whose notes are shown
 
     bool holdsLines() const { return !lines.isEmpty(); }
     data::Fixed linesTotal() const;  // the sum of the held lines' amounts, 2 decimals

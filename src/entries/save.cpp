@@ -1,0 +1,344 @@
+#include "entries/save.h"
+
+#include "data/clock.h"
+#include "data/settings.h"
+#include "data/table.h"
+
+#include <cmath>
+
+namespace entries {
+
+namespace {
+
+const QString kTrimmedEvent = QStringLiteral("trim(event)=?");
+
+std::optional<data::Record> rodeoByNumber(data::Database& db, qint64 rodnum)
+{
+    return data::Table(db, QStringLiteral("rodeo")).first(QStringLiteral("rodnum=?"), {rodnum});
+}
+
+// The event's statistics row of the rodeo moves by `delta` (never below 0) and
+// its money follows the rodeo's fee row; a missing row is added for a raise.
+bool moveCount(data::Database& db, qint64 rodnum, const QString& event, int delta)
+{
+    data::Table stats(db, QStringLiteral("rstats"));
+    db.clearError();
+    std::optional<data::Record> row =
+        stats.first(QStringLiteral("rodnum=? AND ") + kTrimmedEvent, {rodnum, event.trimmed()});
+    if (db.lastError()) return false;
+    if (!row) {
+        if (delta <= 0) return true;
+        row = stats.blank();
+        row->setInteger(QStringLiteral("rodnum"), rodnum);
+        row->setText(QStringLiteral("event"), event);
+    }
+    const qint64 count = std::max<qint64>(0, row->integer(QStringLiteral("rcount")) + delta);
+    row->setInteger(QStringLiteral("rcount"), count);
+    data::Table fees(db, QStringLiteral("rodeofee"));
+    const auto fee = fees.first(QStringLiteral("rodnum=? AND ") + kTrimmedEvent, {rodnum, event.trimmed()});
+    if (db.lastError()) return false;
+    if (fee) {
+        row->setFixed(QStringLiteral("feeamt"), fee->fixed(QStringLiteral("fee")) * count);
+        row->setFixed(QStringLiteral("prizeamt"), fee->fixed(QStringLiteral("payout")) * count);
+    }
+    return row->id() ? stats.update(*row) : stats.insert(*row);
+}
+
+// The member's season row of the event, added with the event's running order when missing.
+bool ensureSeasonRow(data::Database& db, qint64 ridnum, const QString& event)
+{
+    if (ridnum == 0) return true;
+    data::Table season(db, QStringLiteral("ridevent"));
+    db.clearError();
+    const int have = season.count(QStringLiteral("ridnum=? AND ") + kTrimmedEvent, {ridnum, event.trimmed()});
+    if (have != 0) return have > 0;
+    const auto ev = data::Table(db, QStringLiteral("events")).first(kTrimmedEvent, {event.trimmed()});
+    if (db.lastError()) return false;
+    data::Record row = season.blank();
+    row.setInteger(QStringLiteral("ridnum"), ridnum);
+    row.setText(QStringLiteral("event"), event);
+    row.setInteger(QStringLiteral("eorder"), ev ? ev->integer(QStringLiteral("porder")) : 0);
+    return season.insert(row);
+}
+
+bool queueConfirmation(data::Database& db, const data::Clock& clock, const Entry& e, const data::Record& rodeo)
+{
+    const auto sys = data::Settings(db).read();
+    if (!sys) return !db.lastError();
+    if (!sys->logical(QStringLiteral("confmail"))) return true;
+    db.clearError();
+    const auto member = data::Table(db, QStringLiteral("rider")).first(QStringLiteral("ridnum=?"), {e.ridnum()});
+    if (db.lastError()) return false;
+    if (!member || member->text(QStringLiteral("email")).trimmed().isEmpty()) return true;
+    data::Table outbox(db, QStringLiteral("c_email"));
+    data::Record m = outbox.blank();
+    m.setText(QStringLiteral("recipemail"), member->text(QStringLiteral("email")).trimmed());
+    m.setText(QStringLiteral("mserver"), sys->text(QStringLiteral("smtpname")).trimmed());
+    m.setText(QStringLiteral("sendname"), sys->text(QStringLiteral("emname")).trimmed());
+    m.setText(QStringLiteral("sendemail"), sys->text(QStringLiteral("offemail")).trimmed());
+    m.setText(QStringLiteral("subject"), QStringLiteral("Rodeo Entry Confirmation..."));
+    m.setText(QStringLiteral("sdate"), clock.now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    m.setText(QStringLiteral("msg"), confirmationText(e.rname(), rodeo, e.event(), sys->text(QStringLiteral("rphone"))));
+    return outbox.insert(m);
+}
+
+// The held lines stamped with the entry and stored; stored lines no longer held go.
+bool storeLines(data::Database& db, Draft& draft, const Entry& e)
+{
+    data::Table fees(db, QStringLiteral("feescore"));
+    QSet<qint64> kept;
+    for (auto& line : draft.lines) {
+        line.setInteger(QStringLiteral("scnum"), e.scnum());
+        line.setInteger(QStringLiteral("rodnum"), e.rodnum());
+        line.setText(QStringLiteral("event"), e.event());
+        line.setText(QStringLiteral("ridclss"), e.clss());
+        line.setInteger(QStringLiteral("ridnum"), e.ridnum());
+        if (line.id() && draft.storedLineIds.contains(line.id())) {
+            kept.insert(line.id());
+            if (!fees.update(line)) return false;
+        } else {
+            line.setId(0);
+            if (!fees.insert(line)) return false;
+        }
+    }
+    for (qint64 id : draft.storedLineIds)
+        if (!kept.contains(id) && !fees.remove(id)) return false;
+    return true;
+}
+
+bool raisePerformance(data::Database& db, const data::Record& perf)
+{
+    return db.exec(QStringLiteral("UPDATE rodsess SET ridcurr=ridcurr+1 WHERE rodnum=? AND trim(event)=? AND trim(perfname)=?"),
+                   {perf.integer(QStringLiteral("rodnum")), perf.text(QStringLiteral("event")).trimmed(),
+                    perf.text(QStringLiteral("perfname")).trimmed()});
+}
+
+// The entries that name `e` as their partner (normally one).
+QList<data::Record> partnersOf(data::Database& db, const Entry& e)
+{
+    if (e.ridnum() == 0) return {};
+    return data::Table(db, QStringLiteral("scores"))
+        .select(QStringLiteral("rodnum=? AND ridnumt=? AND cnumt=? AND id<>?"), {e.rodnum(), e.ridnum(), e.cnum(), e.id()});
+}
+
+bool orphanAll(data::Database& db, const QList<data::Record>& rows)
+{
+    for (const auto& r : rows)
+        if (!orphan(db, r.id())) return false;
+    return true;
+}
+
+// Links the entry and the picked partner both ways; a partner that another
+// station has paired or deleted since the pick is refused.
+std::optional<data::Outcome> link(data::Database& db, Entry& e, const Entry& picked)
+{
+    data::Table scores(db, QStringLiteral("scores"));
+    db.clearError();
+    const auto now = scores.byId(picked.id());
+    if (db.lastError()) return data::Outcome::fromError(db.lastError());
+    if (!now || Entry(*now).hasPartner() || now->integer(QStringLiteral("ridnum")) != picked.ridnum())
+        return data::Outcome::refused(QStringLiteral("The chosen team member has been paired or deleted at another station."))
+            .withBell();
+    Entry partner(*now);
+    e.setPartner(partner.asPartner());
+    partner.setPartner(e.asPartner());
+    const bool members = e.member() && partner.member();
+    e.record().setLogical(QStringLiteral("member"), members);
+    partner.record().setLogical(QStringLiteral("member"), members);
+    if (!scores.updateFields(partner.id(),
+                             {QStringLiteral("ridnumt"), QStringLiteral("ridert"), QStringLiteral("ridetcity"),
+                              QStringLiteral("cnumt"), QStringLiteral("bknumt"), QStringLiteral("ridertid"),
+                              QStringLiteral("member")},
+                             partner.record()))
+        return data::Outcome::fromError(db.lastError());
+    return std::nullopt;
+}
+
+void takeRodeo(Entry& e, const data::Record& rodeo, const data::Record& perf, int teampos)
+{
+    data::Record& r = e.record();
+    r.setInteger(QStringLiteral("rodnum"), rodeo.integer(QStringLiteral("rodnum")));
+    r.setText(QStringLiteral("rname"), rodeo.text(QStringLiteral("rname")));
+    r.setLogical(QStringLiteral("finalrod"), rodeo.logical(QStringLiteral("finalrod")));
+    r.setText(QStringLiteral("event"), perf.text(QStringLiteral("event")));
+    r.setText(QStringLiteral("perfname"), perf.text(QStringLiteral("perfname")));
+    r.setInteger(QStringLiteral("teampos"), perf.logical(QStringLiteral("tevent")) ? teampos : 0);
+}
+
+}  // namespace
+
+QString duplicateMessage(const QString& rider, const QString& event)
+{
+    return rider.trimmed() + QStringLiteral(" is already entered in ") + event.trimmed() + QStringLiteral(" INVALID ENTRY!!!");
+}
+
+bool alreadyEntered(data::Database& db, qint64 ridnum, qint64 rodnum, const QString& event)
+{
+    return data::Table(db, QStringLiteral("scores"))
+               .count(QStringLiteral("ridnum=? AND rodnum=? AND ") + kTrimmedEvent, {ridnum, rodnum, event.trimmed()})
+           > 0;
+}
+
+double drawRannum(data::Random& random)
+{
+    double v = 0;
+    do {
+        v = random.uniform(0.0, 1.0) * 10.0;
+    } while (v < 1.0 || v > 9.0);
+    return std::round(v * 1e14) / 1e14;
+}
+
+QString confirmationText(const QString& rname, const data::Record& rodeo, const QString& event, const QString& rphone)
+{
+    const QChar cr(13);
+    return rname.trimmed() + QStringLiteral(": Confirmation that you are entered in:") + cr + QStringLiteral(" Rodeo: ")
+           + rodeo.text(QStringLiteral("rname")).trimmed() + QStringLiteral(" - ") + rodeo.text(QStringLiteral("rcity")).trimmed()
+           + QStringLiteral(" - ") + rodeo.date(QStringLiteral("rdate")).toString(QStringLiteral("MM/dd/yyyy")) + cr
+           + QStringLiteral(" Event: ") + event.trimmed() + cr + cr + QStringLiteral("If you have any questions, call: ") + rphone;
+}
+
+bool orphan(data::Database& db, qint64 entryId)
+{
+    Entry none;
+    none.setPartner(PartnerFields{});
+    return data::Table(db, QStringLiteral("scores"))
+        .updateFields(entryId,
+                      {QStringLiteral("ridnumt"), QStringLiteral("ridert"), QStringLiteral("ridetcity"),
+                       QStringLiteral("cnumt"), QStringLiteral("bknumt"), QStringLiteral("ridertid")},
+                      none.record());
+}
+
+RowResult EntryStore::failedRow(const QString& what, const data::Record& perf)
+{
+    RowResult r;
+    const data::DbError err = db_.lastError();
+    const QString why = err ? err.userMessage() : QString();
+    r.outcome = data::Outcome::failed(QStringLiteral("The entry in %1 (%2) was not saved. %3")
+                                          .arg(perf.text(QStringLiteral("event")).trimmed(),
+                                               perf.text(QStringLiteral("perfname")).trimmed(), why.isEmpty() ? what : why)
+                                          .trimmed())
+                    .withBell();
+    return r;
+}
+
+RowResult EntryStore::add(Draft& draft, const data::Record& perf, int teampos)
+{
+    RowResult res;
+    data::Transaction tx(db_);
+    if (!tx.ok()) return failedRow({}, perf);
+    const qint64 rodnum = perf.integer(QStringLiteral("rodnum"));
+    db_.clearError();
+    const auto rodeo = rodeoByNumber(db_, rodnum);
+    if (!rodeo) return failedRow(QStringLiteral("The rodeo was deleted at another station."), perf);
+
+    Entry e = draft.copy;
+    e.record().setId(0);
+    takeRodeo(e, *rodeo, perf, teampos);
+    if (!rodeo->logical(QStringLiteral("twoentry")) && alreadyEntered(db_, e.ridnum(), rodnum, e.event())) {
+        res.outcome = data::Outcome::refused(duplicateMessage(e.rider(), e.event())).timed(3).withBell();
+        return res;
+    }
+    const data::NextNum n = data::Settings(db_).nextnumPairJoined(1);
+    if (!n.ok()) {
+        db_.setError(n.error);
+        return failedRow({}, perf);
+    }
+    e.record().setInteger(QStringLiteral("scnum"), n.value);
+    e.record().setInteger(QStringLiteral("cnum"), n.second);
+    e.record().setReal(QStringLiteral("rannum"), drawRannum(random_));
+    e.setPartner(PartnerFields{});
+    if (e.teampos() != 0 && draft.partner) {
+        if (auto refused = link(db_, e, *draft.partner)) {
+            res.outcome = *refused;
+            return res;
+        }
+    }
+    data::Table scores(db_, QStringLiteral("scores"));
+    if (!scores.insert(e.record()) || !moveCount(db_, rodnum, e.event(), +1) || !ensureSeasonRow(db_, e.ridnum(), e.event())
+        || !queueConfirmation(db_, clock_, e, *rodeo) || !storeLines(db_, draft, e) || !raisePerformance(db_, perf)
+        || !tx.commit())
+        return failedRow({}, perf);
+    res.scnum = n.value;
+    res.cnum = n.second;
+    res.outcome = data::Outcome::done(QStringLiteral("*** ") + e.event().trimmed() + QStringLiteral(" ***SCORE record added..."), 1);
+    return res;
+}
+
+RowResult EntryStore::change(Draft& draft, qint64 entryId, const data::Record& perf, int teampos)
+{
+    RowResult res;
+    data::Transaction tx(db_);
+    if (!tx.ok()) return failedRow({}, perf);
+    data::Table scores(db_, QStringLiteral("scores"));
+    db_.clearError();
+    const auto storedRow = scores.byId(entryId);
+    if (!storedRow) return failedRow(QStringLiteral("This entry was deleted at another station."), perf);
+    const Entry stored(*storedRow);
+    const qint64 rodnum = perf.integer(QStringLiteral("rodnum"));
+    if (rodnum != stored.rodnum()) {
+        res.outcome = data::Outcome::refused(QStringLiteral("AN ENTRY CANNOT BE MOVED TO ANOTHER RODEO...")).timed(2).withBell();
+        return res;
+    }
+    const auto rodeo = rodeoByNumber(db_, rodnum);
+    if (!rodeo) return failedRow(QStringLiteral("The rodeo was deleted at another station."), perf);
+
+    Entry e = draft.copy;
+    e.record().setId(stored.id());
+    e.record().setInteger(QStringLiteral("scnum"), stored.scnum());
+    e.record().setInteger(QStringLiteral("cnum"), stored.cnum());
+    takeRodeo(e, *rodeo, perf, teampos);
+    e.record().setReal(QStringLiteral("rannum"), stored.rannum() == 0 ? drawRannum(random_) : stored.rannum());
+
+    // The partner follows the pick: a new partner, a new position or a move out
+    // of the team event leaves the former partner without one; the same
+    // position without a new pick keeps the pair.
+    const QList<data::Record> former = partnersOf(db_, stored);
+    const bool samePair = e.teampos() != 0 && e.teampos() == stored.teampos() && e.event() == stored.event();
+    if (e.teampos() != 0 && draft.partner) {
+        QList<data::Record> others;
+        for (const auto& f : former)
+            if (f.id() != draft.partner->id()) others << f;
+        if (!orphanAll(db_, others)) return failedRow({}, perf);
+        e.setPartner(PartnerFields{});
+        if (auto refused = link(db_, e, *draft.partner)) {
+            res.outcome = *refused;
+            return res;
+        }
+    } else if (samePair) {
+        e.setPartner(stored.partner());
+    } else {
+        if (!orphanAll(db_, former)) return failedRow({}, perf);
+        e.setPartner(PartnerFields{});
+    }
+    if (!scores.update(e.record())) return failedRow({}, perf);
+    if (e.event().trimmed() != stored.event().trimmed()
+        && (!moveCount(db_, rodnum, e.event(), +1) || !moveCount(db_, rodnum, stored.event(), -1)))
+        return failedRow({}, perf);
+    if (!ensureSeasonRow(db_, e.ridnum(), e.event()) || !storeLines(db_, draft, e) || !tx.commit())
+        return failedRow({}, perf);
+    res.scnum = e.scnum();
+    res.cnum = e.cnum();
+    res.outcome = data::Outcome::done(QStringLiteral("SCORES record changes have been saved..."), 1);
+    return res;
+}
+
+data::Outcome EntryStore::remove(qint64 entryId)
+{
+    data::Transaction tx(db_);
+    if (!tx.ok()) return data::Outcome::fromError(db_.lastError());
+    data::Table scores(db_, QStringLiteral("scores"));
+    db_.clearError();
+    const auto row = scores.byId(entryId);
+    if (!row) {
+        if (db_.lastError()) return data::Outcome::fromError(db_.lastError());
+        return data::Outcome::failed(QStringLiteral("This entry was deleted at another station."));
+    }
+    const Entry e(*row);
+    if (!moveCount(db_, e.rodnum(), e.event(), -1) || !orphanAll(db_, partnersOf(db_, e))
+        || !data::Table(db_, QStringLiteral("feescore")).removeWhere(QStringLiteral("scnum=?"), {e.scnum()})
+        || !scores.remove(e.id()) || !tx.commit())
+        return data::Outcome::fromError(db_.lastError());
+    return data::Outcome::done();
+}
+
+}  // namespace entries

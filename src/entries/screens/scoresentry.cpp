@@ -1,0 +1,737 @@
+#include "entries/screens/scoresentry.h"
+
+#include "data/appstate.h"
+#include "data/clock.h"
+#include "data/table.h"
+#include "data/view.h"
+#include "entries/fees.h"
+#include "entries/save.h"
+#include "ui/action.h"
+#include "ui/buttons.h"
+#include "ui/interaction.h"
+#include "ui/maskededit.h"
+#include "ui/picbuttons.h"
+#include "ui/registry.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace entries {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Scores Entry Screen");
+
+QList<ui::ColumnSpec> memberColumns()
+{
+    ui::ColumnSpec last(QStringLiteral("*Last Name"), QStringLiteral("lname"), 130);
+    last.ingrid = true;
+    return {last, ui::ColumnSpec(QStringLiteral("First Name"), QStringLiteral("fname"), 110)};
+}
+
+QList<ui::ColumnSpec> rodeoColumns() { return {ui::ColumnSpec(QStringLiteral("Rodeo"), QStringLiteral("rname"), 200)}; }
+
+// The results block: row caption, the four fields, mask, what may be typed.
+struct ResultRow {
+    const char* caption;
+    const char* fields[4];
+    const char* masks[4];
+    bool editable;  // points and all-around points
+    bool goBoxes;   // score and time: the go-round boxes open after a save
+};
+const ResultRow kResults[] = {
+    {"Score:", {"score", "score1", "score2", "scoreavg"}, {"999.9", "999.9", "999.9", "9999.9"}, false, true},
+    {"Time:", {"tyme", "tyme1", "tyme2", "tymeavg"}, {"999.999", "999.999", "999.999", "9999.999"}, false, true},
+    {"Points:", {"pts", "pts1", "pts2", "ptsavg"}, {"999.99", "999.99", "999.99", "999.99"}, true, false},
+    {"AA Points:", {"aapts", "aapts1", "aapts2", "aaptsavg"}, {"999.99", "999.99", "999.99", "999.99"}, true, false},
+    {"Payout:", {"payout", "payout1", "payout2", "payoutavg"}, {"9999.99", "9999.99", "9999.99", "9999.99"}, false, false},
+    {"Standing:", {"estand", "estand1", "estand2", "estandavg"}, {"999", "999", "999", "999"}, false, false},
+};
+
+}  // namespace
+
+ScoresEntry::ScoresEntry(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("scores2"), parent)
+{
+    setWindowTitle(kTitle);
+    setHelpId(QStringLiteral("scores2"), ui::HelpPolicy::OnOpen);
+    ui::WindowLook look;
+    look.closeButton = false;
+    setWindowLook(look);
+
+    data::AppState& st = *ctx.state;
+    const QString m = st.str(QStringLiteral("add_upd")).trimmed();
+    mode_ = m == QLatin1String("C") ? Mode::Change : m == QLatin1String("D") ? Mode::Delete : Mode::Add;
+    draft_ = draftIn(st);
+    if (!draft_) {
+        draft_ = std::make_shared<Draft>();
+        holdDraft(st, draft_);
+    }
+    if (mode_ == Mode::Add)
+        draft_->blank();
+    else
+        entryId_ = draft_->copy.id();
+
+    memberRows_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rider"), QStringLiteral("lname"));
+    rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rodeo"), QStringLiteral("rnum"));
+    buildLayout();
+    openingSteps();
+}
+
+ScoresEntry::~ScoresEntry() = default;
+
+QWidget* ScoresEntry::button(const QString& caption) const { return buttons_.value(caption); }
+QWidget* ScoresEntry::field(const QString& name) const { return fields_.value(name); }
+
+void ScoresEntry::buildLayout()
+{
+    auto* top = new QGridLayout(this);
+    auto label = [this](const QString& t) { return new QLabel(t, this); };
+
+    members_ = new ui::RecordGrid(ctx(), *memberRows_, memberColumns(), this);
+    members_->setObjectName(QStringLiteral("members"));
+    members_->setMinimumSize(270, 220);
+    connect(members_, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { pickMember(i.row()); });
+    rodeos_ = new ui::RecordGrid(ctx(), *rodeoRows_, rodeoColumns(), this);
+    rodeos_->setObjectName(QStringLiteral("rodeos"));
+    rodeos_->setMinimumSize(230, 220);
+    connect(rodeos_, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { pickRodeo(i.row()); });
+    perfs_ = new QTableWidget(0, 3, this);
+    perfs_->setObjectName(QStringLiteral("perfs"));
+    perfs_->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Event"), QStringLiteral("Enter")});
+    perfs_->verticalHeader()->hide();
+    perfs_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    perfs_->setSelectionMode(QAbstractItemView::NoSelection);
+    perfs_->setColumnWidth(0, 120);
+    perfs_->setColumnWidth(1, 120);
+    perfs_->setColumnWidth(2, 44);
+    perfs_->setMinimumSize(310, 220);
+    connect(perfs_, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        if (column == kEnterColumn) tick(row);
+    });
+
+    top->addWidget(label(QStringLiteral("Select a Contestant:")), 0, 0);
+    top->addWidget(label(QStringLiteral("Select a Rodeo:")), 0, 1);
+    top->addWidget(label(QStringLiteral("Select a Performance/Event:")), 0, 2);
+    top->addWidget(members_, 1, 0);
+    top->addWidget(rodeos_, 1, 1);
+    top->addWidget(perfs_, 1, 2);
+
+    // The boxes of the copy.
+    auto* boxes = new QGridLayout;
+    auto readOnly = [&](const QString& name, int width) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(name);
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setMinimumWidth(width);
+        fields_.insert(name, e);
+        return e;
+    };
+    int r = 0;
+    boxes->addWidget(readOnly(QStringLiteral("rname"), 150), r, 0, 1, 2);
+    boxes->addWidget(readOnly(QStringLiteral("event"), 150), r, 2, 1, 2);
+    boxes->addWidget(readOnly(QStringLiteral("rider"), 200), ++r, 0, 1, 2);
+    boxes->addWidget(readOnly(QStringLiteral("ridnum"), 70), r, 2);
+    boxes->addWidget(readOnly(QStringLiteral("perfname"), 150), ++r, 0, 1, 2);
+    boxes->addWidget(label(QStringLiteral("Conf. #:")), ++r, 0);
+    boxes->addWidget(readOnly(QStringLiteral("cnum"), 70), r, 1);
+    boxes->addWidget(label(QStringLiteral("Draw:")), r, 2);
+    boxes->addWidget(readOnly(QStringLiteral("posdraw"), 40), r, 3);
+    boxes->addWidget(label(QStringLiteral("Stock:")), ++r, 0);
+    boxes->addWidget(readOnly(QStringLiteral("roughname"), 150), r, 1, 1, 3);
+    boxes->addWidget(label(QStringLiteral("Teammate:")), ++r, 0);
+    boxes->addWidget(readOnly(QStringLiteral("ridert"), 200), r, 1, 1, 3);
+
+    auto* back = new ui::MaskedEdit(QStringLiteral("99999"), this);
+    back->setObjectName(QStringLiteral("bknum"));
+    fields_.insert(back->objectName(), back);
+    auto* season = new ui::MoneyEdit(QStringLiteral("999.99"), this);
+    season->setObjectName(QStringLiteral("spts"));
+    fields_.insert(season->objectName(), season);
+    boxes->addWidget(label(QStringLiteral("Back #:")), ++r, 0);
+    boxes->addWidget(back, r, 1);
+    boxes->addWidget(label(QStringLiteral("Season Pts:")), r, 2);
+    boxes->addWidget(season, r, 3);
+    auto tickBox = [&](const QString& name, const QString& caption) {
+        auto* c = new QCheckBox(caption, this);
+        c->setObjectName(name);
+        fields_.insert(name, c);
+        return c;
+    };
+    auto* memberBox = tickBox(QStringLiteral("member"), QStringLiteral("Member:"));
+    memberBox->setLayoutDirection(Qt::RightToLeft);
+    auto* mto = tickBox(QStringLiteral("mto"), QStringLiteral("Medical Turnout"));
+    auto* vto = tickBox(QStringLiteral("vto"), QStringLiteral("Vet Turnout"));
+    auto* pot = tickBox(QStringLiteral("jackpot"), QStringLiteral("Side Pot"));
+    boxes->addWidget(memberBox, ++r, 0, 1, 2);
+    boxes->addWidget(pot, r, 2, 1, 2);
+    boxes->addWidget(mto, ++r, 0, 1, 2);
+    boxes->addWidget(vto, r, 2, 1, 2);
+    connect(mto, &QCheckBox::clicked, this, [this, mto, vto] {
+        mto->setChecked(true);
+        vto->setChecked(false);
+        draft_->copy.record().setLogical(QStringLiteral("mto"), true);
+        draft_->copy.record().setLogical(QStringLiteral("vto"), false);
+    });
+    connect(vto, &QCheckBox::clicked, this, [this, mto, vto] {
+        vto->setChecked(true);
+        mto->setChecked(false);
+        draft_->copy.record().setLogical(QStringLiteral("vto"), true);
+        draft_->copy.record().setLogical(QStringLiteral("mto"), false);
+    });
+    top->addLayout(boxes, 2, 0);
+
+    // The results block.
+    auto* results = new QGridLayout;
+    const char* goes[] = {"1st Go", "2nd Go", "Short Go", "Average"};
+    for (int c = 0; c < 4; ++c) results->addWidget(label(QString::fromLatin1(goes[c])), 0, c + 1);
+    int row = 1;
+    for (const ResultRow& rr : kResults) {
+        results->addWidget(label(QString::fromLatin1(rr.caption)), row, 0);
+        for (int c = 0; c < 4; ++c) {
+            auto* e = new ui::MoneyEdit(QString::fromLatin1(rr.masks[c]), this);
+            const QString name = QString::fromLatin1(rr.fields[c]);
+            e->setObjectName(name);
+            e->setMaximumWidth(80);
+            fields_.insert(name, e);
+            if (rr.editable) {
+                e->setFocusPolicy(Qt::ClickFocus);  // skipped by Tab
+            } else if (rr.goBoxes && c < 3) {
+                e->setEnabled(false);
+                const QString family = QString::fromLatin1(rr.fields[0]);
+                connect(e, &ui::MoneyEdit::left, this, [this, family] {
+                    takeFields();
+                    data::Record& copy = draft_->copy.record();
+                    const QString suffixes[] = {QString(), QStringLiteral("1"), QStringLiteral("2")};
+                    data::Fixed sum(0, family == QLatin1String("tyme") ? 3 : 1);
+                    for (const auto& s : suffixes) sum += copy.fixed(family + s);
+                    copy.setFixed(family + QStringLiteral("avg"), sum);
+                    static_cast<ui::MoneyEdit*>(fields_.value(family + QStringLiteral("avg")))->setValue(sum);
+                });
+            } else {
+                e->setReadOnly(true);
+                e->setFocusPolicy(Qt::NoFocus);
+            }
+            results->addWidget(e, row, c + 1);
+        }
+        ++row;
+    }
+    top->addLayout(results, 2, 1, 1, 2);
+
+    // The buttons.
+    auto* bar = new QHBoxLayout;
+    auto smButton = [&](const QString& caption, void (ScoresEntry::*action)()) {
+        ui::SmButt* b = ui::makeButton(caption, this);
+        connect(b, &ui::SmButt::clicked, this, [this, action] { ui::guard(ctx(), kTitle, [this, action] { (this->*action)(); }); });
+        buttons_.insert(caption, b);
+        bar->addWidget(b);
+    };
+    smButton(QStringLiteral("Save Entry"), &ScoresEntry::save);
+    smButton(QStringLiteral("View Fees"), &ScoresEntry::viewFees);
+    smButton(QStringLiteral("Delete"), &ScoresEntry::deleteEntry);
+    smButton(QStringLiteral("Cancel"), &ScoresEntry::cancel);
+    smButton(QStringLiteral("Perfs"), &ScoresEntry::perfs);
+    auto plain = [&](const QString& caption, void (ScoresEntry::*action)()) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(caption);
+        b->setFocusPolicy(Qt::ClickFocus);
+        connect(b, &QPushButton::clicked, this, [this, action] { ui::guard(ctx(), kTitle, [this, action] { (this->*action)(); }); });
+        buttons_.insert(caption, b);
+        bar->addWidget(b);
+    };
+    plain(QStringLiteral("Quick Add"), &ScoresEntry::quickAdd);
+    plain(QStringLiteral("NOTES!"), &ScoresEntry::notes);
+    top->addLayout(bar, 3, 0, 1, 3);
+}
+
+// ---- the copy in the boxes
+
+void ScoresEntry::showCopy()
+{
+    const data::Record& copy = draft_->copy.record();
+    for (auto it = fields_.cbegin(); it != fields_.cend(); ++it) {
+        const QString& name = it.key();
+        if (auto* m = qobject_cast<ui::MoneyEdit*>(it.value())) {
+            m->setValue(copy.fixed(name));
+        } else if (auto* me = qobject_cast<ui::MaskedEdit*>(it.value())) {
+            const qint64 v = copy.integer(name);
+            me->setValue(v ? QString::number(v) : QString());
+        } else if (auto* c = qobject_cast<QCheckBox*>(it.value())) {
+            c->setChecked(copy.logical(name));
+        } else if (auto* e = qobject_cast<QLineEdit*>(it.value())) {
+            const data::FieldDef* f = copy.def()->field(name);
+            QString text = f->kind == data::FieldKind::Number ? (copy.integer(name) ? QString::number(copy.integer(name)) : QString())
+                                                              : copy.text(name);
+            if (name == QLatin1String("rname")) text = text.left(20);
+            e->setText(text);
+        }
+    }
+}
+
+void ScoresEntry::takeFields()
+{
+    data::Record& copy = draft_->copy.record();
+    for (auto it = fields_.cbegin(); it != fields_.cend(); ++it) {
+        const QString& name = it.key();
+        if (auto* m = qobject_cast<ui::MoneyEdit*>(it.value())) {
+            if (!m->isReadOnly()) copy.setFixed(name, m->value());
+        } else if (auto* me = qobject_cast<ui::MaskedEdit*>(it.value())) {
+            copy.setInteger(name, me->value().trimmed().toLongLong());
+        } else if (auto* c = qobject_cast<QCheckBox*>(it.value())) {
+            copy.setLogical(name, c->isChecked());
+        }
+    }
+}
+
+void ScoresEntry::setGoBoxes(const QString& tOrS, bool focus)
+{
+    const bool timed = tOrS.trimmed() == QLatin1String("T");
+    for (const char* f : {"tyme", "tyme1", "tyme2"}) field(QString::fromLatin1(f))->setEnabled(timed);
+    for (const char* f : {"score", "score1", "score2"}) field(QString::fromLatin1(f))->setEnabled(!timed);
+    if (focus) field(timed ? QStringLiteral("tyme") : QStringLiteral("score"))->setFocus();
+}
+
+void ScoresEntry::showButtonsByMode()
+{
+    buttons_.value(QStringLiteral("Save Entry"))->setVisible(mode_ != Mode::Delete);
+    buttons_.value(QStringLiteral("View Fees"))->setVisible(mode_ != Mode::Add);
+    buttons_.value(QStringLiteral("Delete"))->setVisible(mode_ == Mode::Delete);
+    buttons_.value(QStringLiteral("Cancel"))->setVisible(true);
+}
+
+void ScoresEntry::showNotesButton()
+{
+    const data::Record* r = members_->currentRecord();
+    buttons_.value(QStringLiteral("NOTES!"))->setVisible(r && !r->text(QStringLiteral("notes")).trimmed().isEmpty());
+}
+
+// ---- opening
+
+void ScoresEntry::openingSteps()
+{
+    data::AppState& st = *ctx().state;
+    st.set(QStringLiteral("xclick1"), false);
+    st.set(QStringLiteral("xteampos"), 0);
+    st.set(QStringLiteral("xxteampos"), 0);
+    st.set(QStringLiteral("xclick"), false);
+    members_->refreshAtFirstRow();
+    rodeos_->refreshAtFirstRow();
+    if (mode_ == Mode::Add) {
+        st.set(QStringLiteral("xscnum"), Entry::kNoEntry);
+        readPerformances();
+    } else {
+        const Entry& e = draft_->copy;
+        goToMember(e.ridnum());
+        if (const data::Record* m = members_->currentRecord(); m && m->integer(QStringLiteral("ridnum")) == e.ridnum()) {
+            st.set(QStringLiteral("xrider"), e.ridnum());
+            st.set(QStringLiteral("xridnum"), e.ridnum());
+        }
+        goToRodeo(e.rodnum());
+        if (auto rodeo = pickedRodeo(); rodeo && rodeo->integer(QStringLiteral("rodnum")) == e.rodnum())
+            st.set(QStringLiteral("xrodeo"), e.rodnum());
+        st.set(QStringLiteral("xrodnum"), e.rodnum());
+        st.set(QStringLiteral("xscnum"), e.scnum());
+        readPerformances();
+        for (int i = 0; i < perfRows_.size(); ++i)
+            if (data::trimmedEqual(perfRows_[i].text(QStringLiteral("perfname")), e.perfname())
+                && data::trimmedEqual(perfRows_[i].text(QStringLiteral("event")), e.event())) {
+                ticked_.insert(i);
+                perfCurrent_ = i;
+                st.set(QStringLiteral("xperfname"), perfRows_[i].text(QStringLiteral("perfname")));
+                st.set(QStringLiteral("xevent"), perfRows_[i].text(QStringLiteral("event")));
+                break;
+            }
+        draft_->loadLines(*ctx().db, e.scnum());
+        showPerformances();
+    }
+    showCopy();
+    if (mode_ == Mode::Delete) perfs_->setStyleSheet(QStringLiteral("QTableWidget { background: rgb(192,192,192); }"));
+}
+
+void ScoresEntry::readPerformances()
+{
+    data::View perfview(*ctx().db, QStringLiteral("perfview"));
+    perfview.open(*ctx().state);
+    perfRows_ = perfview.records();
+    ticked_.clear();
+    perfCurrent_ = perfRows_.isEmpty() ? -1 : 0;
+    showPerformances();
+}
+
+void ScoresEntry::showPerformances()
+{
+    perfs_->setRowCount(static_cast<int>(perfRows_.size()));
+    for (int i = 0; i < perfRows_.size(); ++i) {
+        auto text = [&](const QString& f) {
+            auto* it = new QTableWidgetItem(perfRows_[i].text(f));
+            it->setFlags(Qt::ItemIsEnabled);
+            return it;
+        };
+        perfs_->setItem(i, 0, text(QStringLiteral("perfname")));
+        perfs_->setItem(i, 1, text(QStringLiteral("event")));
+        auto* mark = new QTableWidgetItem;
+        mark->setFlags(Qt::ItemIsEnabled);
+        mark->setData(Qt::CheckStateRole, ticked_.contains(i) ? Qt::Checked : Qt::Unchecked);
+        perfs_->setItem(i, kEnterColumn, mark);
+    }
+}
+
+void ScoresEntry::goToMember(qint64 ridnum)
+{
+    for (int i = 0; i < memberRows_->size(); ++i)
+        if (memberRows_->row(i).integer(QStringLiteral("ridnum")) == ridnum) {
+            members_->goToRow(i);
+            return;
+        }
+    members_->goToRow(0);
+}
+
+void ScoresEntry::goToRodeo(qint64 rodnum)
+{
+    for (int i = 0; i < rodeoRows_->size(); ++i)
+        if (rodeoRows_->row(i).integer(QStringLiteral("rodnum")) == rodnum) {
+            rodeos_->goToRow(i);
+            return;
+        }
+    rodeos_->goToRow(0);
+}
+
+std::optional<data::Record> ScoresEntry::pickedRodeo() const
+{
+    const data::Record* r = rodeos_->currentRecord();
+    return r ? std::optional<data::Record>(*r) : std::nullopt;
+}
+
+void ScoresEntry::activated()
+{
+    data::AppState& st = *ctx().state;
+    if (!st.flag(QStringLiteral("xclick1"))) {
+        showButtonsByMode();
+        members_->setFocus();
+    } else if (perfCurrent_ >= 0 && perfCurrent_ < perfRows_.size()) {
+        const data::Record& p = perfRows_[perfCurrent_];
+        draft_->copy.record().setText(QStringLiteral("event"), p.text(QStringLiteral("event")));
+        static_cast<QLineEdit*>(field(QStringLiteral("event")))->setText(p.text(QStringLiteral("event")));
+        const bool timed = p.text(QStringLiteral("t_or_s")).trimmed() == QLatin1String("T");
+        const QString open = timed ? QStringLiteral("tyme") : QStringLiteral("score");
+        field(open)->setEnabled(true);
+        field(timed ? QStringLiteral("score") : QStringLiteral("tyme"))->setEnabled(false);
+        field(open)->setFocus();
+    }
+    showNotesButton();
+}
+
+void ScoresEntry::closing() {}
+
+// ---- picks and ticks
+
+void ScoresEntry::pickMember(int row)
+{
+    if (row < 0 || row >= memberRows_->size()) return;
+    takeFields();
+    const data::Record m = memberRows_->row(row);
+    const QString before = draft_->copy.clss();
+    draft_->copy.takeMember(m);
+    if (!data::trimmedEqual(before, draft_->copy.clss())) {
+        // Lines of another class are dropped from the draft; the save stores the change.
+        draft_->lines.clear();
+    }
+    data::AppState& st = *ctx().state;
+    st.set(QStringLiteral("xrider"), m.integer(QStringLiteral("ridnum")));
+    st.set(QStringLiteral("xridnum"), m.integer(QStringLiteral("ridnum")));
+    if (mode_ == Mode::Change) st.set(QStringLiteral("xscnum"), draft_->copy.scnum());
+    showCopy();
+    showNotesButton();
+}
+
+void ScoresEntry::pickRodeo(int row)
+{
+    if (row < 0 || row >= rodeoRows_->size()) return;
+    takeFields();
+    const data::Record r = rodeoRows_->row(row);
+    data::Record& copy = draft_->copy.record();
+    copy.setText(QStringLiteral("rname"), r.text(QStringLiteral("rname")));
+    copy.setLogical(QStringLiteral("finalrod"), r.logical(QStringLiteral("finalrod")));
+    data::AppState& st = *ctx().state;
+    const qint64 rodnum = r.integer(QStringLiteral("rodnum"));
+    st.set(QStringLiteral("xrodeo"), rodnum);
+    st.set(QStringLiteral("xrodnum"), rodnum);
+    readPerformances();
+    if (mode_ != Mode::Add && rodnum == draft_->copy.rodnum()) {
+        for (int i = 0; i < perfRows_.size(); ++i)
+            if (data::trimmedEqual(perfRows_[i].text(QStringLiteral("perfname")), draft_->copy.perfname())
+                && data::trimmedEqual(perfRows_[i].text(QStringLiteral("event")), draft_->copy.event())) {
+                perfCurrent_ = i;
+                break;
+            }
+        if (perfCurrent_ >= 0) {
+            const data::Record& p = perfRows_[perfCurrent_];
+            st.set(QStringLiteral("xperfname"), p.text(QStringLiteral("perfname")));
+            st.set(QStringLiteral("xevent"), p.text(QStringLiteral("event")));
+            copy.setText(QStringLiteral("event"), p.text(QStringLiteral("event")));
+        }
+    }
+    showCopy();
+}
+
+void ScoresEntry::tick(int row)
+{
+    if (mode_ == Mode::Delete || row < 0 || row >= perfRows_.size()) return;
+    takeFields();
+    if (ticked_.contains(row)) {
+        // A second click on a ticked row takes the tick back.
+        ticked_.remove(row);
+        showPerformances();
+        return;
+    }
+    const data::Record& p = perfRows_[row];
+    data::Record& copy = draft_->copy.record();
+    data::AppState& st = *ctx().state;
+    perfCurrent_ = row;
+    copy.setText(QStringLiteral("perfname"), p.text(QStringLiteral("perfname")));
+    copy.setText(QStringLiteral("event"), p.text(QStringLiteral("event")));
+    st.set(QStringLiteral("xperfname"), p.text(QStringLiteral("perfname")));
+    st.set(QStringLiteral("xevent"), p.text(QStringLiteral("event")));
+    QWidget* saveButton = buttons_.value(QStringLiteral("Save Entry"));
+    if (mode_ == Mode::Add) {
+        const auto rodeo = pickedRodeo();
+        const bool twoEntries = rodeo && rodeo->logical(QStringLiteral("twoentry"));
+        if (!twoEntries && alreadyEntered(*ctx().db, draft_->copy.ridnum(), st.integer(QStringLiteral("xrodnum")),
+                                          p.text(QStringLiteral("event")))) {
+            saveButton->hide();
+            ctx().interaction->bell();
+            ctx().interaction->timed(duplicateMessage(draft_->copy.rider(), p.text(QStringLiteral("event"))), 3);
+            showCopy();
+            showPerformances();
+            return;
+        }
+    } else {
+        ticked_.clear();
+    }
+    ticked_.insert(row);
+    saveButton->show();
+    showCopy();
+    showPerformances();
+}
+
+// ---- "Save Entry"
+
+void ScoresEntry::save()
+{
+    takeFields();
+    ui::Interaction& ia = *ctx().interaction;
+    if (draft_->copy.rider().trimmed().isEmpty() || draft_->copy.ridnum() == 0) {
+        ia.untilKey(QStringLiteral("A contestant has not been selected..."), true);
+        closingSteps();
+        return;
+    }
+    if (mode_ == Mode::Add)
+        saveAdd();
+    else if (mode_ == Mode::Change)
+        saveChange();
+}
+
+// The dialogs of one ticked row, on the draft alone: the team position and
+// partner of a team event, else the fee lines and the fee screen. False when
+// the row cannot be saved.
+bool ScoresEntry::completeRow(const data::Record& perf)
+{
+    data::AppState& st = *ctx().state;
+    const QString event = perf.text(QStringLiteral("event"));
+    if (perf.logical(QStringLiteral("tevent"))) {
+        if (!ctx().registry->has(QStringLiteral("teamsel"))) return false;
+        openChild(QStringLiteral("teamsel"));
+    } else if (st.flag(QStringLiteral("xdolltrack"))) {
+        const FeeBuild b = buildFeeLines(*ctx().db, *draft_, perf.integer(QStringLiteral("rodnum")), event, FeeCaller::EntryScreen);
+        if (!b.ok) {
+            ui::present(*ctx().interaction, data::Outcome::failed(b.error));
+            return false;
+        }
+        st.set(QStringLiteral("xonetime"), b.oneTimeTaken);
+        buttons_.value(QStringLiteral("Save Entry"))->show();
+        openChild(QStringLiteral("feescore"));
+    }
+    setGoBoxes(perf.text(QStringLiteral("t_or_s")), true);
+    st.set(QStringLiteral("xclick1"), true);
+    return true;
+}
+
+void ScoresEntry::saveAdd()
+{
+    data::AppState& st = *ctx().state;
+    ui::Interaction& ia = *ctx().interaction;
+    QList<int> rows(ticked_.begin(), ticked_.end());
+    std::sort(rows.begin(), rows.end());
+    if (rows.isEmpty()) {
+        ia.timed(QStringLiteral("NO PERFORMANCE/EVENT CHOSEN..."), 2, true);
+        closingSteps();
+        return;
+    }
+    EntryStore store(*ctx().db, *ctx().clock, *ctx().random);
+    const auto rodeo = pickedRodeo();
+    if (rodeo) st.set(QStringLiteral("xrodeo"), rodeo->integer(QStringLiteral("rodnum")));
+    for (int row : rows) {
+        const data::Record perf = perfRows_[row];
+        Entry& copy = draft_->copy;
+        st.set(QStringLiteral("xperfname"), perf.text(QStringLiteral("perfname")));
+        st.set(QStringLiteral("xevent"), perf.text(QStringLiteral("event")));
+        copy.record().setText(QStringLiteral("event"), perf.text(QStringLiteral("event")));
+        if (copy.rider().trimmed().isEmpty() || copy.rname().trimmed().isEmpty()
+            || perf.text(QStringLiteral("event")).trimmed().isEmpty()) {
+            ia.timed(QStringLiteral("A Contestant, Rodeo, and a performance MUST be selected first..."), 2, true);
+            continue;
+        }
+        const bool twoEntries = rodeo && rodeo->logical(QStringLiteral("twoentry"));
+        if (!twoEntries && alreadyEntered(*ctx().db, copy.ridnum(), perf.integer(QStringLiteral("rodnum")),
+                                          perf.text(QStringLiteral("event")))) {
+            ia.timed(duplicateMessage(copy.rider(), perf.text(QStringLiteral("event"))), 3, true);
+            continue;
+        }
+        draft_->lines.clear();
+        draft_->storedLineIds.clear();
+        if (!completeRow(perf)) continue;
+        const RowResult r = store.add(*draft_, perf, static_cast<int>(st.integer(QStringLiteral("xxteampos"))));
+        ui::present(ia, r.outcome);
+        if (r.outcome.isFailed()) break;
+        if (r.outcome.ok()) st.set(QStringLiteral("xridnum"), draft_->copy.ridnum());
+        draft_->nextRow();
+        st.set(QStringLiteral("xteampos"), 0);
+        st.set(QStringLiteral("xxteampos"), 0);
+        st.set(QStringLiteral("xclick"), false);
+        st.set(QStringLiteral("xscnum"), Entry::kNoEntry);
+    }
+    readPerformances();
+    memberRows_->reload();
+    members_->refresh();
+    goToMember(st.integer(QStringLiteral("xridnum")));
+    st.set(QStringLiteral("xrider"), 0);
+    st.set(QStringLiteral("xridnum"), 0);
+    closingSteps();
+}
+
+void ScoresEntry::saveChange()
+{
+    data::AppState& st = *ctx().state;
+    ui::Interaction& ia = *ctx().interaction;
+    if (perfCurrent_ < 0 || !ticked_.contains(perfCurrent_)) {
+        ia.timed(QStringLiteral("TICK THE PERFORMANCE/EVENT TO SAVE THE CHANGES..."), 2, true);
+        return;
+    }
+    const data::Record perf = perfRows_[perfCurrent_];
+    Entry& copy = draft_->copy;
+    st.set(QStringLiteral("xperfname"), perf.text(QStringLiteral("perfname")));
+    st.set(QStringLiteral("xevent"), perf.text(QStringLiteral("event")));
+    copy.record().setText(QStringLiteral("event"), perf.text(QStringLiteral("event")));
+    if (const auto rodeo = pickedRodeo()) st.set(QStringLiteral("xrodeo"), rodeo->integer(QStringLiteral("rodnum")));
+    if (copy.rider().trimmed().isEmpty() || copy.rname().trimmed().isEmpty()
+        || perf.text(QStringLiteral("event")).trimmed().isEmpty()) {
+        ia.timed(QStringLiteral("A Contestant, Rodeo, and a performance MUST be selected first..."), 2, true);
+        closingSteps();
+        return;
+    }
+    data::Table scores(*ctx().db, QStringLiteral("scores"));
+    const auto stored = scores.byId(entryId_);
+    if (stored && perf.integer(QStringLiteral("rodnum")) != stored->integer(QStringLiteral("rodnum"))) {
+        ia.timed(QStringLiteral("AN ENTRY CANNOT BE MOVED TO ANOTHER RODEO..."), 2, true);
+        return;
+    }
+    if (!completeRow(perf)) {
+        closingSteps();
+        return;
+    }
+    EntryStore store(*ctx().db, *ctx().clock, *ctx().random);
+    const RowResult r = store.change(*draft_, entryId_, perf, static_cast<int>(st.integer(QStringLiteral("xxteampos"))));
+    ui::present(ia, r.outcome);
+    st.set(QStringLiteral("xscnum"), Entry::kNoEntry);
+    st.set(QStringLiteral("xclick"), false);
+    if (r.outcome.ok()) {
+        draft_->blank();
+        closeScreen();
+        return;
+    }
+    closingSteps();
+}
+
+void ScoresEntry::closingSteps()
+{
+    ticked_.clear();
+    ctx().state->set(QStringLiteral("xonetime"), false);
+    if (mode_ == Mode::Add) draft_->blank();
+    showPerformances();
+    showCopy();
+    showNotesButton();
+    members_->setFocus();
+}
+
+// ---- the other buttons
+
+void ScoresEntry::viewFees()
+{
+    takeFields();
+    openChild(QStringLiteral("feescore"));
+    showCopy();
+}
+
+void ScoresEntry::deleteEntry()
+{
+    ui::Interaction& ia = *ctx().interaction;
+    if (ia.ask(QStringLiteral("Warning...."), QStringLiteral("Are you sure you want to DELETE this scores entry?"), ui::Icon::Stop,
+               ui::Button::No)
+        == ui::Button::Yes) {
+        EntryStore store(*ctx().db, *ctx().clock, *ctx().random);
+        const data::Outcome o = store.remove(entryId_);
+        if (!o.ok()) ui::present(ia, o);
+    }
+    draft_->blank();
+    closeScreen();
+}
+
+void ScoresEntry::cancel()
+{
+    data::AppState& st = *ctx().state;
+    st.set(QStringLiteral("add_upd"), QStringLiteral(" "));
+    st.set(QStringLiteral("xrider"), 0);
+    st.set(QStringLiteral("xrodeo"), 0);
+    st.set(QStringLiteral("xevent"), QStringLiteral(" "));
+    st.set(QStringLiteral("xscnum"), Entry::kNoEntry);
+    ticked_.clear();
+    draft_->blank();
+    closeScreen();
+}
+
+void ScoresEntry::perfs()
+{
+    takeFields();
+    openChild(QStringLiteral("rperfdisp"));
+}
+
+void ScoresEntry::quickAdd()
+{
+    takeFields();
+    data::Record& copy = draft_->copy.record();
+    copy.setInteger(QStringLiteral("ridnum"), 0);
+    copy.setText(QStringLiteral("clss"), QString());
+    copy.setLogical(QStringLiteral("member"), false);
+    draft_->addedMember = 0;
+    openChild(QStringLiteral("qrider"));
+    memberRows_->reload();
+    members_->refresh();
+    if (draft_->addedMember) goToMember(draft_->addedMember);
+    showCopy();
+    showNotesButton();
+}
+
+void ScoresEntry::notes()
+{
+    const data::Record* m = members_->currentRecord();
+    draft_->notesOf = m ? m->integer(QStringLiteral("ridnum")) : 0;
+    openChild(QStringLiteral("rnotes"));
+}
+
+}  // namespace entries
