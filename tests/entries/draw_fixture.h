@@ -47,10 +47,10 @@ protected:
 };
 
 // A click on a cell of a list, as the mouse does it.
-inline void clickCell(QTableWidget* list, int row, int column)
+inline void clickCell(QTableView* list, int row, int column)
 {
     ASSERT_NE(list, nullptr);
-    ASSERT_LT(row, list->rowCount());
+    ASSERT_LT(row, list->model()->rowCount());
     list->scrollTo(list->model()->index(row, column));
     const QRect r = list->visualRect(list->model()->index(row, column));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());

@@ -14,6 +14,8 @@ TableDef rstock()
         tag("rnamee", {"rnumname", "event"}),
         tag("rnumname", {"rnumname"}),
         tag("sname", {"sname"}),
+        // the stock list's "*Event" order
+        tag("event", {"event", "rnumname"}),
     };
     return t;
 }

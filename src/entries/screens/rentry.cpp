@@ -1,0 +1,345 @@
+#include "entries/screens/rentry.h"
+
+#include "data/appstate.h"
+#include "data/table.h"
+#include "data/tableuse.h"
+#include "entries/screens/drawkit.h"
+#include "entries/stock.h"
+#include "rodeos/copies.h"
+#include "ui/buttons.h"
+#include "ui/interaction.h"
+#include "ui/listscreen.h"
+#include "ui/picbuttons.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace entries {
+
+namespace {
+
+const QStringList kTables = {QStringLiteral("rodeo"), QStringLiteral("rstock"), QStringLiteral("rodsess")};
+
+// Letters turn to upper case while they are typed.
+class UpperCase : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
+}  // namespace
+
+StockEntry::StockEntry(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("rentry"), parent)
+{
+    setWindowTitle(QStringLiteral("Roughstock Data"));
+    setHelpId(QStringLiteral("sentry"), ui::HelpPolicy::OnActivate);
+    data::Database& db = *ctx.db;
+    ctx.state->set(QStringLiteral("xrodnum"), 0);
+
+    rodeoSource_ = std::make_unique<ui::TableSource>(db, QStringLiteral("rodeo"), QStringLiteral("rname"));
+    rodeoSource_->reload();
+    perfView_ = std::make_unique<data::View>(db, QStringLiteral("perfview"));
+    perfView_->requery(*ctx.state);
+    perfSource_ = std::make_unique<ui::ViewSource>(*perfView_, *ctx.state);
+    stockSource_ = std::make_unique<ui::TableSource>(db, QStringLiteral("rstock"), QStringLiteral("rnamee"));
+    stockSource_->reload();
+
+    rodeos_ = new ui::RecordGrid(ctx, *rodeoSource_,
+                                 {{QStringLiteral("Rodeo"), QStringLiteral("rname"), 220},
+                                  {QStringLiteral("Date"), QStringLiteral("rdate"), 80}},
+                                 this);
+    rodeos_->setObjectName(QStringLiteral("rodeos"));
+    perfs_ = new ui::RecordGrid(ctx, *perfSource_,
+                                {{QStringLiteral("Performance"), QStringLiteral("perfname"), 170},
+                                 {QStringLiteral("Date"), QStringLiteral("perfdate"), 80},
+                                 {QStringLiteral("Event"), QStringLiteral("event"), 150},
+                                 {QStringLiteral("Max #"), QStringLiteral("ridmax"), 50}},
+                                this);
+    perfs_->setObjectName(QStringLiteral("performances"));
+    stock_ = new ui::RecordGrid(ctx, *stockSource_,
+                                {{QStringLiteral("*Rodeo"), QStringLiteral("rnumname"), 220, QStringLiteral("rnamee"), true},
+                                 {QStringLiteral("Performance"), QStringLiteral("perfname"), 170},
+                                 {QStringLiteral("*Event"), QStringLiteral("event"), 150, QStringLiteral("event"), true},
+                                 {QStringLiteral("*Roughstock"), QStringLiteral("sname"), 200, QStringLiteral("sname"), true}},
+                                this);
+    stock_->setObjectName(QStringLiteral("stock"));
+    stock_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(stock_, &QWidget::customContextMenuRequested, this, [this] { deleteAllOfCurrentRodeo(); });
+
+    name_ = new QLineEdit(this);
+    name_->setObjectName(QStringLiteral("sname"));
+    name_->setMaxLength(30);
+    name_->setValidator(new UpperCase(name_));
+
+    auto* outer = new QVBoxLayout(this);
+    auto* g = new QGridLayout;
+    outer->addLayout(g);
+    g->addWidget(new QLabel(QStringLiteral("Select an Rodeo"), this), 0, 0);
+    g->addWidget(new QLabel(QStringLiteral("Select a Performance:"), this), 0, 1);
+    g->addWidget(rodeos_, 1, 0);
+    g->addWidget(perfs_, 1, 1);
+    auto* nameRow = new QHBoxLayout;
+    outer->addLayout(nameRow);
+    nameRow->addWidget(new QLabel(QStringLiteral("Stock # and/or Name"), this));
+    nameRow->addWidget(name_);
+    nameRow->addStretch(1);
+    outer->addWidget(stock_, 1);
+    auto* note = new QLabel(QStringLiteral("*** Right Click on any cell to DELETE ALL stock for that rodeo ***"), this);
+    note->setObjectName(QStringLiteral("note"));
+    outer->addWidget(note);
+
+    listBar_ = new QWidget(this);
+    auto* lb = new QHBoxLayout(listBar_);
+    lb->addStretch(1);
+    entryBar_ = new QWidget(this);
+    auto* eb = new QHBoxLayout(entryBar_);
+    eb->addStretch(1);
+    auto make = [this](QHBoxLayout* row, const QString& caption, void (StockEntry::*action)()) {
+        ui::SmButt* b = ui::makeButton(caption, this);
+        row->addWidget(b);
+        buttons_.insert(caption, b);
+        connect(b, &ui::SmButt::clicked, this, action);
+    };
+    make(lb, QStringLiteral("Add"), &StockEntry::add);
+    make(lb, QStringLiteral("Edit"), &StockEntry::edit);
+    make(lb, QStringLiteral("Delete"), &StockEntry::remove);
+    make(lb, QStringLiteral("Exit"), &StockEntry::exitScreen);
+    make(lb, QStringLiteral("Copy Stock"), &StockEntry::copyStock);
+    make(eb, QStringLiteral("Save"), &StockEntry::save);
+    make(eb, QStringLiteral("Cancel"), &StockEntry::cancel);
+    lb->addStretch(1);
+    eb->addStretch(1);
+    outer->addWidget(listBar_);
+    outer->addWidget(entryBar_);
+
+    // Entering a row of either list chooses it.
+    connect(rodeos_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { chooseRodeo(); });
+    connect(rodeos_, &QAbstractItemView::clicked, this, [this] { chooseRodeo(); });
+    connect(perfs_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { choosePerformance(); });
+    connect(perfs_, &QAbstractItemView::clicked, this, [this] { choosePerformance(); });
+
+    copy_ = stockSource_->blank();
+    setEntryMode(false);
+    resize(900, 620);
+}
+
+StockEntry::~StockEntry() = default;
+
+ui::SmButt* StockEntry::button(const QString& caption) const { return buttons_.value(caption); }
+
+void StockEntry::aboutToRun()
+{
+    data::AppState& s = *ctx().state;
+    s.set(QStringLiteral("xrodnum"), 0);
+    s.set(QStringLiteral("xperfname"), QString());
+    s.set(QStringLiteral("xevent"), QString());
+    const bool held = holdDrawTables(ctx(), kTables);
+    stock_->refreshAtFirstRow();
+    ui::Screen::aboutToRun();
+    if (!held) ctx().interaction->tell(windowTitle(), data::dataInUseMessage(), ui::Icon::Stop);
+}
+
+void StockEntry::activated()
+{
+    holdDrawTables(ctx(), kTables);
+    stock_->refresh();
+}
+
+void StockEntry::closing()
+{
+    if (ctx().tables) ctx().tables->closeAll();
+}
+
+void StockEntry::exitScreen()
+{
+    if (ctx().tables) ctx().tables->closeAll();
+    closeScreen();
+}
+
+void StockEntry::chooseRodeo()
+{
+    const data::Record* r = rodeos_->currentRecord();
+    if (!r) return;
+    data::AppState& s = *ctx().state;
+    const qint64 before = s.integer(QStringLiteral("xrodnum"));
+    s.set(QStringLiteral("xrodnum"), r->integer(QStringLiteral("rodnum")));
+    copy_.setText(QStringLiteral("rnumname"), r->text(QStringLiteral("rname")));
+    if (before != r->integer(QStringLiteral("rodnum"))) {
+        // Another rodeo: its performances, none chosen yet.
+        s.set(QStringLiteral("xperfname"), QString());
+        s.set(QStringLiteral("xevent"), QString());
+        const QSignalBlocker hold(perfs_->selectionModel());
+        perfView_->requery(s);
+        perfs_->refreshAtFirstRow();
+    }
+}
+
+void StockEntry::choosePerformance()
+{
+    const data::Record* p = perfs_->currentRecord();
+    if (!p) return;
+    ctx().state->set(QStringLiteral("xperfname"), p->text(QStringLiteral("perfname")));
+    ctx().state->set(QStringLiteral("xevent"), p->text(QStringLiteral("event")));
+}
+
+void StockEntry::setEntryMode(bool on)
+{
+    entryMode_ = on;
+    stock_->setVisible(!on);
+    listBar_->setVisible(!on);
+    entryBar_->setVisible(on);
+    name_->setEnabled(on);
+}
+
+void StockEntry::setSaveCaption(const QString& caption) { buttons_.value(QStringLiteral("Save"))->setButtCaption(caption); }
+
+void StockEntry::placeListsOn(qint64 rodnum, const QString& perfname, const QString& event)
+{
+    for (int i = 0; i < rodeoSource_->size(); ++i)
+        if (rodeoSource_->row(i).integer(QStringLiteral("rodnum")) == rodnum) {
+            rodeos_->goToRow(i);
+            break;
+        }
+    chooseRodeo();
+    for (int i = 0; i < perfSource_->size(); ++i) {
+        const data::Record& p = perfSource_->row(i);
+        if (data::trimmedEqual(p.text(QStringLiteral("perfname")), perfname) &&
+            data::trimmedEqual(p.text(QStringLiteral("event")), event)) {
+            perfs_->goToRow(i);
+            choosePerformance();
+            break;
+        }
+    }
+}
+
+void StockEntry::add()
+{
+    copy_ = stockSource_->blank();
+    name_->clear();
+    ctx().state->set(QStringLiteral("add_upd"), QStringLiteral("A"));
+    setEntryMode(true);
+    rodeos_->setFocus(Qt::OtherFocusReason);
+    chooseRodeo();
+}
+
+void StockEntry::edit()
+{
+    const data::Record* r = stock_->currentRecord();
+    if (!r) return;
+    copy_ = *r;
+    editId_ = r->id();
+    name_->setText(r->text(QStringLiteral("sname")));
+    ctx().state->set(QStringLiteral("add_upd"), QStringLiteral("C"));
+    setEntryMode(true);
+    rodeos_->setFocus(Qt::OtherFocusReason);
+    placeListsOn(r->integer(QStringLiteral("rodnum")), r->text(QStringLiteral("perfname")),
+                 r->text(QStringLiteral("event")));
+}
+
+void StockEntry::remove()
+{
+    const data::Record* r = stock_->currentRecord();
+    if (!r) return;
+    editId_ = r->id();
+    ctx().state->set(QStringLiteral("add_upd"), QStringLiteral("D"));
+    setSaveCaption(QStringLiteral("Delete"));
+    setEntryMode(true);
+    if (ctx().interaction->ask(QStringLiteral("Warning...."), QStringLiteral("Are you sure you want to DELETE this Stock entry?"),
+                               ui::Icon::Stop, ui::Button::No) == ui::Button::Yes) {
+        ctx().db->clearError();
+        if (!data::Table(*ctx().db, QStringLiteral("rstock")).remove(editId_))
+            tell({false, windowTitle(), QStringLiteral("The animal could not be deleted.")});
+    }
+}
+
+void StockEntry::tell(const StockOutcome& o)
+{
+    if (o.message.isEmpty()) return;
+    ui::Interaction& ia = *ctx().interaction;
+    if (!o.title.isEmpty())
+        ia.tell(o.title, o.message, o.ok ? ui::Icon::Information : ui::Icon::Stop, o.bell);
+    else if (o.noWait)
+        ia.timedNoWait(o.message, o.bell);
+    else
+        ia.timed(o.message, o.seconds, o.bell);
+}
+
+void StockEntry::save()
+{
+    const QString mode = ctx().state->str(QStringLiteral("add_upd")).trimmed();
+    if (mode == QLatin1String("D")) {
+        if (ctx().interaction->ask(QStringLiteral("Warning...."),
+                                   QStringLiteral("Are you sure you want to DELETE this ROUGHSTOCK entry?"),
+                                   ui::Icon::Stop, ui::Button::No) == ui::Button::Yes) {
+            ctx().db->clearError();
+            data::Table(*ctx().db, QStringLiteral("rstock")).remove(editId_);
+        }
+        setSaveCaption(QStringLiteral("Save"));
+        setEntryMode(false);
+        stock_->refreshAtFirstRow();
+        return;
+    }
+    const data::AppState& s = *ctx().state;
+    StockPlace place;
+    place.rodnum = s.integer(QStringLiteral("xrodnum"));
+    if (const data::Record* r = rodeos_->currentRecord()) place.rname = r->text(QStringLiteral("rname"));
+    place.perfname = s.str(QStringLiteral("xperfname"));
+    place.event = s.str(QStringLiteral("xevent"));
+    const StockOutcome o = saveStock(*ctx().db, mode, editId_, name_->text(), place);
+    if (!o.ok) {
+        tell(o);
+        return;
+    }
+    setSaveCaption(QStringLiteral("Save"));
+    if (mode == QLatin1String("A")) {
+        copy_ = stockSource_->blank();
+        name_->clear();
+        name_->setFocus(Qt::OtherFocusReason);
+    } else {
+        setEntryMode(false);
+    }
+    stock_->refreshAtFirstRow();
+}
+
+void StockEntry::cancel()
+{
+    setSaveCaption(QStringLiteral("Save"));
+    setEntryMode(false);
+    copy_ = stockSource_->blank();
+    stock_->refreshAtFirstRow();
+}
+
+void StockEntry::deleteAllOfCurrentRodeo()
+{
+    const data::Record* r = stock_->currentRecord();
+    if (r && ctx().interaction->ask(QStringLiteral("Warning...."), QStringLiteral("DELETE ALL STOCK FOR THIS RODEO?"),
+                                    ui::Icon::Stop, ui::Button::No) == ui::Button::Yes)
+        tell(deleteAllStock(*ctx().db, r->integer(QStringLiteral("rodnum"))));
+    stock_->refreshAtFirstRow();
+}
+
+void StockEntry::copyStock()
+{
+    listBar_->hide();
+    data::AppState& s = *ctx().state;
+    const data::Record* r = stock_->currentRecord();
+    s.set(QStringLiteral("xrname"), r ? r->text(QStringLiteral("rnumname")) : QString());
+    s.set(QStringLiteral("xrodeo"), r ? r->integer(QStringLiteral("rodnum")) : 0);
+    if (!rodeos::buildTmprodeo(*ctx().db))
+        tell({false, windowTitle(), QStringLiteral("The list of rodeos to copy to could not be made.")});
+    else
+        openChild(QStringLiteral("stcopy"));
+    listBar_->show();
+    stock_->refreshAtFirstRow();
+}
+
+}  // namespace entries

@@ -1,0 +1,110 @@
+#include "entries/screens/stcopy.h"
+
+#include "data/appstate.h"
+#include "data/table.h"
+#include "entries/screens/drawkit.h"
+#include "entries/stock.h"
+#include "ui/buttons.h"
+#include "ui/interaction.h"
+#include "ui/picbuttons.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace entries {
+
+StockCopy::StockCopy(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("stcopy"), parent)
+{
+    setWindowTitle(QStringLiteral("Rodeo Entries to Another Rodeo"));
+    setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
+    auto* outer = new QVBoxLayout(this);
+    auto* g = new QGridLayout;
+    outer->addLayout(g);
+    source_ = new QLineEdit(this);
+    source_->setObjectName(QStringLiteral("xrname"));
+    target_ = new QLineEdit(this);
+    target_->setObjectName(QStringLiteral("target"));
+    for (QLineEdit* e : {source_, target_}) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+    }
+    targets_ = new QComboBox(this);
+    targets_->setObjectName(QStringLiteral("targets"));
+    auto* list = new QTableView(targets_);
+    list->horizontalHeader()->hide();
+    list->verticalHeader()->hide();
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setShowGrid(false);
+    list->setMinimumWidth(420);
+    targets_->setModel(new QStandardItemModel(0, 3, targets_));
+    targets_->setView(list);
+    g->addWidget(new QLabel(QStringLiteral("Copy Stock FROM Rodeo:"), this), 0, 0);
+    g->addWidget(source_, 0, 1);
+    g->addWidget(targets_, 1, 0, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Copy Stock TO Rodeo:"), this), 2, 0);
+    g->addWidget(target_, 2, 1);
+    auto* row = new QHBoxLayout;
+    outer->addLayout(row);
+    row->addStretch(1);
+    auto* copyButton = ui::makeButton(QStringLiteral("Copy"), this);
+    auto* cancelButton = ui::makeButton(QStringLiteral("Cancel"), this);
+    row->addWidget(copyButton);
+    row->addWidget(cancelButton);
+    row->addStretch(1);
+    connect(targets_, &QComboBox::activated, this, &StockCopy::pick);
+    connect(copyButton, &ui::SmButt::clicked, this, &StockCopy::copy);
+    connect(cancelButton, &ui::SmButt::clicked, this, [this] { closeScreen(); });
+    resize(480, 180);
+}
+
+void StockCopy::aboutToRun()
+{
+    ctx().db->clearError();
+    rodeos_ = data::Table(*ctx().db, QStringLiteral("tmprodeo")).select({}, {}, QStringLiteral("id"));
+    auto* model = static_cast<QStandardItemModel*>(targets_->model());
+    model->removeRows(0, model->rowCount());
+    for (const data::Record& r : rodeos_)
+        model->appendRow({new QStandardItem(r.text(QStringLiteral("rname"))),
+                          new QStandardItem(r.text(QStringLiteral("rcity"))),
+                          new QStandardItem(shownDate(r, QStringLiteral("rdate")))});
+    static_cast<QTableView*>(targets_->view())->resizeColumnsToContents();
+    targets_->setCurrentIndex(-1);
+    picked_.reset();
+    target_->clear();
+    source_->setText(ctx().state->str(QStringLiteral("xrname")));
+    ui::Screen::aboutToRun();
+}
+
+void StockCopy::pick(int index)
+{
+    if (index < 0 || index >= rodeos_.size()) return;
+    if (targets_->currentIndex() != index) targets_->setCurrentIndex(index);
+    picked_ = rodeos_[index];
+    target_->setText(picked_->text(QStringLiteral("rname")));
+    ctx().state->set(QStringLiteral("xrodnum"), picked_->integer(QStringLiteral("rodnum")));
+}
+
+void StockCopy::copy()
+{
+    std::optional<StockTarget> target;
+    if (picked_) target = StockTarget{picked_->integer(QStringLiteral("rodnum")), picked_->text(QStringLiteral("rname"))};
+    const StockOutcome o = copyStock(*ctx().db, ctx().state->integer(QStringLiteral("xrodeo")), target);
+    ui::Interaction& ia = *ctx().interaction;
+    if (!o.ok) {
+        // Refused or failed: nothing copied, another pick may follow.
+        ia.tell(o.title, o.message, ui::Icon::Stop, o.bell);
+        return;
+    }
+    ia.timed(QString(), 1);  // a pause before the closing message
+    ia.timed(o.message, o.seconds, o.bell);
+    closeScreen();
+}
+
+}  // namespace entries

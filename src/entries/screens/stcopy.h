@@ -1,0 +1,33 @@
+#pragma once
+
+#include "data/record.h"
+#include "ui/screen.h"
+
+#include <optional>
+
+class QComboBox;
+class QLineEdit;
+
+namespace entries {
+
+// "Rodeo Entries to Another Rodeo" of the roughstock screen: copies the
+// animals of the rodeo in `xrodeo` into a rodeo picked from `tmprodeo`.
+class StockCopy : public ui::Screen {
+    Q_OBJECT
+public:
+    explicit StockCopy(const ui::AppContext& ctx, QWidget* parent = nullptr);
+    void aboutToRun() override;
+    QComboBox* targets() const { return targets_; }
+    void pick(int index);
+
+private:
+    void copy();
+
+    QLineEdit* source_;
+    QComboBox* targets_;
+    QLineEdit* target_;
+    QList<data::Record> rodeos_;
+    std::optional<data::Record> picked_;
+};
+
+}  // namespace entries
