@@ -7,24 +7,12 @@ namespace entries {
 
 namespace {
 
-StockOutcome refused(const QString& message, bool bell = true)
-{
-    StockOutcome o;
-    o.ok = false;
-    o.message = message;
-    o.seconds = 0;
-    o.bell = bell;
-    o.title = QStringLiteral("ERROR");
-    return o;
-}
+const QString kTitle = QStringLiteral("Roughstock Data");
 
-StockOutcome failed(data::Database& db, const QString& what)
+data::Outcome failed(data::Database& db, const QString& what)
 {
-    StockOutcome o;
-    o.ok = false;
-    o.title = QStringLiteral("Roughstock Data");
-    o.message = db.lastError().kind == data::DbError::InUse ? data::dataInUseMessage() : what;
-    return o;
+    const data::DbError e = db.lastError();
+    return (e ? data::Outcome::fromError(e) : data::Outcome::failed(what)).inBox(kTitle);
 }
 
 }  // namespace
@@ -34,26 +22,19 @@ QString alreadyContainsStock(const QString& rname)
     return QStringLiteral("RODEO ") + rname.trimmed() + QStringLiteral(" ALREADY CONTAINS STOCK ENTRIES...TRY AGAIN!");
 }
 
-StockOutcome saveStock(data::Database& db, const QString& mode, qint64 id, const QString& sname,
-                       const StockPlace& place, qint64* savedId)
+data::Outcome saveStock(data::Database& db, const QString& mode, qint64 id, const QString& sname,
+                        const StockPlace& place, qint64* savedId)
 {
-    const bool adding = mode.trimmed() == QLatin1String("A");
-    if (sname.trimmed().isEmpty()) {
-        StockOutcome o = refused(kNoStockName);
-        o.title.clear();
-        o.seconds = 2;
-        return o;
-    }
-    if (place.rodnum == 0 || place.perfname.trimmed().isEmpty() || place.event.trimmed().isEmpty()) {
-        StockOutcome o = refused(kNoPerformance);
-        o.title.clear();
-        o.seconds = 2;
-        return o;
-    }
+    const bool adding = data::editModeFrom(mode) == data::EditMode::Add;
+    if (sname.trimmed().isEmpty()) return data::Outcome::refused(kNoStockName).timed(2).withBell();
+    if (place.rodnum == 0 || place.perfname.trimmed().isEmpty() || place.event.trimmed().isEmpty())
+        return data::Outcome::refused(kNoPerformance).timed(2).withBell();
     data::Table stock(db, QStringLiteral("rstock"));
+    db.clearError();
+    data::Transaction tx(db);
+    if (!tx.ok()) return failed(db, QStringLiteral("The animal could not be stored."));
     data::Record r = stock.blank();
     if (!adding) {
-        db.clearError();
         const auto row = stock.byId(id);
         if (!row) return failed(db, QStringLiteral("The animal is no longer stored."));
         r = *row;
@@ -63,35 +44,33 @@ StockOutcome saveStock(data::Database& db, const QString& mode, qint64 id, const
     r.setText(QStringLiteral("perfname"), place.perfname);
     r.setText(QStringLiteral("event"), place.event);
     r.setText(QStringLiteral("sname"), sname.toUpper());
-    db.clearError();
     if (adding) {
-        const data::NextNum n = data::Settings(db).nextnum(data::Counter::stnum);
+        // The number joins the write: a failed save leaves the counter as it was.
+        const data::NextNum n = data::Settings(db).nextnumJoined(data::Counter::stnum);
         if (!n.ok()) return failed(db, QStringLiteral("No stock number could be taken."));
         r.setInteger(QStringLiteral("stnum"), n.value);
         if (!stock.insert(r)) return failed(db, QStringLiteral("The animal could not be stored."));
     } else if (!stock.update(r)) {
         return failed(db, QStringLiteral("The animal could not be stored."));
     }
+    if (!tx.commit()) return failed(db, QStringLiteral("The animal could not be stored."));
     if (savedId) *savedId = r.id();
-    return {};
+    return data::Outcome::done();
 }
 
-StockOutcome deleteAllStock(data::Database& db, qint64 rodnum)
+data::Outcome deleteAllStock(data::Database& db, qint64 rodnum)
 {
     db.clearError();
     if (!data::Table(db, QStringLiteral("rstock")).removeWhere(QStringLiteral("rodnum=?"), {rodnum}))
         return failed(db, QStringLiteral("The rodeo's stock could not be deleted."));
-    StockOutcome o;
-    o.message = QStringLiteral("Roughstock Deleted...");
-    o.bell = true;
-    o.noWait = true;
-    return o;
+    return data::Outcome::done(QStringLiteral("Roughstock Deleted...")).withoutWaiting().withBell();
 }
 
-StockOutcome copyStock(data::Database& db, qint64 sourceRodnum, const std::optional<StockTarget>& target, int* copied)
+data::Outcome copyStock(data::Database& db, qint64 sourceRodnum, const std::optional<StockTarget>& target,
+                        int* copied)
 {
     if (copied) *copied = 0;
-    if (!target) return refused(kNoStockTarget, false);
+    if (!target) return data::Outcome::refused(kNoStockTarget).inBox(QStringLiteral("ERROR"));
     data::Table stock(db, QStringLiteral("rstock"));
     data::Table perfs(db, QStringLiteral("rodsess"));
     db.clearError();
@@ -99,7 +78,7 @@ StockOutcome copyStock(data::Database& db, qint64 sourceRodnum, const std::optio
     if (!tx.ok()) return failed(db, QStringLiteral("The stock could not be copied."));
     const int held = stock.count(QStringLiteral("rodnum=?"), {target->rodnum});
     if (db.lastError()) return failed(db, QStringLiteral("The stock could not be copied."));
-    if (held > 0) return refused(alreadyContainsStock(target->rname));
+    if (held > 0) return data::Outcome::refused(alreadyContainsStock(target->rname)).inBox(QStringLiteral("ERROR")).withBell();
     const QList<data::Record> animals = stock.select(QStringLiteral("rodnum=?"), {sourceRodnum}, QStringLiteral("id"));
     const QList<data::Record> targetPerfs =
         perfs.select(QStringLiteral("rodnum=?"), {target->rodnum}, QStringLiteral("id"));
@@ -120,11 +99,7 @@ StockOutcome copyStock(data::Database& db, qint64 sourceRodnum, const std::optio
     }
     if (!tx.commit()) return failed(db, QStringLiteral("The stock could not be copied."));
     if (copied) *copied = n;
-    StockOutcome o;
-    o.message = kStockCopyComplete;
-    o.seconds = 3;
-    o.bell = true;
-    return o;
+    return data::Outcome::done(kStockCopyComplete, 3).withBell();
 }
 
 }  // namespace entries

@@ -1,21 +1,12 @@
 #pragma once
 
 #include "data/database.h"
+#include "data/outcome.h"
 #include "data/record.h"
 
 #include <optional>
 
 namespace entries {
-
-// What a roughstock operation did and what the screen tells the user.
-struct StockOutcome {
-    bool ok = true;
-    QString title;    // a message box when given, else a timed message
-    QString message;  // empty: nothing to tell
-    double seconds = 0;
-    bool bell = false;
-    bool noWait = false;
-};
 
 inline const QString kNoStockName = QStringLiteral("A STOCK # AND/OR NAME MUST BE ENTERED...");
 inline const QString kNoPerformance = QStringLiteral("A RODEO AND A PERFORMANCE MUST BE SELECTED FIRST...");
@@ -35,11 +26,11 @@ struct StockPlace {
 // Save of the roughstock screen. Without a name or without a rodeo and
 // performance nothing is stored and no number is taken. A new animal takes the
 // next `stnum`; a changed one (by id) keeps its number. Sets *savedId.
-StockOutcome saveStock(data::Database& db, const QString& mode, qint64 id, const QString& sname,
+data::Outcome saveStock(data::Database& db, const QString& mode, qint64 id, const QString& sname,
                        const StockPlace& place, qint64* savedId = nullptr);
 
 // Every animal of one rodeo (by number) goes, in one statement.
-StockOutcome deleteAllStock(data::Database& db, qint64 rodnum);
+data::Outcome deleteAllStock(data::Database& db, qint64 rodnum);
 
 struct StockTarget {
     qint64 rodnum = 0;
@@ -52,7 +43,7 @@ struct StockTarget {
 // exactly, trimmed) or its own performance when the target has none; `stnum`,
 // `event` and `sname` stay. The check and the append are one transaction.
 // `copied` is the number of animals written.
-StockOutcome copyStock(data::Database& db, qint64 sourceRodnum, const std::optional<StockTarget>& target,
+data::Outcome copyStock(data::Database& db, qint64 sourceRodnum, const std::optional<StockTarget>& target,
                        int* copied = nullptr);
 
 }  // namespace entries

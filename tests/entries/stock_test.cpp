@@ -41,7 +41,7 @@ TEST_F(StockData, SaveRefusesAMissingNameOrPlaceWithoutTakingANumber)
     };
     for (const auto& c : cases) {
         const auto o = entries::saveStock(db, "A", 0, c.name, c.place);
-        EXPECT_FALSE(o.ok);
+        EXPECT_FALSE(o.ok());
         EXPECT_TRUE(o.bell);
         EXPECT_EQ(o.message, c.message);
     }
@@ -49,7 +49,7 @@ TEST_F(StockData, SaveRefusesAMissingNameOrPlaceWithoutTakingANumber)
     EXPECT_EQ(count("rstock"), 3);
 
     qint64 id = 0;
-    for (const char* n : {"dusty", "THUNDER", "BLACKJACK"}) ASSERT_TRUE(entries::saveStock(db, "A", 0, n, sat, &id).ok);
+    for (const char* n : {"dusty", "THUNDER", "BLACKJACK"}) ASSERT_TRUE(entries::saveStock(db, "A", 0, n, sat, &id).ok());
     EXPECT_EQ(counter("stnum"), 103);
     const auto added = rows("rstock", "stnum>100");
     ASSERT_EQ(added.size(), 3);
@@ -58,8 +58,8 @@ TEST_F(StockData, SaveRefusesAMissingNameOrPlaceWithoutTakingANumber)
     for (const auto& r : added) EXPECT_EQ(r.text("perfname"), "SAT PERF");
 
     // A change keeps the number and is refused alike without a name.
-    EXPECT_FALSE(entries::saveStock(db, "C", id, "", sat).ok);
-    ASSERT_TRUE(entries::saveStock(db, "C", id, "BLACK JACK", {15, "FALL CLASSIC", "SAT", "BULL RIDING"}).ok);
+    EXPECT_FALSE(entries::saveStock(db, "C", id, "", sat).ok());
+    ASSERT_TRUE(entries::saveStock(db, "C", id, "BLACK JACK", {15, "FALL CLASSIC", "SAT", "BULL RIDING"}).ok());
     const auto changed = data::Table(db, QStringLiteral("rstock")).byId(id);
     EXPECT_EQ(changed->integer("stnum"), 103);
     EXPECT_EQ(changed->text("rnumname"), "FALL CLASSIC");
@@ -70,7 +70,7 @@ TEST_F(StockData, CopyPlacesEachAnimalAtTheTargetsPerformanceOfItsExactEvent)
 {
     int copied = 0;
     const auto o = entries::copyStock(db, 12, entries::StockTarget{15, "FALL CLASSIC"}, &copied);
-    ASSERT_TRUE(o.ok);
+    ASSERT_TRUE(o.ok());
     EXPECT_EQ(o.message, " Copy Process Complete... PLEASE WAIT");
     EXPECT_EQ(o.seconds, 3);
     EXPECT_EQ(copied, 3);
@@ -85,20 +85,20 @@ TEST_F(StockData, CopyPlacesEachAnimalAtTheTargetsPerformanceOfItsExactEvent)
     EXPECT_EQ(count("rstock", "rodnum=12"), 3);
 
     const auto again = entries::copyStock(db, 12, entries::StockTarget{15, " FALL CLASSIC "}, &copied);
-    EXPECT_FALSE(again.ok);
+    EXPECT_FALSE(again.ok());
     EXPECT_EQ(again.title, "ERROR");
     EXPECT_TRUE(again.bell);
     EXPECT_EQ(again.message, "RODEO FALL CLASSIC ALREADY CONTAINS STOCK ENTRIES...TRY AGAIN!");
     EXPECT_EQ(copied, 0);
     EXPECT_EQ(count("rstock"), 6);
-    EXPECT_FALSE(entries::copyStock(db, 12, entries::StockTarget{12, "SPRING RODEO"}).ok);
+    EXPECT_FALSE(entries::copyStock(db, 12, entries::StockTarget{12, "SPRING RODEO"}).ok());
     const auto none = entries::copyStock(db, 12, std::nullopt);
     EXPECT_EQ(none.message, "PLEASE PICK THE RODEO TO COPY THE STOCK TO...");
 
     // A copy that fails half way leaves nothing behind.
     ASSERT_TRUE(db.exec("CREATE TRIGGER nope BEFORE INSERT ON rstock WHEN NEW.sname='A2' BEGIN SELECT RAISE(ABORT,'no'); END"));
     add("rodeo", {{"rodnum", 16}, {"rname", "WINTER"}});
-    EXPECT_FALSE(entries::copyStock(db, 12, entries::StockTarget{16, "WINTER"}).ok);
+    EXPECT_FALSE(entries::copyStock(db, 12, entries::StockTarget{16, "WINTER"}).ok());
     EXPECT_EQ(count("rstock", "rodnum=16"), 0);
 }
 
@@ -106,7 +106,7 @@ TEST_F(StockData, DeleteAllTakesEveryAnimalOfOneRodeoOnly)
 {
     add("rstock", {{"rodnum", 15}, {"rnumname", "FALL CLASSIC"}, {"sname", "B1"}});
     const auto o = entries::deleteAllStock(db, 12);
-    EXPECT_TRUE(o.ok);
+    EXPECT_TRUE(o.ok());
     EXPECT_EQ(o.message, "Roughstock Deleted...");
     EXPECT_TRUE(o.bell);
     EXPECT_TRUE(o.noWait);

@@ -6,6 +6,7 @@
 #include "data/tableuse.h"
 #include "entries/draw.h"
 #include "entries/screens/drawkit.h"
+#include "ui/action.h"
 #include "ui/buttons.h"
 #include "ui/interaction.h"
 #include "ui/optiongroup.h"
@@ -85,13 +86,15 @@ EventDraw::EventDraw(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ct
     connect(rodeos_, &QTableWidget::cellClicked, this, &EventDraw::rodeoClicked);
     connect(perfs_, &QTableWidget::cellClicked, this, [this](int r, int) { performanceClicked(r); });
     connect(goes_, &ui::OptionGroup::chosen, this, &EventDraw::goChosen);
-    connect(process_, &ui::SmButt::clicked, this, &EventDraw::process);
-    connect(save_, &ui::SmButt::clicked, this, &EventDraw::save);
+    connect(process_, &ui::SmButt::clicked, this, [this] { ui::guard(this->ctx(), windowTitle(), [this] { process(); }); });
+    connect(save_, &ui::SmButt::clicked, this, [this] { ui::guard(this->ctx(), windowTitle(), [this] { save(); }); });
     connect(cancel_, &ui::SmButt::clicked, this, &EventDraw::cancel);
     connect(exit_, &ui::SmButt::clicked, this, &EventDraw::exitScreen);
     connect(reverse_, &QPushButton::clicked, this, &EventDraw::reverse);
-    connect(manual_, &QCheckBox::clicked, this, &EventDraw::manualClicked);
-    connect(list_, &QTableWidget::itemChanged, this, &EventDraw::itemChanged);
+    connect(manual_, &QCheckBox::clicked, this,
+            [this] { ui::guard(this->ctx(), windowTitle(), [this] { manualClicked(); }); });
+    connect(list_, &QTableWidget::itemChanged, this,
+            [this](QTableWidgetItem* item) { ui::guard(this->ctx(), windowTitle(), [this, item] { itemChanged(item); }); });
 
     view_ = std::make_unique<data::View>(*ctx.db, QStringLiteral("edrawview"));
     resize(1000, 640);
@@ -119,14 +122,14 @@ void EventDraw::aboutToRun()
     s.set(QStringLiteral("xchoice2"), false);
     s.set(QStringLiteral("xstatus"), QStringLiteral(" "));
     status_->setText(QStringLiteral(" "));
-    const bool held = holdDrawTables(ctx(), kTables);
+    const QString refusal = holdDrawTables(ctx(), kTables);
     for (int i = 0; i < goes_->count(); ++i) goes_->option(i)->hide();
     reverse_->hide();
     setManual(false);
     loadRodeos();
     requery();
     ui::Screen::aboutToRun();
-    if (!held) ctx().interaction->tell(windowTitle(), data::dataInUseMessage(), ui::Icon::Stop);
+    if (!refusal.isEmpty()) ctx().interaction->tell(windowTitle(), refusal, ui::Icon::Stop);
 }
 
 void EventDraw::activated() { showWorkButtons(false); }
@@ -155,8 +158,8 @@ QString EventDraw::field() const { return positionField(go()); }
 
 void EventDraw::failed(const QString& what)
 {
-    const bool busy = ctx().db->lastError().kind == data::DbError::InUse;
-    ctx().interaction->tell(windowTitle(), busy ? data::dataInUseMessage() : what, ui::Icon::Stop);
+    const data::DbError e = ctx().db->lastError();
+    ui::present(*ctx().interaction, (e ? data::Outcome::fromError(e) : data::Outcome::failed(what)).inBox(windowTitle()));
 }
 
 void EventDraw::loadRodeos()
@@ -427,7 +430,7 @@ void EventDraw::save()
     if (teamEvent_) ctx().interaction->timed(QStringLiteral("Updating Teammates with Draw Position...Please Wait!"), 1.5);
     const data::DbError e = saveDrawField(*ctx().db, rows_, originals_, f, teamEvent_);
     if (e) {
-        failed(QStringLiteral("The draw could not be saved; the entries keep their positions."));
+        ui::present(*ctx().interaction, data::Outcome::fromError(e).inBox(windowTitle()));
         return;
     }
     if (teamEvent_) ctx().interaction->timed(QStringLiteral("Updating Teammates COMPLETE..."), 0.5);

@@ -7,6 +7,7 @@
 #include "entries/draw.h"
 #include "entries/screens/drawkit.h"
 #include "entries/stockdraw.h"
+#include "ui/action.h"
 #include "ui/buttons.h"
 #include "ui/interaction.h"
 #include "ui/optiongroup.h"
@@ -89,7 +90,7 @@ StockDraw::StockDraw(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ct
     connect(perfs_, &QTableWidget::cellClicked, this, [this](int r, int) { performanceClicked(r); });
     connect(goes_, &ui::OptionGroup::chosen, this, &StockDraw::goChosen);
     connect(process_, &ui::SmButt::clicked, this, &StockDraw::process);
-    connect(save_, &ui::SmButt::clicked, this, &StockDraw::save);
+    connect(save_, &ui::SmButt::clicked, this, [this] { ui::guard(this->ctx(), windowTitle(), [this] { save(); }); });
     connect(cancel_, &ui::SmButt::clicked, this, &StockDraw::cancel);
     connect(exit_, &ui::SmButt::clicked, this, &StockDraw::exitScreen);
     connect(manual_, &QCheckBox::clicked, this, [this](bool on) {
@@ -125,7 +126,7 @@ void StockDraw::aboutToRun()
     s.set(QStringLiteral("xchoice2"), false);
     s.set(QStringLiteral("xstatus"), QStringLiteral(" "));
     status_->setText(QStringLiteral(" "));
-    const bool held = holdDrawTables(ctx(), kTables);
+    const QString refusal = holdDrawTables(ctx(), kTables);
     ctx().db->clearError();
     rodeoRows_ = data::Table(*ctx().db, QStringLiteral("rodeo")).select({}, {}, QStringLiteral("id"));
     QList<QStringList> shown;
@@ -134,7 +135,7 @@ void StockDraw::aboutToRun()
     rodeos_->setCurrentCell(-1, -1);
     requery();
     ui::Screen::aboutToRun();
-    if (!held) ctx().interaction->tell(windowTitle(), data::dataInUseMessage(), ui::Icon::Stop);
+    if (!refusal.isEmpty()) ctx().interaction->tell(windowTitle(), refusal, ui::Icon::Stop);
 }
 
 void StockDraw::activated() { setWorkButtons(false, false); }
@@ -164,11 +165,7 @@ void StockDraw::requery()
     const data::AppState& s = *ctx().state;
     ctx().db->clearError();
     if (!entries_->requery(s) || !animals_->requery(s))
-        ctx().interaction->tell(windowTitle(),
-                                ctx().db->lastError().kind == data::DbError::InUse
-                                    ? data::dataInUseMessage()
-                                    : QStringLiteral("The entries and animals to draw could not be read."),
-                                ui::Icon::Stop);
+        ui::present(*ctx().interaction, data::Outcome::fromError(ctx().db->lastError()).inBox(windowTitle()));
     rows_ = entries_->records();
     // The go's draw order, undrawn entries last; the view gives name and number order.
     if (go() > 0) {
@@ -384,11 +381,7 @@ void StockDraw::save()
     if (teamEvent_) ctx().interaction->timed(QStringLiteral("Updating Teammates with Stock Draw ...Please Wait!"), 1);
     const data::DbError e = saveDrawField(*ctx().db, rows_, originals_, QStringLiteral("roughname"), teamEvent_);
     if (e) {
-        ctx().interaction->tell(windowTitle(),
-                                e.kind == data::DbError::InUse
-                                    ? data::dataInUseMessage()
-                                    : QStringLiteral("The stock draw could not be saved; the entries keep their animals."),
-                                ui::Icon::Stop);
+        ui::present(*ctx().interaction, data::Outcome::fromError(e).inBox(windowTitle()));
         return;
     }
     if (teamEvent_) ctx().interaction->timed(QStringLiteral("Updating Teammates COMPLETE..."), 0.5);

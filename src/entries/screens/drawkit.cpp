@@ -1,6 +1,6 @@
 #include "entries/screens/drawkit.h"
 
-#include "data/tableuse.h"
+#include "data/tablehold.h"
 #include "ui/appcontext.h"
 
 #include <QHeaderView>
@@ -50,13 +50,13 @@ QString drawStatus(const QString& rodeo, const QString& performance, const QStri
     return rodeo.trimmed() + gap + performance.trimmed() + gap + event.trimmed() + gap + go.trimmed();
 }
 
-bool holdDrawTables(const ui::AppContext& ctx, const QStringList& tables)
+QString holdDrawTables(const ui::AppContext& ctx, const QStringList& tables)
 {
-    if (!ctx.tables) return true;
-    bool ok = true;
-    for (const QString& t : tables)
-        if (!ctx.tables->holdsShared(t) && !ctx.tables->useShared(t)) ok = false;
-    return ok;
+    if (!ctx.tables) return {};
+    data::TableHold hold = data::TableHold::shared(*ctx.tables, tables);
+    if (!hold.ok()) return hold.refusalMessage();
+    hold.keep();
+    return {};
 }
 
 }  // namespace entries

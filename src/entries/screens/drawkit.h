@@ -26,7 +26,8 @@ QString shownDate(const data::Record& r, const QString& field);
 // The rodeo, performance, event and go texts, each trimmed, joined by 10 blanks.
 QString drawStatus(const QString& rodeo, const QString& performance, const QString& event, const QString& go);
 
-// Every table the draw screens read is held shared while they are open.
-bool holdDrawTables(const ui::AppContext& ctx, const QStringList& tables);
+// Every table the draw screens read is held shared while they are open (until
+// the station closes all its tables). Empty, or why another station refused it.
+QString holdDrawTables(const ui::AppContext& ctx, const QStringList& tables);
 
 }  // namespace entries

@@ -6,6 +6,7 @@
 #include "entries/screens/drawkit.h"
 #include "entries/stock.h"
 #include "rodeos/copies.h"
+#include "ui/action.h"
 #include "ui/buttons.h"
 #include "ui/interaction.h"
 #include "ui/listscreen.h"
@@ -73,7 +74,8 @@ StockEntry::StockEntry(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(
                                 this);
     stock_->setObjectName(QStringLiteral("stock"));
     stock_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(stock_, &QWidget::customContextMenuRequested, this, [this] { deleteAllOfCurrentRodeo(); });
+    connect(stock_, &QWidget::customContextMenuRequested, this,
+            [this] { ui::guard(this->ctx(), windowTitle(), [this] { deleteAllOfCurrentRodeo(); }); });
 
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("sname"));
@@ -107,7 +109,7 @@ StockEntry::StockEntry(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(
         ui::SmButt* b = ui::makeButton(caption, this);
         row->addWidget(b);
         buttons_.insert(caption, b);
-        connect(b, &ui::SmButt::clicked, this, action);
+        connect(b, &ui::SmButt::clicked, this, [this, action] { ui::guard(this->ctx(), windowTitle(), [this, action] { (this->*action)(); }); });
     };
     make(lb, QStringLiteral("Add"), &StockEntry::add);
     make(lb, QStringLiteral("Edit"), &StockEntry::edit);
@@ -142,10 +144,10 @@ void StockEntry::aboutToRun()
     s.set(QStringLiteral("xrodnum"), 0);
     s.set(QStringLiteral("xperfname"), QString());
     s.set(QStringLiteral("xevent"), QString());
-    const bool held = holdDrawTables(ctx(), kTables);
+    const QString refusal = holdDrawTables(ctx(), kTables);
     stock_->refreshAtFirstRow();
     ui::Screen::aboutToRun();
-    if (!held) ctx().interaction->tell(windowTitle(), data::dataInUseMessage(), ui::Icon::Stop);
+    if (!refusal.isEmpty()) ctx().interaction->tell(windowTitle(), refusal, ui::Icon::Stop);
 }
 
 void StockEntry::activated()
@@ -257,20 +259,8 @@ void StockEntry::remove()
                                ui::Icon::Stop, ui::Button::No) == ui::Button::Yes) {
         ctx().db->clearError();
         if (!data::Table(*ctx().db, QStringLiteral("rstock")).remove(editId_))
-            tell({false, windowTitle(), QStringLiteral("The animal could not be deleted.")});
+            ui::present(*ctx().interaction, data::Outcome::fromError(ctx().db->lastError()).inBox(windowTitle()));
     }
-}
-
-void StockEntry::tell(const StockOutcome& o)
-{
-    if (o.message.isEmpty()) return;
-    ui::Interaction& ia = *ctx().interaction;
-    if (!o.title.isEmpty())
-        ia.tell(o.title, o.message, o.ok ? ui::Icon::Information : ui::Icon::Stop, o.bell);
-    else if (o.noWait)
-        ia.timedNoWait(o.message, o.bell);
-    else
-        ia.timed(o.message, o.seconds, o.bell);
 }
 
 void StockEntry::save()
@@ -294,9 +284,9 @@ void StockEntry::save()
     if (const data::Record* r = rodeos_->currentRecord()) place.rname = r->text(QStringLiteral("rname"));
     place.perfname = s.str(QStringLiteral("xperfname"));
     place.event = s.str(QStringLiteral("xevent"));
-    const StockOutcome o = saveStock(*ctx().db, mode, editId_, name_->text(), place);
-    if (!o.ok) {
-        tell(o);
+    const data::Outcome o = saveStock(*ctx().db, mode, editId_, name_->text(), place);
+    if (!o.ok()) {
+        ui::present(*ctx().interaction, o);
         return;
     }
     setSaveCaption(QStringLiteral("Save"));
@@ -323,7 +313,7 @@ void StockEntry::deleteAllOfCurrentRodeo()
     const data::Record* r = stock_->currentRecord();
     if (r && ctx().interaction->ask(QStringLiteral("Warning...."), QStringLiteral("DELETE ALL STOCK FOR THIS RODEO?"),
                                     ui::Icon::Stop, ui::Button::No) == ui::Button::Yes)
-        tell(deleteAllStock(*ctx().db, r->integer(QStringLiteral("rodnum"))));
+        ui::present(*ctx().interaction, deleteAllStock(*ctx().db, r->integer(QStringLiteral("rodnum"))));
     stock_->refreshAtFirstRow();
 }
 
@@ -335,7 +325,8 @@ void StockEntry::copyStock()
     s.set(QStringLiteral("xrname"), r ? r->text(QStringLiteral("rnumname")) : QString());
     s.set(QStringLiteral("xrodeo"), r ? r->integer(QStringLiteral("rodnum")) : 0);
     if (!rodeos::buildTmprodeo(*ctx().db))
-        tell({false, windowTitle(), QStringLiteral("The list of rodeos to copy to could not be made.")});
+        ui::present(*ctx().interaction,
+                    data::Outcome::failed(QStringLiteral("The list of rodeos to copy to could not be made.")).inBox(windowTitle()));
     else
         openChild(QStringLiteral("stcopy"));
     listBar_->show();

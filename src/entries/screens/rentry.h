@@ -54,7 +54,6 @@ private:
     void setEntryMode(bool on);
     void setSaveCaption(const QString& caption);
     void placeListsOn(qint64 rodnum, const QString& perfname, const QString& event);
-    void tell(const StockOutcome& o);
 
     std::unique_ptr<ui::TableSource> rodeoSource_;
     std::unique_ptr<data::View> perfView_;

@@ -4,6 +4,7 @@
 #include "data/table.h"
 #include "entries/screens/drawkit.h"
 #include "entries/stock.h"
+#include "ui/action.h"
 #include "ui/buttons.h"
 #include "ui/interaction.h"
 #include "ui/picbuttons.h"
@@ -59,7 +60,7 @@ StockCopy::StockCopy(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ct
     row->addWidget(cancelButton);
     row->addStretch(1);
     connect(targets_, &QComboBox::activated, this, &StockCopy::pick);
-    connect(copyButton, &ui::SmButt::clicked, this, &StockCopy::copy);
+    connect(copyButton, &ui::SmButt::clicked, this, [this] { ui::guard(this->ctx(), windowTitle(), [this] { copy(); }); });
     connect(cancelButton, &ui::SmButt::clicked, this, [this] { closeScreen(); });
     resize(480, 180);
 }
@@ -95,15 +96,15 @@ void StockCopy::copy()
 {
     std::optional<StockTarget> target;
     if (picked_) target = StockTarget{picked_->integer(QStringLiteral("rodnum")), picked_->text(QStringLiteral("rname"))};
-    const StockOutcome o = copyStock(*ctx().db, ctx().state->integer(QStringLiteral("xrodeo")), target);
+    const data::Outcome o = copyStock(*ctx().db, ctx().state->integer(QStringLiteral("xrodeo")), target);
     ui::Interaction& ia = *ctx().interaction;
-    if (!o.ok) {
+    if (!o.ok()) {
         // Refused or failed: nothing copied, another pick may follow.
-        ia.tell(o.title, o.message, ui::Icon::Stop, o.bell);
+        ui::present(ia, o);
         return;
     }
     ia.timed(QString(), 1);  // a pause before the closing message
-    ia.timed(o.message, o.seconds, o.bell);
+    ui::present(ia, o);
     closeScreen();
 }
 
