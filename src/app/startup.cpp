@@ -21,6 +21,10 @@ StartupResult startUp(const QString& folder, data::Database& db, data::AppState&
     // Exports and archives that a station died writing (their writers hold a lock on them).
     for (const QString& sub : {QString(), QStringLiteral("export"), QStringLiteral("zips")})
         data::removeStaleTemporaries(sub.isEmpty() ? folder : QDir(folder).filePath(sub));
+    if (db.settingsRemade())
+        r.warnings << QStringLiteral("The association's settings record was missing and has been made again; its number "
+                                     "counters continue after the highest numbers in use. Please enter the settings "
+                                     "again (Utilities, Association Info.).");
     const QStringList missing = data::deliverFiles(folder);
     if (!missing.isEmpty())
         r.warnings << QStringLiteral("These files could not be written into the data folder: %1").arg(missing.join(", "));

@@ -238,6 +238,7 @@ bool Database::open(const QString& folder, QString* error)
     folder_ = QDir(folder).absolutePath();
     const QString file = path();
     createdNow_ = !QFile::exists(file);
+    settingsRemade_ = false;
     auto fail = [&](const QString& msg) {
         if (error) *error = msg;
         close();
@@ -461,7 +462,12 @@ bool Database::ensureSchema()
         QSqlQuery q = query(QStringLiteral("SELECT count(*) FROM sysinfo"), {}, &ok);
         const bool empty = ok && q.next() && q.value(0).toInt() == 0;
         q.finish();
-        if (empty && !deliverRows(*sys)) return false;
+        if (empty && !createdNow_) {
+            if (!deliverRows(*sys) || !raiseCountersToRowsHeld()) return false;
+            settingsRemade_ = true;
+        } else if (empty && !deliverRows(*sys)) {
+            return false;
+        }
     }
     if (!exec(QStringLiteral("PRAGMA application_id=%1").arg(kApplicationId))) return false;
     bool ok = false;
@@ -470,6 +476,26 @@ bool Database::ensureSchema()
     q.finish();
     if (have < kSchemaVersion && !exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion))) return false;
     return tx.commit();
+}
+
+bool Database::raiseCountersToRowsHeld()
+{
+    // A remade settings record must never issue a number some row already has.
+    for (const QString counter : {"ridnum", "rodnum", "scnum", "cnum", "stnum", "rodfee"}) {
+        QStringList parts;
+        for (const auto& def : allTables()) {
+            if (def.name == QLatin1String("sysinfo") || !def.field(counter)) continue;
+            // An entry number of 9999999 stands for no entry.
+            parts << QStringLiteral("SELECT max(%1) AS m FROM %2%3")
+                         .arg(quoteName(counter), quoteName(def.name),
+                              counter == QLatin1String("scnum") ? QStringLiteral(" WHERE scnum < 9999999") : QString());
+        }
+        if (parts.isEmpty()) continue;
+        if (!exec(QStringLiteral("UPDATE sysinfo SET %1=max(%1, (SELECT coalesce(max(m), 0) FROM (%2)))")
+                      .arg(quoteName(counter), parts.join(QStringLiteral(" UNION ALL ")))))
+            return false;
+    }
+    return true;
 }
 
 bool Database::reindex(const TableDef& def)

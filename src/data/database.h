@@ -60,6 +60,9 @@ public:
     static QString newerMessage(const QString& file);
     static QString damagedMessage(const QString& file);
     bool createdNow() const { return createdNow_; }
+    // The settings row was missing and was made again at this open (counters at
+    // the highest numbers the tables hold); the settings must be entered again.
+    bool settingsRemade() const { return settingsRemade_; }
     QString folder() const { return folder_; }
     QString path() const;
     QSqlDatabase& sql() { return db_; }
@@ -92,11 +95,13 @@ public:
 private:
     DbError errorFrom(const QSqlError& e, const QString& sql) const;
     bool deliverRows(const TableDef& def);
+    bool raiseCountersToRowsHeld();
 
     QSqlDatabase db_;
     QString connName_;
     QString folder_;
     bool createdNow_ = false;
+    bool settingsRemade_ = false;
     int depth_ = 0;
     DbError lastError_;
 };

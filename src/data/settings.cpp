@@ -1,11 +1,15 @@
 #include "data/settings.h"
 
 #include "data/table.h"
+#include "data/tempfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
+#include <cerrno>
+#include <fcntl.h>
 #include <sodium.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 namespace data {
@@ -164,6 +168,15 @@ bool Settings::writeFtpPassword(const QString& plain)
     return db_.exec(QStringLiteral("UPDATE sysinfo SET ftppass=?"), {sealed});
 }
 
+bool Settings::ftpPasswordLost()
+{
+    const auto row = read();
+    if (!row) return false;
+    const QString sealed = row->text("ftppass");
+    QString plain;
+    return !sealed.isEmpty() && !Secrets(db_.folder()).open(sealed, &plain);
+}
+
 QString Settings::readFtpPassword()
 {
     const auto row = read();
@@ -176,29 +189,69 @@ QString Settings::readFtpPassword()
 
 QString Secrets::keyPath() const { return QDir(folder_).filePath(QStringLiteral(".qvkey")); }
 
+namespace {
+
+// The key as stored, or empty when missing, unreadable or not a key. A key others
+// could read is made private to its owner.
+QByteArray readKeyFile(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return {};
+    QByteArray k(crypto_secretbox_KEYBYTES + 1, '\0');
+    const ssize_t n = ::read(fd, k.data(), k.size());
+    struct stat st{};
+    if (n == crypto_secretbox_KEYBYTES && ::fstat(fd, &st) == 0 && (st.st_mode & 077) != 0) ::fchmod(fd, 0600);
+    ::close(fd);
+    if (n != crypto_secretbox_KEYBYTES) return {};
+    k.resize(n);
+    return k;
+}
+
+}  // namespace
+
 bool Secrets::loadKey(QByteArray* key, bool create)
 {
     if (sodium_init() < 0) return false;
-    QFile f(keyPath());
-    if (f.exists()) {
-        if (!f.open(QIODevice::ReadOnly)) return false;
-        *key = f.readAll();
-        return key->size() == crypto_secretbox_KEYBYTES;
-    }
+    const QString path = keyPath();
+    *key = readKeyFile(path);
+    if (!key->isEmpty()) return true;
     if (!create) return false;
+    const QByteArray native = QFile::encodeName(path);
+    // A key that cannot serve is replaced: whatever it sealed cannot be opened anyway.
+    struct stat st{};
+    if (::lstat(native.constData(), &st) == 0) ::unlink(native.constData());
+
     QByteArray k(crypto_secretbox_KEYBYTES, '\0');
     crypto_secretbox_keygen(reinterpret_cast<unsigned char*>(k.data()));
-    const QByteArray path = QFile::encodeName(keyPath());
-    const mode_t old = umask(077);
-    const bool opened = f.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-    umask(old);
-    if (!opened) return false;
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    if (f.write(k) != k.size()) return false;
-    f.close();
-    chmod(path.constData(), 0600);
-    *key = k;
-    return true;
+    // Written whole under a temporary name and linked into place, so no station ever
+    // reads half a key; when another station's key got there first, it is the key.
+    TempFileLock temp;
+    if (!temp.create(path, 0600, nullptr)) return false;
+    const QByteArray tempName = QFile::encodeName(temp.path());
+    bool written = false;
+    {
+        const int fd = ::open(tempName.constData(), O_WRONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fchmod(fd, 0600);
+            written = ::write(fd, k.constData(), k.size()) == k.size() && ::fsync(fd) == 0;
+            ::close(fd);
+        }
+    }
+    const bool linked = written && ::link(tempName.constData(), native.constData()) == 0;
+    ::unlink(tempName.constData());
+    temp.release();
+    if (linked) {
+        const int dir = ::open(QFile::encodeName(folder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+        *key = k;
+        return true;
+    }
+    *key = readKeyFile(path);
+    return !key->isEmpty();
 }
 
 QString Secrets::seal(const QString& plain)

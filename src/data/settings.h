@@ -45,6 +45,9 @@ public:
 
     bool writeFtpPassword(const QString& plain);
     QString readFtpPassword();  // empty when none or unreadable
+    // A password is stored but the folder's key cannot open it (key missing,
+    // unreadable or damaged): it must be typed again, and is then sealed under a new key.
+    bool ftpPasswordLost();
 
     static constexpr qint64 kNoEntry = 9999999;  // scnum value that stands for no entry
     static constexpr qint64 kMaxRodeo = 999999;

@@ -1,5 +1,6 @@
 // Several stations on one data folder, and data files that must be refused.
 #include "data/database.h"
+#include "data/settings.h"
 #include "data/tableuse.h"
 #include "support/tempfolder.h"
 
@@ -233,4 +234,52 @@ TEST(Stations, StartRemovesOnlyTheTemporaryFilesNoWriterHolds)
     EXPECT_EQ(QString::fromLatin1(live.readAllStandardOutput()).split('\n').value(1), "published");
     EXPECT_TRUE(QFile::exists(f.path() + "/XY01-0101.NEW"));
     EXPECT_EQ(QDir(f.path()).entryList(temps, QDir::Files | QDir::Hidden), QStringList{"notes.tmp"});
+}
+
+TEST(Stations, RemadeSettingsRowContinuesAfterTheHighestNumbersHeld)
+{
+    DataFolder f;
+    for (int n = 1; n <= 20; ++n) f.add("rider", {{"ridnum", n}});
+    f.add("rodeo", {{"rodnum", 4}});
+    f.add("rodsess", {{"rodnum", 9}});
+    f.add("scores", {{"scnum", 50}, {"cnum", 70}, {"ridnum", 18}, {"rodnum", 4}});
+    f.add("scores", {{"scnum", data::Settings::kNoEntry}, {"ridnum", 3}});
+    f.add("rstock", {{"stnum", 12}});
+    ASSERT_TRUE(f.db.exec("DELETE FROM sysinfo"));
+    f.db.close();
+
+    const WorkerRun started = worker({"start", f.path()});
+    EXPECT_EQ(started.code, 0);
+    EXPECT_TRUE(started.out.contains("enter the settings again")) << started.out.toStdString();
+    const WorkerRun next = worker({"nextnum", f.path(), "ridnum", "1"});
+    EXPECT_EQ(next.out.trimmed(), "21");
+
+    ASSERT_TRUE(f.db.open(f.path()));
+    EXPECT_FALSE(f.db.settingsRemade());  // once only
+    data::Settings s(f.db);
+    EXPECT_EQ(s.nextnum(data::Counter::rodnum).value, 10);
+    EXPECT_EQ(s.nextnum(data::Counter::stnum).value, 13);
+    const auto pair = s.nextnumPair();
+    EXPECT_EQ(pair.value, 51);
+    EXPECT_EQ(pair.second, 71);
+    EXPECT_EQ(s.read()->integer("curryear"), 2027);  // the delivered values otherwise
+}
+
+TEST(Stations, KeyOthersCanReadIsMadePrivateAndAFirstStationsKeyIsKept)
+{
+    DataFolder f;
+    data::Secrets secrets(f.path());
+    const QString sealed = secrets.seal("pass-1");
+    ASSERT_FALSE(sealed.isEmpty());
+    ASSERT_TRUE(QFile::setPermissions(secrets.keyPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+    QString plain;
+    ASSERT_TRUE(secrets.open(sealed, &plain));
+    EXPECT_EQ(plain, "pass-1");
+    struct stat st{};
+    ASSERT_EQ(::stat(QFile::encodeName(secrets.keyPath()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    // Sealing again keeps the key in place, so what was sealed before still opens.
+    ASSERT_FALSE(data::Secrets(f.path()).seal("pass-2").isEmpty());
+    EXPECT_TRUE(secrets.open(sealed, &plain));
+    EXPECT_TRUE(QDir(f.path()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden).isEmpty());
 }

@@ -1,6 +1,8 @@
 #include "settingsscreens_fixture.h"
+#include "settings/screens/utfile.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 
 using namespace settingsscreens;
@@ -197,6 +199,33 @@ TEST_F(SettingsEditorScreen, PasswordIsMaskedStoredProtectedAndWrittenOnlyWhenRe
         EXPECT_EQ(data::Settings(db).readFtpPassword(), "second");
         click(child(s, "Exit (saved)"));
     });
+}
+
+TEST_F(SettingsEditorScreen, PasswordTheKeyNoLongerOpensIsAskedForAgainAndSealedUnderANewKey)
+{
+    ASSERT_TRUE(data::Settings(db).writeFtpPassword("old-pass"));
+    const QString key = data::Secrets(db.folder()).keyPath();
+    for (const QByteArray& damage : {QByteArray(), QByteArray("short")}) {
+        SCOPED_TRACE(damage.isNull() ? "key missing" : "key of the wrong size");
+        QFile::remove(key);
+        if (!damage.isNull()) {
+            QFile f(key);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(damage);
+        }
+        ASSERT_TRUE(data::Settings(db).ftpPasswordLost());
+        ia.answerMessage(ui::Button::Ok, settings::SettingsEditor::lostPasswordMessage());
+        run("utfile", [&](ui::Screen& s) {
+            auto* pass = child<QLineEdit>(s, "ftppass");
+            EXPECT_TRUE(pass->text().isEmpty()) << "nothing shown as stored";
+            typeAndLeave(pass, "new-pass");
+            click(child(s, "Exit (saved)"));
+        });
+        EXPECT_TRUE(ia.allUsed());
+        EXPECT_FALSE(data::Settings(db).ftpPasswordLost());
+        EXPECT_EQ(data::Settings(db).readFtpPassword(), "new-pass");
+        EXPECT_EQ(QFileInfo(key).size(), 32);
+    }
 }
 
 }  // namespace

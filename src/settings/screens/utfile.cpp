@@ -114,6 +114,8 @@ void SettingsEditor::aboutToRun()
     if (!holding_) {
         ctx().interaction->tell(caption(), data::dataInUseMessage(), ui::Icon::Stop);
         QTimer::singleShot(0, this, [this] { closeScreen(); });
+    } else if (passwordLost_) {
+        ctx().interaction->tell(caption(), lostPasswordMessage(), ui::Icon::Warning);
     }
 }
 
@@ -312,6 +314,9 @@ void SettingsEditor::load()
         display(rule.field, stored);
     }
     passwordStored_ = !row->text(QStringLiteral("ftppass")).isEmpty();
+    // A password the folder's key no longer opens is asked for again, not shown as stored.
+    passwordLost_ = passwordStored_ && data::Settings(*ctx().db).ftpPasswordLost();
+    if (passwordLost_) passwordStored_ = false;
     password_->setText(passwordStored_ ? kPasswordStandIn : QString());
     passwordRetyped_ = false;
 }

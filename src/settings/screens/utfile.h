@@ -24,6 +24,11 @@ class SettingsEditor : public ui::Screen {
     Q_OBJECT
 public:
     static QString caption() { return QStringLiteral("Association Information"); }
+    static QString lostPasswordMessage()
+    {
+        return QStringLiteral("The FTP password stored in the settings can no longer be read: the data folder's key "
+                              "file is missing or damaged. Please type the FTP password again.");
+    }
     explicit SettingsEditor(const ui::AppContext& ctx, QWidget* parent = nullptr);
 
     void aboutToRun() override;
@@ -55,6 +60,7 @@ private:
     QLineEdit* password_ = nullptr;
     bool passwordRetyped_ = false;
     bool passwordStored_ = false;
+    bool passwordLost_ = false;
     bool holding_ = false;
 };
 
