@@ -3,6 +3,7 @@
 #include "app/screens/helpregister.h"
 #include "app/screens/registerscreens.h"
 #include "app/screens/utilmenu.h"
+#include "calc/screens/register.h"
 #include "exchange/screens/register.h"
 #include "entries/screens/drawregister.h"
 #include "entries/screens/register.h"
@@ -33,6 +34,7 @@ void registerAllScreens(ui::ScreenRegistry& registry, ui::HotKeys* hotKeys)
     entries::registerDrawScreens(registry);
     entries::registerScreens(registry);
     finals::registerScreens(registry);
+    calc::registerScreens(registry);
 }
 
 }  // namespace app

@@ -89,6 +89,15 @@ struct Season {
     std::vector<SeasonRow> totals;
     std::int64_t bonusPoints = 0;  // xbpts, hundredths
 
+    // What the run rebuilt, for the store.
+    std::vector<std::int64_t> statsRebuilt;  // rodeos whose statistics were rebuilt
+    bool totalsRebuilt = false;             // `totals`, members' aapts and every paytot
+    bool positionsBuilt = false;            // `ranked` (ridepts) and `ranked1` (ridepts1)
+    std::vector<SeasonRow> ranked, ranked1;
+    bool bonusBuilt = false;                 // `finalsRows` (sbonus) and `bonusRows` (evbonus)
+    std::vector<int> finalsRows;             // entries
+    std::vector<std::pair<int, std::int64_t>> bonusRows;  // entry (the member's best), its bonus
+
     const Rodeo* rodeo(std::int64_t rodnum) const;
     const Event* event(const QString& name) const;  // exact trimmed name
 };

@@ -58,7 +58,8 @@ TEST_F(MoneyRun, FirstGoPayoutWithTiesAndNoTimes)
     const auto rows = add.times(7, "BARREL RACING", calc::First, {15.100, 15.250, 15.400, 15.400, 15.900, 16.050, 0, 0});
     const calc::RunResult r = press("BARREL RACING", calc::First);
     EXPECT_EQ(field(s, rows, &Entry::payout, 0), (V{10500, 6300, 2100, 2100, 0, 0, 0, 0}));
-    EXPECT_EQ(texts(r, Notice::Status).back(), "Processing Payout Dollars for: BARREL RACING");
+    const auto st = texts(r, Notice::Status);
+    EXPECT_NE(std::find(st.begin(), st.end(), "Processing Payout Dollars for: BARREL RACING"), st.end());
 }
 
 TEST_F(MoneyRun, EntryBasedAllAroundAndAnExactPurse)

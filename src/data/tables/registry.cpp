@@ -14,6 +14,7 @@ const QList<TableDef>& allTables()
         tables::c_email(),
         tables::trope(),
         tables::oscores(),  tables::oscores1(),
+        tables::sbonus(), tables::evbonus(), tables::ridepts(), tables::ridepts1(),
     };
     return all;
 }

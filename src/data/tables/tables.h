@@ -32,6 +32,11 @@ TableDef tmprodeo();
 TableDef blr();
 TableDef rodtemp();
 TableDef sfeetemp();
+// work tables of the calculation
+TableDef sbonus();
+TableDef evbonus();
+TableDef ridepts();
+TableDef ridepts1();
 // the query screen's data dictionary
 TableDef aadict();
 // work tables of the season points

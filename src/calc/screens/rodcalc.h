@@ -1,0 +1,70 @@
+#pragma once
+
+#include "calc/driver.h"
+#include "ui/screen.h"
+
+#include <QList>
+
+class QCheckBox;
+class QLineEdit;
+class QStandardItemModel;
+class QTableView;
+
+namespace data {
+class Record;
+}
+
+namespace ui {
+class OptionGroup;
+class ScreenRegistry;
+class SmButt;
+}  // namespace ui
+
+namespace calc {
+
+// "Points Calculations" (`rodcalc`): pick a rodeo, a go-round and an event,
+// then "Calculate $" turns that go-round's results into points and money and
+// rebuilds the statistics, season totals and standings.
+class CalcScreen : public ui::Screen {
+    Q_OBJECT
+public:
+    static QString caption() { return QStringLiteral("Points Calculations"); }
+    CalcScreen(const ui::AppContext& ctx, QWidget* parent = nullptr);
+    ~CalcScreen() override;
+
+    QTableView* rodeoList() const { return rodeos_; }
+    QTableView* eventList() const { return events_; }
+    ui::OptionGroup* goRounds() const { return goRounds_; }
+    QCheckBox* bonusBox() const { return bonus_; }
+    QLineEdit* statusBox() const { return status_; }
+    ui::SmButt* calculateButton() const { return calculate_; }
+    ui::SmButt* cancelButton() const { return cancel_; }
+
+    // The result of the last "Calculate $".
+    const RunResult& lastRun() const { return last_; }
+
+protected:
+    void activated() override;
+    void closing() override;
+
+private:
+    void loadLists();
+    void pickRodeo(int row);
+    void runCalculation();
+    void setStatus(const QString& text);
+
+    QTableView* rodeos_ = nullptr;
+    QTableView* events_ = nullptr;
+    QStandardItemModel* rodeoModel_ = nullptr;
+    QStandardItemModel* eventModel_ = nullptr;
+    ui::OptionGroup* goRounds_ = nullptr;
+    QCheckBox* bonus_ = nullptr;
+    QLineEdit* status_ = nullptr;
+    ui::SmButt* calculate_ = nullptr;
+    ui::SmButt* cancel_ = nullptr;
+    QList<data::Record>* rodeoRows_ = nullptr;
+    QStringList eventNames_;
+    RunResult last_;
+};
+
+}  // namespace calc
