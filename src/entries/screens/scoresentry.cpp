@@ -8,6 +8,7 @@
 #include "entries/save.h"
 #include "ui/action.h"
 #include "ui/buttons.h"
+#include "ui/formbinder.h"
 #include "ui/interaction.h"
 #include "ui/maskededit.h"
 #include "ui/picbuttons.h"
@@ -124,13 +125,14 @@ void ScoresEntry::buildLayout()
 
     // The boxes of the copy.
     auto* boxes = new QGridLayout;
+    ui::FieldList bound;
     auto readOnly = [&](const QString& name, int width) {
-        auto* e = new QLineEdit(this);
+        const bool number = draft_->copy.record().def()->field(name)->kind == data::FieldKind::Number;
+        QLineEdit* e = number ? new ui::MaskedEdit(this) : new QLineEdit(this);
         e->setObjectName(name);
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
         e->setMinimumWidth(width);
         fields_.insert(name, e);
+        bound << ui::BoundField(name).readOnlyField();
         return e;
     };
     int r = 0;
@@ -148,12 +150,14 @@ void ScoresEntry::buildLayout()
     boxes->addWidget(label(QStringLiteral("Teammate:")), ++r, 0);
     boxes->addWidget(readOnly(QStringLiteral("ridert"), 200), r, 1, 1, 3);
 
-    auto* back = new ui::MaskedEdit(QStringLiteral("99999"), this);
+    auto* back = new ui::MaskedEdit(this);
     back->setObjectName(QStringLiteral("bknum"));
     fields_.insert(back->objectName(), back);
-    auto* season = new ui::MoneyEdit(QStringLiteral("999.99"), this);
+    bound << ui::BoundField("bknum").masked(QStringLiteral("99999"));
+    auto* season = new ui::MoneyEdit(this);
     season->setObjectName(QStringLiteral("spts"));
     fields_.insert(season->objectName(), season);
+    bound << ui::BoundField("spts").masked(QStringLiteral("999.99"));
     boxes->addWidget(label(QStringLiteral("Back #:")), ++r, 0);
     boxes->addWidget(back, r, 1);
     boxes->addWidget(label(QStringLiteral("Season Pts:")), r, 2);
@@ -162,6 +166,7 @@ void ScoresEntry::buildLayout()
         auto* c = new QCheckBox(caption, this);
         c->setObjectName(name);
         fields_.insert(name, c);
+        bound << ui::BoundField(name);
         return c;
     };
     auto* memberBox = tickBox(QStringLiteral("member"), QStringLiteral("Member:"));
@@ -173,18 +178,6 @@ void ScoresEntry::buildLayout()
     boxes->addWidget(pot, r, 2, 1, 2);
     boxes->addWidget(mto, ++r, 0, 1, 2);
     boxes->addWidget(vto, r, 2, 1, 2);
-    connect(mto, &QCheckBox::clicked, this, [this, mto, vto] {
-        mto->setChecked(true);
-        vto->setChecked(false);
-        draft_->copy.record().setLogical(QStringLiteral("mto"), true);
-        draft_->copy.record().setLogical(QStringLiteral("vto"), false);
-    });
-    connect(vto, &QCheckBox::clicked, this, [this, mto, vto] {
-        vto->setChecked(true);
-        mto->setChecked(false);
-        draft_->copy.record().setLogical(QStringLiteral("vto"), true);
-        draft_->copy.record().setLogical(QStringLiteral("mto"), false);
-    });
     top->addLayout(boxes, 2, 0);
 
     // The results block.
@@ -195,34 +188,47 @@ void ScoresEntry::buildLayout()
     for (const ResultRow& rr : kResults) {
         results->addWidget(label(QString::fromLatin1(rr.caption)), row, 0);
         for (int c = 0; c < 4; ++c) {
-            auto* e = new ui::MoneyEdit(QString::fromLatin1(rr.masks[c]), this);
             const QString name = QString::fromLatin1(rr.fields[c]);
+            const bool whole = draft_->copy.record().def()->field(name)->decimals == 0;
+            QLineEdit* e = whole ? static_cast<QLineEdit*>(new ui::MaskedEdit(this)) : new ui::MoneyEdit(this);
             e->setObjectName(name);
             e->setMaximumWidth(80);
             fields_.insert(name, e);
-            if (rr.editable) {
-                e->setFocusPolicy(Qt::ClickFocus);  // skipped by Tab
-            } else if (rr.goBoxes && c < 3) {
+            const bool open = rr.editable || (rr.goBoxes && c < 3);
+            bound << ui::BoundField(name).masked(QString::fromLatin1(rr.masks[c])).readOnlyField(!open);
+            if (rr.goBoxes && c < 3) {
                 e->setEnabled(false);
-                const QString family = QString::fromLatin1(rr.fields[0]);
-                connect(e, &ui::MoneyEdit::left, this, [this, family] {
-                    takeFields();
-                    data::Record& copy = draft_->copy.record();
-                    const QString suffixes[] = {QString(), QStringLiteral("1"), QStringLiteral("2")};
-                    data::Fixed sum(0, family == QLatin1String("tyme") ? 3 : 1);
-                    for (const auto& s : suffixes) sum += copy.fixed(family + s);
-                    copy.setFixed(family + QStringLiteral("avg"), sum);
-                    static_cast<ui::MoneyEdit*>(fields_.value(family + QStringLiteral("avg")))->setValue(sum);
-                });
-            } else {
-                e->setReadOnly(true);
-                e->setFocusPolicy(Qt::NoFocus);
+                goBoxes_ << name;
             }
             results->addWidget(e, row, c + 1);
         }
         ++row;
     }
     top->addLayout(results, 2, 1, 1, 2);
+
+    binder_ = std::make_unique<ui::FormBinder>(this, draft_->copy.record(), bound);
+    binder_->guard(ctx(), kTitle);
+    static_cast<QLineEdit*>(field(QStringLiteral("rname")))->setMaxLength(20);
+    for (const ResultRow& rr : kResults)
+        if (rr.editable)
+            for (const char* f : rr.fields) field(QString::fromLatin1(f))->setFocusPolicy(Qt::ClickFocus);  // skipped by Tab
+    for (const QString& family : {QStringLiteral("score"), QStringLiteral("tyme")})
+        for (const QString& suffix : {QString(), QStringLiteral("1"), QStringLiteral("2")})
+            binder_->onLeave(family + suffix, [this, family] {
+                // the average is the plain sum of the three go-rounds
+                data::Record& copy = draft_->copy.record();
+                data::Fixed sum(0, family == QLatin1String("tyme") ? 3 : 1);
+                for (const QString& s : {QString(), QStringLiteral("1"), QStringLiteral("2")}) sum += copy.fixed(family + s);
+                copy.setFixed(family + QStringLiteral("avg"), sum);
+                binder_->load(family + QStringLiteral("avg"));
+            });
+    // at most one of the two turnouts
+    for (const auto& [on, off] : {std::pair{QStringLiteral("mto"), QStringLiteral("vto")}, std::pair{QStringLiteral("vto"), QStringLiteral("mto")}})
+        binder_->onLeave(on, [this, on, off] {
+            draft_->copy.record().setLogical(on, true);
+            draft_->copy.record().setLogical(off, false);
+            binder_->load(QStringList{on, off});
+        });
 
     // The buttons.
     auto* bar = new QHBoxLayout;
@@ -252,42 +258,9 @@ void ScoresEntry::buildLayout()
 
 // ---- the copy in the boxes
 
-void ScoresEntry::showCopy()
-{
-    const data::Record& copy = draft_->copy.record();
-    for (auto it = fields_.cbegin(); it != fields_.cend(); ++it) {
-        const QString& name = it.key();
-        if (auto* m = qobject_cast<ui::MoneyEdit*>(it.value())) {
-            m->setValue(copy.fixed(name));
-        } else if (auto* me = qobject_cast<ui::MaskedEdit*>(it.value())) {
-            const qint64 v = copy.integer(name);
-            me->setValue(v ? QString::number(v) : QString());
-        } else if (auto* c = qobject_cast<QCheckBox*>(it.value())) {
-            c->setChecked(copy.logical(name));
-        } else if (auto* e = qobject_cast<QLineEdit*>(it.value())) {
-            const data::FieldDef* f = copy.def()->field(name);
-            QString text = f->kind == data::FieldKind::Number ? (copy.integer(name) ? QString::number(copy.integer(name)) : QString())
-                                                              : copy.text(name);
-            if (name == QLatin1String("rname")) text = text.left(20);
-            e->setText(text);
-        }
-    }
-}
+void ScoresEntry::showCopy() { binder_->load(); }
 
-void ScoresEntry::takeFields()
-{
-    data::Record& copy = draft_->copy.record();
-    for (auto it = fields_.cbegin(); it != fields_.cend(); ++it) {
-        const QString& name = it.key();
-        if (auto* m = qobject_cast<ui::MoneyEdit*>(it.value())) {
-            if (!m->isReadOnly()) copy.setFixed(name, m->value());
-        } else if (auto* me = qobject_cast<ui::MaskedEdit*>(it.value())) {
-            copy.setInteger(name, me->value().trimmed().toLongLong());
-        } else if (auto* c = qobject_cast<QCheckBox*>(it.value())) {
-            copy.setLogical(name, c->isChecked());
-        }
-    }
-}
+void ScoresEntry::takeFields() { binder_->store(); }
 
 void ScoresEntry::setGoBoxes(const QString& tOrS, bool focus)
 {

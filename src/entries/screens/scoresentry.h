@@ -13,7 +13,7 @@ class QPushButton;
 class QTableWidget;
 
 namespace ui {
-class MoneyEdit;
+class FormBinder;
 }
 
 namespace entries {
@@ -87,6 +87,8 @@ private:
     int perfCurrent_ = -1;
     QHash<QString, QWidget*> buttons_;
     QHash<QString, QWidget*> fields_;
+    QStringList goBoxes_;
+    std::unique_ptr<ui::FormBinder> binder_;
 };
 
 }  // namespace entries

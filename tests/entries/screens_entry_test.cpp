@@ -1,0 +1,208 @@
+#include "screens_fixture.h"
+
+#include <QLineEdit>
+
+using namespace entrytest;
+using entries::ScoresEntry;
+
+namespace {
+struct ScoresEntryScreen : ::testing::Test, EntryDesk {};
+}  // namespace
+
+TEST_F(ScoresEntryScreen, AddModeSavesEveryTickedRowAndStaysOpenBlank)
+{
+    random.pushUniform(0.05);
+    random.pushUniform(0.5);
+    openEntry("A", 0, [&](ScoresEntry& s) {
+        EXPECT_EQ(s.windowTitle(), "Scores Entry Screen");
+        EXPECT_FALSE(s.closable());
+        EXPECT_EQ(state.str("xcid").trimmed(), "scores2");
+        EXPECT_EQ(s.perfGrid()->rowCount(), 0);
+        EXPECT_TRUE(s.button("Save Entry")->isVisible());
+        EXPECT_FALSE(s.button("View Fees")->isVisible());
+        EXPECT_FALSE(s.button("Delete")->isVisible());
+        pickMember(s, "SMITH");
+        pickRodeo(s, "SPRING RODEO");
+        ASSERT_EQ(s.perfGrid()->rowCount(), 4);
+        tickEvent(s, "BAREBACK");
+        tickEvent(s, "BARREL RACING");
+        EXPECT_EQ(child<QLineEdit>(s, "rider")->text(), "SMITH, JOHN");
+        press(s, "Save Entry");
+        // blank and ready for the next member, on the member just entered
+        EXPECT_EQ(child<QLineEdit>(s, "rider")->text(), "");
+        EXPECT_FALSE(s.isTicked(0));
+        EXPECT_EQ(s.memberGrid()->currentRecord()->integer("ridnum"), 101);
+        EXPECT_EQ(s.perfGrid()->item(rowOf(s, s.perfGrid(), 1, "BAREBACK"), 0)->text(), "SAT PERF");
+        // a timed event was saved last: its time box is open for the next entry
+        EXPECT_TRUE(child<QWidget>(s, "tyme")->isEnabled());
+        EXPECT_FALSE(child<QWidget>(s, "score")->isEnabled());
+    });
+    EXPECT_EQ(entry(1001)->integer("cnum"), 5001);
+    EXPECT_EQ(entry(1001)->text("event"), "BAREBACK");
+    EXPECT_DOUBLE_EQ(entry(1001)->realValue("rannum"), 5.0);
+    EXPECT_EQ(entry(1002)->integer("cnum"), 5002);
+    EXPECT_EQ(entry(1002)->text("ridecity"), "CODY, WY");
+    EXPECT_EQ(stats("BARREL RACING")->fixed("feeamt"), money(3500));
+    EXPECT_EQ(count("ridevent", "ridnum=101"), 2);
+    EXPECT_EQ(count("c_email"), 2);
+    const QStringList timed = ia.timedTexts();
+    EXPECT_TRUE(timed.contains("*** BAREBACK ***SCORE record added..."));
+    EXPECT_TRUE(timed.contains("*** BARREL RACING ***SCORE record added..."));
+}
+
+TEST_F(ScoresEntryScreen, DuplicateTicksAreRefusedAtTheTickAndAgainAtTheSave)
+{
+    openEntry("A", 0, [&](ScoresEntry& s) {
+        pickMember(s, "SMITH");
+        pickRodeo(s, "SPRING RODEO");
+        tickEvent(s, "BAREBACK");
+        press(s, "Save Entry");
+        ASSERT_TRUE(entry(1001));
+
+        // ticked again with the member picked: refused at once
+        pickMember(s, "SMITH");
+        pickRodeo(s, "SPRING RODEO");
+        ia.clearCalls();
+        tickEvent(s, "BAREBACK");
+        EXPECT_EQ(ia.timedTexts(), QStringList({"SMITH, JOHN is already entered in BAREBACK INVALID ENTRY!!!"}));
+        EXPECT_EQ(ia.callsOf("timed").value(0).seconds, 3);
+        EXPECT_EQ(ia.bells(), 1);
+        EXPECT_FALSE(s.isTicked(rowOf(s, s.perfGrid(), 1, "BAREBACK")));
+        EXPECT_FALSE(s.button("Save Entry")->isVisible());
+        tickEvent(s, "BARREL RACING");
+        EXPECT_TRUE(s.button("Save Entry")->isVisible());
+        press(s, "Save Entry");
+        ASSERT_TRUE(entry(1002));
+
+        // ticked before the member is picked: the save refuses it
+        pickRodeo(s, "SPRING RODEO");
+        tickEvent(s, "BAREBACK");
+        pickMember(s, "SMITH");
+        ia.clearCalls();
+        press(s, "Save Entry");
+        EXPECT_TRUE(ia.timedTexts().contains("SMITH, JOHN is already entered in BAREBACK INVALID ENTRY!!!"));
+    });
+    EXPECT_EQ(counter("scnum"), 1002);
+    EXPECT_EQ(counter("cnum"), 5002);
+}
+
+TEST_F(ScoresEntryScreen, SaveRefusalsOfTheFirstTests)
+{
+    openEntry("A", 0, [&](ScoresEntry& s) {
+        press(s, "Save Entry");
+        ASSERT_EQ(ia.timedTexts().size(), 1);
+        EXPECT_EQ(ia.timedTexts()[0], "A contestant has not been selected...");
+        EXPECT_EQ(ia.callsOf("timed")[0].seconds, 0);  // until a key
+        pickMember(s, "SMITH");
+        ia.clearCalls();
+        press(s, "Save Entry");
+        EXPECT_EQ(ia.timedTexts(), QStringList({"NO PERFORMANCE/EVENT CHOSEN..."}));
+        // picked once, saved, picked again without the rodeo: the row is refused
+        pickMember(s, "SMITH");
+        pickRodeo(s, "SPRING RODEO");
+        tickEvent(s, "BAREBACK");
+        press(s, "Save Entry");
+        pickMember(s, "SMITH");
+        tickEvent(s, "BARREL RACING");
+        ia.clearCalls();
+        press(s, "Save Entry");
+        EXPECT_EQ(ia.timedTexts(), QStringList({"A Contestant, Rodeo, and a performance MUST be selected first..."}));
+    });
+    EXPECT_EQ(count("scores"), 1);
+}
+
+TEST_F(ScoresEntryScreen, AFailingRowIsNamedAndEndsTheWalk)
+{
+    ASSERT_TRUE(db.exec("CREATE TRIGGER broken BEFORE INSERT ON c_email WHEN NEW.msg LIKE '%BARREL RACING%' "
+                        "BEGIN SELECT RAISE(ABORT, 'broken'); END"));
+    openEntry("A", 0, [&](ScoresEntry& s) {
+        pickMember(s, "SMITH");
+        pickRodeo(s, "SPRING RODEO");
+        tickEvent(s, "BAREBACK");
+        tickEvent(s, "BARREL RACING");
+        tickEvent(s, "GOAT TYING");
+        press(s, "Save Entry");
+    });
+    EXPECT_TRUE(entry(1001));
+    EXPECT_EQ(count("scores"), 1);
+    EXPECT_FALSE(stats("BARREL RACING"));
+    EXPECT_FALSE(stats("GOAT TYING"));
+    EXPECT_EQ(counter("scnum"), 1001);
+    EXPECT_EQ(counter("cnum"), 5001);
+    bool named = false;
+    for (const auto& c : ia.calls())
+        if (c.text.contains("BARREL RACING (SAT PERF)")) named = true;
+    EXPECT_TRUE(named);
+}
+
+TEST_F(ScoresEntryScreen, DeleteAsksAndClosesEitherWay)
+{
+    openEntry("A", 0, [&](ScoresEntry& s) {
+        pickMember(s, "SMITH");
+        pickRodeo(s, "SPRING RODEO");
+        tickEvent(s, "BAREBACK");
+        press(s, "Save Entry");
+    });
+    for (ui::Button answer : {ui::Button::No, ui::Button::Yes}) {
+        ia.answerMessage(answer, "Are you sure you want to DELETE this scores entry?");
+        openEntry("D", 1001, [&](ScoresEntry& s) {
+            EXPECT_FALSE(s.button("Save Entry")->isVisible());
+            EXPECT_TRUE(s.button("View Fees")->isVisible());
+            EXPECT_TRUE(s.button("Delete")->isVisible());
+            EXPECT_EQ(child<QLineEdit>(s, "rider")->text(), "SMITH, JOHN");
+            press(s, "Delete");
+            EXPECT_FALSE(s.isVisible());
+        });
+        const auto box = ia.callsOf("message").last();
+        EXPECT_EQ(box.title, "Warning....");
+        EXPECT_EQ(box.icon, ui::Icon::Stop);
+        EXPECT_EQ(box.defaultButton, ui::Button::No);
+        EXPECT_EQ(count("scores"), answer == ui::Button::Yes ? 0 : 1);
+    }
+    EXPECT_EQ(stats("BAREBACK")->integer("rcount"), 0);
+    EXPECT_EQ(stats("BAREBACK")->fixed("feeamt"), money(0));
+    EXPECT_EQ(count("ridevent"), 1);
+    EXPECT_EQ(count("c_email"), 1);
+    EXPECT_EQ(performance("BAREBACK").integer("ridcurr"), 1);
+}
+
+TEST_F(ScoresEntryScreen, ChangeModeSavesTheTickedRowAndCloses)
+{
+    openEntry("A", 0, [&](ScoresEntry& s) {
+        pickMember(s, "SMITH");
+        pickRodeo(s, "SPRING RODEO");
+        tickEvent(s, "BAREBACK");
+        press(s, "Save Entry");
+    });
+    openEntry("C", 1001, [&](ScoresEntry& s) {
+        const int bareback = rowOf(s, s.perfGrid(), 1, "BAREBACK");
+        EXPECT_TRUE(s.isTicked(bareback));
+        EXPECT_EQ(state.integer("xrodnum"), 12);
+        EXPECT_EQ(state.integer("xrodeo"), 12);
+        EXPECT_TRUE(s.button("View Fees")->isVisible());
+        // an unticked row keeps the copy
+        tickEvent(s, "BAREBACK");
+        ia.clearCalls();
+        press(s, "Save Entry");
+        EXPECT_EQ(ia.timedTexts(), QStringList({"TICK THE PERFORMANCE/EVENT TO SAVE THE CHANGES..."}));
+        EXPECT_EQ(child<QLineEdit>(s, "rider")->text(), "SMITH, JOHN");
+        // one tick at most; points typed and saved with the 1st go at 100.00
+        tickEvent(s, "BAREBACK");
+        tickEvent(s, "BARREL RACING");
+        EXPECT_FALSE(s.isTicked(bareback));
+        typeAndLeave(child<QWidget>(s, "pts"), "100.00");
+        clickNamed(s, "mto");
+        clickNamed(s, "vto");
+        press(s, "Save Entry");
+        EXPECT_FALSE(s.isVisible());
+    });
+    EXPECT_TRUE(ia.timedTexts().contains("SCORES record changes have been saved..."));
+    const auto e = entry(1001);
+    EXPECT_EQ(e->text("event"), "BARREL RACING");
+    EXPECT_EQ(e->fixed("pts"), money(10000));
+    EXPECT_FALSE(e->logical("mto"));
+    EXPECT_TRUE(e->logical("vto"));
+    EXPECT_EQ(stats("BAREBACK")->integer("rcount"), 0);
+    EXPECT_EQ(stats("BARREL RACING")->integer("rcount"), 1);
+    EXPECT_EQ(counter("scnum"), 1001);
+}
