@@ -31,7 +31,7 @@ StartupResult startUp(const QString& folder, data::Database& db, data::AppState&
     data::Settings settings(db);
     const auto row = settings.read();
     if (!row) {
-        r.error = QStringLiteral("The settings record cannot be read: %1").arg(db.lastError().message);
+        r.error = QStringLiteral("The settings record cannot be read: %1").arg(db.lastError().userMessage());
         db.close();
         return r;
     }

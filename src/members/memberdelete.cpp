@@ -1,6 +1,7 @@
 #include "members/memberdelete.h"
 
 #include "data/table.h"
+#include "data/tablehold.h"
 
 namespace members {
 
@@ -11,16 +12,14 @@ DeleteResult deleteMember(data::Database& db, data::TableUse& use, qint64 ridnum
 {
     DeleteResult r;
     if (ridnum <= 0) return r;
-    const QStringList cascade = {QStringLiteral("feescore"), QStringLiteral("scores")};
-    if (!use.useExclusive(cascade)) {
-        r.inUse = true;
-        r.error = data::dataInUseMessage();
+    const data::TableHold hold = data::TableHold::exclusive(use, {QStringLiteral("feescore"), QStringLiteral("scores")});
+    if (!hold) {
+        r.outcome = data::Outcome::refused(hold.refusalMessage());
         return r;
     }
     auto failed = [&] {
         const data::DbError e = db.lastError();
-        r.inUse = e.kind == data::DbError::InUse;
-        r.error = e ? e.message : QStringLiteral("The member could not be deleted.");
+        r.outcome = e ? data::Outcome::fromError(e) : data::Outcome::failed(QStringLiteral("The member could not be deleted."));
         r.feeLines = r.entries = 0;
     };
     {
@@ -46,11 +45,10 @@ DeleteResult deleteMember(data::Database& db, data::TableUse& use, qint64 ridnum
                 r.deleted = true;
         }
     }
-    for (const auto& t : cascade) use.releaseExclusive(t);
     if (r.deleted)
-        r.notices = {{QStringLiteral("Deleting ALL FEES associated with this Contestant..."), 1, false},
-                     {QStringLiteral("Deleting ALL SCORES associated with this Contestant..."), 1, false},
-                     {QStringLiteral("Deleting Contestant Information..."), 1, false}};
+        r.notices = {data::Outcome::done(QStringLiteral("Deleting ALL FEES associated with this Contestant..."), 1),
+                     data::Outcome::done(QStringLiteral("Deleting ALL SCORES associated with this Contestant..."), 1),
+                     data::Outcome::done(QStringLiteral("Deleting Contestant Information..."), 1)};
     return r;
 }
 

@@ -2,7 +2,7 @@
 
 #include "data/database.h"
 #include "data/tableuse.h"
-#include "members/notice.h"
+#include "data/outcome.h"
 
 #include <QList>
 #include <QString>
@@ -15,11 +15,12 @@ QString deleteQuestionText();   // "Are you sure you want to DELETE this Contest
 
 struct DeleteResult {
     bool deleted = false;
-    bool inUse = false;     // another station holds feescore or scores; nothing was deleted
-    QString error;          // why nothing was deleted (data-in-use message or database error)
+    // Not deleted: refused while another station holds feescore or scores (the
+    // data-in-use message), failed with a sentence naming the table otherwise.
+    data::Outcome outcome;
     int feeLines = 0;
     int entries = 0;
-    QList<Notice> notices;  // the timed messages of the steps, in order, once the delete ran
+    QList<data::Outcome> notices;  // the timed messages of the steps, in order, once the delete ran
 };
 
 // Deletes a member with every fee line and entry of the member, whatever the

@@ -32,16 +32,11 @@ QString digitsOf(const QString& natmemnum, const QString& clss)
 }
 }  // namespace
 
-EditMode editModeFrom(const QString& addUpd)
-{
-    return addUpd.trimmed() == QLatin1String("A") ? EditMode::Add : EditMode::Change;
-}
-
-OpeningState openCopy(data::Record& copy, EditMode mode, data::AppState& state)
+OpeningState openCopy(data::Record& copy, data::EditMode mode, data::AppState& state)
 {
     const QString ropest = state.str("xropest").trimmed();
     OpeningState o;
-    if (mode == EditMode::Add) {
+    if (mode == data::EditMode::Add) {
         copy.setText("ropinst", ropest);
         copy.setInteger("memyear", state.integer("xcurryear"));
         copy.setLogical("member", true);
@@ -58,9 +53,9 @@ OpeningState openCopy(data::Record& copy, EditMode mode, data::AppState& state)
     return o;
 }
 
-Notice divisionMissingNotice()
+data::Outcome divisionMissingNotice()
 {
-    return {QStringLiteral("You MUST select a Division before you continue..."), 2, true};
+    return data::Outcome::refused(QStringLiteral("You MUST select a Division before you continue...")).timed(2).withBell();
 }
 
 DivisionAtActivation divisionAtActivation(const QString& clss, const QString& natmemnum, const QString& ropest)
@@ -88,15 +83,15 @@ QString natMask(const QString& clss)
     return QStringLiteral("!!!!!!!");
 }
 
-DivisionState chooseDivision(EditMode mode, const QString& chosen, const DivisionState& current,
+DivisionState chooseDivision(data::EditMode mode, const QString& chosen, const DivisionState& current,
                              const QString& storedClss, const QString& storedNatmemnum, const QString& ropest)
 {
     const QString c = chosen.trimmed();
     // In add mode every choice starts the number again; in change mode the
     // division already shown keeps its number and mask.
-    if (mode != EditMode::Add && c == current.clss.trimmed()) return {c, current.natmemnum, current.mask};
+    if (mode != data::EditMode::Add && c == current.clss.trimmed()) return {c, current.natmemnum, current.mask};
     DivisionState r{c, {}, natMask(c)};
-    if (mode == EditMode::Add)
+    if (mode == data::EditMode::Add)
         r.natmemnum = natPrefix(c, ropest) + QString(4, QLatin1Char(' '));
     else if (c == storedClss.trimmed())
         r.natmemnum = storedNatmemnum;

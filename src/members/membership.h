@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/record.h"
-#include "members/notice.h"
+#include "data/outcome.h"
 
 #include <QDate>
 #include <QList>
@@ -15,8 +15,6 @@ class Database;
 
 namespace members {
 
-enum class EditMode { Add, Change };  // add_upd "A" / "C"
-EditMode editModeFrom(const QString& addUpd);
 
 // ---- opening and activation ----
 
@@ -30,17 +28,17 @@ struct OpeningState {
 // Start values of the copy: a new member gets the association's state, the
 // season, member and rookie ticked; a changed member with no member-of-state
 // gets the association's. Stores xclss, xnatmemnum and xchoice9 in `state`.
-OpeningState openCopy(data::Record& copy, EditMode mode, data::AppState& state);
+OpeningState openCopy(data::Record& copy, data::EditMode mode, data::AppState& state);
 
 // The division check at activation: with no division the screen sounds the
 // bell and shows the notice; otherwise an empty national member number gets
 // the division's prefix.
 struct DivisionAtActivation {
-    std::optional<Notice> missing;  // "You MUST select a Division before you continue..."
+    std::optional<data::Outcome> missing;  // "You MUST select a Division before you continue..."
     QString natmemnum;              // the number to show (unchanged when nothing applies)
 };
 DivisionAtActivation divisionAtActivation(const QString& clss, const QString& natmemnum, const QString& ropest);
-Notice divisionMissingNotice();
+data::Outcome divisionMissingNotice();
 
 // ---- division and national member number ----
 
@@ -58,7 +56,7 @@ struct DivisionState {
 // neither the number nor the mask. Add mode: the number becomes the new prefix and four blanks.
 // Change mode: back on the stored division the stored number returns; on the
 // other one the stored number's digits follow the new prefix.
-DivisionState chooseDivision(EditMode mode, const QString& chosen, const DivisionState& current,
+DivisionState chooseDivision(data::EditMode mode, const QString& chosen, const DivisionState& current,
                              const QString& storedClss, const QString& storedNatmemnum, const QString& ropest);
 // Leaving the number field: a number shorter than 7 characters gets its
 // digits as a 4-digit number with leading zeros after the division's prefix.

@@ -42,6 +42,19 @@ void applyInvariants(data::Record& r)
     r.setText("fullname", fullName(r.text("lname"), r.text("fname")));
 }
 
+namespace {
+// The first failing check of "Save" as the box it shows; true when one failed.
+bool refused(const data::Record& copy, SaveResult& res)
+{
+    const auto r = checkSave(copy);
+    if (!r) return false;
+    res.outcome = data::Outcome::refused(r->text).inBox(r->title, r->stopIcon ? data::Icon::Stop : data::Icon::None);
+    res.outcome.bell = r->bell;
+    res.focusField = r->field;
+    return true;
+}
+}  // namespace
+
 std::optional<data::Record> MemberRoll::byRidnum(qint64 ridnum)
 {
     data::Table rider(db_, QStringLiteral("rider"));
@@ -51,20 +64,17 @@ std::optional<data::Record> MemberRoll::byRidnum(qint64 ridnum)
 SaveResult MemberRoll::addMember(const data::Record& copy)
 {
     SaveResult res;
-    if (auto refusal = checkSave(copy)) {
-        res.outcome = SaveResult::Refused;
-        res.refusal = refusal;
-        return res;
-    }
+    if (refused(copy, res)) return res;
     data::Settings settings(db_);
     const auto sys = settings.read();
     if (!sys) {
-        res.error = db_.lastError() ? db_.lastError().message : QStringLiteral("The settings record cannot be read.");
+        res.outcome = db_.lastError() ? data::Outcome::fromError(db_.lastError())
+                                      : data::Outcome::failed(QStringLiteral("The settings record cannot be read."));
         return res;
     }
     const data::NextNum n = settings.nextnum(data::Counter::ridnum);
     if (!n.ok()) {
-        res.error = n.error.message;
+        res.outcome = data::Outcome::fromError(n.error);
         return res;
     }
     data::Record row = blankRider();
@@ -75,28 +85,24 @@ SaveResult MemberRoll::addMember(const data::Record& copy)
     applyInvariants(row);
     data::Table rider(db_, QStringLiteral("rider"));
     if (!rider.insert(row)) {
-        res.error = db_.lastError().message;
+        res.outcome = data::Outcome::fromError(db_.lastError());
         return res;
     }
-    res.outcome = SaveResult::Saved;
+    res.outcome = data::Outcome::done(QStringLiteral("Membership record added..."), 2);
     res.row = row;
-    res.done = {QStringLiteral("Membership record added..."), 2, false};
     return res;
 }
 
 SaveResult MemberRoll::saveChanges(const data::Record& copy)
 {
     SaveResult res;
-    if (auto refusal = checkSave(copy)) {
-        res.outcome = SaveResult::Refused;
-        res.refusal = refusal;
-        return res;
-    }
+    if (refused(copy, res)) return res;
     const qint64 ridnum = copy.integer("ridnum");
     std::optional<data::Record> stored = byRidnum(ridnum);
     if (!stored) {
-        res.error = db_.lastError() ? db_.lastError().message
-                                    : QStringLiteral("This member is no longer on the roll; it was deleted at another station.");
+        res.outcome = db_.lastError() ? data::Outcome::fromError(db_.lastError())
+                                      : data::Outcome::failed(QStringLiteral(
+                                            "This member is no longer on the roll; it was deleted at another station."));
         return res;
     }
     data::Record row = *stored;
@@ -106,12 +112,11 @@ SaveResult MemberRoll::saveChanges(const data::Record& copy)
     written << QStringLiteral("fullname");
     data::Table rider(db_, QStringLiteral("rider"));
     if (!rider.updateFields(row.id(), written, row)) {
-        res.error = db_.lastError().message;
+        res.outcome = data::Outcome::fromError(db_.lastError());
         return res;
     }
-    res.outcome = SaveResult::Saved;
+    res.outcome = data::Outcome::done(QStringLiteral("Membership record changes have been saved..."), 2);
     res.row = row;
-    res.done = {QStringLiteral("Membership record changes have been saved..."), 2, false};
     return res;
 }
 

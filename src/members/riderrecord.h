@@ -3,7 +3,7 @@
 #include "data/database.h"
 #include "data/record.h"
 #include "members/membership.h"
-#include "members/notice.h"
+#include "data/outcome.h"
 
 #include <QStringList>
 #include <optional>
@@ -27,13 +27,12 @@ data::Record blankRider();
 void applyInvariants(data::Record& r);
 
 struct SaveResult {
-    enum Outcome { Saved, Refused, Failed };
-    Outcome outcome = Failed;
-    std::optional<SaveRefusal> refusal;  // Refused: the box to show
-    QString error;                       // Failed: the message to show
-    data::Record row;                    // Saved: the row as stored
-    Notice done;                         // Saved: "Membership record added..." and the like
-    bool ok() const { return outcome == Saved; }
+    // ok: "Membership record added..." and the like; refused: the box of the
+    // failing check; failed: why nothing was stored.
+    data::Outcome outcome = data::Outcome::failed({});
+    QString focusField;  // refused by a check: the field the cursor goes back to
+    data::Record row;    // ok: the row as stored
+    bool ok() const { return outcome.ok(); }
 };
 
 // The member roll `rider`.
@@ -43,9 +42,10 @@ public:
 
     std::optional<data::Record> byRidnum(qint64 ridnum);
 
-    // "Save" in add mode: the checks, then a member number from the counter,
-    // rnumber, fullname and the new row (every field of the copy but notes).
-    // A refused or failed save takes no number and writes no row.
+    // "Save" in add mode: the checks, then a member number from the counter
+    // (its own committed step), rnumber, fullname and the new row (every field
+    // of the copy but notes). A refused save takes no number; an insert failing
+    // after the number was taken leaves that number unused.
     SaveResult addMember(const data::Record& copy);
     // "Save" in change mode: the checks, then the screen's fields and fullname
     // written into the member's row (found by ridnum).

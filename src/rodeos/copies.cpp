@@ -12,9 +12,7 @@ namespace {
 
 QString errorText(data::Database& db, const data::DbError& e = {})
 {
-    if (!e.message.isEmpty()) return e.message;
-    if (!db.lastError().message.isEmpty()) return db.lastError().message;
-    return data::dataInUseMessage();
+    return e ? e.userMessage() : db.lastError().userMessage();
 }
 
 // Fields of an entry that start over in a copy.
@@ -41,8 +39,7 @@ CopyRodeoResult copyRodeo(data::Database& db, qint64 sourceRodnum, const QString
 {
     CopyRodeoResult res;
     auto fail = [&](const QString& msg) {
-        res.outcome.ok = false;
-        res.outcome.message = msg;
+        res.outcome = data::Outcome::failed(msg);
         res.rodnum = 0;
         return res;
     };
@@ -129,16 +126,13 @@ CopyEntriesResult copyEntries(data::Database& db, qint64 sourceRodnum, const std
 {
     CopyEntriesResult res;
     auto fail = [&](const QString& msg) {
-        res.outcome.ok = false;
-        res.outcome.message = msg;
+        res.outcome = data::Outcome::failed(msg);
         res.copied = 0;
         res.closes = false;
         return res;
     };
     if (!target) {
-        res.outcome.ok = false;
-        res.outcome.title = QStringLiteral("ERROR");
-        res.outcome.message = kNoTargetPicked;
+        res.outcome = data::Outcome::refused(kNoTargetPicked).inBox(QStringLiteral("ERROR"));
         return res;
     }
     data::Table scores(db, QStringLiteral("scores"));
@@ -151,10 +145,7 @@ CopyEntriesResult copyEntries(data::Database& db, qint64 sourceRodnum, const std
     const int held = scores.count(QStringLiteral("rodnum=?"), {target->rodnum});
     if (held < 0) return fail(errorText(db));
     if (held > 0) {
-        res.outcome.ok = false;
-        res.outcome.bell = true;
-        res.outcome.title = QStringLiteral("ERROR");
-        res.outcome.message = alreadyContainsEntries(target->rname);
+        res.outcome = data::Outcome::refused(alreadyContainsEntries(target->rname)).inBox(QStringLiteral("ERROR")).withBell();
         return res;
     }
 

@@ -2,7 +2,7 @@
 
 #include "data/database.h"
 #include "data/record.h"
-#include "rodeos/outcome.h"
+#include "data/outcome.h"
 
 #include <optional>
 
@@ -17,7 +17,7 @@ inline const QString kNoTargetPicked = QStringLiteral("PLEASE PICK THE RODEO TO 
 QString alreadyContainsEntries(const QString& rname);
 
 struct CopyRodeoResult {
-    Outcome outcome;
+    data::Outcome outcome;
     qint64 rodnum = 0;    // the new rodeo (0 when none was made)
     QStringList status;   // the status line's texts, in the order they show
 };
@@ -41,7 +41,7 @@ struct CopyTarget {
 };
 
 struct CopyEntriesResult {
-    Outcome outcome;  // a refusal has title "ERROR" and the bell
+    data::Outcome outcome;  // a refusal has title "ERROR" and the bell
     int copied = 0;   // entries written
     bool closes = false;  // the screen closes (after a copy, also one with nothing to copy)
 };

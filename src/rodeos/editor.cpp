@@ -2,20 +2,14 @@
 
 #include "data/settings.h"
 #include "data/table.h"
+#include "data/tablehold.h"
 #include "rodeos/items.h"
 
 namespace rodeos {
 
 namespace {
 
-Outcome failure(data::Database& db, const QString& fallback = {})
-{
-    Outcome o;
-    o.ok = false;
-    o.message = db.lastError().message;
-    if (o.message.isEmpty()) o.message = fallback.isEmpty() ? data::dataInUseMessage() : fallback;
-    return o;
-}
+data::Outcome failure(data::Database& db) { return data::Outcome::fromError(db.lastError()); }
 
 bool writeOver(data::Database& db, const data::Record& copy)
 {
@@ -46,8 +40,7 @@ NewRodeo beginAdd(data::Database& db, data::AppState& state)
     r.copy = blankRodeo();
     const data::NextNum n = data::Settings(db).nextnum(data::Counter::rodnum);
     if (!n.ok()) {
-        r.outcome.ok = false;
-        r.outcome.message = n.error.message.isEmpty() ? data::dataInUseMessage() : n.error.message;
+        r.outcome = data::Outcome::fromError(n.error);
         return r;
     }
     r.copy.setInteger("rodnum", n.value);
@@ -76,16 +69,12 @@ int addMissingFeeRows(data::Database& db, qint64 rodnum)
     return added;
 }
 
-Outcome saveRodeo(data::Database& db, EditMode mode, data::Record copy, int places,
+data::Outcome saveRodeo(data::Database& db, data::EditMode mode, data::Record copy, int places,
                   const QList<data::Record>& itemsOfThisAdd)
 {
-    if (mode == EditMode::Delete) return {};
+    if (mode == data::EditMode::Delete) return {};
     if (copy.text("rname").trimmed().isEmpty()) {
-        Outcome o;
-        o.ok = false;
-        o.bell = true;
-        o.message = kNoNameMessage;
-        return o;
+        return data::Outcome::refused(kNoNameMessage).withBell();
     }
     copy.setInteger("payplace", places);
     const qint64 rodnum = copy.integer("rodnum");
@@ -95,9 +84,10 @@ Outcome saveRodeo(data::Database& db, EditMode mode, data::Record copy, int plac
     db.clearError();
     data::Transaction tx(db);
     if (!tx.ok()) return failure(db);
-    if (mode == EditMode::Add) {
+    if (mode == data::EditMode::Add) {
         const int exists = rodeo.count(QStringLiteral("rodnum=?"), {rodnum});
-        if (exists != 0) return failure(db, QStringLiteral("Rodeo number %1 is already stored.").arg(rodnum));
+        if (exists < 0) return failure(db);
+        if (exists > 0) return data::Outcome::failed(QStringLiteral("Rodeo number %1 is already stored.").arg(rodnum));
         data::Record r = rodeo.blank();
         r.copyFieldsFrom(copy);
         if (!rodeo.insert(r)) return failure(db);
@@ -105,7 +95,7 @@ Outcome saveRodeo(data::Database& db, EditMode mode, data::Record copy, int plac
         return failure(db);
     }
     if (addMissingFeeRows(db, rodnum) < 0) return failure(db);
-    if (mode == EditMode::Add) {
+    if (mode == data::EditMode::Add) {
         for (const auto& it : itemsOfThisAdd) {
             data::Record r = items.blank();
             r.copyFieldsFrom(it);
@@ -119,30 +109,24 @@ Outcome saveRodeo(data::Database& db, EditMode mode, data::Record copy, int plac
         if (have == 0 && appendTemplateCopy(db, rodnum) < 0) return failure(db);
     }
     if (!tx.commit()) return failure(db);
-    Outcome o;
-    o.message = mode == EditMode::Add ? kAddedMessage : kChangedMessage;
+    data::Outcome o;
+    o.message = mode == data::EditMode::Add ? kAddedMessage : kChangedMessage;
     o.seconds = 2;
     return o;
 }
 
-Outcome writeRodeoCopy(data::Database& db, const data::Record& copy)
+data::Outcome writeRodeoCopy(data::Database& db, const data::Record& copy)
 {
     db.clearError();
     if (!writeOver(db, copy)) return failure(db);
     return {};
 }
 
-Outcome deleteRodeo(data::Database& db, data::TableUse& tables, qint64 rodnum)
+data::Outcome deleteRodeo(data::Database& db, data::TableUse& tables, qint64 rodnum)
 {
-    const QStringList exclusive{QStringLiteral("rodeofee"), QStringLiteral("rstock")};
-    if (!tables.useExclusive(exclusive)) {
-        Outcome o;
-        o.ok = false;
-        o.bell = true;
-        o.message = data::dataInUseMessage();
-        return o;
-    }
-    Outcome o;
+    const data::TableHold hold = data::TableHold::exclusive(tables, {QStringLiteral("rodeofee"), QStringLiteral("rstock")});
+    if (!hold) return data::Outcome::refused(hold.refusalMessage()).withBell();
+    data::Outcome o;
     {
         db.clearError();
         data::Transaction tx(db);
@@ -160,7 +144,6 @@ Outcome deleteRodeo(data::Database& db, data::TableUse& tables, qint64 rodnum)
             o = failure(db);
         }
     }
-    for (const auto& t : exclusive) tables.releaseExclusive(t);
     return o;
 }
 

@@ -4,7 +4,7 @@
 #include "data/database.h"
 #include "data/record.h"
 #include "data/tableuse.h"
-#include "rodeos/outcome.h"
+#include "data/outcome.h"
 
 #include <optional>
 
@@ -23,7 +23,7 @@ data::Record blankRodeo();
 std::optional<data::Record> storedRodeo(data::Database& db, qint64 rodnum);
 
 struct NewRodeo {
-    Outcome outcome;     // not ok: no number could be taken; the editor does not open
+    data::Outcome outcome;     // not ok: no number could be taken; the editor does not open
     data::Record copy;   // blank with the new rodnum
 };
 // Opening the editor in add mode: takes the next rodeo number (its own
@@ -42,12 +42,12 @@ int addMissingFeeRows(data::Database& db, qint64 rodnum);
 // as stored), the missing fee rows, and a template copy when the rodeo has no
 // items. Delete mode stores nothing. An empty name stores nothing (bell,
 // message until a key).
-Outcome saveRodeo(data::Database& db, EditMode mode, data::Record copy, int places,
+data::Outcome saveRodeo(data::Database& db, data::EditMode mode, data::Record copy, int places,
                   const QList<data::Record>& itemsOfThisAdd = {});
 
 // Writes the screen copy over the stored rodeo at once (the "Financials" tab in
 // change and delete mode); the stored name is kept.
-Outcome writeRodeoCopy(data::Database& db, const data::Record& copy);
+data::Outcome writeRodeoCopy(data::Database& db, const data::Record& copy);
 
 // The editor's "Delete" after Yes. Takes `rodeofee` and `rstock` for exclusive
 // use first (refused with the data-in-use message, nothing deleted, when another
@@ -55,6 +55,6 @@ Outcome writeRodeoCopy(data::Database& db, const data::Record& copy);
 // `rstats`, `roditems`, `rodeofee` and `rstock` rows, all found by the number.
 // Performances, entries, fee lines, checks and the draw log stay. The holds
 // taken are released again; the screen then closes all tables.
-Outcome deleteRodeo(data::Database& db, data::TableUse& tables, qint64 rodnum);
+data::Outcome deleteRodeo(data::Database& db, data::TableUse& tables, qint64 rodnum);
 
 }  // namespace rodeos

@@ -7,14 +7,6 @@ namespace rodeos {
 
 using data::Fixed;
 
-EditMode editModeFrom(const QString& addUpd)
-{
-    const QString m = addUpd.trimmed().toUpper();
-    if (m == QLatin1String("A")) return EditMode::Add;
-    if (m == QLatin1String("D")) return EditMode::Delete;
-    return EditMode::Change;
-}
-
 FeeFigures feeFigures(const Fixed& fee, const Fixed& stcharge, const Fixed& awards, const Fixed& offfee,
                       const Fixed& assocfee)
 {
@@ -51,24 +43,16 @@ data::Record newFeeRow(qint64 rodnum)
     return r;
 }
 
-Outcome saveFeeRows(data::Database& db, data::View& view, const data::AppState& state, int addedRow)
+data::Outcome saveFeeRows(data::Database& db, data::View& view, const data::AppState& state, int addedRow)
 {
-    Outcome out;
+    data::Outcome out;
     if (addedRow >= 0 && addedRow < view.size()) {
         const data::NextNum n = data::Settings(db).nextnum(data::Counter::rodfee);
-        if (!n.ok()) {
-            out.ok = false;
-            out.message = n.error.message.isEmpty() ? data::dataInUseMessage() : n.error.message;
-            return out;
-        }
+        if (!n.ok()) return data::Outcome::fromError(n.error);
         view.setValue(addedRow, QStringLiteral("rodfee"), n.value);
     }
     db.clearError();
-    if (!view.commit()) {
-        out.ok = false;
-        out.message = db.lastError().message;
-        return out;
-    }
+    if (!view.commit()) return data::Outcome::fromError(db.lastError());
     view.requery(state);
     return out;
 }

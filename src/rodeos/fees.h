@@ -4,7 +4,7 @@
 #include "data/fixed.h"
 #include "data/record.h"
 #include "data/view.h"
-#include "rodeos/outcome.h"
+#include "data/outcome.h"
 
 namespace rodeos {
 
@@ -34,6 +34,6 @@ data::Record newFeeRow(qint64 rodnum);
 // The entry-fees screen's "Save": a row being added (index `addedRow`, -1 for
 // none) first takes the next `rodfee` number; then every pending row of the
 // view is committed and the view read again.
-Outcome saveFeeRows(data::Database& db, data::View& rodfeeview, const data::AppState& state, int addedRow);
+data::Outcome saveFeeRows(data::Database& db, data::View& rodfeeview, const data::AppState& state, int addedRow);
 
 }  // namespace rodeos

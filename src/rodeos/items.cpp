@@ -46,9 +46,9 @@ int appendTemplateCopy(data::Database& db, qint64 rodnum)
     return static_cast<int>(rows.size());
 }
 
-FinancialItems::FinancialItems(data::Database& db, EditMode mode) : db_(db), mode_(mode)
+FinancialItems::FinancialItems(data::Database& db, data::EditMode mode) : db_(db), mode_(mode)
 {
-    if (mode_ != EditMode::Add) view_ = std::make_unique<data::View>(db_, QStringLiteral("ritemview"));
+    if (mode_ != data::EditMode::Add) view_ = std::make_unique<data::View>(db_, QStringLiteral("ritemview"));
 }
 
 bool FinancialItems::open(const data::AppState& state)
@@ -60,7 +60,7 @@ bool FinancialItems::open(const data::AppState& state)
     }
     db_.clearError();
     const bool ok = view_->open(state);
-    if (!ok) error_ = db_.lastError().message;
+    if (!ok) error_ = db_.lastError().userMessage();
     return ok;
 }
 
@@ -107,7 +107,7 @@ bool FinancialItems::save(const data::AppState& state)
     }
     db_.clearError();
     if (!view_->commit()) {
-        error_ = db_.lastError().message;
+        error_ = db_.lastError().userMessage();
         return false;
     }
     return view_->requery(state);

@@ -5,7 +5,7 @@
 #include "data/fixed.h"
 #include "data/record.h"
 #include "data/view.h"
-#include "rodeos/outcome.h"
+#include "data/outcome.h"
 
 #include <QDate>
 #include <memory>
@@ -37,7 +37,7 @@ int appendTemplateCopy(data::Database& db, qint64 rodnum);
 // under the new number. Items left by an earlier add are never shown or taken.
 class FinancialItems {
 public:
-    FinancialItems(data::Database& db, EditMode mode);
+    FinancialItems(data::Database& db, data::EditMode mode);
 
     bool open(const data::AppState& state);
     int size() const;
@@ -63,7 +63,7 @@ public:
 
 private:
     data::Database& db_;
-    EditMode mode_;
+    data::EditMode mode_;
     std::unique_ptr<data::View> view_;  // change and delete mode
     QList<data::Record> rows_;          // add mode: the rows shown
     QList<data::Record> kept_;          // add mode: as of the last "Save" or "Delete"

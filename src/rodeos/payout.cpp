@@ -108,7 +108,7 @@ bool PlacesToPay::controlEnabled(const QString& control) const
 QStringList PlacesToPay::activate(data::Record& copy)
 {
     spinner_ = static_cast<int>(copy.integer("payplace"));
-    if (mode_ == EditMode::Add) return {};
+    if (mode_ == data::EditMode::Add) return {};
     return placesRule(copy, spinner_, true, false, &enabled_);
 }
 
@@ -117,7 +117,7 @@ QStringList PlacesToPay::arrow(data::Record& copy, int places, bool up)
     if (places == spinner_) return {};
     spinner_ = places;
     const data::Record before = copy;
-    if (mode_ == EditMode::Add && places > 0) resetBands(copy);
+    if (mode_ == data::EditMode::Add && places > 0) resetBands(copy);
     placesRule(copy, places, up, up, &enabled_);
     QStringList changed;
     for (const auto& f : copy.def()->fields)

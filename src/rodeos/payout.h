@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/record.h"
-#include "rodeos/outcome.h"
+#include "data/outcome.h"
 
 #include <array>
 
@@ -39,7 +39,7 @@ QStringList resetBands(data::Record& rodeo);
 // points, and the enabled state of the 55 split controls (by row).
 class PlacesToPay {
 public:
-    explicit PlacesToPay(EditMode mode) : mode_(mode) { enabled_.fill(true); }
+    explicit PlacesToPay(data::EditMode mode) : mode_(mode) { enabled_.fill(true); }
 
     int spinner() const { return spinner_; }
     bool rowEnabled(int n) const { return n >= 1 && n <= 10 && enabled_[n - 1]; }
@@ -62,7 +62,7 @@ public:
 
 private:
     QStringList arrow(data::Record& copy, int places, bool up);
-    EditMode mode_;
+    data::EditMode mode_;
     int spinner_ = 0;
     std::array<bool, 10> enabled_{};
 };

@@ -8,7 +8,7 @@ namespace rodeos {
 
 using data::Fixed;
 
-StatsResult rebuildStats(data::Database& db, EditMode mode, data::Record& copy)
+StatsResult rebuildStats(data::Database& db, data::EditMode mode, data::Record& copy)
 {
     StatsResult res;
     const qint64 rodnum = copy.integer("rodnum");
@@ -18,8 +18,7 @@ StatsResult rebuildStats(data::Database& db, EditMode mode, data::Record& copy)
     data::Table rodeo(db, QStringLiteral("rodeo"));
 
     auto fail = [&]() {
-        res.outcome.ok = false;
-        res.outcome.message = db.lastError().message.isEmpty() ? data::dataInUseMessage() : db.lastError().message;
+        res.outcome = data::Outcome::fromError(db.lastError());
         res.rows.clear();
         return res;
     };
@@ -78,7 +77,7 @@ StatsResult rebuildStats(data::Database& db, EditMode mode, data::Record& copy)
     withTotals.setFixed("feetotal", t.feetotal);
     withTotals.setFixed("adoltotal", t.adoltotal);
     withTotals.setFixed("paytotal", t.paytotal);
-    if (mode != EditMode::Add) {
+    if (mode != data::EditMode::Add) {
         const auto stored = rodeo.first(QStringLiteral("rodnum=?"), {rodnum});
         if (db.lastError()) return fail();
         if (stored &&

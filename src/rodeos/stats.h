@@ -3,7 +3,7 @@
 #include "data/database.h"
 #include "data/fixed.h"
 #include "data/record.h"
-#include "rodeos/outcome.h"
+#include "data/outcome.h"
 
 namespace rodeos {
 
@@ -16,7 +16,7 @@ struct StatsTotals {
 };
 
 struct StatsResult {
-    Outcome outcome;
+    data::Outcome outcome;
     QList<data::Record> rows;  // the rodeo's rebuilt `rstats` rows (also before a new rodeo is saved)
     StatsTotals totals;
 };
@@ -25,6 +25,6 @@ struct StatsResult {
 // the editor's copy from its fee rows and its entries (found by number), all in
 // one transaction, and puts the five totals into the copy; in change and delete
 // mode they are stored in the rodeo record within the same transaction.
-StatsResult rebuildStats(data::Database& db, EditMode mode, data::Record& copy);
+StatsResult rebuildStats(data::Database& db, data::EditMode mode, data::Record& copy);
 
 }  // namespace rodeos

@@ -15,7 +15,7 @@ qint64 nextFeeLineNumber(data::Database& db)
 bool addFeeLine(data::Database& db, data::Record& line, QString* error)
 {
     auto fail = [&] {
-        if (error) *error = db.lastError().message.isEmpty() ? data::dataInUseMessage() : db.lastError().message;
+        if (error) *error = db.lastError().userMessage();
         return false;
     };
     data::Table feebrk(db, QStringLiteral("feebrk"));

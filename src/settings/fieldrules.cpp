@@ -77,7 +77,7 @@ LeaveResult failed(data::Database& db, const QVariant& stored)
 {
     LeaveResult r;
     r.outcome = LeaveOutcome::Failed;
-    r.message = db.lastError().message.isEmpty() ? data::dataInUseMessage() : db.lastError().message;
+    r.message = db.lastError().userMessage();
     r.stored = stored;
     return r;
 }

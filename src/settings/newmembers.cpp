@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/settings.h"
 #include "data/table.h"
+#include "data/tablehold.h"
 #include "data/tableuse.h"
 
 #include <QDir>
@@ -20,35 +21,13 @@ bool lettersAndDigits(const QString& s)
     return !s.isEmpty();
 }
 
-// Shared holds taken for the export and given back however it ends.
-class Holds {
-public:
-    explicit Holds(data::TableUse& use) : use_(use) {}
-    ~Holds()
-    {
-        for (const QString& t : taken_) use_.release(t);
-    }
-    bool take(const QString& table)
-    {
-        if (!use_.useShared(table)) return false;
-        taken_ << table;
-        return true;
-    }
-
-private:
-    data::TableUse& use_;
-    QStringList taken_;
-};
-
 }  // namespace
 
-Question newMembersQuestion()
+data::Outcome newMembersQuestion()
 {
-    return {QStringLiteral("Warning...."),
-            {QStringLiteral("This process creates a file of ALL newly"), QStringLiteral("joined contestants!"),
-             QStringLiteral("...DO YOU WANT TO CONTINUE?")},
-            true,
-            true};
+    return data::Outcome::done(QStringLiteral("This process creates a file of ALL newly\njoined contestants!\n"
+                                              "...DO YOU WANT TO CONTINUE?"))
+        .inBox(QStringLiteral("Warning...."), data::Icon::Stop);
 }
 
 FileName newMembersFileName(const data::Record& sysinfo, const QDate& today)
@@ -89,22 +68,19 @@ NewMembersResult exportNewMembers(data::Database& db, data::TableUse& use, qint6
 {
     NewMembersResult r;
     auto fail = [&](const QString& why, bool inUse = false) {
-        r.ok = false;
-        r.inUse = inUse;
+        r.outcome = inUse ? data::Outcome::refused(why) : data::Outcome::failed(why);
         r.exported = 0;
-        r.error = why;
-        r.message.clear();
         return r;
     };
     auto dbFail = [&] {
-        const data::DbError e = db.lastError();
-        return fail(e.message.isEmpty() ? data::dataInUseMessage() : e.message, e.kind == data::DbError::InUse);
+        r.outcome = data::Outcome::fromError(db.lastError());
+        r.exported = 0;
+        return r;
     };
     if (db.transactionDepth() != 0) return fail(QStringLiteral("The new-members file cannot be made inside another change."));
 
-    Holds holds(use);
-    if (!holds.take(QStringLiteral("sysinfo")) || !holds.take(QStringLiteral("rider")))
-        return fail(data::dataInUseMessage(), true);
+    const data::TableHold holds = data::TableHold::shared(use, {QStringLiteral("sysinfo"), QStringLiteral("rider")});
+    if (!holds) return fail(holds.refusalMessage(), true);
 
     const auto sysinfo = data::Settings(db).read();
     if (!sysinfo) return dbFail();
@@ -141,9 +117,8 @@ NewMembersResult exportNewMembers(data::Database& db, data::TableUse& use, qint6
     }
     file.settle();
 
-    r.ok = true;
     r.exported = static_cast<int>(rows.size());
-    r.message = newMembersCompleteMessage(name.name);
+    r.outcome = data::Outcome::done(newMembersCompleteMessage(name.name), kNewMembersMessageSeconds).withBell();
     return r;
 }
 

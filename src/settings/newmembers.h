@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/outcome.h"
 #include "data/owntable.h"
 #include "data/record.h"
 
@@ -14,15 +15,8 @@ class TableUse;
 
 namespace settings {
 
-// The question asked before the export: Yes and No, stop icon, No as default.
-struct Question {
-    QString title;
-    QStringList lines;
-    bool stopIcon = true;
-    bool defaultNo = true;
-    QString text() const { return lines.join(QLatin1Char('\n')); }
-};
-Question newMembersQuestion();
+// The question asked before the export (title, text, icon): Yes and No, No as default.
+data::Outcome newMembersQuestion();
 
 inline constexpr double kNewMembersMessageSeconds = 5;
 
@@ -41,15 +35,13 @@ data::OwnTableLayout newMembersLayout();
 QString newMembersCompleteMessage(const QString& fileName);
 
 struct NewMembersResult {
-    bool ok = false;
-    bool inUse = false;  // another station holds rider or sysinfo, or the data is locked
+    // ok: "PROCESS COMPLETE...File ... has been generated!" for 5 seconds with the
+    // bell; refused: another station holds rider or sysinfo, or the data is
+    // locked; failed: why nothing was exported.
+    data::Outcome outcome = data::Outcome::failed({});
     QString fileName;
     QString path;
     int exported = 0;
-    QString message;  // "PROCESS COMPLETE...File ... has been generated!" when ok
-    double seconds = kNewMembersMessageSeconds;
-    bool bell = true;  // sounded with the message
-    QString error;     // why nothing was exported
 };
 
 // Writes the new-members file into the data folder: every member record whose

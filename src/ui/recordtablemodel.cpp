@@ -209,7 +209,7 @@ bool TableSource::removeRow(int i)
     return ok;
 }
 
-QString TableSource::lastError() const { return table_.db().lastError().message; }
+QString TableSource::lastError() const { return table_.db().lastError().userMessage(); }
 
 // ---- ViewSource
 

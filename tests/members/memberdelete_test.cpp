@@ -58,7 +58,7 @@ TEST(MemberDelete, RemovesEntriesFeeLinesAndMemberEverywhere)
     data::TableUse use(f.path());
     ASSERT_TRUE(use.useShared("scores"));  // a screen of this station has it open
     const DeleteResult r = deleteMember(f.db, use, 7);
-    ASSERT_TRUE(r.deleted) << r.error.toStdString();
+    ASSERT_TRUE(r.deleted) << r.outcome.message.toStdString();
     EXPECT_EQ(r.entries, 2);
     EXPECT_EQ(r.feeLines, 4);
     EXPECT_EQ(f.count(f.scores, 7), 0);
@@ -76,9 +76,9 @@ TEST(MemberDelete, RemovesEntriesFeeLinesAndMemberEverywhere)
     EXPECT_EQ(f.rider.count(), 2);
 
     ASSERT_EQ(r.notices.size(), 3);
-    EXPECT_EQ(r.notices[0].text, "Deleting ALL FEES associated with this Contestant...");
-    EXPECT_EQ(r.notices[1].text, "Deleting ALL SCORES associated with this Contestant...");
-    EXPECT_EQ(r.notices[2].text, "Deleting Contestant Information...");
+    EXPECT_EQ(r.notices[0].message, "Deleting ALL FEES associated with this Contestant...");
+    EXPECT_EQ(r.notices[1].message, "Deleting ALL SCORES associated with this Contestant...");
+    EXPECT_EQ(r.notices[2].message, "Deleting Contestant Information...");
     for (const auto& n : r.notices) EXPECT_EQ(n.seconds, 1);
     // The exclusive holds are given back; the screen's shared hold stays.
     EXPECT_FALSE(use.holdsExclusive("scores"));
@@ -99,8 +99,8 @@ TEST(MemberDelete, TableInUseElsewhereDeletesNothing)
         data::TableUse use(f.path());
         const DeleteResult r = deleteMember(f.db, use, 7);
         EXPECT_FALSE(r.deleted);
-        EXPECT_TRUE(r.inUse);
-        EXPECT_EQ(r.error, data::dataInUseMessage());
+        EXPECT_TRUE(r.outcome.isRefused());
+        EXPECT_EQ(r.outcome.message, data::dataInUseMessage());
         EXPECT_TRUE(r.notices.isEmpty());
         EXPECT_EQ(f.count(f.scores, 7), 2);
         EXPECT_EQ(f.count(f.fees, 7), 4);
@@ -120,7 +120,26 @@ TEST(MemberDelete, NoCurrentMemberDeletesNothing)
     data::TableUse use(f.path());
     const DeleteResult r = deleteMember(f.db, use, 0);
     EXPECT_FALSE(r.deleted);
-    EXPECT_FALSE(r.inUse);
+    EXPECT_FALSE(r.outcome.isRefused());
     EXPECT_EQ(f.scores.count(), 4);
     EXPECT_EQ(f.rider.count(), 3);
+}
+
+TEST(MemberDelete, AFailingLastStatementLeavesEverythingAndSaysWhichTable)
+{
+    Season f;
+    // The fee lines and entries go first; the member row is the statement that fails.
+    ASSERT_TRUE(f.db.exec("CREATE TRIGGER keep_rider BEFORE DELETE ON rider BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+    data::TableUse use(f.path());
+    const DeleteResult r = deleteMember(f.db, use, 7);
+    EXPECT_FALSE(r.deleted);
+    EXPECT_TRUE(r.outcome.isFailed());
+    EXPECT_EQ(r.outcome.message, "Rows could not be deleted from the table rider.");
+    for (const char* sql : {"DELETE", "RAISE", "kept", "ridnum=?"}) EXPECT_FALSE(r.outcome.message.contains(sql)) << sql;
+    EXPECT_TRUE(r.notices.isEmpty());
+    EXPECT_EQ(f.count(f.rider, 7), 1);
+    EXPECT_EQ(f.count(f.scores, 7), 2);
+    EXPECT_EQ(f.count(f.fees, 7), 4);
+    EXPECT_EQ(f.scores.count("ridnumt=7"), 1);  // the partner's entry keeps its partner
+    EXPECT_TRUE(use.held().isEmpty());
 }

@@ -16,7 +16,7 @@ const QString TX = QStringLiteral("TX");
 // which fills the places after the prefix, and leaving it.
 QString chooseTypeLeave(const QString& division, const QString& digits)
 {
-    const DivisionState s = chooseDivision(EditMode::Add, division, {}, {}, {}, TX);
+    const DivisionState s = chooseDivision(data::EditMode::Add, division, {}, {}, {}, TX);
     const qsizetype prefix = division == "HS" ? 2 : 3;
     return completeNatmemnum(s.natmemnum.left(prefix) + digits, s.clss);
 }
@@ -31,41 +31,41 @@ TEST(NationalNumber, AddModeBuildsPrefixAndPadsDigits)
     EXPECT_EQ(chooseTypeLeave("HS", "  7"), "TX0007");  // blanks in front are skipped
     EXPECT_EQ(chooseTypeLeave("HS", "1A2"), "TX0001");  // reading stops at a non-digit
 
-    const DivisionState hs = chooseDivision(EditMode::Add, "HS", {}, {}, {}, TX);
+    const DivisionState hs = chooseDivision(data::EditMode::Add, "HS", {}, {}, {}, TX);
     EXPECT_EQ(hs.clss, "HS");
     EXPECT_EQ(hs.natmemnum, "TX    ");
     EXPECT_EQ(hs.mask, "!!9999");
     // Switching division drops the digits typed in between.
-    const DivisionState jh = chooseDivision(EditMode::Add, "JH", {"HS", "TX0012", hs.mask}, {}, {}, TX);
+    const DivisionState jh = chooseDivision(data::EditMode::Add, "JH", {"HS", "TX0012", hs.mask}, {}, {}, TX);
     EXPECT_EQ(jh.natmemnum, "JTX    ");
     EXPECT_EQ(jh.mask, "!!!9999");
-    const DivisionState back = chooseDivision(EditMode::Add, "HS", {"JH", "JTX0055", jh.mask}, {}, {}, TX);
+    const DivisionState back = chooseDivision(data::EditMode::Add, "HS", {"JH", "JTX0055", jh.mask}, {}, {}, TX);
     EXPECT_EQ(back.natmemnum, "TX    ");
     // Every choice starts again, the division already chosen included.
-    EXPECT_EQ(chooseDivision(EditMode::Add, "HS", {"HS", "TX0012", "!!9999"}, {}, {}, TX).natmemnum, "TX    ");
+    EXPECT_EQ(chooseDivision(data::EditMode::Add, "HS", {"HS", "TX0012", "!!9999"}, {}, {}, TX).natmemnum, "TX    ");
 }
 
 TEST(NationalNumber, ChangeModeCarriesDigitsAndRestoresStoredNumber)
 {
     // The stored division chosen before any switch: mask and number unchanged.
     const DivisionState opened{"HS", "TX0012", natMask("")};
-    const DivisionState same = chooseDivision(EditMode::Change, "HS", opened, "HS", "TX0012", TX);
+    const DivisionState same = chooseDivision(data::EditMode::Change, "HS", opened, "HS", "TX0012", TX);
     EXPECT_EQ(same.mask, "!!!!!!!");
     EXPECT_EQ(same.natmemnum, "TX0012");
 
     DivisionState s{"HS", "TX0012", natMask("HS")};
-    s = chooseDivision(EditMode::Change, "JH", s, "HS", "TX0012", TX);
+    s = chooseDivision(data::EditMode::Change, "JH", s, "HS", "TX0012", TX);
     EXPECT_EQ(s.natmemnum, "JTX0012");
     EXPECT_EQ(s.mask, "!!!9999");
-    s = chooseDivision(EditMode::Change, "HS", s, "HS", "TX0012", TX);
+    s = chooseDivision(data::EditMode::Change, "HS", s, "HS", "TX0012", TX);
     EXPECT_EQ(s.natmemnum, "TX0012");
     EXPECT_EQ(s.mask, "!!9999");
 
     DivisionState j{"JH", "JTX0012", natMask("JH")};
-    j = chooseDivision(EditMode::Change, "HS", j, "JH", "JTX0012", TX);
+    j = chooseDivision(data::EditMode::Change, "HS", j, "JH", "JTX0012", TX);
     EXPECT_EQ(j.natmemnum, "TX0012");
     EXPECT_EQ(j.mask, "!!9999");
-    j = chooseDivision(EditMode::Change, "JH", j, "JH", "JTX0012", TX);
+    j = chooseDivision(data::EditMode::Change, "JH", j, "JH", "JTX0012", TX);
     EXPECT_EQ(j.natmemnum, "JTX0012");
     EXPECT_EQ(j.mask, "!!!9999");
 }
@@ -77,7 +77,7 @@ TEST(NationalNumber, QuickAddMemberWithOtherClassification)
     EXPECT_FALSE(a.missing);
     EXPECT_EQ(a.natmemnum, "JTX");
     EXPECT_EQ(natMask("SENIOR GIRLS"), "!!!!!!!");
-    const DivisionState s = chooseDivision(EditMode::Change, "HS", {"SENIOR GIRLS", "JTX", "!!!!!!!"}, "SENIOR GIRLS", "", TX);
+    const DivisionState s = chooseDivision(data::EditMode::Change, "HS", {"SENIOR GIRLS", "JTX", "!!!!!!!"}, "SENIOR GIRLS", "", TX);
     EXPECT_EQ(s.natmemnum, "TX    ");
     EXPECT_EQ(s.mask, "!!9999");
 }
@@ -86,7 +86,7 @@ TEST(NationalNumber, ActivationAndCompletionEdges)
 {
     const auto none = divisionAtActivation("", "", TX);
     ASSERT_TRUE(none.missing);
-    EXPECT_EQ(none.missing->text, "You MUST select a Division before you continue...");
+    EXPECT_EQ(none.missing->message, "You MUST select a Division before you continue...");
     EXPECT_EQ(none.missing->seconds, 2);
     EXPECT_TRUE(none.missing->bell);
     EXPECT_EQ(none.natmemnum, "");
@@ -223,7 +223,7 @@ TEST(MembershipCopy, OpeningValuesAndMemberTick)
     st.set("xropest", "TX");
     st.set("xcurryear", 2027);
     data::Record add = blankRider();
-    openCopy(add, EditMode::Add, st);
+    openCopy(add, data::EditMode::Add, st);
     EXPECT_EQ(add.text("ropinst"), "TX");
     EXPECT_EQ(add.integer("memyear"), 2027);
     EXPECT_TRUE(add.logical("member"));
@@ -233,7 +233,7 @@ TEST(MembershipCopy, OpeningValuesAndMemberTick)
     data::Record quick = blankRider();  // as the quick add leaves it
     quick.setText("clss", "SENIOR GIRLS");
     quick.setText("grade", "10");
-    const OpeningState o = openCopy(quick, EditMode::Change, st);
+    const OpeningState o = openCopy(quick, data::EditMode::Change, st);
     EXPECT_EQ(quick.text("ropinst"), "TX");
     EXPECT_EQ(o.storedClss, "SENIOR GIRLS");
     EXPECT_EQ(st.str("xclss"), "SENIOR GIRLS");

@@ -41,9 +41,9 @@ TEST(MemberRecord, AddTakesNextNumberAndKeepsInvariants)
     Roll f;
     MemberRoll roll(f.db);
     const SaveResult res = roll.addMember(Roll::john());
-    ASSERT_TRUE(res.ok()) << res.error.toStdString();
-    EXPECT_EQ(res.done.text, "Membership record added...");
-    EXPECT_EQ(res.done.seconds, 2);
+    ASSERT_TRUE(res.ok()) << res.outcome.message.toStdString();
+    EXPECT_EQ(res.outcome.message, "Membership record added...");
+    EXPECT_EQ(res.outcome.seconds, 2);
     const auto row = roll.byRidnum(42);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->id(), res.row.id());
@@ -75,18 +75,18 @@ TEST(MemberRecord, RefusedSaveTakesNoNumber)
     r.setText("fname", "");
     r.setDate("bday", QDate());
     SaveResult res = roll.addMember(r);
-    EXPECT_EQ(res.outcome, SaveResult::Refused);
-    ASSERT_TRUE(res.refusal);
-    EXPECT_EQ(res.refusal->text, "A GRADE MUST BE ENTERED BEFORE SAVING THIS ENTRY...");
-    EXPECT_EQ(res.refusal->title, "error...");
+    EXPECT_TRUE(res.outcome.isRefused());
+    ASSERT_TRUE(res.outcome.isRefused());
+    EXPECT_EQ(res.outcome.message, "A GRADE MUST BE ENTERED BEFORE SAVING THIS ENTRY...");
+    EXPECT_EQ(res.outcome.title, "error...");
 
     data::Record nonMember = Roll::john();
     nonMember.setLogical("member", false);
     res = roll.addMember(nonMember);
-    ASSERT_TRUE(res.refusal);
-    EXPECT_EQ(res.refusal->title, "ERROR");
-    EXPECT_EQ(res.refusal->text, "A MEMBERSHIP DATE MUST BE ENTERED...");
-    EXPECT_FALSE(res.refusal->bell);
+    ASSERT_TRUE(res.outcome.isRefused());
+    EXPECT_EQ(res.outcome.title, "ERROR");
+    EXPECT_EQ(res.outcome.message, "A MEMBERSHIP DATE MUST BE ENTERED...");
+    EXPECT_FALSE(res.outcome.bell);
 
     EXPECT_EQ(f.counter(), 41);
     EXPECT_EQ(f.members(), 0);
@@ -105,8 +105,9 @@ TEST(MemberRecord, AddWhileSettingsLockedTakesNoNumberAndWritesNoRow)
     ASSERT_TRUE(other.open(f.path()));
     ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));  // another station holds the write lock
     const SaveResult res = MemberRoll(mine).addMember(Roll::john());
-    EXPECT_EQ(res.outcome, SaveResult::Failed);
-    EXPECT_FALSE(res.error.isEmpty());
+    EXPECT_FALSE(res.ok());
+    EXPECT_EQ(res.outcome.message, data::dataInUseMessage());
+    EXPECT_FALSE(res.outcome.message.isEmpty());
     other.exec("ROLLBACK");
     EXPECT_EQ(f.counter(), 41);
     EXPECT_EQ(f.members(), 0);
@@ -133,8 +134,8 @@ TEST(MemberRecord, ChangeWritesScreenFieldsOnly)
     copy.setText("city", "lubbock");
     copy.setText("rnumber", "99");  // not a field of the screen
     const SaveResult res = roll.saveChanges(copy);
-    ASSERT_TRUE(res.ok()) << res.error.toStdString();
-    EXPECT_EQ(res.done.text, "Membership record changes have been saved...");
+    ASSERT_TRUE(res.ok()) << res.outcome.message.toStdString();
+    EXPECT_EQ(res.outcome.message, "Membership record changes have been saved...");
 
     const auto row = roll.byRidnum(42);
     ASSERT_TRUE(row);
@@ -149,7 +150,7 @@ TEST(MemberRecord, ChangeWritesScreenFieldsOnly)
 
     // A change that fails the checks writes nothing.
     copy.setText("lname", "");
-    EXPECT_EQ(roll.saveChanges(copy).outcome, SaveResult::Refused);
+    EXPECT_TRUE(roll.saveChanges(copy).outcome.isRefused());
     EXPECT_EQ(roll.byRidnum(42)->text("lname"), "SMITHSON");
 }
 
@@ -160,8 +161,8 @@ TEST(MemberRecord, ChangeOfMemberDeletedElsewhereFails)
     const SaveResult added = roll.addMember(Roll::john());
     ASSERT_TRUE(f.db.exec("DELETE FROM rider"));
     const SaveResult res = roll.saveChanges(added.row);
-    EXPECT_EQ(res.outcome, SaveResult::Failed);
-    EXPECT_FALSE(res.error.isEmpty());
+    EXPECT_TRUE(res.outcome.isFailed());
+    EXPECT_FALSE(res.outcome.message.isEmpty());
     EXPECT_EQ(f.members(), 0);
 }
 

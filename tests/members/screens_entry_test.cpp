@@ -399,7 +399,7 @@ TEST(MembershipEntry, ChangeSaveWritesTheScreenFieldsAndLeavesWhatOthersWrote)
     const data::Record r = d.addRider(5, "SMITH", "JOHN");
     d.openEntry("C", &r, [&](ui::Screen& s) {
         activate(s);
-        EXPECT_EQ(entry(s).mode(), members::EditMode::Change);
+        EXPECT_EQ(entry(s).mode(), data::EditMode::Change);
         EXPECT_EQ(edit(s, "fname")->value(), "JOHN");
         EXPECT_EQ(child<ui::RangeSpinner>(s, "grade")->value(), 9);
         EXPECT_EQ(child<ui::OptionGroup>(s, "morf")->choice(), 0);

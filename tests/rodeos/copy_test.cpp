@@ -48,7 +48,7 @@ protected:
 TEST_F(CopyRodeo, NewRodeoWithTheSourcesRulesFeeRowsPerformancesAndTemplate)
 {
     const CopyRodeoResult r = copyRodeo(db, 4, "SPRING COPY");
-    ASSERT_TRUE(r.outcome.ok) << r.outcome.message.toStdString();
+    ASSERT_TRUE(r.outcome.ok()) << r.outcome.message.toStdString();
     EXPECT_EQ(r.rodnum, 21);
     EXPECT_EQ(r.status, (QStringList{" Main Rodeo Data Copied... ", " Copy Process Complete... "}));
 
@@ -91,7 +91,7 @@ TEST_F(CopyRodeo, NewRodeoWithTheSourcesRulesFeeRowsPerformancesAndTemplate)
     EXPECT_EQ(count("blr", "rodnum=21 AND ridcurr=0"), 2);
 
     const CopyRodeoResult second = copyRodeo(db, 4, "");
-    ASSERT_TRUE(second.outcome.ok);
+    ASSERT_TRUE(second.outcome.ok());
     EXPECT_EQ(second.rodnum, 22);
     EXPECT_EQ(storedRodeo(db, 22)->text("rname"), "");
     EXPECT_EQ(count("blr"), 2);
@@ -101,7 +101,7 @@ TEST_F(CopyRodeo, NewRodeoWithTheSourcesRulesFeeRowsPerformancesAndTemplate)
 TEST_F(CopyRodeo, NameIsCutToTwentyCharacters)
 {
     const CopyRodeoResult r = copyRodeo(db, 4, "SPRING RODEO AT THE FAIRGROUNDS");
-    ASSERT_TRUE(r.outcome.ok);
+    ASSERT_TRUE(r.outcome.ok());
     EXPECT_EQ(storedRodeo(db, r.rodnum)->text("rname"), "SPRING RODEO AT THE");
 }
 
@@ -109,7 +109,7 @@ TEST_F(CopyRodeo, AFailureLeavesNoHalfCopyAndTheNumberUsed)
 {
     breakInserts("rodsess");
     const CopyRodeoResult r = copyRodeo(db, 4, "BROKEN");
-    EXPECT_FALSE(r.outcome.ok);
+    EXPECT_FALSE(r.outcome.ok());
     EXPECT_FALSE(r.outcome.message.isEmpty());
     EXPECT_EQ(r.rodnum, 0);
     for (const char* t : {"rodeo", "rodeofee", "roditems", "rodsess", "blr"}) EXPECT_EQ(count(t, "rodnum=21"), 0) << t;
@@ -121,7 +121,7 @@ TEST_F(CopyRodeo, AFailureLeavesNoHalfCopyAndTheNumberUsed)
 TEST_F(CopyRodeo, MissingSourceTakesNoNumber)
 {
     const CopyRodeoResult r = copyRodeo(db, 99, "NONE");
-    EXPECT_FALSE(r.outcome.ok);
+    EXPECT_FALSE(r.outcome.ok());
     EXPECT_EQ(counter("rodnum"), 20);
     EXPECT_EQ(count("rodeo"), 1);
 }
@@ -169,7 +169,7 @@ TEST_F(CopyEntries, FreshNumbersResetResultsAndLinesThatFollowTheirEntry)
                         "WHERE scnum=3"));
 
     const CopyEntriesResult r = copyEntries(db, 1, CopyTarget{2, "TARGET"});
-    ASSERT_TRUE(r.outcome.ok) << r.outcome.message.toStdString();
+    ASSERT_TRUE(r.outcome.ok()) << r.outcome.message.toStdString();
     EXPECT_EQ(r.copied, 3);
     EXPECT_TRUE(r.closes);
     EXPECT_TRUE(r.outcome.bell);
@@ -227,7 +227,7 @@ TEST_F(CopyEntries, FreshNumbersResetResultsAndLinesThatFollowTheirEntry)
 
     // The target holds entries now: a second copy is refused.
     const CopyEntriesResult again = copyEntries(db, 1, CopyTarget{2, "  TARGET  "});
-    EXPECT_FALSE(again.outcome.ok);
+    EXPECT_FALSE(again.outcome.ok());
     EXPECT_EQ(again.outcome.title, "ERROR");
     EXPECT_EQ(again.outcome.message, "RODEO TARGET ALREADY CONTAINS ENTRIES...TRY AGAIN!");
     EXPECT_TRUE(again.outcome.bell);
@@ -240,7 +240,7 @@ TEST_F(CopyEntries, PerformanceByEventNameElseByItsBeginningElseTheSourcesOwn)
 {
     entry(7, 11, "BULL RIDING", "FRIDAY", {});
     entry(8, 11, "TEAM", "FRIDAY", {});
-    ASSERT_TRUE(copyEntries(db, 1, CopyTarget{2, "TARGET"}).outcome.ok);
+    ASSERT_TRUE(copyEntries(db, 1, CopyTarget{2, "TARGET"}).outcome.ok());
     const auto c = rows("scores", "rodnum=2");
     ASSERT_EQ(c.size(), 2);
     EXPECT_EQ(c[0].text("perfname"), "FRIDAY");
@@ -251,12 +251,12 @@ TEST_F(CopyEntries, PerformanceByEventNameElseByItsBeginningElseTheSourcesOwn)
 TEST_F(CopyEntries, NothingToCopyTakesNoNumbers)
 {
     CopyEntriesResult r = copyEntries(db, 1, std::nullopt);  // no target picked
-    EXPECT_FALSE(r.outcome.ok);
+    EXPECT_FALSE(r.outcome.ok());
     EXPECT_FALSE(r.closes);
     EXPECT_FALSE(r.outcome.message.isEmpty());
 
     r = copyEntries(db, 1, CopyTarget{2, "TARGET"});  // a source without entries
-    EXPECT_TRUE(r.outcome.ok);
+    EXPECT_TRUE(r.outcome.ok());
     EXPECT_TRUE(r.closes);
     EXPECT_EQ(r.copied, 0);
     EXPECT_EQ(counter("scnum"), 100);
@@ -269,13 +269,13 @@ TEST_F(CopyEntries, AFailureWritesNoEntriesAndLeavesTheNumbersUsed)
     entry(8, 12, "BARREL", "FRIDAY", {"30.00"});
     breakInserts("feescore");
     const CopyEntriesResult r = copyEntries(db, 1, CopyTarget{2, "TARGET"});
-    EXPECT_FALSE(r.outcome.ok);
+    EXPECT_FALSE(r.outcome.ok());
     EXPECT_FALSE(r.closes);
     EXPECT_EQ(count("scores", "rodnum=2"), 0);
     EXPECT_EQ(counter("scnum"), 102);
     EXPECT_EQ(counter("cnum"), 502);
     mendInserts("feescore");
-    ASSERT_TRUE(copyEntries(db, 1, CopyTarget{2, "TARGET"}).outcome.ok);
+    ASSERT_TRUE(copyEntries(db, 1, CopyTarget{2, "TARGET"}).outcome.ok());
     EXPECT_EQ(rows("scores", "rodnum=2").first().integer("scnum"), 103);
 }
 

@@ -43,7 +43,7 @@ TEST_F(RodeoEditor, AddSavesRecordFeeRowsAndOnlyThisAddsItems)
     state.set("xrodeo", 0);
     state.set("xrodnum", 0);
     NewRodeo n = beginAdd(db, state);
-    ASSERT_TRUE(n.outcome.ok) << n.outcome.message.toStdString();
+    ASSERT_TRUE(n.outcome.ok()) << n.outcome.message.toStdString();
     EXPECT_EQ(n.copy.integer("rodnum"), 41);
     EXPECT_EQ(state.integer("xrodnum"), 41);
     EXPECT_EQ(state.integer("xrodeo"), 0);
@@ -51,7 +51,7 @@ TEST_F(RodeoEditor, AddSavesRecordFeeRowsAndOnlyThisAddsItems)
     // A fee row typed on the entry-fees screen during the add.
     add("rodeofee", {{"rodnum", 41}, {"event", "BARRELS"}, {"fee", "25.00"}, {"rodfee", 3}});
 
-    FinancialItems items(db, EditMode::Add);
+    FinancialItems items(db, data::EditMode::Add);
     ASSERT_TRUE(items.open(state));
     EXPECT_EQ(items.size(), 0);  // the stray item is not this add's
     int i = items.add(state, QDate(2027, 3, 1));
@@ -69,8 +69,8 @@ TEST_F(RodeoEditor, AddSavesRecordFeeRowsAndOnlyThisAddsItems)
     data::Record copy = n.copy;
     copy.setText("rname", "SPRING");
     copy.set("assocfee", "10.0");
-    const Outcome o = saveRodeo(db, EditMode::Add, copy, 4, items.itemsOfThisAdd());
-    ASSERT_TRUE(o.ok) << o.message.toStdString();
+    const data::Outcome o = saveRodeo(db, data::EditMode::Add, copy, 4, items.itemsOfThisAdd());
+    ASSERT_TRUE(o.ok()) << o.message.toStdString();
     EXPECT_EQ(o.message, "RODEO record added...");
     EXPECT_EQ(o.seconds, 2);
 
@@ -105,7 +105,7 @@ TEST_F(RodeoEditor, ChangeSaveAddsOnlyMissingFeeRowsAndRefillsEmptyItems)
     data::Record copy = blankRodeo();
     copy.setInteger("rodnum", 5);
     copy.setText("rname", "FALL");
-    ASSERT_TRUE(saveRodeo(db, EditMode::Add, copy, 3).ok);
+    ASSERT_TRUE(saveRodeo(db, data::EditMode::Add, copy, 3).ok());
     ASSERT_TRUE(db.exec("UPDATE rodeofee SET fee=4000, adddoll=10000 WHERE rodnum=5 AND event='GOATS'"));
     addEvents({"BULLS"});
     ASSERT_TRUE(db.exec("DELETE FROM roditems WHERE rodnum=5"));
@@ -113,8 +113,8 @@ TEST_F(RodeoEditor, ChangeSaveAddsOnlyMissingFeeRowsAndRefillsEmptyItems)
     copy = *storedRodeo(db, 5);
     copy.setText("rname", "RENAMED");  // the name is locked once stored
     copy.setText("rcity", "ENID");
-    const Outcome o = saveRodeo(db, EditMode::Change, copy, 6);
-    ASSERT_TRUE(o.ok) << o.message.toStdString();
+    const data::Outcome o = saveRodeo(db, data::EditMode::Change, copy, 6);
+    ASSERT_TRUE(o.ok()) << o.message.toStdString();
     EXPECT_EQ(o.message, "RODEO record changes have been saved...");
     EXPECT_EQ(feeEvents(5), (QStringList{"BARRELS", "BULLS", "GOATS"}));
     const auto goats = data::Table(db, "rodeofee").first("rodnum=5 AND event='GOATS'");
@@ -127,7 +127,7 @@ TEST_F(RodeoEditor, ChangeSaveAddsOnlyMissingFeeRowsAndRefillsEmptyItems)
     EXPECT_EQ(stored->integer("payplace"), 6);
 
     // Items present: no second template copy.
-    ASSERT_TRUE(saveRodeo(db, EditMode::Change, *stored, 6).ok);
+    ASSERT_TRUE(saveRodeo(db, data::EditMode::Change, *stored, 6).ok());
     EXPECT_EQ(count("roditems", "rodnum=5"), 2);
     EXPECT_EQ(count("rodeofee", "rodnum=5"), 3);
 }
@@ -139,8 +139,8 @@ TEST_F(RodeoEditor, SaveStoresNothingWithoutNameOrInDeleteMode)
     data::Record copy = blankRodeo();
     copy.setInteger("rodnum", 9);
     copy.setText("rname", "   ");
-    Outcome o = saveRodeo(db, EditMode::Add, copy, 2);
-    EXPECT_FALSE(o.ok);
+    data::Outcome o = saveRodeo(db, data::EditMode::Add, copy, 2);
+    EXPECT_FALSE(o.ok());
     EXPECT_TRUE(o.bell);
     EXPECT_EQ(o.message, "A RODEO # has not been entered...");
     EXPECT_EQ(o.seconds, 0);
@@ -148,7 +148,7 @@ TEST_F(RodeoEditor, SaveStoresNothingWithoutNameOrInDeleteMode)
     add("rodeo", {{"rodnum", 9}, {"rname", "KEEP"}, {"rcity", "OLD"}});
     copy = *storedRodeo(db, 9);
     copy.setText("rcity", "NEW");
-    EXPECT_TRUE(saveRodeo(db, EditMode::Delete, copy, 2).ok);
+    EXPECT_TRUE(saveRodeo(db, data::EditMode::Delete, copy, 2).ok());
     EXPECT_EQ(storedRodeo(db, 9)->text("rcity"), "OLD");
     EXPECT_EQ(count("rodeo"), 1);
     EXPECT_EQ(count("rodeofee"), 0);
@@ -173,8 +173,8 @@ TEST_F(RodeoEditor, DeleteRemovesOnlyTheRodeosOwnRowsByNumber)
         add("feescore", {{"rodnum", r.num}, {"scnum", r.num * 10}, {"amt", "20.00"}});
     }
     data::TableUse use(path());
-    const Outcome o = deleteRodeo(db, use, 7);
-    ASSERT_TRUE(o.ok) << o.message.toStdString();
+    const data::Outcome o = deleteRodeo(db, use, 7);
+    ASSERT_TRUE(o.ok()) << o.message.toStdString();
     EXPECT_EQ(o.message, "Process Complete...");
     EXPECT_TRUE(o.bell);
     EXPECT_EQ(o.seconds, 2);
@@ -210,8 +210,8 @@ TEST_F(RodeoEditor, DeleteIsRefusedWhileAnotherStationUsesAFeeOrStockTable)
         ASSERT_TRUE(other.useShared(busy));
         data::TableUse mine(path());
         ASSERT_TRUE(mine.useShared("rodeofee"));  // this station's own screens may hold it
-        const Outcome o = deleteRodeo(db, mine, 7);
-        EXPECT_FALSE(o.ok);
+        const data::Outcome o = deleteRodeo(db, mine, 7);
+        EXPECT_FALSE(o.ok());
         EXPECT_EQ(o.message, data::dataInUseMessage());
         EXPECT_EQ(count("rodeo", "rodnum=7"), 1);
         EXPECT_EQ(count("rodeofee", "rodnum=7"), 1);
@@ -225,7 +225,7 @@ TEST_F(RodeoEditor, FinancialItemsOfAStoredRodeoNumberOnAndTotal)
 {
     for (int n : {1, 2, 7}) add("roditems", {{"rodnum", 12}, {"linenum", n}, {"roddesc", "X"}});
     state.set("xrodeo", 12);
-    FinancialItems items(db, EditMode::Change);
+    FinancialItems items(db, data::EditMode::Change);
     ASSERT_TRUE(items.open(state));
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(nextLineNumber(items.records()), 8);
@@ -317,7 +317,7 @@ TEST_F(RodeoEditor, FeeScreenSaveNumbersOnlyAnAddedRow)
     row.set("fee", "20.00");
     applyFeeArithmetic(row, feeScreenAssocFee(db, 4, data::Fixed(50, 1)));  // rodeo not stored yet: the editor's 5.0
     const int i = fees.append(row);
-    ASSERT_TRUE(saveFeeRows(db, fees, state, i).ok);
+    ASSERT_TRUE(saveFeeRows(db, fees, state, i).ok());
     EXPECT_EQ(counter("rodfee"), 71);
     const auto goats = data::Table(db, "rodeofee").first("event='GOATS'");
     EXPECT_EQ(goats->integer("rodfee"), 71);
@@ -325,7 +325,7 @@ TEST_F(RodeoEditor, FeeScreenSaveNumbersOnlyAnAddedRow)
     EXPECT_EQ(goats->fixed("payout"), money(1900));
 
     fees.setValue(0, "adddoll", "100.00");
-    ASSERT_TRUE(saveFeeRows(db, fees, state, -1).ok);
+    ASSERT_TRUE(saveFeeRows(db, fees, state, -1).ok());
     EXPECT_EQ(counter("rodfee"), 71);
     EXPECT_EQ(data::Table(db, "rodeofee").first("event='BARRELS'")->fixed("adddoll"), money(10000));
 

@@ -155,7 +155,7 @@ TEST(SplitRule, LastFieldOfTheRowIsTheRest)
 TEST(PlacesToPay, NewRodeoArrowsResetBothTablesThenOpen)
 {
     data::Record copy = rodeoRecord();
-    PlacesToPay page(EditMode::Add);
+    PlacesToPay page(data::EditMode::Add);
     EXPECT_TRUE(page.activate(copy).isEmpty());
     EXPECT_EQ(page.spinner(), 0);
     for (int n = 1; n <= 10; ++n) EXPECT_TRUE(page.rowEnabled(n));
@@ -212,7 +212,7 @@ TEST(PlacesToPay, NewRodeoArrowsResetBothTablesThenOpen)
 TEST(PlacesToPay, TenPlacesOpensNoBandAndEnablesEverySplit)
 {
     data::Record copy = rodeoRecord();
-    PlacesToPay page(EditMode::Add);
+    PlacesToPay page(data::EditMode::Add);
     page.activate(copy);
     page.upClick(copy, 9);
     page.upClick(copy, 10);
@@ -232,7 +232,7 @@ TEST(PlacesToPay, StoredRodeoActivationOpensLevelOneOnlyAndArrowsFollow)
         for (int k = 1; k <= n; ++k) stored.set(splitField(n, k), "10.00");
 
     data::Record copy = stored;
-    PlacesToPay page(EditMode::Change);
+    PlacesToPay page(data::EditMode::Change);
     page.activate(copy);
     EXPECT_EQ(page.spinner(), 5);
     EXPECT_EQ(bands(copy, true, 1, 9), bands(stored, true, 1, 9));
@@ -279,7 +279,7 @@ TEST(PlacesToPay, StoredRodeoWithoutPlacesChangesNothing)
     copy.setInteger("lev4", 12);
     copy.set("pay10_1", "5.00");
     const data::Record before = copy;
-    PlacesToPay page(EditMode::Delete);
+    PlacesToPay page(data::EditMode::Delete);
     EXPECT_TRUE(page.activate(copy).isEmpty());
     EXPECT_EQ(copy, before);
     for (int n = 1; n <= 10; ++n) EXPECT_TRUE(page.rowEnabled(n));

@@ -59,8 +59,8 @@ void PrintTo(const Stats::Row& r, std::ostream* os)
 TEST_F(Stats, WorkedExampleRowsAndTotalsStoredAndShown)
 {
     data::Record copy = *storedRodeo(db, 3);
-    const StatsResult r = rebuildStats(db, EditMode::Change, copy);
-    ASSERT_TRUE(r.outcome.ok) << r.outcome.message.toStdString();
+    const StatsResult r = rebuildStats(db, data::EditMode::Change, copy);
+    ASSERT_TRUE(r.outcome.ok()) << r.outcome.message.toStdString();
 
     const QList<Row> expected{{"A", 2, "100.00", "100.00", "80.00"}, {"B", 1, "30.00", "0.00", "25.00"}};
     EXPECT_EQ(stored(3), expected);
@@ -81,13 +81,13 @@ TEST_F(Stats, EventsWithoutFeeRowsCountAsContestantsOnlyAndAmountsFollowTheFees)
     add("rstats", {{"rodnum", 3}, {"event", "C"}, {"rcount", 9}});
     entry(3, "SPRING", "C", 3, "Z, MEMBER");
     data::Record copy = *storedRodeo(db, 3);
-    ASSERT_TRUE(rebuildStats(db, EditMode::Delete, copy).outcome.ok);
+    ASSERT_TRUE(rebuildStats(db, data::EditMode::Delete, copy).outcome.ok());
     EXPECT_EQ(stored(3).size(), 2);
     expectTotals(copy, 3, 3, "130.00", "100.00", "205.00");
 
     // After a fee change the amounts follow the fee rows as they are now.
     ASSERT_TRUE(db.exec("UPDATE rodeofee SET fee=6000 WHERE rodnum=3 AND event='A'"));
-    ASSERT_TRUE(rebuildStats(db, EditMode::Change, copy).outcome.ok);
+    ASSERT_TRUE(rebuildStats(db, data::EditMode::Change, copy).outcome.ok());
     EXPECT_EQ(stored(3).first(), (Row{"A", 2, "120.00", "100.00", "80.00"}));
     expectTotals(*storedRodeo(db, 3), 3, 3, "150.00", "100.00", "205.00");
 }
@@ -96,7 +96,7 @@ TEST_F(Stats, SecondFeeRowOfAnEventGivesTheAddedMoneyOnly)
 {
     add("rodeofee", {{"rodnum", 3}, {"event", "A"}, {"fee", "99.00"}, {"payout", "99.00"}, {"adddoll", "20.00"}});
     data::Record copy = *storedRodeo(db, 3);
-    ASSERT_TRUE(rebuildStats(db, EditMode::Change, copy).outcome.ok);
+    ASSERT_TRUE(rebuildStats(db, data::EditMode::Change, copy).outcome.ok());
     EXPECT_EQ(stored(3).first(), (Row{"A", 2, "100.00", "20.00", "80.00"}));
     expectTotals(copy, 2, 3, "130.00", "20.00", "125.00");
 }
@@ -107,7 +107,7 @@ TEST_F(Stats, RodeoWithoutEntriesShowsItsAddedMoney)
     add("rodeofee", {{"rodnum", 4}, {"event", "A"}, {"fee", "50.00"}, {"adddoll", "100.00"}});
     add("rodeofee", {{"rodnum", 4}, {"event", "B"}, {"fee", "30.00"}, {"adddoll", "50.00"}});
     data::Record copy = *storedRodeo(db, 4);
-    ASSERT_TRUE(rebuildStats(db, EditMode::Change, copy).outcome.ok);
+    ASSERT_TRUE(rebuildStats(db, data::EditMode::Change, copy).outcome.ok());
     expectTotals(copy, 0, 0, "0.00", "150.00", "150.00");
     expectTotals(*storedRodeo(db, 4), 0, 0, "0.00", "150.00", "150.00");
     EXPECT_EQ(stored(4), (QList<Row>{{"A", 0, "0.00", "100.00", "0.00"}, {"B", 0, "0.00", "50.00", "0.00"}}));
@@ -119,7 +119,7 @@ TEST_F(Stats, AnotherRodeoOfTheSameNameDoesNotCount)
     add("rodeofee", {{"rodnum", 5}, {"event", "A"}, {"fee", "10.00"}});
     for (int i = 0; i < 4; ++i) entry(5, "SPRING", "A", 10 + i, "OTHER");
     data::Record copy = *storedRodeo(db, 3);
-    ASSERT_TRUE(rebuildStats(db, EditMode::Change, copy).outcome.ok);
+    ASSERT_TRUE(rebuildStats(db, data::EditMode::Change, copy).outcome.ok());
     expectTotals(copy, 2, 3, "130.00", "100.00", "205.00");
     EXPECT_EQ(stored(3).first().count, 2);
     EXPECT_TRUE(stored(5).isEmpty());  // no other rodeo's rows or record change
@@ -131,8 +131,8 @@ TEST_F(Stats, NewRodeoGetsRowsAndTotalsInItsCopyOnly)
     add("rodeofee", {{"rodnum", 6}, {"event", "A"}, {"fee", "50.00"}, {"adddoll", "75.00"}});
     data::Record copy = blankRodeo();
     copy.setInteger("rodnum", 6);
-    const StatsResult r = rebuildStats(db, EditMode::Add, copy);
-    ASSERT_TRUE(r.outcome.ok);
+    const StatsResult r = rebuildStats(db, data::EditMode::Add, copy);
+    ASSERT_TRUE(r.outcome.ok());
     ASSERT_EQ(r.rows.size(), 1);
     EXPECT_EQ(stored(6), (QList<Row>{{"A", 0, "0.00", "75.00", "0.00"}}));
     expectTotals(copy, 0, 0, "0.00", "75.00", "75.00");
@@ -142,12 +142,12 @@ TEST_F(Stats, NewRodeoGetsRowsAndTotalsInItsCopyOnly)
 TEST_F(Stats, AFailedRebuildKeepsTheOldRowsAndTotals)
 {
     data::Record copy = *storedRodeo(db, 3);
-    ASSERT_TRUE(rebuildStats(db, EditMode::Change, copy).outcome.ok);
+    ASSERT_TRUE(rebuildStats(db, data::EditMode::Change, copy).outcome.ok());
     entry(3, "SPRING", "B", 2, "Y, MEMBER");
     breakInserts("rstats");
     data::Record again = *storedRodeo(db, 3);
-    const StatsResult r = rebuildStats(db, EditMode::Change, again);
-    EXPECT_FALSE(r.outcome.ok);
+    const StatsResult r = rebuildStats(db, data::EditMode::Change, again);
+    EXPECT_FALSE(r.outcome.ok());
     EXPECT_FALSE(r.outcome.message.isEmpty());
     EXPECT_EQ(stored(3).size(), 2);
     expectTotals(again, 2, 3, "130.00", "100.00", "205.00");

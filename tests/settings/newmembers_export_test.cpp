@@ -64,13 +64,13 @@ TEST(NewMembers, ExportsTheSeasonsUnsentMembersAndStampsThem)
     const data::Record aBefore = f.byNum(1);
 
     const NewMembersResult r = f.run();
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.outcome.ok()) << r.outcome.message.toStdString();
     EXPECT_EQ(r.fileName, "XY03-0315.NEW");
     EXPECT_EQ(r.path, f.file("XY03-0315.NEW"));
     EXPECT_EQ(r.exported, 1);
-    EXPECT_EQ(r.message, "PROCESS COMPLETE...File XY03-0315.NEW has been generated!");
-    EXPECT_EQ(r.seconds, 5);
-    EXPECT_TRUE(r.bell);
+    EXPECT_EQ(r.outcome.message, "PROCESS COMPLETE...File XY03-0315.NEW has been generated!");
+    EXPECT_EQ(r.outcome.seconds, 5);
+    EXPECT_TRUE(r.outcome.bell);
 
     const data::OwnTableContents file = f.readBack("XY03-0315.NEW");
     ASSERT_TRUE(file.ok) << file.error.toStdString();
@@ -93,9 +93,9 @@ TEST(NewMembers, ExportsTheSeasonsUnsentMembersAndStampsThem)
     // The same day again: the file is replaced by one with no rows, nothing is stamped.
     const data::Record aStamped = f.byNum(1);
     const NewMembersResult again = f.run();
-    ASSERT_TRUE(again.ok) << again.error.toStdString();
+    ASSERT_TRUE(again.outcome.ok()) << again.outcome.message.toStdString();
     EXPECT_EQ(again.exported, 0);
-    EXPECT_EQ(again.message, r.message);
+    EXPECT_EQ(again.outcome.message, r.outcome.message);
     const data::OwnTableContents empty = f.readBack("XY03-0315.NEW");
     ASSERT_TRUE(empty.ok) << empty.error.toStdString();
     EXPECT_TRUE(empty.rows.isEmpty());
@@ -107,7 +107,7 @@ TEST(NewMembers, ExportsTheSeasonsUnsentMembersAndStampsThem)
 TEST(NewMembers, FileColumnsAreEveryMemberFieldThenRegion)
 {
     Office f;
-    ASSERT_TRUE(f.run().ok);
+    ASSERT_TRUE(f.run().outcome.ok());
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "peek");
     {
         db.setDatabaseName(f.file("XY03-0315.NEW"));
@@ -149,9 +149,9 @@ TEST(NewMembers, AStateCodeThatIsNoNameRefusesAndWritesNothing)
         Office f;
         ASSERT_TRUE(f.db.exec("UPDATE sysinfo SET rstate=?", {QString(rstate)}));
         const NewMembersResult r = f.run();
-        EXPECT_FALSE(r.ok);
-        EXPECT_FALSE(r.error.isEmpty());
-        EXPECT_TRUE(r.message.isEmpty());
+        EXPECT_FALSE(r.outcome.ok());
+        EXPECT_FALSE(r.outcome.message.isEmpty());
+        EXPECT_FALSE(r.outcome.ok());
         EXPECT_EQ(f.byNum(1).text("stateinfo"), "");
         EXPECT_EQ(f.folderFiles(), QStringList{"qv.db"});
         EXPECT_TRUE(QDir(f.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden) == QStringList{".locks"});
@@ -166,7 +166,7 @@ TEST(NewMembers, StoredOrderAndOnlyTheSeason)
     ASSERT_TRUE(f.rider.remove(f.byNum(1).id()));  // deleted: neither exported nor stamped
     f.add(6, "F", 2011, QDate(), false);
     const NewMembersResult r = f.run();
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.outcome.ok()) << r.outcome.message.toStdString();
     const data::OwnTableContents file = f.readBack(r.fileName);
     ASSERT_EQ(file.rows.size(), 2);
     EXPECT_EQ(file.rows[0].record.integer("ridnum"), 4);
@@ -181,9 +181,9 @@ TEST(NewMembers, AFileThatCannotBeWrittenStampsNothing)
     Office f;
     ASSERT_TRUE(QDir(f.path()).mkdir("XY03-0315.NEW"));
     const NewMembersResult r = f.run();
-    EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.error.contains("XY03-0315.NEW")) << r.error.toStdString();
-    EXPECT_TRUE(r.message.isEmpty());
+    EXPECT_FALSE(r.outcome.ok());
+    EXPECT_TRUE(r.outcome.message.contains("XY03-0315.NEW")) << r.outcome.message.toStdString();
+    EXPECT_FALSE(r.outcome.ok());
     EXPECT_EQ(f.byNum(1).text("stateinfo"), "");
     EXPECT_EQ(f.folderFiles(), QStringList{"qv.db"});
 }
@@ -191,7 +191,7 @@ TEST(NewMembers, AFileThatCannotBeWrittenStampsNothing)
 TEST(NewMembers, StampsThatCannotBeStoredTakeTheFileBack)
 {
     Office f;
-    ASSERT_TRUE(f.run().ok);  // A is in this morning's file
+    ASSERT_TRUE(f.run().outcome.ok());  // A is in this morning's file
     f.add(4, "D", 2011, QDate(), true);
     const QByteArray morning = [&] {
         QFile m(f.file("XY03-0315.NEW"));
@@ -207,9 +207,9 @@ TEST(NewMembers, StampsThatCannotBeStoredTakeTheFileBack)
     ASSERT_TRUE(hold.next());
 
     const NewMembersResult r = f.run();
-    EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.inUse);
-    EXPECT_EQ(r.error, data::dataInUseMessage());
+    EXPECT_FALSE(r.outcome.ok());
+    EXPECT_TRUE(r.outcome.isRefused());
+    EXPECT_EQ(r.outcome.message, data::dataInUseMessage());
     hold.finish();
     other.exec("ROLLBACK");
 
@@ -221,7 +221,7 @@ TEST(NewMembers, StampsThatCannotBeStoredTakeTheFileBack)
 
     // Once the other station has finished, the export goes through.
     const NewMembersResult later = f.run();
-    ASSERT_TRUE(later.ok) << later.error.toStdString();
+    ASSERT_TRUE(later.outcome.ok()) << later.outcome.message.toStdString();
     EXPECT_EQ(later.exported, 1);
     EXPECT_EQ(f.byNum(4).text("stateinfo"), "2011-03-15");
 }
@@ -234,14 +234,14 @@ TEST(NewMembers, MemberTableHeldElsewhereStopsBeforeAnything)
         data::TableUse otherStation(f.path());
         ASSERT_TRUE(otherStation.useExclusive(table));
         const NewMembersResult r = f.run();
-        EXPECT_FALSE(r.ok);
-        EXPECT_TRUE(r.inUse);
-        EXPECT_EQ(r.error, data::dataInUseMessage());
+        EXPECT_FALSE(r.outcome.ok());
+        EXPECT_TRUE(r.outcome.isRefused());
+        EXPECT_EQ(r.outcome.message, data::dataInUseMessage());
         EXPECT_EQ(f.byNum(1).text("stateinfo"), "");
         EXPECT_EQ(f.folderFiles(), QStringList{"qv.db"});
         EXPECT_TRUE(f.use.held().isEmpty());
         otherStation.closeAll();
-        EXPECT_TRUE(f.run().ok);
+        EXPECT_TRUE(f.run().outcome.ok());
         EXPECT_TRUE(f.use.held().isEmpty());
     }
 }

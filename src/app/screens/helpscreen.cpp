@@ -179,7 +179,7 @@ void HelpScreen::writeText()
         failed_ = true;
         failedText_ = typed;
         if (ctx().interaction)
-            ctx().interaction->tell(kTitle, QStringLiteral("The help text could not be saved: ") + db.lastError().message,
+            ctx().interaction->tell(kTitle, QStringLiteral("The help text could not be saved: ") + db.lastError().userMessage(),
                                     ui::Icon::Stop);
         return;
     }

@@ -145,17 +145,16 @@ void UtilityMenu::paintEvent(QPaintEvent*)
 void UtilityMenu::newMembersToState()
 {
     closeAllTables();
-    const settings::Question q = settings::newMembersQuestion();
-    if (ctx().interaction->ask(q.title, q.text(), ui::Icon::Stop, ui::Button::No) != ui::Button::Yes) return;
+    const data::Outcome q = settings::newMembersQuestion();
+    if (ctx().interaction->ask(q.title, q.message, q.icon, ui::Button::No) != ui::Button::Yes) return;
     const QDate today = ctx().clock ? ctx().clock->today() : QDate::currentDate();
     const settings::NewMembersResult r =
         settings::exportNewMembers(*ctx().db, *ctx().tables, ctx().state->integer(QStringLiteral("xcurryear")), today);
-    if (!r.ok) {
-        ctx().interaction->tell(QStringLiteral("ERROR"), r.inUse && r.error.isEmpty() ? data::dataInUseMessage() : r.error,
-                                ui::Icon::Stop);
+    if (!r.outcome.ok()) {
+        ui::present(*ctx().interaction, data::Outcome(r.outcome).inBox(QStringLiteral("ERROR")));
         return;
     }
-    ctx().interaction->timed(r.message, r.seconds, r.bell);
+    ui::present(*ctx().interaction, r.outcome);
 }
 
 }  // namespace app

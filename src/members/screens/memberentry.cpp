@@ -80,7 +80,7 @@ MembershipScreen::MembershipScreen(const ui::AppContext& ctx, QWidget* parent)
     setHelpId(QString(), ui::HelpPolicy::None);  // F1 shows the member list's topic
 
     data::AppState& st = *ctx.state;
-    mode_ = editModeFrom(st.str(QStringLiteral("add_upd")));
+    mode_ = data::editModeFrom(st.str(QStringLiteral("add_upd")), data::EditMode::Change);
     ropest_ = st.str(QStringLiteral("xropest")).trimmed();
     curryear_ = static_cast<int>(st.integer(QStringLiteral("xcurryear")));
     copy_ = loadScreenCopy(st);
@@ -431,7 +431,7 @@ QWidget* MembershipScreen::fieldWidget(const QString& field) const
 
 void MembershipScreen::activated()
 {
-    if (mode_ == EditMode::Change) {
+    if (mode_ == data::EditMode::Change) {
         const QString morf = copy_.text(QStringLiteral("morf")).trimmed();
         morf_->setChoice(morf == QLatin1String("M") ? 0 : morf == QLatin1String("F") ? 1 : -1);
         const qint64 yrs = copy_.integer(QStringLiteral("plenz_yrs"));
@@ -447,7 +447,7 @@ void MembershipScreen::activated()
     clss_->setChoice(clss == QLatin1String("HS") ? 0 : clss == QLatin1String("JH") ? 1 : -1);
     const DivisionAtActivation div = divisionAtActivation(clss, copy_.text(QStringLiteral("natmemnum")), ropest_);
     if (div.missing) {
-        ctx().interaction->timed(div.missing->text, div.missing->seconds, div.missing->bell);
+        ui::present(*ctx().interaction, *div.missing);
     } else if (div.natmemnum != copy_.text(QStringLiteral("natmemnum"))) {
         setNatmemnum(div.natmemnum);
     }
@@ -475,8 +475,7 @@ void MembershipScreen::setNatmemnum(const QString& number)
 void MembershipScreen::leaveDivision()
 {
     if (!copy_.text(QStringLiteral("clss")).trimmed().isEmpty()) return;
-    const Notice n = divisionMissingNotice();
-    ctx().interaction->timed(n.text, n.seconds, n.bell);
+    ui::present(*ctx().interaction, divisionMissingNotice());
     // The cursor goes back, but a button clicked meanwhile still runs, so
     // "Exit" always leaves a screen on which no division was chosen.
     QWidget* back = clss_->option(0);
@@ -580,24 +579,18 @@ void MembershipScreen::save()
 {
     if (!ctx().db) return;
     MemberRoll roll(*ctx().db);
-    const SaveResult res = mode_ == EditMode::Add ? roll.addMember(copy_) : roll.saveChanges(copy_);
-    if (res.outcome == SaveResult::Refused) {
-        const SaveRefusal& r = *res.refusal;
-        ui::MessageBox box;
-        box.title = r.title;
-        box.text = r.text;
-        box.icon = r.stopIcon ? ui::Icon::Stop : ui::Icon::None;
-        box.bellFirst = r.bell;
-        ctx().interaction->message(box);
-        if (QWidget* w = fieldWidget(r.field)) w->setFocus(Qt::OtherFocusReason);
+    const SaveResult res = mode_ == data::EditMode::Add ? roll.addMember(copy_) : roll.saveChanges(copy_);
+    if (!res.focusField.isEmpty()) {
+        ui::present(*ctx().interaction, res.outcome);
+        if (QWidget* w = fieldWidget(res.focusField)) w->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (res.outcome == SaveResult::Failed) {
-        ctx().interaction->tell(windowTitle(), res.error, ui::Icon::Stop);
+    if (!res.ok()) {
+        ui::present(*ctx().interaction, data::Outcome(res.outcome).inBox(windowTitle()));
         return;
     }
     ctx().state->set(QStringLiteral("xrider"), res.row.integer(QStringLiteral("ridnum")));
-    ctx().interaction->timed(res.done.text, res.done.seconds, res.done.bell);
+    ui::present(*ctx().interaction, res.outcome);
     blankScreenCopy(*ctx().state);
     closeScreen();
 }

@@ -30,7 +30,7 @@ public:
     MembershipScreen(const ui::AppContext& ctx, QWidget* parent = nullptr);
     ~MembershipScreen() override;
 
-    EditMode mode() const { return mode_; }
+    data::EditMode mode() const { return mode_; }
     const data::Record& copy() const { return copy_; }
 
 protected:
@@ -63,7 +63,7 @@ private:
     void exit();
     QWidget* fieldWidget(const QString& field) const;
 
-    EditMode mode_;
+    data::EditMode mode_ = data::EditMode::Change;
     QString ropest_;    // xropest
     int curryear_ = 0;  // xcurryear
     data::Record copy_;

@@ -94,9 +94,9 @@ void MemberListScreen::onDelete(const data::Record& current)
     if (ia.ask(deleteQuestionTitle(), deleteQuestionText(), ui::Icon::Stop, ui::Button::No) == ui::Button::Yes) {
         const DeleteResult r = deleteMember(*ctx().db, *ctx().tables, current.integer(QStringLiteral("ridnum")));
         if (r.deleted) {
-            for (const Notice& n : r.notices) ia.timed(n.text, n.seconds, n.bell);
-        } else if (!r.error.isEmpty()) {
-            ia.tell(windowTitle(), r.error, ui::Icon::Stop);
+            for (const data::Outcome& n : r.notices) ui::present(ia, n);
+        } else {
+            ui::present(ia, data::Outcome(r.outcome).inBox(windowTitle()));
         }
     }
     grid()->refresh();

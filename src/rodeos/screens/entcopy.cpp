@@ -107,11 +107,11 @@ void EntCopyScreen::copy()
     std::optional<CopyTarget> target;
     if (target_) target = CopyTarget{target_->integer(QStringLiteral("rodnum")), target_->text(QStringLiteral("rname"))};
     const CopyEntriesResult r = copyEntries(*ctx().db, ctx().state->integer(QStringLiteral("xrodeo")), target);
-    const Outcome& o = r.outcome;
+    const data::Outcome& o = r.outcome;
     if (!r.closes) {
         // A refusal or a failure: nothing written, another pick may follow.
         ctx().interaction->tell(o.title.isEmpty() ? caption() : o.title,
-                                o.message.isEmpty() ? data::dataInUseMessage() : o.message, ui::Icon::Stop, o.bell);
+                                o.message, ui::Icon::Stop, o.bell);
         return;
     }
     copyButton_->setEnabled(false);

@@ -320,9 +320,9 @@ void FeesScreen::save()
     if (mode_ == Mode::Rest) return;
     const QList<qint64> before = ids();
     const qint64 editedId = mode_ == Mode::Changing && boundRow() >= 0 ? view_->row(boundRow()).id() : 0;
-    const Outcome o = saveFeeRows(*ctx().db, *view_, *ctx().state, mode_ == Mode::Adding ? row_ : -1);
-    if (!o.ok) {
-        ctx().interaction->tell(caption(), o.message.isEmpty() ? data::dataInUseMessage() : o.message, ui::Icon::Stop);
+    const data::Outcome o = saveFeeRows(*ctx().db, *view_, *ctx().state, mode_ == Mode::Adding ? row_ : -1);
+    if (!o.ok()) {
+        ctx().interaction->tell(caption(), o.message, ui::Icon::Stop);
         return;
     }
     qint64 land = editedId;
@@ -367,9 +367,9 @@ void FeesScreen::remove()
         ui::Button::Yes)
         return;
     view_->remove(r);
-    const Outcome o = saveFeeRows(*ctx().db, *view_, *ctx().state, -1);
-    if (!o.ok)
-        ctx().interaction->tell(caption(), o.message.isEmpty() ? data::dataInUseMessage() : o.message, ui::Icon::Stop);
+    const data::Outcome o = saveFeeRows(*ctx().db, *view_, *ctx().state, -1);
+    if (!o.ok())
+        ctx().interaction->tell(caption(), o.message, ui::Icon::Stop);
     feeGrid_->refresh();
     showRow();
     feeGrid_->setFocus(Qt::OtherFocusReason);
@@ -380,8 +380,8 @@ bool FeesScreen::commitPending()
     if (!view_->isDirty()) return true;
     ctx().db->clearError();
     if (view_->commit()) return true;
-    const QString why = ctx().db->lastError().message;
-    ctx().interaction->tell(caption(), why.isEmpty() ? data::dataInUseMessage() : why, ui::Icon::Stop);
+    const QString why = ctx().db->lastError().userMessage();
+    ctx().interaction->tell(caption(), why, ui::Icon::Stop);
     return false;
 }
 

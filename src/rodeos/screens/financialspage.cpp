@@ -50,7 +50,7 @@ const QString kTitle = QStringLiteral("Rodeo Entry Screen");
 }  // namespace
 
 FinancialsPage::FinancialsPage(const ui::AppContext& ctx, RodeoEditorState& state, QWidget* parent)
-    : RodeoPage(ctx, state, parent), items_(*ctx.db, editModeFrom(state.mode))
+    : RodeoPage(ctx, state, parent), items_(*ctx.db, state.mode)
 {
     setObjectName(QStringLiteral("financialsPage"));
     rows_ = std::make_unique<ui::ListSource>(*data::findTable(QStringLiteral("roditems")));
@@ -210,8 +210,8 @@ void FinancialsPage::shown()
 {
     // The values of the general and payout pages are stored at once.
     if (!st_.isAdd()) {
-        const Outcome o = writeRodeoCopy(*ctx_.db, st_.copy);
-        if (!o.ok) ctx_.interaction->tell(kTitle, o.message, ui::Icon::Stop);
+        const data::Outcome o = writeRodeoCopy(*ctx_.db, st_.copy);
+        if (!o.ok()) ctx_.interaction->tell(kTitle, o.message, ui::Icon::Stop);
     }
     showTotals();
     if (inEntry()) return;
@@ -273,7 +273,7 @@ void FinancialsPage::cancel()
 void FinancialsPage::failed()
 {
     const QString why = items_.lastError();
-    ctx_.interaction->tell(kTitle, why.isEmpty() ? data::dataInUseMessage() : why, ui::Icon::Stop);
+    ctx_.interaction->tell(kTitle, why, ui::Icon::Stop);
 }
 
 }  // namespace rodeos

@@ -260,8 +260,8 @@ void GeneralPage::dateLeft()
     st_.copy.setText(QStringLiteral("rdate"), date_->isoValue());
     if (!applyRodeoDate(*st_.perfview1, *ctx_.state, st_.copy.date(QStringLiteral("rdate")))) {
         st_.perfview1->revert();
-        const QString why = ctx_.db->lastError().message;
-        ctx_.interaction->tell(QStringLiteral("Rodeo Entry Screen"), why.isEmpty() ? data::dataInUseMessage() : why,
+        const QString why = ctx_.db->lastError().userMessage();
+        ctx_.interaction->tell(QStringLiteral("Rodeo Entry Screen"), why,
                                ui::Icon::Stop);
     }
     emit datesApplied();
@@ -269,8 +269,8 @@ void GeneralPage::dateLeft()
 
 void GeneralPage::recalculate()
 {
-    const StatsResult r = rebuildStats(*ctx_.db, editModeFrom(st_.mode), st_.copy);
-    if (!r.outcome.ok) {
+    const StatsResult r = rebuildStats(*ctx_.db, st_.mode, st_.copy);
+    if (!r.outcome.ok()) {
         ctx_.interaction->tell(QStringLiteral("Rodeo Entry Screen"), r.outcome.message, ui::Icon::Stop);
         return;
     }

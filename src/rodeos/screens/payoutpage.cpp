@@ -168,7 +168,7 @@ PlacesToPay& PayoutPage::places()
     // The editor sets its mode before the first activation; the spinner's
     // session starts with the mode it is used in.
     if (!places_ || placesMode_ != st_.mode) {
-        places_.emplace(editModeFrom(st_.mode));
+        places_.emplace(st_.mode);
         placesMode_ = st_.mode;
     }
     return *places_;

@@ -58,7 +58,7 @@ private:
     void showEnabled();
 
     std::optional<PlacesToPay> places_;
-    QString placesMode_;
+    data::EditMode placesMode_ = data::EditMode::List;
     QHash<QString, ui::MoneyEdit*> fields_;
     PlacesSpinner* spin_ = nullptr;
 };

@@ -203,7 +203,7 @@ void PerformancesPage::remove()
     if (r < 0) return;
     if (!deletePerformance(*st_.perfview1, *ctx_.state, r)) {
         st_.perfview1->revert();
-        ctx_.interaction->tell(QStringLiteral("Rodeo Entry Screen"), ctx_.db->lastError().message, ui::Icon::Stop);
+        ctx_.interaction->tell(QStringLiteral("Rodeo Entry Screen"), ctx_.db->lastError().userMessage(), ui::Icon::Stop);
     }
     grid_->refresh();
 }
@@ -223,8 +223,8 @@ void PerformancesPage::save()
     }
     if (!savePerformance(*st_.perfview1, *ctx_.state, at, copy_, ev, st_.copy.date(QStringLiteral("rdate")))) {
         st_.perfview1->revert();
-        const QString why = ctx_.db->lastError().message;
-        ctx_.interaction->tell(QStringLiteral("Rodeo Entry Screen"), why.isEmpty() ? data::dataInUseMessage() : why,
+        const QString why = ctx_.db->lastError().userMessage();
+        ctx_.interaction->tell(QStringLiteral("Rodeo Entry Screen"), why,
                                ui::Icon::Stop);
         return;
     }

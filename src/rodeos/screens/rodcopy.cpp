@@ -79,8 +79,8 @@ void RodCopyScreen::copy()
     cancelButton_->setEnabled(false);
     const CopyRodeoResult r =
         copyRodeo(*ctx().db, ctx().state->integer(QStringLiteral("xrodeo")), newName_->value());
-    if (!r.outcome.ok) {
-        ctx().interaction->tell(caption(), r.outcome.message.isEmpty() ? data::dataInUseMessage() : r.outcome.message,
+    if (!r.outcome.ok()) {
+        ctx().interaction->tell(caption(), r.outcome.message,
                                 ui::Icon::Stop);
         copyButton_->setEnabled(true);
         cancelButton_->setEnabled(true);

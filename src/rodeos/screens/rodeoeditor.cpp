@@ -48,16 +48,6 @@ const QStringList& editorTables()
     return t;
 }
 
-QString modeText(EditMode m)
-{
-    switch (m) {
-    case EditMode::Add: return QStringLiteral("A");
-    case EditMode::Delete: return QStringLiteral("D");
-    case EditMode::Change: break;
-    }
-    return QStringLiteral("C");
-}
-
 }  // namespace
 
 QStringList RodeoEditor::pageCaptions()
@@ -67,12 +57,12 @@ QStringList RodeoEditor::pageCaptions()
 }
 
 RodeoEditor::RodeoEditor(const ui::AppContext& ctx, QWidget* parent)
-    : ui::Screen(ctx, QStringLiteral("rodeo4"), parent), mode_(editModeFrom(ctx.state->str(QStringLiteral("add_upd"))))
+    : ui::Screen(ctx, QStringLiteral("rodeo4"), parent), mode_(data::editModeFrom(ctx.state->str(QStringLiteral("add_upd")), data::EditMode::Change))
 {
     setWindowTitle(caption());
     setHelpId(QStringLiteral("rodeo3-1"), ui::HelpPolicy::None);  // stored by activated() and the pages
 
-    st_.mode = modeText(mode_);
+    st_.mode = mode_;
     st_.copy = blankRodeo();
     rstatview_ = std::make_unique<data::View>(*ctx.db, QStringLiteral("rstatview"));
     perfview1_ = std::make_unique<data::View>(*ctx.db, QStringLiteral("perfview1"));
@@ -135,9 +125,9 @@ void RodeoEditor::aboutToRun()
         rstatview_->open(state);
         perfview1_->open(state);
         rodfeeview_->open(state);
-        if (mode_ == EditMode::Add) {
+        if (mode_ == data::EditMode::Add) {
             const NewRodeo n = beginAdd(*ctx().db, state);
-            if (n.outcome.ok)
+            if (n.outcome.ok())
                 st_.copy = n.copy;
             else
                 refusal = n.outcome.message;
@@ -164,7 +154,7 @@ void RodeoEditor::aboutToRun()
 void RodeoEditor::activated()
 {
     holdTables();
-    if (mode_ != EditMode::Add)
+    if (mode_ != data::EditMode::Add)
         if (auto r = storedRodeo(*ctx().db, st_.copy.integer(QStringLiteral("rodnum")))) st_.copy = *r;
     storeHelpId(QStringLiteral("rodeo3-1"));
     // The general page goes last: it takes the focus.
@@ -216,15 +206,15 @@ void RodeoEditor::copyChangedBy(RodeoPage* page)
 
 void RodeoEditor::tellFailure(const QString& message)
 {
-    ctx().interaction->tell(caption(), message.isEmpty() ? data::dataInUseMessage() : message, ui::Icon::Stop);
+    ctx().interaction->tell(caption(), message, ui::Icon::Stop);
 }
 
 void RodeoEditor::save()
 {
     for (RodeoPage* p : pages_) p->flush();
-    const Outcome o = saveRodeo(*ctx().db, mode_, st_.copy, static_cast<int>(st_.copy.integer(QStringLiteral("payplace"))),
+    const data::Outcome o = saveRodeo(*ctx().db, mode_, st_.copy, static_cast<int>(st_.copy.integer(QStringLiteral("payplace"))),
                                 financials_->itemsOfThisAdd());
-    if (!o.ok) {
+    if (!o.ok()) {
         if (o.message != kNoNameMessage) {
             tellFailure(o.message);
             return;
@@ -240,14 +230,14 @@ void RodeoEditor::save()
 void RodeoEditor::remove()
 {
     // A rodeo being added is not stored yet: "Delete" leaves like "Cancel".
-    if (mode_ == EditMode::Add) {
+    if (mode_ == data::EditMode::Add) {
         cancel();
         return;
     }
     ui::Interaction& in = *ctx().interaction;
     if (in.ask(kDeleteTitle, kDeleteQuestion, ui::Icon::Stop, ui::Button::No) == ui::Button::Yes) {
-        const Outcome o = deleteRodeo(*ctx().db, *ctx().tables, ctx().state->integer(QStringLiteral("xrodeo")));
-        if (!o.ok) {
+        const data::Outcome o = deleteRodeo(*ctx().db, *ctx().tables, ctx().state->integer(QStringLiteral("xrodeo")));
+        if (!o.ok()) {
             tellFailure(o.message);
             return;
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rodeos/outcome.h"
+#include "data/outcome.h"
 #include "rodeos/screens/rodeopage.h"
 #include "ui/screen.h"
 
@@ -37,7 +37,7 @@ public:
 
     void aboutToRun() override;
 
-    EditMode mode() const { return mode_; }
+    data::EditMode mode() const { return mode_; }
     const RodeoEditorState& editorState() const { return st_; }
     QTabWidget* pages() const { return tabs_; }
     RodeoPage* page(int i) const { return pages_.value(i); }
@@ -61,7 +61,7 @@ private:
     void cancel();
     void tellFailure(const QString& message);
 
-    EditMode mode_;
+    data::EditMode mode_;
     RodeoEditorState st_;
     std::unique_ptr<data::View> rstatview_;
     std::unique_ptr<data::View> perfview1_;

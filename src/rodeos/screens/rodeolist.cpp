@@ -96,8 +96,8 @@ void RodeoList::copyEntries()
     if (!r) return;
     selectRodeo(*r);
     if (!buildTmprodeo(*ctx().db)) {
-        const QString why = ctx().db->lastError().message;
-        ctx().interaction->tell(caption(), why.isEmpty() ? data::dataInUseMessage() : why, ui::Icon::Stop);
+        const QString why = ctx().db->lastError().userMessage();
+        ctx().interaction->tell(caption(), why, ui::Icon::Stop);
         return;
     }
     openChild(QStringLiteral("entcopy"));

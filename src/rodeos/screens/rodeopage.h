@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/outcome.h"
 #include "data/record.h"
 #include "ui/appcontext.h"
 
@@ -15,8 +16,8 @@ namespace rodeos {
 // record, the edit mode and the buffered views the editor opened.
 struct RodeoEditorState {
     data::Record copy;          // screen copy of the `rodeo` row
-    QString mode;               // "A" add, "C" change, "D" delete
-    bool isAdd() const { return mode == QLatin1String("A"); }
+    data::EditMode mode = data::EditMode::Change;
+    bool isAdd() const { return mode == data::EditMode::Add; }
     data::View* rstatview = nullptr;
     data::View* ritemview = nullptr;  // stays null: the "Financials" page keeps the items (rodeos::FinancialItems)
     data::View* perfview1 = nullptr;

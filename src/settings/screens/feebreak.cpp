@@ -81,7 +81,7 @@ private:
     bool failed()
     {
         const data::DbError e = db_.lastError();
-        error_ = e.kind == data::DbError::InUse || e.message.isEmpty() ? data::dataInUseMessage() : e.message;
+        error_ = e.userMessage();
         return false;
     }
 

@@ -247,7 +247,7 @@ QueryResult runQuery(data::Database& db, const QuerySpec& query)
     db.clearError();
     r.rows = t.select(where.join(QStringLiteral(" AND ")), binds, orderBy);
     if (db.lastError()) {
-        r.error = db.lastError().kind == data::DbError::InUse ? data::dataInUseMessage() : db.lastError().message;
+        r.error = db.lastError().userMessage();
         r.rows.clear();
     }
     return r;

@@ -139,8 +139,7 @@ void QueryDictionary::failed()
 {
     const data::DbError e = ctx().db->lastError();
     ctx().interaction->tell(QStringLiteral("Data Dictionary"),
-                            e.kind == data::DbError::InUse || e.kind == data::DbError::None ? data::dataInUseMessage()
-                                                                                             : e.message,
+                            e ? e.userMessage() : data::dataInUseMessage(),
                             ui::Icon::Stop);
 }
 

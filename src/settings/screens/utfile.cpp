@@ -360,8 +360,8 @@ void SettingsEditor::passwordLeft()
     if (passwordRetyped_) {
         data::Settings s(*ctx().db);
         if (!s.writeFtpPassword(password_->text())) {
-            const QString why = ctx().db->lastError().message;
-            ctx().interaction->tell(caption(), why.isEmpty() ? data::dataInUseMessage() : why, ui::Icon::Stop);
+            const QString why = ctx().db->lastError().userMessage();
+            ctx().interaction->tell(caption(), why, ui::Icon::Stop);
             return;  // still retyped: leaving again tries again
         }
         passwordStored_ = !password_->text().isEmpty();
@@ -379,8 +379,8 @@ void SettingsEditor::exitSaved()
 {
     const std::optional<data::Record> row = data::Settings(*ctx().db).read();
     if (!row) {
-        const QString why = ctx().db->lastError().message;
-        ctx().interaction->tell(caption(), why.isEmpty() ? data::dataInUseMessage() : why, ui::Icon::Stop);
+        const QString why = ctx().db->lastError().userMessage();
+        ctx().interaction->tell(caption(), why, ui::Icon::Stop);
         return;
     }
     ctx().state->loadSettingsCopies(*row, false);
