@@ -51,6 +51,14 @@ QStringList goFields(const char* base)
     return out;
 }
 
+// The log the statements of this thread record into, while a logged run lasts.
+thread_local StoreLog* tLog = nullptr;
+
+struct Logging {
+    explicit Logging(StoreLog* log) { tLog = log; }
+    ~Logging() { tLog = nullptr; }
+};
+
 // One prepared statement on the connection's handle.
 class Stmt {
 public:
@@ -59,6 +67,10 @@ public:
     {
         const int rc = sqlite3_prepare_v2(h, sql.toUtf8().constData(), -1, &s_, nullptr);
         if (rc != SQLITE_OK) fail(h_, rc, doing_, table_);
+        if (tLog) {
+            tLog->statements.push_back({sql, qstrcmp(doing, "read") == 0, {}});
+            rec_ = static_cast<int>(tLog->statements.size()) - 1;
+        }
     }
     ~Stmt() { sqlite3_finalize(s_); }
     Stmt(const Stmt&) = delete;
@@ -73,17 +85,24 @@ public:
     }
     void run()
     {
+        if (rec_ >= 0) {
+            tLog->statements[rec_].rows.push_back(std::move(binds_));
+            binds_.clear();
+        }
         const int rc = sqlite3_step(s_);
         if (rc != SQLITE_DONE && rc != SQLITE_ROW) fail(h_, rc, doing_, table_);
+        if (rec_ >= 0) tLog->statements[rec_].changes += sqlite3_changes(h_);
         sqlite3_reset(s_);
     }
     Stmt& bind(int i, std::int64_t v)
     {
+        if (rec_ >= 0) binds_.push_back(v);
         sqlite3_bind_int64(s_, i, v);
         return *this;
     }
     Stmt& bind(int i, const QString& v)
     {
+        if (rec_ >= 0) binds_.push_back(v);
         const QByteArray u = v.toUtf8();
         sqlite3_bind_text(s_, i, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
         return *this;
@@ -100,6 +119,8 @@ private:
     sqlite3_stmt* s_ = nullptr;
     const char* table_;
     const char* doing_;
+    int rec_ = -1;
+    std::vector<StoreLog::Value> binds_;
 };
 
 QStringList entryReadFields()
@@ -369,8 +390,9 @@ void storeAll(sqlite3* h, const Season& before, const Season& after, const RunRe
 
 }  // namespace
 
-bool load(data::Database& db, Season& into, QString* error)
+bool load(data::Database& db, Season& into, QString* error, StoreLog* log)
 {
+    Logging logging(log);
     sqlite3* h = handleOf(db);
     try {
         if (!h) throw StoreError{QStringLiteral("The data folder is not open.")};
@@ -382,8 +404,10 @@ bool load(data::Database& db, Season& into, QString* error)
     }
 }
 
-bool store(data::Database& db, const Season& before, const Season& after, const RunResult& run, QString* error)
+bool store(data::Database& db, const Season& before, const Season& after, const RunResult& run, QString* error,
+           StoreLog* log)
 {
+    Logging logging(log);
     sqlite3* h = handleOf(db);
     try {
         if (!h) throw StoreError{QStringLiteral("The data folder is not open.")};
@@ -395,7 +419,7 @@ bool store(data::Database& db, const Season& before, const Season& after, const 
     }
 }
 
-RunResult calculate(data::Database& db, const std::vector<Press>& presses, std::int64_t bonusPoints)
+RunResult calculate(data::Database& db, const std::vector<Press>& presses, std::int64_t bonusPoints, StoreLog* log)
 {
     RunResult failed;
     failed.ok = false;
@@ -408,12 +432,12 @@ RunResult calculate(data::Database& db, const std::vector<Press>& presses, std::
         return failed;
     }
     Season season;
-    if (!load(db, season, &failed.error)) return failed;
+    if (!load(db, season, &failed.error, log)) return failed;
     season.bonusPoints = bonusPoints;
     const Season before = season;
     RunResult r = run(season, presses);
     if (!r.ok) return r;
-    if (!store(db, before, season, r, &failed.error)) return failed;
+    if (!store(db, before, season, r, &failed.error, log)) return failed;
     if (!tx.commit()) {
         failed.error = db.lastError().kind == data::DbError::InUse ? data::dataInUseMessage()
                                                                     : QStringLiteral("The calculation could not be stored.");
