@@ -1,0 +1,261 @@
+#include "entries/screens/dialogs.h"
+#include "screens_fixture.h"
+#include "ui/optiongroup.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTextEdit>
+
+using namespace entrytest;
+using entries::FeeScreen;
+using entries::ScoresEntry;
+
+namespace {
+
+// Money tracking on; class "HS" has an office charge kept once per rodeo, a
+// stock charge due in rough-stock events only and an insurance line not kept;
+// class "JH" has none. Members 102 to 104 are "JH"; 104 is not a member.
+struct EntryDialogs : ::testing::Test, EntryDesk {
+    EntryDialogs()
+    {
+        tracking(true);
+        brk(3, "Office Charge", 500, 500, true, true);
+        brk(4, "Stock Charge", 1500, 0, true, false);
+        brk(6, "Insurance", 200, 200, false, false);
+        member(102, "WHITE", "ANN", "CASPER", "WY0321", "JH");
+        member(103, "JONES", "AMY", "RIVERTON", "WY0456", "JH", "", true, 21);
+        member(104, "BROWN", "TOM", "LANDER", "WY0789", "JH", "", false, 33);
+    }
+    void brk(int lnum, const char* sdesc, qint64 amt, qint64 nsamt, bool uamt, bool onetime)
+    {
+        add("feebrk", {{"lnum", lnum}, {"ridclss", "HS"}, {"sdesc", sdesc}, {"amt", QVariant::fromValue(money(amt))},
+                       {"nsamt", QVariant::fromValue(money(nsamt))}, {"uamt", uamt}, {"onetime", onetime}});
+    }
+    void ridclass(const char* c) { add("ridclass", {{"ridclss", c}}); }
+    QList<qint64> amounts(qint64 scnum)
+    {
+        QList<qint64> out;
+        for (const auto& l : data::Table(db, "feescore").select("scnum=?", {scnum})) out << l.fixed("amt").units();
+        return out;
+    }
+    // Enters a member in events of rodeo 12 in one save; team rows choose `position`.
+    void enter(const char* lname, QStringList events)
+    {
+        openEntry("A", 0, [&](ScoresEntry& s) {
+            pickMember(s, lname);
+            pickRodeo(s, "SPRING RODEO");
+            for (const auto& e : events) tickEvent(s, e);
+            press(s, "Save Entry");
+        });
+    }
+    void okOnFees() { ia.onScreen("feescore", [](ui::Screen& s) { press(dynamic_cast<FeeScreen&>(s), "O.K."); }); }
+    void choose(int option)
+    {
+        ia.onScreen("teamsel", [option](ui::Screen& s) {
+            auto* o = s.findChild<ui::OptionGroup*>();
+            ASSERT_NE(o, nullptr);
+            click(o->option(option));
+        });
+    }
+};
+
+// Types into a cell of a grid as its user does: a double-click opens the cell, Return takes the text.
+void typeInCell(QTableWidget* t, int row, int column, const QString& text)
+{
+    const QRect r = t->visualItemRect(t->item(row, column));
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, r.center());
+    settle();
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    if (auto* e = qobject_cast<QLineEdit*>(editor)) e->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    settle();
+}
+
+}  // namespace
+
+TEST_F(EntryDialogs, FeeLinesAreBuiltPerRowAndStampedWithTheirEntry)
+{
+    okOnFees();
+    okOnFees();
+    enter("SMITH", {"BAREBACK", "BARREL RACING"});
+    EXPECT_EQ(amounts(1001), QList<qint64>({500, 1500, 0, 4000}));
+    EXPECT_EQ(entry(1001)->fixed("totdue"), money(6000));
+    EXPECT_EQ(amounts(1002), QList<qint64>({0, 0, 0, 3500}));
+    EXPECT_EQ(entry(1002)->fixed("totdue"), money(3500));
+    for (const auto& l : rows("feescore")) {
+        const qint64 scnum = l.integer("scnum");
+        EXPECT_EQ(l.integer("rodnum"), 12);
+        EXPECT_EQ(l.text("event"), scnum == 1001 ? "BAREBACK" : "BARREL RACING");
+        EXPECT_EQ(l.text("ridclss"), "HS");
+        EXPECT_EQ(l.integer("ridnum"), 101);
+    }
+    EXPECT_EQ(state.str("xcid").trimmed(), "scorefees");
+}
+
+TEST_F(EntryDialogs, TheFeeScreenAddsAndTotalsLines)
+{
+    ia.onScreen("feescore", [](ui::Screen& screen) {
+        auto& s = dynamic_cast<FeeScreen&>(screen);
+        EXPECT_EQ(s.windowTitle(), "Entry Fee Breakdowns");
+        ASSERT_EQ(s.lines()->rowCount(), 1);
+        EXPECT_EQ(s.lines()->item(0, 0)->text(), "Entry Fee (BARREL RACING)");
+        press(s, "Add Line");
+        ASSERT_EQ(s.lines()->rowCount(), 2);
+        EXPECT_EQ(s.lines()->item(1, 0)->text(), "");
+        typeInCell(s.lines(), 1, 0, "LATE FEE");
+        typeInCell(s.lines(), 1, FeeScreen::kAmountColumn, "10.00");
+        EXPECT_EQ(child<QLineEdit>(s, "totdue")->text(), "45.00");
+        typeAndLeave(child<QWidget>(s, "amtpaid"), "20.00");
+        typeAndLeave(child<QWidget>(s, "chknum"), "1234");
+        press(s, "O.K.");
+    });
+    okOnFees();
+    enter("WHITE", {"BARREL RACING", "GOAT TYING"});
+    const auto lines = data::Table(db, "feescore").select("scnum=1001", {}, "lnum");
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[1].integer("lnum"), 2);
+    EXPECT_EQ(lines[1].text("sdesc"), "LATE FEE");
+    EXPECT_TRUE(lines[1].logical("uamt"));
+    EXPECT_EQ(lines[1].fixed("amt"), money(1000));
+    EXPECT_EQ(entry(1001)->fixed("totdue"), money(4500));
+    EXPECT_EQ(entry(1001)->fixed("amtpaid"), money(2000));
+    EXPECT_EQ(entry(1001)->text("chknum"), "1234");
+    // the next row starts unpaid and with its own lines
+    EXPECT_EQ(entry(1002)->fixed("amtpaid"), money(0));
+    EXPECT_EQ(entry(1002)->text("chknum"), "");
+    EXPECT_EQ(amounts(1002), QList<qint64>({0}));
+    EXPECT_EQ(stats("GOAT TYING")->integer("rcount"), 1);
+    EXPECT_EQ(stats("GOAT TYING")->fixed("feeamt"), money(0));
+}
+
+TEST_F(EntryDialogs, TeamPartnersArePickedFromTheOrphansOfTheOtherPosition)
+{
+    choose(0);  // 103 heads; nobody heels yet
+    okOnFees();
+    enter("JONES", {"TEAM ROPING"});
+    EXPECT_FALSE(ia.screensRun().contains("tpos1"));
+    const entries::Entry header(*entry(1001));
+    EXPECT_EQ(header.teampos(), 1);
+    EXPECT_EQ(header.partner().ridnumt, 0);
+    EXPECT_EQ(header.partner().ridertid, "0");
+    EXPECT_EQ(header.partner().ridert, "");
+
+    choose(1);  // 104 heels and picks 103
+    ia.onScreen("tpos1", [](ui::Screen& s) {
+        auto& p = dynamic_cast<entries::TeamPartner&>(s);
+        EXPECT_EQ(p.windowTitle(), "Please Select the Other Team Member");
+        ASSERT_EQ(p.list()->rowCount(), 1);
+        EXPECT_EQ(p.list()->item(0, 0)->text(), "JONES, AMY");
+        EXPECT_EQ(p.list()->item(0, 1)->text(), "TEAM ROPING");
+        EXPECT_EQ(p.list()->item(0, 2)->text(), "1");
+        doubleClickRow(p.list(), 0);
+    });
+    okOnFees();
+    enter("BROWN", {"TEAM ROPING"});
+    const entries::Entry heeler(*entry(1002)), paired(*entry(1001));
+    EXPECT_EQ(heeler.teampos(), 2);
+    const auto hp = heeler.partner();
+    EXPECT_EQ(hp.ridnumt, 103);
+    EXPECT_EQ(hp.ridert, "JONES, AMY");
+    EXPECT_EQ(hp.ridetcity, "RIVERTON, WY");
+    EXPECT_EQ(hp.cnumt, 5001);
+    EXPECT_EQ(hp.bknumt, 21);
+    EXPECT_EQ(hp.ridertid, "WY0456");
+    EXPECT_FALSE(heeler.member());
+    const auto pp = paired.partner();
+    EXPECT_EQ(pp.ridnumt, 104);
+    EXPECT_EQ(pp.ridert, "BROWN, TOM");
+    EXPECT_EQ(pp.ridetcity, "LANDER, WY");
+    EXPECT_EQ(pp.cnumt, 5002);
+    EXPECT_EQ(pp.bknumt, 33);
+    EXPECT_EQ(pp.ridertid, "WY0789");
+    EXPECT_FALSE(paired.member());
+    EXPECT_EQ(stats("TEAM ROPING")->integer("rcount"), 2);
+    EXPECT_EQ(stats("TEAM ROPING")->fixed("feeamt"), money(9000));
+    EXPECT_EQ(stats("TEAM ROPING")->fixed("prizeamt"), money(7200));
+
+    // a later heeler is not offered the paired header
+    choose(1);
+    okOnFees();
+    ia.clearCalls();
+    enter("WHITE", {"TEAM ROPING"});
+    EXPECT_FALSE(ia.screensRun().contains("tpos1"));
+}
+
+TEST_F(EntryDialogs, AClassChangeAtThePickDropsLinesOnlyInTheDraft)
+{
+    okOnFees();
+    enter("SMITH", {"BAREBACK"});
+    ASSERT_EQ(amounts(1001).size(), 4);
+    openEntry("C", 1001, [&](ScoresEntry& s) {
+        pickMember(s, "WHITE");  // "JH"
+        EXPECT_FALSE(s.draft().holdsLines());
+        press(s, "Cancel");
+    });
+    EXPECT_EQ(amounts(1001).size(), 4);
+    EXPECT_EQ(entry(1001)->fixed("totdue"), money(6000));
+}
+
+TEST_F(EntryDialogs, QuickAddStoresACompleteMemberAndRefusesBlankNames)
+{
+    ridclass("HS");
+    ridclass("JH");
+    const qint64 before = counter("ridnum");
+    ia.answerMessage(ui::Button::Ok, "A LAST NAME MUST BE ENTERED");
+    openEntry("A", 0, [&](ScoresEntry& s) {
+        ia.onScreen("qrider", [](ui::Screen& q) {
+            EXPECT_EQ(q.windowTitle(), "Quick Add Screen");
+            typeAndLeave(child<QWidget>(q, "fname"), "bo");
+            click(q.findChild<ui::OptionGroup*>("morf")->option(0));
+            clickNamed(q, "Save");  // no last name
+            typeAndLeave(child<QWidget>(q, "lname"), "diaz");
+            clickNamed(q, "Save");
+        });
+        press(s, "Quick Add");
+        EXPECT_EQ(s.memberGrid()->currentRecord()->text("lname"), "DIAZ");
+        EXPECT_FALSE(s.button("NOTES!")->isVisible());
+    });
+    ASSERT_EQ(ia.messageTexts().size(), 1);
+    EXPECT_EQ(ia.messageTexts()[0], "A LAST NAME MUST BE ENTERED BEFORE SAVING THIS ENTRY...");
+    EXPECT_EQ(ia.callsOf("message")[0].title, "error...");
+    const auto m = data::Table(db, "rider").first("lname='DIAZ'");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->text("fname"), "BO");
+    EXPECT_EQ(m->text("morf"), "M");
+    EXPECT_EQ(m->text("fullname"), "DIAZ, BO");
+    EXPECT_EQ(m->integer("ridnum"), before + 1);
+    EXPECT_EQ(counter("ridnum"), before + 1);
+    EXPECT_TRUE(ia.timedTexts().contains("Contestant record added..."));
+}
+
+TEST_F(EntryDialogs, PerformancesAndNotesAreShownFromTheEntryScreen)
+{
+    ASSERT_TRUE(db.exec("UPDATE rider SET notes='Pays at the gate' WHERE ridnum=101"));
+    openEntry("A", 0, [&](ScoresEntry& s) {
+        pickMember(s, "BROWN");
+        EXPECT_FALSE(s.button("NOTES!")->isVisible());
+        pickMember(s, "SMITH");
+        ASSERT_TRUE(s.button("NOTES!")->isVisible());
+        ia.onScreen("rnotes", [](ui::Screen& n) {
+            EXPECT_EQ(n.windowTitle(), "NOTES / COMMENTS");
+            EXPECT_EQ(child<QTextEdit>(n, "notes")->toPlainText(), "Pays at the gate");
+            clickNamed(n, "Return");
+        });
+        press(s, "NOTES!");
+        pickRodeo(s, "SPRING RODEO");
+        ia.onScreen("rperfdisp", [](ui::Screen& p) {
+            auto& d = dynamic_cast<entries::PerformanceDisplay&>(p);
+            EXPECT_TRUE(d.closable());
+            ASSERT_EQ(d.list()->rowCount(), 4);
+            EXPECT_EQ(d.list()->item(0, 1)->text(), "SAT PERF");
+            EXPECT_EQ(d.list()->item(0, 3)->text(), "20");
+            EXPECT_EQ(d.list()->item(0, 4)->text(), "0");
+            clickNamed(d, "O.K.");
+        });
+        press(s, "Perfs");
+    });
+}
