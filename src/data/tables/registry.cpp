@@ -11,6 +11,7 @@ const QList<TableDef>& allTables()
         tables::scores(),   tables::feescore(),  tables::rstock(),  tables::ridevent(),  tables::states(),
         tables::tmprodeo(), tables::blr(),       tables::rodtemp(), tables::sfeetemp(),
         tables::aadict(),
+        tables::aalist(), tables::ridsales(), tables::aaleaders(), tables::i_email(),
         tables::c_email(),
         tables::trope(),
         tables::oscores(),  tables::oscores1(),

@@ -42,4 +42,9 @@ TableDef aadict();
 // work tables of the season points
 TableDef oscores();
 TableDef oscores1();
+// maintenance and exchange
+TableDef aalist();
+TableDef ridsales();
+TableDef aaleaders();
+TableDef i_email();
 }  // namespace data::tables

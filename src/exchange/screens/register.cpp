@@ -1,6 +1,7 @@
 #include "exchange/screens/register.h"
 
 #include "exchange/screens/backup.h"
+#include "exchange/screens/maintenance.h"
 #include "ui/registry.h"
 
 namespace exchange {
@@ -15,6 +16,12 @@ void registerScreens(ui::ScreenRegistry& registry)
     });
     registry.add(QStringLiteral("restfile"), [](const ui::AppContext& ctx, QWidget* parent) {
         return std::make_unique<RestFileScreen>(ctx, parent);
+    });
+    registry.add(QStringLiteral("rdx"), [](const ui::AppContext& ctx, QWidget* parent) {
+        return std::make_unique<RdxScreen>(ctx, parent);
+    });
+    registry.add(QStringLiteral("cldata"), [](const ui::AppContext& ctx, QWidget* parent) {
+        return std::make_unique<ClDataScreen>(ctx, parent);
     });
 }
 

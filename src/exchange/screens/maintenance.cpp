@@ -1,0 +1,232 @@
+#include "exchange/screens/maintenance.h"
+
+#include "data/appstate.h"
+#include "data/clock.h"
+#include "data/database.h"
+#include "data/tableuse.h"
+#include "exchange/archive.h"
+#include "exchange/maintenance.h"
+#include "ui/buttons.h"
+#include "ui/interaction.h"
+#include "ui/optiongroup.h"
+#include "ui/picbuttons.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace exchange {
+
+namespace {
+
+const QString kPointer = QStringLiteral("arrow2.png");
+const QString kDone = QStringLiteral("a_save1.bmp");
+
+QLabel* picture(const QString& name, QWidget* parent)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setPixmap(ui::loadPicture(name));
+    return l;
+}
+
+void setPicture(QLabel* l, const QString& name)
+{
+    l->setObjectName(name);
+    l->setPixmap(ui::loadPicture(name));
+}
+
+}  // namespace
+
+// ---- rdx
+
+RdxScreen::RdxScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("rdx"), parent)
+{
+    setWindowTitle(caption());
+    ui::WindowLook look;
+    look.closeButton = true;
+    setWindowLook(look);
+    setHelpId(QStringLiteral("rdx"), ui::HelpPolicy::OnActivate);
+    closeAllTables();
+
+    auto* outer = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    outer->addLayout(left, 1);
+    pack_ = new ui::OptionGroup({QStringLiteral("Pack Data")}, Qt::Vertical, this);
+    pack_->setChoice(0);
+    // A single choice that stays chosen.
+    connect(pack_, &ui::OptionGroup::chosen, this, [this] { pack_->setChoice(0); });
+    left->addWidget(pack_);
+    auto* grid = new QGridLayout;
+    left->addLayout(grid);
+    for (const ReindexBox& b : reindexBoxes()) {
+        auto* pointer = picture(kPointer, this);
+        pointer->setFixedSize(24, 20);
+        pointer->hide();
+        auto* box = new QCheckBox(b.caption, this);
+        box->setObjectName(QStringLiteral("box%1").arg(b.number));
+        grid->addWidget(pointer, b.number - 1, 0);
+        grid->addWidget(box, b.number - 1, 1);
+        pointers_ << pointer;
+        boxes_ << box;
+    }
+    status_ = new QLineEdit(this);
+    status_->setObjectName(QStringLiteral("xstatus"));
+    status_->setReadOnly(true);
+    status_->setFocusPolicy(Qt::NoFocus);
+    left->addWidget(status_);
+
+    auto* right = new QVBoxLayout;
+    outer->addLayout(right);
+    right->addWidget(picture(QStringLiteral("rdx1.png"), this), 0, Qt::AlignHCenter);
+    right->addStretch(1);
+    for (const char* c : {"Flag ALL", "Clea ALL", "Process", "Exit"}) {
+        ui::SmButt* b = ui::makeButton(QString::fromLatin1(c), this);
+        buttons_.insert(QString::fromLatin1(c), b);
+        right->addWidget(b);
+    }
+    connect(buttons_[QStringLiteral("Flag ALL")], &ui::SmButt::clicked, this, [this] {
+        for (QCheckBox* b : boxes_) b->setChecked(true);
+    });
+    connect(buttons_[QStringLiteral("Clea ALL")], &ui::SmButt::clicked, this, [this] {
+        for (QCheckBox* b : boxes_) b->setChecked(false);
+    });
+    connect(buttons_[QStringLiteral("Process")], &ui::SmButt::clicked, this, &RdxScreen::process);
+    connect(buttons_[QStringLiteral("Exit")], &ui::SmButt::clicked, this, [this] {
+        closeAllTables();
+        closeScreen();
+    });
+    status_->setText(ctx.state->str(QStringLiteral("xstatus")));
+    resize(560, 420);
+}
+
+void RdxScreen::closeAllTables()
+{
+    if (ctx().tables) ctx().tables->closeAll();
+}
+
+void RdxScreen::closing() { closeAllTables(); }
+
+void RdxScreen::setStatus(const QString& text)
+{
+    ctx().state->set(QStringLiteral("xstatus"), text);
+    status_->setText(text);
+    statusSeen_ << text;
+    status_->repaint();
+}
+
+void RdxScreen::showButtons(bool on)
+{
+    buttons_[QStringLiteral("Process")]->setVisible(on);
+    buttons_[QStringLiteral("Exit")]->setVisible(on);
+}
+
+void RdxScreen::process()
+{
+    for (QLabel* p : pointers_) p->hide();
+    showButtons(false);
+    closeAllTables();
+    QList<int> ticked;
+    for (int i = 0; i < boxes_.size(); ++i)
+        if (boxes_[i]->isChecked()) ticked << i + 1;
+
+    ReindexProgress progress;
+    progress.status = [this](const QString& s) { setStatus(s); };
+    progress.boxStarted = [this](int n) {
+        setPicture(pointers_[n - 1], kPointer);
+        pointers_[n - 1]->show();
+    };
+    progress.boxDone = [this](int n) {
+        setPicture(pointers_[n - 1], kDone);
+        boxes_[n - 1]->setChecked(false);
+    };
+    const ReindexRun r = runReindex(*ctx().db, *ctx().tables, ticked, progress);
+    closeAllTables();
+    ui::Interaction& ia = *ctx().interaction;
+    if (!r.ok) {
+        showButtons(true);
+        ia.tell(caption(), r.error, ui::Icon::Stop, true);
+        return;
+    }
+    ia.bell();
+    setStatus(QStringLiteral(" COMPLETE... "));
+    showButtons(true);
+    ia.timed(QStringLiteral(" Please wait..."), 2);
+    closeScreen();
+}
+
+// ---- cldata
+
+ClDataScreen::ClDataScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("cldata"), parent)
+{
+    setWindowTitle(caption());
+    ui::WindowLook look;
+    look.closeButton = true;
+    setWindowLook(look);
+    setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
+
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    outer->addLayout(top);
+    top->addWidget(new QLabel(QStringLiteral("Check the appropriate box to delete that data"), this), 1);
+    top->addWidget(picture(QStringLiteral("cldata.png"), this));
+    for (const ClearBox& b : clearBoxes()) {
+        auto* box = new QCheckBox(b.caption, this);
+        box->setObjectName(QStringLiteral("box%1").arg(b.number));
+        outer->addWidget(box);
+        boxes_ << box;
+    }
+    auto* row = new QHBoxLayout;
+    outer->addLayout(row);
+    row->addStretch(1);
+    for (const char* c : {"Process", "Cancel"}) {
+        ui::SmButt* b = ui::makeButton(QString::fromLatin1(c), this);
+        buttons_.insert(QString::fromLatin1(c), b);
+        row->addWidget(b);
+    }
+    row->addStretch(1);
+    connect(buttons_[QStringLiteral("Process")], &ui::SmButt::clicked, this, &ClDataScreen::process);
+    connect(buttons_[QStringLiteral("Cancel")], &ui::SmButt::clicked, this, [this] { closeScreen(); });
+    resize(440, 320);
+}
+
+void ClDataScreen::closing()
+{
+    if (ctx().tables) ctx().tables->closeAll();
+}
+
+void ClDataScreen::process()
+{
+    ui::Interaction& ia = *ctx().interaction;
+    QList<int> ticked;
+    for (int i = 0; i < boxes_.size(); ++i)
+        if (boxes_[i]->isChecked()) ticked << i + 1;
+    if (!ticked.isEmpty()) {
+        data::Database& db = *ctx().db;
+        const qint64 season = ctx().state->integer(QStringLiteral("xcurryear"));
+        if (ia.ask(kClearConfirmTitle, clearConfirmText(ticked, season, highestMemyear(db)), ui::Icon::Question,
+                   ui::Button::No) != ui::Button::Yes)
+            return;
+        if (ia.ask(kClearBackupTitle, clearBackupText(), ui::Icon::Question, ui::Button::Yes) == ui::Button::Yes) {
+            if (ctx().tables) ctx().tables->closeAll();
+            const ArchiveResult backup = writeBackup(
+                db, ArchiveKind::Full, ctx().clock ? ctx().clock->now() : QDateTime::currentDateTime());
+            if (!backup.ok) {
+                ia.tell(caption(), backup.error + QStringLiteral("\nNothing was cleared."), ui::Icon::Stop, true);
+                return;
+            }
+        }
+        if (ctx().tables) ctx().tables->closeAll();
+        const ClearRun r = clearData(db, *ctx().tables, ticked, season);
+        if (!r.ok) {
+            ia.tell(caption(), r.error, ui::Icon::Stop, true);
+            return;
+        }
+    }
+    ia.timed(QStringLiteral("Process Complete..."), 2, true);
+}
+
+}  // namespace exchange
