@@ -6,7 +6,6 @@ TableDef aalist()
 {
     TableDef t;
     t.name = "aalist";
-    t.kind = TableKind::Free;
     // An all-around table no screen fills; the re-index keeps its order.
     t.fields = {num("ridnum", 7), num("gtotal", 8, 2)};
     t.tags = {tagDesc("gtotal", "gtotal")};
