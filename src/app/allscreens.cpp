@@ -9,6 +9,7 @@
 #include "entries/screens/register.h"
 #include "finals/screens/register.h"
 #include "members/screens/register.h"
+#include "reports/screens/register.h"
 #include "rodeos/screens/feecopyregister.h"
 #include "rodeos/screens/pointshelp.h"
 #include "rodeos/screens/register.h"
@@ -24,6 +25,7 @@ void registerAllScreens(ui::ScreenRegistry& registry, ui::HotKeys* hotKeys)
     registerHelpScreens(registry);
     registerUtilityMenu(registry, hotKeys);
     members::registerScreens(registry);
+    reports::registerScreens(registry);
     rodeos::registerScreens(registry);
     rodeos::registerFeeAndCopyScreens(registry);
     rodeos::registerPointsHelp(registry);

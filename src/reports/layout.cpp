@@ -8,7 +8,8 @@
 
 namespace reports {
 
-QString layoutFolder(const QString& dataFolder) { return QDir(dataFolder).filePath(QStringLiteral("layouts")); }
+// Layouts are delivered into the data folder itself, beside the tables.
+QString layoutFolder(const QString& dataFolder) { return dataFolder; }
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 namespace reports {
 
-// A layout file (JSON in the data folder's layouts/ folder): a banded report,
+// A layout file (JSON in the data folder, "<name>.json"): a banded report,
 // a label sheet or a one-record form. Sizes in points.
 struct LayoutItem {
     enum Kind { Text, Line, Box, Picture };
@@ -72,7 +72,7 @@ struct LayoutLoad {
     QString error;             // why it did not load, naming the file and what is wrong
 };
 
-// The folder of the layouts under a data folder.
+// The folder the layouts of a data folder are in.
 QString layoutFolder(const QString& dataFolder);
 
 // Reads and checks a layout. `rows` gives the fields of the rows it prints;

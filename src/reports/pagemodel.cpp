@@ -2,10 +2,12 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QMap>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace reports {
 
@@ -42,15 +44,16 @@ QFont qFontOf(const FontSpec& f)
 
 TextMeasure qtTextMeasure()
 {
-    return [](const QString& s, const FontSpec& f) {
-        // measured on a 72 dpi device, so one pixel is one point
-        static QImage device = [] {
-            QImage img(1, 1, QImage::Format_RGB32);
-            img.setDotsPerMeterX(2835);
-            img.setDotsPerMeterY(2835);
-            return img;
-        }();
-        return QFontMetricsF(qFontOf(f), &device).horizontalAdvance(s);
+    // measured on a 72 dpi device, so one pixel is one point; metrics kept per font
+    auto device = std::make_shared<QImage>(1, 1, QImage::Format_RGB32);
+    device->setDotsPerMeterX(2835);
+    device->setDotsPerMeterY(2835);
+    auto cache = std::make_shared<QList<std::pair<FontSpec, QFontMetricsF>>>();
+    return [device, cache](const QString& s, const FontSpec& f) {
+        for (const auto& [spec, metrics] : *cache)
+            if (spec == f) return metrics.horizontalAdvance(s);
+        cache->append({f, QFontMetricsF(qFontOf(f), device.get())});
+        return cache->last().second.horizontalAdvance(s);
     };
 }
 

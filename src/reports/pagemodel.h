@@ -16,6 +16,10 @@ struct FontSpec {
     double size = 9;  // points
     bool bold = false;
     bool italic = false;
+    bool operator==(const FontSpec& o) const
+    {
+        return size == o.size && bold == o.bold && italic == o.italic && family == o.family;
+    }
 };
 
 // One thing placed on a page; every measure in points (1/72 inch) from the page's top left.

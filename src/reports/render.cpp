@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <list>
 #include <QImage>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -12,16 +15,38 @@ namespace reports {
 
 void paintPage(QPainter& p, const Page& page, double k, const QString& pictureFolder)
 {
+    struct Font {
+        FontSpec spec;
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    std::list<Font> fonts;  // the few fonts of a page, kept in place
+    const Font* current = nullptr;
     auto scaled = [k](const QRectF& r) { return QRectF(r.left() * k, r.top() * k, r.width() * k, r.height() * k); };
     for (const PageItem& it : page.items) {
         switch (it.kind) {
         case PageItem::Text: {
-            p.setFont(qFontOf(it.font));
+            // drawn at its baseline: the text was fitted to its box when the page was made
+            if (!current || !(current->spec == it.font)) {
+                current = nullptr;
+                for (Font& f : fonts)
+                    if (f.spec == it.font) current = &f;
+                if (!current) {
+                    const QFont font = qFontOf(it.font);
+                    fonts.push_back({it.font, font, QFontMetricsF(font, p.device())});
+                    current = &fonts.back();
+                }
+                p.setFont(current->font);
+            }
+            const Font* f = current;
             p.setPen(Qt::black);
-            QRectF r = scaled(it.rect);
-            r.setWidth(r.width() + it.font.size * k);  // the text was fitted already; never clip a last letter
-            if (it.align & Qt::AlignRight) r.moveRight(scaled(it.rect).right());
-            p.drawText(r, it.align | Qt::TextSingleLine | Qt::TextDontClip, it.text);
+            const QRectF r = scaled(it.rect);
+            double x = r.left();
+            if (it.align & (Qt::AlignRight | Qt::AlignHCenter)) {
+                const double w = f->metrics.horizontalAdvance(it.text);
+                x = (it.align & Qt::AlignRight) ? r.right() - w : r.left() + (r.width() - w) / 2;
+            }
+            p.drawText(QPointF(x, r.top() + f->metrics.ascent()), it.text);
             break;
         }
         case PageItem::Line:

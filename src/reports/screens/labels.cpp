@@ -1,0 +1,181 @@
+#include "reports/screens/labels.h"
+
+#include "data/appstate.h"
+#include "data/table.h"
+#include "data/tableuse.h"
+#include "reports/screens/output.h"
+#include "ui/optiongroup.h"
+#include "ui/outputrow.h"
+#include "ui/picbuttons.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPainter>
+#include <QSpinBox>
+#include <algorithm>
+
+namespace reports {
+
+namespace {
+
+void paintBackground(QWidget& w, QPainter& p)
+{
+    const QPixmap back = ui::loadPicture(QStringLiteral("textback.jpg"));
+    if (back.isNull())
+        p.fillRect(w.rect(), QColor(232, 218, 186));
+    else
+        p.drawPixmap(w.rect(), back);
+}
+
+QList<data::Record> ridersByLastName(data::Database& db)
+{
+    try {
+        return data::Table(db, QStringLiteral("rider")).ordered(QStringLiteral("lname"));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+const QStringList kLabelColumns{"fname", "lname", "addr1", "city", "st", "zip"};
+const QStringList kListColumns{"fname", "lname", "addr1", "city", "st", "zip", "school", "grade", "phone"};
+
+}  // namespace
+
+LabelsScreen::LabelsScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("labrpt1"), parent)
+{
+    setWindowTitle(QStringLiteral("5160 (5960) Labels"));
+    ui::WindowLook look;
+    look.closeButton = true;
+    look.minimiseButton = true;
+    look.maximiseButton = true;
+    setWindowLook(look);
+    ctx.tables->useShared(QStringLiteral("rider"));
+    ctx.state->set(QStringLiteral("xchoice1"), false);
+    ctx.state->set(QStringLiteral("xchoice"), 9);
+
+    byGrade_ = new QCheckBox(QStringLiteral("By Grade"), this);
+    byGrade_->setObjectName(QStringLiteral("byGrade"));
+    byGrade_->setGeometry(300, 60, 120, 24);
+    grade_ = new QSpinBox(this);
+    grade_->setObjectName(QStringLiteral("grade"));
+    grade_->setRange(0, 12);
+    grade_->setValue(9);
+    grade_->setEnabled(false);
+    grade_->setGeometry(300, 92, 70, 26);
+    connect(byGrade_, &QCheckBox::toggled, this, [this](bool on) {
+        this->ctx().state->set(QStringLiteral("xchoice1"), on);
+        grade_->setEnabled(on);
+    });
+    connect(grade_, &QSpinBox::valueChanged, this, [this](int v) { this->ctx().state->set(QStringLiteral("xchoice"), v); });
+
+    auto* across = new QLabel(QStringLiteral("3 across X 10 down"), this);
+    across->setObjectName(QStringLiteral("across"));
+    across->setGeometry(40, 240, 200, 20);
+    auto* size = new QLabel(QStringLiteral("1\" X 2 5/8\""), this);
+    size->setObjectName(QStringLiteral("labelSize"));
+    size->setGeometry(40, 262, 200, 20);
+
+    outputs_ = new ui::OutputRow(ui::kAllOutputs, this);
+    outputs_->setGeometry(20, 300, 480, 40);
+    auto request = [this] {
+        ReportRequest r;
+        r.layout = QStringLiteral("lbl5160");
+        r.rows = members();
+        return r;
+    };
+    connect(outputs_, &ui::OutputRow::printerClicked, this, [this, request] { printReport(this->ctx(), request()); });
+    connect(outputs_, &ui::OutputRow::screenClicked, this, [this, request] { previewReport(this->ctx(), request()); });
+    connect(outputs_, &ui::OutputRow::spreadsheetClicked, this, [this] {
+        exportRows(this->ctx(), QStringLiteral("rider"), *data::findTable(QStringLiteral("rider")), members(), kLabelColumns);
+    });
+    connect(outputs_, &ui::OutputRow::exitClicked, this, [this] {
+        this->ctx().tables->closeAll();
+        closeScreen();
+    });
+    setFixedSize(520, 360);
+}
+
+QList<data::Record> LabelsScreen::members() const
+{
+    QList<data::Record> all = ridersByLastName(*ctx().db);
+    if (!byGrade_->isChecked()) return all;
+    const QString chosen = QString::number(grade_->value());
+    QList<data::Record> out;
+    for (const data::Record& r : all)
+        if (data::prefixMatch(r.text(QStringLiteral("grade")).trimmed(), chosen)) out << r;
+    return out;
+}
+
+void LabelsScreen::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    paintBackground(*this, p);
+    const QPixmap pic = ui::loadPicture(QStringLiteral("labels1.png"));
+    if (!pic.isNull()) p.drawPixmap(QRect(300, 130, 200, 150), pic.scaled(200, 150, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // the sheet: thirty small labels
+    p.setPen(QColor(90, 80, 60));
+    p.setBrush(Qt::white);
+    p.drawRect(40, 20, 170, 210);
+    p.setBrush(QColor(250, 248, 240));
+    for (int row = 0; row < 10; ++row)
+        for (int col = 0; col < 3; ++col) p.drawRoundedRect(46 + col * 54, 26 + row * 20, 50, 17, 3, 3);
+}
+
+MemberListScreen::MemberListScreen(const ui::AppContext& ctx, QWidget* parent)
+    : ui::Screen(ctx, QStringLiteral("memlist"), parent)
+{
+    setWindowTitle(QStringLiteral("Member List"));
+    ctx.tables->closeAll();
+    ctx.state->set(QStringLiteral("xchoice"), 1);
+    ctx.tables->useShared(QStringLiteral("rider"));
+
+    auto* sort = new ui::OptionGroup({QStringLiteral("Sort by Grade"), QStringLiteral("Sort by Last Name")}, Qt::Vertical, this);
+    sort->setObjectName(QStringLiteral("sortChoice"));
+    sort->setChoice(0);
+    sort->setGeometry(40, 30, 220, 70);
+    connect(sort, &ui::OptionGroup::chosen, this, [this](int i) { this->ctx().state->set(QStringLiteral("xchoice"), i + 1); });
+
+    outputs_ = new ui::OutputRow(ui::kAllOutputs, this);
+    outputs_->setGeometry(20, 120, 480, 40);
+    auto request = [this] {
+        ReportRequest r;
+        r.layout = QStringLiteral("members");
+        r.rows = members();
+        return r;
+    };
+    connect(outputs_, &ui::OutputRow::printerClicked, this, [this, request] { printReport(this->ctx(), request()); });
+    connect(outputs_, &ui::OutputRow::screenClicked, this, [this, request] { previewReport(this->ctx(), request()); });
+    connect(outputs_, &ui::OutputRow::spreadsheetClicked, this, [this] {
+        exportRows(this->ctx(), QStringLiteral("rider"), *data::findTable(QStringLiteral("rider")), members(), kListColumns);
+    });
+    connect(outputs_, &ui::OutputRow::exitClicked, this, [this] {
+        this->ctx().tables->closeAll();
+        closeScreen();
+    });
+    setFixedSize(520, 180);
+}
+
+void sortByGrade(QList<data::Record>& members)
+{
+    auto rank = [](const data::Record& r) {
+        bool ok = false;
+        const int g = r.text(QStringLiteral("grade")).trimmed().toInt(&ok);
+        return ok ? g : 1000;  // no grade (or no number) last
+    };
+    std::stable_sort(members.begin(), members.end(), [&](const data::Record& a, const data::Record& b) { return rank(a) < rank(b); });
+}
+
+QList<data::Record> MemberListScreen::members() const
+{
+    QList<data::Record> all = ridersByLastName(*ctx().db);
+    if (ctx().state->integer(QStringLiteral("xchoice")) == 1) sortByGrade(all);
+    return all;
+}
+
+void MemberListScreen::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    paintBackground(*this, p);
+}
+
+}  // namespace reports

@@ -1,0 +1,173 @@
+#include "reports/screens/reportsmenu.h"
+
+#include "data/appstate.h"
+#include "data/database.h"
+#include "data/table.h"
+#include "data/tableuse.h"
+#include "ui/interaction.h"
+#include "ui/picbuttons.h"
+
+#include <QPainter>
+
+namespace reports {
+
+namespace {
+
+constexpr int kColumns = 3;
+constexpr int kButtonWidth = 188;
+constexpr int kButtonHeight = 40;
+constexpr int kGapX = 16;
+constexpr int kGapY = 8;
+constexpr int kMargin = 20;
+constexpr int kPictureWidth = 200;
+
+const QString kSysinfo = QStringLiteral("sysinfo");
+
+}  // namespace
+
+ReportsMenu::ReportsMenu(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("reports"), parent)
+{
+    setWindowTitle(caption());
+    ui::WindowLook look;
+    look.closeButton = true;
+    setWindowLook(look);
+    setHelpId(QStringLiteral("reports"), ui::HelpPolicy::OnActivate);
+    ensureSysinfo();
+
+    auto set = [this](const char* name, const QVariant& v) { this->ctx().state->set(QString::fromLatin1(name), v); };
+
+    addButton(QStringLiteral("Exit Reports"), [this] {
+        closeAllTables();
+        closeScreen();
+    });
+    addButton(QStringLiteral("Judge Sheets"), [this, set] {
+        ensureSysinfo();
+        set("xrodnum", 0);
+        openChild(QStringLiteral("judgerpt"), true);
+    });
+    addButton(QStringLiteral("Team Roping Matchups"), [this] { openWithSysinfo(QStringLiteral("payrpt1")); });
+    addButton(QStringLiteral("Scores by Rodeo"), [this] { openWithSysinfo(QStringLiteral("rodrpt1")); });
+    addButton(QStringLiteral("Print Labels"), [this] { openWithSysinfo(QStringLiteral("labrpt1")); });
+    addButton(QStringLiteral("Individual Stats"), [this, set] {
+        ensureSysinfo();
+        set("xrider", 0);
+        set("xfullname", QString(36, QLatin1Char(' ')));
+        openChild(QStringLiteral("indstat"));
+    });
+    addButton(QStringLiteral("Print Programs"), [this, set] {
+        ensureSysinfo();
+        set("xrname", QStringLiteral(" "));
+        set("xrodnum", 0);
+        openChild(QStringLiteral("prgrpt1"));
+    });
+    addButton(QStringLiteral("Event Leaders"), [this] { openWithSysinfo(QStringLiteral("indevrpt1")); });
+    addButton(QStringLiteral("Member List"), [this] { openWithSysinfo(QStringLiteral("memlist")); });
+    addButton(QStringLiteral("Change Picture"), [this] { changePicture(); });
+    addButton(QStringLiteral("Event Fees"), [this] { openWithSysinfo(QStringLiteral("feerpt")); });
+    addButton(QStringLiteral("Check register"), [this] { openWithSysinfo(QStringLiteral("chkreg")); });
+    addButton(QStringLiteral("Top Rodeos"), [this] { openWithSysinfo(QStringLiteral("top14")); });
+    addButton(QStringLiteral("All Around   by Rodeo"), [this] { openWithSysinfo(QStringLiteral("mfrpt")); });
+    addButton(QStringLiteral("Nationals Report"), [this] { openClosed(QStringLiteral("natrpt")); });
+    addButton(QStringLiteral("\"Weekend\" AVG & AA"), [this] { openClosed(QStringLiteral("wkend")); });
+    addButton(QStringLiteral("Side Pot"), [this] { openClosed(QStringLiteral("spot")); });
+    addButton(QStringLiteral("Trailer Ticket Counts"), [this] { openClosed(QStringLiteral("tktrpt")); });
+
+    const int rows = (static_cast<int>(order_.size()) + kColumns - 1) / kColumns;
+    setFixedSize(3 * kMargin + kPictureWidth + kColumns * kButtonWidth + (kColumns - 1) * kGapX,
+                 2 * kMargin + rows * kButtonHeight + (rows - 1) * kGapY);
+}
+
+void ReportsMenu::addButton(const QString& caption, std::function<void()> action)
+{
+    const int i = static_cast<int>(order_.size());
+    auto* b = new ui::SmButt(this);
+    b->setObjectName(caption);
+    b->setGeometry(2 * kMargin + kPictureWidth + (i % kColumns) * (kButtonWidth + kGapX),
+                   kMargin + (i / kColumns) * (kButtonHeight + kGapY), kButtonWidth, kButtonHeight);
+    b->setButtCaption(caption);
+    b->setFontBold(false);
+    b->init();
+    connect(b, &ui::SmButt::clicked, this, std::move(action));
+    buttons_.insert(caption, b);
+    order_ << caption;
+}
+
+void ReportsMenu::ensureSysinfo()
+{
+    if (ctx().tables && !ctx().tables->holdsShared(kSysinfo) && !ctx().tables->holdsExclusive(kSysinfo))
+        ctx().tables->useShared(kSysinfo);
+}
+
+void ReportsMenu::closeAllTables()
+{
+    if (ctx().tables) ctx().tables->closeAll();
+}
+
+void ReportsMenu::openWithSysinfo(const QString& screen, bool hideSelf)
+{
+    ensureSysinfo();
+    openChild(screen, hideSelf);
+}
+
+void ReportsMenu::openClosed(const QString& screen)
+{
+    closeAllTables();
+    openChild(screen);
+}
+
+void ReportsMenu::changePicture()
+{
+    ui::Interaction& ia = *ctx().interaction;
+    const QString picked = ia.pickPicture(QStringLiteral("Please Select a picture"));
+    ia.bell();
+    if (picked.isEmpty()) {
+        ia.timed(QStringLiteral("Process Aborted!"), 2);
+        return;
+    }
+    const QString path = picked.trimmed();
+    data::TableUse& use = *ctx().tables;
+    // the one write needs the settings record to itself
+    while (use.holdsShared(kSysinfo) && !use.holdsExclusive(kSysinfo)) use.release(kSysinfo);
+    if (!use.useExclusive(kSysinfo)) {
+        ia.tell(QStringLiteral("Change Picture"), data::dataInUseMessage(), ui::Icon::Stop);
+        ensureSysinfo();
+        return;
+    }
+    bool ok = false;
+    try {
+        ok = ctx().db->exec(QStringLiteral("UPDATE sysinfo SET picname=?"), {data::cutToWidth(path, data::findTable(kSysinfo)->field(QStringLiteral("picname"))->width)});
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    if (!ok) {
+        const QString why = ctx().db->lastError().message;
+        closeAllTables();
+        ensureSysinfo();
+        ia.tell(QStringLiteral("Change Picture"), QStringLiteral("The picture could not be stored: %1").arg(why), ui::Icon::Stop);
+        return;
+    }
+    ctx().state->set(QStringLiteral("xpicture"), path);
+    closeAllTables();
+    ia.timed(QStringLiteral("Process Complete...new picture is ") + path, 2);
+    ensureSysinfo();
+}
+
+void ReportsMenu::closing() { closeAllTables(); }
+
+void ReportsMenu::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QPixmap back = ui::loadPicture(QStringLiteral("textback.jpg"));
+    if (back.isNull())
+        p.fillRect(rect(), QColor(232, 218, 186));
+    else
+        p.drawPixmap(rect(), back);
+    const QPixmap pic = ui::loadPicture(QStringLiteral("reports1.png"));
+    if (!pic.isNull()) {
+        const QRect box(kMargin, kMargin, kPictureWidth, height() - 2 * kMargin);
+        const QPixmap scaled = pic.scaled(box.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        p.drawPixmap(box.left() + (box.width() - scaled.width()) / 2, box.top() + (box.height() - scaled.height()) / 2, scaled);
+    }
+}
+
+}  // namespace reports
