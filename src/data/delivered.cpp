@@ -48,6 +48,10 @@ bool Database::deliverRows(const TableDef& def)
         return true;
     }
     if (def.name == QLatin1String("volqhelp")) return addMissingHelpTopics(*this);
+    if (def.name == QLatin1String("announce")) {
+        Record r = t.blank();
+        return t.insert(r);
+    }
     if (def.name == QLatin1String("chkcount") && def.field(QStringLiteral("chkcnt"))) {
         Record r = t.blank();
         return t.insert(r);

@@ -14,6 +14,8 @@ const QList<TableDef>& allTables()
         tables::aalist(), tables::ridsales(), tables::aaleaders(), tables::i_email(),
         tables::c_email(),
         tables::trope(),
+        tables::rodeoweb(), tables::scoreweb(), tables::namefile(), tables::announce(),
+        tables::top14(), tables::toptemp(),
         tables::oscores(),  tables::oscores1(),
         tables::sbonus(), tables::evbonus(), tables::ridepts(), tables::ridepts1(),
     };

@@ -25,6 +25,13 @@ TableDef feescore();
 TableDef rstock();
 TableDef ridevent();
 TableDef trope();
+// the web site's work tables and announcement
+TableDef rodeoweb();
+TableDef scoreweb();
+TableDef namefile();
+TableDef announce();
+TableDef top14();
+TableDef toptemp();
 TableDef states();
 TableDef c_email();
 // work tables of the copy screens

@@ -2,6 +2,7 @@
 
 #include "exchange/screens/backup.h"
 #include "exchange/screens/maintenance.h"
+#include "exchange/screens/webgen.h"
 #include "ui/registry.h"
 
 namespace exchange {
@@ -22,6 +23,9 @@ void registerScreens(ui::ScreenRegistry& registry)
     });
     registry.add(QStringLiteral("cldata"), [](const ui::AppContext& ctx, QWidget* parent) {
         return std::make_unique<ClDataScreen>(ctx, parent);
+    });
+    registry.add(QStringLiteral("webgen"), [](const ui::AppContext& ctx, QWidget* parent) {
+        return std::make_unique<WebGenScreen>(ctx, parent);
     });
 }
 

@@ -1,0 +1,271 @@
+#include "exchange/webgen.h"
+
+#include "data/settings.h"
+#include "data/table.h"
+#include "data/tablehold.h"
+#include "exchange/webpages.h"
+#include "reports/workbook.h"
+
+#include <QDir>
+#include <QHash>
+#include <algorithm>
+
+namespace exchange {
+
+namespace {
+
+data::Outcome failed(data::Database& db, const QString& what)
+{
+    const data::DbError e = db.lastError();
+    return (e ? data::Outcome::fromError(e) : data::Outcome::failed(what)).inBox(QStringLiteral("Dynamic Web Page Generation"));
+}
+
+data::Outcome refused(const data::TableHold& hold)
+{
+    return data::Outcome::refused(hold.refusalMessage()).inBox(QStringLiteral("Dynamic Web Page Generation"));
+}
+
+// Appends one file name to the upload list, a committed step of its own.
+bool listFile(data::Database& db, const QString& name)
+{
+    data::Table list(db, QStringLiteral("namefile"));
+    data::Record r = list.blank();
+    r.setText(QStringLiteral("fname"), name);
+    return list.insert(r);
+}
+
+// Rebuilds a work table whole in one transaction.
+bool rebuild(data::Database& db, const QString& table, QList<data::Record> rows)
+{
+    data::Table t(db, table);
+    data::Transaction tx(db);
+    if (!tx.ok() || !t.zap()) return false;
+    for (auto& r : rows) {
+        data::Record c = t.blank();
+        c.copyFieldsFrom(r);
+        if (!t.insert(c)) return false;
+    }
+    return tx.commit();
+}
+
+}  // namespace
+
+QList<data::Record> allAroundLeaders(data::Database& db)
+{
+    const data::TableDef& def = *data::findTable(QStringLiteral("aaleaders"));
+    QHash<qint64, data::Fixed> totals;
+    QList<qint64> order;
+    for (const data::Record& r : data::Table(db, QStringLiteral("ridevent")).select({}, {}, QStringLiteral("ridnum, id"))) {
+        const qint64 n = r.integer(QStringLiteral("ridnum"));
+        if (!totals.contains(n)) {
+            order << n;
+            totals.insert(n, data::Fixed(0, 2));
+        }
+        totals[n] = totals[n] + r.fixed(QStringLiteral("aapts"));
+    }
+    data::Table riders(db, QStringLiteral("rider"));
+    QList<data::Record> out;
+    for (qint64 n : order) {
+        if (totals[n].units() == 0) continue;
+        data::Record a(&def);
+        a.setInteger(QStringLiteral("ridnum"), n);
+        a.setFixed(QStringLiteral("aapts"), totals[n]);
+        if (auto m = riders.first(QStringLiteral("ridnum=?"), {n}, QStringLiteral("id"))) {
+            a.setText(QStringLiteral("fname"), m->text(QStringLiteral("fname")));
+            a.setText(QStringLiteral("lname"), m->text(QStringLiteral("lname")));
+            a.setText(QStringLiteral("rcity"), m->text(QStringLiteral("city")));
+            a.setText(QStringLiteral("morf"),
+                      m->text(QStringLiteral("morf")).trimmed() == QLatin1String("M") ? QStringLiteral("1") : QStringLiteral("2"));
+        }
+        out << a;
+    }
+    // Girls ("2"), boys ("1"), then no member; the highest total first; ties by number.
+    std::stable_sort(out.begin(), out.end(), [](const data::Record& a, const data::Record& b) {
+        const QString ma = a.text(QStringLiteral("morf")), mb = b.text(QStringLiteral("morf"));
+        if (ma != mb) return ma > mb;
+        if (a.integer(QStringLiteral("aapts")) != b.integer(QStringLiteral("aapts")))
+            return a.integer(QStringLiteral("aapts")) > b.integer(QStringLiteral("aapts"));
+        return a.integer(QStringLiteral("ridnum")) < b.integer(QStringLiteral("ridnum"));
+    });
+    return out;
+}
+
+QList<data::Record> eventLeaders(data::Database& db, int count)
+{
+    count = std::max(count, 1);
+    const data::TableDef& def = *data::findTable(QStringLiteral("top14"));
+    const QList<data::Record> results = data::Table(db, QStringLiteral("scores"))
+                                            .select(QStringLiteral("pts>0"), {}, QStringLiteral("event, ridnum, pts DESC, id"));
+    QList<data::Record> rows;
+    QHash<QString, int> at;  // ridnum + event -> row
+    for (const data::Record& r : results) {
+        const QString key = QString::number(r.integer(QStringLiteral("ridnum"))) + QLatin1Char('|') +
+                            r.text(QStringLiteral("event"));
+        auto it = at.find(key);
+        if (it == at.end()) {
+            data::Record t(&def);
+            t.setText(QStringLiteral("ridname"), r.text(QStringLiteral("rider")));
+            t.setFixed(QStringLiteral("tpts"), r.fixed(QStringLiteral("pts")));
+            t.setInteger(QStringLiteral("numrod"), 1);
+            t.setInteger(QStringLiteral("ridnum"), r.integer(QStringLiteral("ridnum")));
+            t.setText(QStringLiteral("event"), r.text(QStringLiteral("event")));
+            at.insert(key, static_cast<int>(rows.size()));
+            rows << t;
+        } else {
+            data::Record& t = rows[*it];
+            if (t.integer(QStringLiteral("numrod")) >= count) continue;
+            t.setFixed(QStringLiteral("tpts"), t.fixed(QStringLiteral("tpts")) + r.fixed(QStringLiteral("pts")));
+            t.setInteger(QStringLiteral("numrod"), t.integer(QStringLiteral("numrod")) + 1);
+        }
+    }
+    // The order evpts: events descending, the highest total first; ties by member number.
+    std::stable_sort(rows.begin(), rows.end(), [](const data::Record& a, const data::Record& b) {
+        const QString ea = a.text(QStringLiteral("event")), eb = b.text(QStringLiteral("event"));
+        if (ea != eb) return ea > eb;
+        if (a.integer(QStringLiteral("tpts")) != b.integer(QStringLiteral("tpts")))
+            return a.integer(QStringLiteral("tpts")) > b.integer(QStringLiteral("tpts"));
+        return a.integer(QStringLiteral("ridnum")) < b.integer(QStringLiteral("ridnum"));
+    });
+    QList<data::Record> out;
+    QString event;
+    int place = 0;
+    for (data::Record& r : rows) {
+        const QString ev = r.text(QStringLiteral("event"));
+        place = ev == event ? place + 1 : 1;
+        event = ev;
+        const int limit = data::prefixMatch(ev.trimmed(), QStringLiteral("TEAM ROPING")) ? 70 : 35;
+        if (place > limit) continue;
+        r.setFixed(QStringLiteral("taapts"), data::Fixed(place, 0));
+        out << r;
+    }
+    return out;
+}
+
+data::Outcome generateSite(data::Database& db, data::TableUse& use, const QString& folder)
+{
+    const QDir dir(folder);
+    auto write = [&](const QString& name, const QStringList& lines, data::Outcome* why) {
+        QString error;
+        if (web::writePage(dir.filePath(name), lines, &error)) return true;
+        *why = data::Outcome::failed(error).inBox(QStringLiteral("Dynamic Web Page Generation"));
+        return false;
+    };
+    db.clearError();
+
+    // The draw log as a workbook.
+    {
+        data::TableHold hold = data::TableHold::shared(use, {QStringLiteral("trope")});
+        if (!hold) return refused(hold);
+        data::Table trope(db, QStringLiteral("trope"));
+        const QList<data::Record> rows = trope.select({}, {}, QStringLiteral("id"));
+        if (db.lastError()) return failed(db, QStringLiteral("The draw log could not be read."));
+        QString error;
+        if (!reports::writeWorkbook(dir.filePath(QStringLiteral("trope.xls")),
+                                    reports::sheetFromRecords(QStringLiteral("trope"), trope.def(), rows), &error))
+            return data::Outcome::failed(error).inBox(QStringLiteral("Dynamic Web Page Generation"));
+    }
+
+    const auto sys = data::Settings(db).read();
+    if (!sys) return failed(db, QStringLiteral("The settings record could not be read."));
+    const qint64 regnum = sys->integer(QStringLiteral("regnum"));
+    const int numrod = static_cast<int>(sys->integer(QStringLiteral("numrod")));
+    const QString homepage = sys->text(QStringLiteral("homepage"));
+
+    // The rodeos to publish and the upload list.
+    data::TableHold webHold = data::TableHold::exclusive(use, {QStringLiteral("rodeoweb"), QStringLiteral("namefile")});
+    if (!webHold) return refused(webHold);
+    data::Table rodeo(db, QStringLiteral("rodeo"));
+    const QList<data::Record> listed =
+        rodeo.select(QStringLiteral("rodnum IN (SELECT rodnum FROM scores WHERE posdraw>0 OR aapts>0)"), {},
+                     QStringLiteral("rodnum, id"));
+    if (db.lastError()) return failed(db, QStringLiteral("The rodeos could not be read."));
+    QList<data::Record> web;
+    const data::TableDef& webDef = *data::findTable(QStringLiteral("rodeoweb"));
+    for (const data::Record& r : listed) {
+        data::Record w(&webDef);
+        for (const char* f : {"rodnum", "rname", "rcity", "rdate"})
+            w.set(QString::fromLatin1(f), r.raw(QString::fromLatin1(f)));
+        web << w;
+    }
+    if (!rebuild(db, QStringLiteral("rodeoweb"), web)) return failed(db, QStringLiteral("The rodeo list could not be made."));
+    if (!data::Table(db, QStringLiteral("namefile")).zap())
+        return failed(db, QStringLiteral("The upload list could not be emptied."));
+    const QString index = web::indexPageName(regnum);
+    for (const QString& name : QStringList{QStringLiteral("trope.xls")} + web::performanceFiles(regnum) + QStringList{index})
+        if (!listFile(db, name)) return failed(db, QStringLiteral("The upload list could not be written."));
+
+    QList<web::IndexRodeo> shown;
+    for (const data::Record& r : web)
+        shown << web::IndexRodeo{r.integer(QStringLiteral("rodnum")), r.text(QStringLiteral("rname")),
+                                 r.text(QStringLiteral("rcity")), r.date(QStringLiteral("rdate"))};
+    const auto note = data::Table(db, QStringLiteral("announce")).first({}, {}, QStringLiteral("id"));
+    data::Outcome why;
+    if (!write(index, web::indexPage(regnum, shown, homepage, note ? note->text(QStringLiteral("atext")) : QString()), &why))
+        return why;
+
+    // One page per listed rodeo.
+    QSet<QString> scored;
+    for (const data::Record& e : data::Table(db, QStringLiteral("events")).select({}, {}, QStringLiteral("id")))
+        if (e.text(QStringLiteral("t_or_s")).trimmed() == QLatin1String("S") &&
+            !scored.contains(e.text(QStringLiteral("event")).trimmed()))
+            scored.insert(e.text(QStringLiteral("event")).trimmed());
+    for (const web::IndexRodeo& r : shown) {
+        const QList<data::Record> entries = web::rodeoPageEntries(db, r.rodnum);
+        if (db.lastError()) return failed(db, QStringLiteral("The entries could not be read."));
+        if (entries.isEmpty()) continue;
+        const QString mode = web::rodeoPageMode(entries);
+        QList<data::Record> copies;
+        for (const data::Record& e : entries) {
+            data::Record c(data::findTable(QStringLiteral("scoreweb")));
+            c.copyFieldsFrom(e);
+            c.setText(QStringLiteral("ds"), mode);
+            copies << c;
+        }
+        data::TableHold scoreHold = data::TableHold::exclusive(use, {QStringLiteral("scoreweb")});
+        if (!scoreHold) return refused(scoreHold);
+        if (!rebuild(db, QStringLiteral("scoreweb"), copies)) return failed(db, QStringLiteral("The rodeo's entries could not be copied."));
+        const QString name = web::rodeoPageName(regnum, r.rodnum);
+        if (!listFile(db, name)) return failed(db, QStringLiteral("The upload list could not be written."));
+        if (!write(name, web::rodeoPage(regnum, r, entries, scored), &why)) return why;
+    }
+    webHold.release();
+
+    // All-around leaders.
+    {
+        data::TableHold hold = data::TableHold::exclusive(use, {QStringLiteral("aaleaders")});
+        if (!hold) return refused(hold);
+        const QList<data::Record> leaders = allAroundLeaders(db);
+        if (db.lastError()) return failed(db, QStringLiteral("The all-around totals could not be read."));
+        if (!rebuild(db, QStringLiteral("aaleaders"), leaders)) return failed(db, QStringLiteral("The all-around leaders could not be stored."));
+        const QString name = QStringLiteral("rgn%1aa.htm").arg(regnum);
+        if (!write(name, web::allAroundPage(regnum, leaders), &why)) return why;
+        if (!listFile(db, name)) return failed(db, QStringLiteral("The upload list could not be written."));
+    }
+    // Event leaders.
+    {
+        data::TableHold hold = data::TableHold::exclusive(use, {QStringLiteral("top14"), QStringLiteral("toptemp")});
+        if (!hold) return refused(hold);
+        const QList<data::Record> results =
+            data::Table(db, QStringLiteral("scores")).select(QStringLiteral("pts>0"), {}, QStringLiteral("event, ridnum, pts DESC, id"));
+        if (!rebuild(db, QStringLiteral("toptemp"), results)) return failed(db, QStringLiteral("The event results could not be stored."));
+        const QList<data::Record> leaders = eventLeaders(db, numrod);
+        if (db.lastError()) return failed(db, QStringLiteral("The event results could not be read."));
+        if (!rebuild(db, QStringLiteral("top14"), leaders)) return failed(db, QStringLiteral("The event leaders could not be stored."));
+        const QString name = QStringLiteral("rgn%1ev.htm").arg(regnum);
+        if (!write(name, web::eventLeadersPage(regnum, leaders), &why)) return why;
+        if (!listFile(db, name)) return failed(db, QStringLiteral("The upload list could not be written."));
+    }
+    // Schedule.
+    {
+        data::TableHold hold = data::TableHold::exclusive(use, {QStringLiteral("rodeo")});
+        if (!hold) return refused(hold);
+        const QList<data::Record> all = rodeo.select({}, {}, QStringLiteral("rdate, rodnum, id"));
+        if (db.lastError()) return failed(db, QStringLiteral("The rodeos could not be read."));
+        const QString name = QStringLiteral("rgn%1rs.htm").arg(regnum);
+        if (!write(name, web::schedulePage(regnum, all), &why)) return why;
+        if (!listFile(db, name)) return failed(db, QStringLiteral("The upload list could not be written."));
+    }
+    return data::Outcome::done(kWebGenerated).withBell();
+}
+
+}  // namespace exchange

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "data/database.h"
+#include "data/record.h"
+
+#include <QDate>
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+
+namespace exchange::web {
+
+// A value from the data as page text: trimmed, with "&", "<" and ">" escaped.
+QString text(const QString& value);
+// A value inside a double-quoted attribute: as text(), double quotes escaped too.
+QString attribute(const QString& value);
+// The home page link: the address when it begins with "http://" or "https://", else empty.
+QString homepageHref(const QString& homepage);
+// MM/DD/YYYY, empty for no date.
+QString date(const QDate& d);
+
+// File names of the site; `regnum` is the association number N.
+QString indexPageName(qint64 regnum);
+QString rodeoPageName(qint64 regnum, qint64 rodnum);
+// "satperfhs.pdf"/"sunperfhs.pdf" when N's text begins with "1", else the "jh" pair.
+QStringList performanceFiles(qint64 regnum);
+
+// One line as written: `blanks` blanks, then the text.
+QString line(int blanks, const QString& text);
+
+struct IndexRodeo {
+    qint64 rodnum = 0;
+    QString rname;
+    QString rcity;
+    QDate rdate;
+};
+
+// The index page: the listed rodeos three to a row, the picture links and the announcement.
+QStringList indexPage(qint64 regnum, const QList<IndexRodeo>& rodeos, const QString& homepage,
+                      const QString& announcement);
+
+// The rodeo page of one rodeo. `entries` are its `scores` rows in the page's
+// order (event, tyme, score descending, perfname, posdraw, teampos); `scored`
+// names the events whose `t_or_s` is "S". Empty when the rodeo has no entries.
+QStringList rodeoPage(qint64 regnum, const IndexRodeo& rodeo, const QList<data::Record>& entries,
+                      const QSet<QString>& scored);
+// A rodeo's entries in the rodeo page's order (ties by entry number).
+QList<data::Record> rodeoPageEntries(data::Database& db, qint64 rodnum);
+// "S" when an entry has 1st-go all-around points above 0, else "D".
+QString rodeoPageMode(const QList<data::Record>& entries);
+
+// The all-around leaders page from `aaleaders` rows in its order (`morf` "2",
+// "1", empty; totals from the highest down): a section per mark, "Girls" and
+// "Boys" headed, the empty mark without a heading.
+QStringList allAroundPage(qint64 regnum, const QList<data::Record>& leaders);
+// The event leaders page from `top14` rows in the order `evpts` (places in `taapts`).
+QStringList eventLeadersPage(qint64 regnum, const QList<data::Record>& leaders);
+// The schedule page from `rodeo` rows in date order.
+QStringList schedulePage(qint64 regnum, const QList<data::Record>& rodeos);
+
+// The closing lines shared by the rodeo, leader and schedule pages.
+QStringList closingLines(qint64 regnum);
+
+// Writes a page: every line ends with CR LF, UTF-8, under a temporary name
+// renamed into place, so the last run's file stays whole on a failure. False
+// with `error` naming the file.
+bool writePage(const QString& path, const QStringList& lines, QString* error = nullptr);
+
+}  // namespace exchange::web

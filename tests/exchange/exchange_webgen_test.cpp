@@ -1,0 +1,198 @@
+#include "data/settings.h"
+#include "data/table.h"
+#include "data/tableuse.h"
+#include "exchange/webgen.h"
+#include "support/tempfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+using namespace testsupport;
+
+namespace {
+
+class WebGen : public ::testing::Test, public DataFolder {
+protected:
+    WebGen() : use(path())
+    {
+        data::Settings s(db);
+        EXPECT_TRUE(s.writeField("regnum", 3));
+        EXPECT_TRUE(s.writeField("numrod", 4));
+        EXPECT_TRUE(s.writeField("homepage", "https://club.example"));
+    }
+    void rodeo(qint64 n, const char* name, const char* date)
+    {
+        add("rodeo", {{"rodnum", n}, {"rname", name}, {"rcity", "ETNA"}, {"rdate", date}});
+    }
+    void entry(qint64 rodnum, Fields more)
+    {
+        data::Record r = add("scores", {{"rodnum", rodnum}, {"event", "BULL RIDING"}, {"rider", "RIDER, A"}});
+        for (const auto& [f, v] : more) r.set(QString::fromLatin1(f), v);
+        EXPECT_TRUE(data::Table(db, QStringLiteral("scores")).update(r));
+    }
+    QStringList uploadList()
+    {
+        QStringList out;
+        for (const auto& r : rows("namefile")) out << r.text("fname");
+        return out;
+    }
+    QString page(const QString& name)
+    {
+        QFile f(QDir(path()).filePath(name));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    data::TableUse use;
+};
+
+}  // namespace
+
+TEST_F(WebGen, ListsTheRodeosWithFirstGoDrawsOrPointsAndWritesTheSite)
+{
+    rodeo(1, "ONE", "2027-05-01");
+    rodeo(2, "TWO", "2027-03-01");
+    rodeo(4, "FOUR", "2027-06-01");
+    rodeo(10, "TEN", "2027-01-15");
+    rodeo(11, "ELEVEN", "2027-02-01");
+    entry(1, {{"posdraw", 3}});
+    entry(2, {{"posdraw1", 2}, {"pts", "5.00"}});
+    entry(4, {{"aapts", "5.00"}, {"posdraw", 0}});
+    entry(10, {{"posdraw", 1}});
+    add("trope", {{"rodnum", 1}, {"rname", "ONE"}, {"event", "BULL RIDING"}, {"processbtn", 2}});
+
+    const data::Outcome o = exchange::generateSite(db, use, path());
+    ASSERT_TRUE(o.ok()) << o.message.toStdString();
+    EXPECT_EQ(o.message, " Web Pages have been generated...PROCESS COMPLETE! ");
+    EXPECT_TRUE(o.bell);
+    QList<qint64> listed;
+    for (const auto& r : rows("rodeoweb")) listed << r.integer("rodnum");
+    EXPECT_EQ(listed, (QList<qint64>{1, 4, 10}));
+    EXPECT_EQ(uploadList(), (QStringList{"trope.xls", "satperfjh.pdf", "sunperfjh.pdf", "rgn3.htm", "rgn3rod1.htm",
+                                         "rgn3rod4.htm", "rgn3rod10.htm", "rgn3aa.htm", "rgn3ev.htm", "rgn3rs.htm"}));
+    EXPECT_TRUE(page("rgn3rod4.htm").contains("colspan=\"7\""));
+    EXPECT_TRUE(page("rgn3rod1.htm").contains("colspan=\"4\""));
+    EXPECT_TRUE(page("rgn3rod10.htm").contains("colspan=\"4\""));
+    EXPECT_EQ(rows("scoreweb").value(0).text("ds"), "D");  // the last listed rodeo's entries
+    EXPECT_TRUE(page("rgn3.htm").startsWith("<htm>\r\n     <head>\r\n"));
+    EXPECT_TRUE(page("rgn3.htm").contains("<a href=\"https://club.example\">"));
+    // The schedule lists all five by date.
+    const QString rs = page("rgn3rs.htm");
+    QList<qsizetype> at;
+    for (const char* n : {">TEN<", ">ELEVEN<", ">TWO<", ">ONE<", ">FOUR<"}) at << rs.indexOf(n);
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end()) && at.first() > 0) << rs.toStdString();
+
+    // "trope.xls" holds the draw log, read back by a real reader.
+    QProcess p;
+    p.start("/usr/bin/python3", {"-c", "import sys, xlrd\nb = xlrd.open_workbook(sys.argv[1])\ns = b.sheet_by_index(0)\n"
+                                       "print(s.nrows, s.cell_value(0, 4), s.cell_value(1, 4))",
+                                 QDir(path()).filePath("trope.xls")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).trimmed(), "2 processbtn 2.0");
+}
+
+TEST_F(WebGen, EventLeadersCountTheBestFirstGoResults)
+{
+    auto result = [this](qint64 ridnum, const char* rider, const char* event, const char* pts, const char* pts1 = "0") {
+        add("scores", {{"rodnum", 1}, {"ridnum", ridnum}, {"rider", rider}, {"event", event}, {"pts", pts}, {"pts1", pts1}});
+    };
+    for (const char* p : {"10.00", "9.00", "8.00", "7.00", "6.00", "5.00"}) result(301, "SMITH, ANN", "GOAT TYING", p);
+    result(301, "SMITH, ANN", "BARREL RACING", "5.00");
+    result(302, "JONES, KAY", "GOAT TYING", "10.00");
+    result(302, "JONES, KAY", "GOAT TYING", "10.00");
+    result(302, "JONES, KAY", "POLE BENDING", "8.00");
+    result(303, "LEE, SUE", "POLE BENDING", "0", "15.00");
+
+    auto shown = [](const QList<data::Record>& rows) {
+        QStringList out;
+        for (const auto& r : rows)
+            out << QString("%1 %2. %3 %4 %5")
+                       .arg(r.text("event"))
+                       .arg(r.fixed("taapts").rounded(0).units())
+                       .arg(r.text("ridname"))
+                       .arg(r.integer("numrod"))
+                       .arg(r.fixed("tpts").toString());
+        return out;
+    };
+    EXPECT_EQ(shown(exchange::eventLeaders(db, 4)),
+              (QStringList{"POLE BENDING 1. JONES, KAY 1 8.00", "GOAT TYING 1. SMITH, ANN 4 34.00",
+                           "GOAT TYING 2. JONES, KAY 2 20.00", "BARREL RACING 1. SMITH, ANN 1 5.00"}));
+    for (int count : {0, 1}) {
+        const QStringList one = shown(exchange::eventLeaders(db, count));
+        EXPECT_EQ(one[1], "GOAT TYING 1. SMITH, ANN 1 10.00");
+        EXPECT_EQ(one[2], "GOAT TYING 2. JONES, KAY 1 10.00");
+    }
+}
+
+TEST_F(WebGen, PlacesAreCutAfterThirtyFiveOrSeventyInTeamRoping)
+{
+    ASSERT_TRUE(db.begin());
+    for (const char* event : {"TEAM ROPING", "Team Roping", "BAREBACK"})
+        for (int i = 1; i <= 80; ++i)
+            add("scores", {{"rodnum", 1}, {"ridnum", i}, {"rider", "X"}, {"event", event}, {"pts", QString::number(i)}});
+    ASSERT_TRUE(db.commit());
+    QHash<QString, int> per;
+    for (const auto& r : exchange::eventLeaders(db, 4)) ++per[r.text("event")];
+    EXPECT_EQ(per.value("TEAM ROPING"), 70);
+    EXPECT_EQ(per.value("Team Roping"), 35);
+    EXPECT_EQ(per.value("BAREBACK"), 35);
+}
+
+TEST_F(WebGen, TheLeadersPageHasASectionPerMarkAndMembersWithoutARecordLast)
+{
+    add("rider", {{"ridnum", 401}, {"fname", "FAY"}, {"lname", "FOX"}, {"city", "CODY"}, {"morf", "F"}});
+    add("rider", {{"ridnum", 402}, {"fname", "MAX"}, {"lname", "MOE"}, {"city", "ETNA"}, {"morf", "M"}});
+    add("rider", {{"ridnum", 404}, {"fname", "BEA"}, {"lname", "BAY"}, {"city", "RENO"}, {"morf", ""}});
+    auto aa = [this](qint64 n, const char* pts) { add("ridevent", {{"ridnum", n}, {"event", "X"}, {"aapts", pts}}); };
+    aa(401, "10.00");
+    aa(401, "2.00");
+    aa(402, "20.00");
+    aa(403, "4.00");
+    aa(404, "3.00");
+    aa(405, "0.00");
+    ASSERT_TRUE(exchange::generateSite(db, use, path()).ok());
+    const QStringList lines = page("rgn3aa.htm").split("\r\n");
+    const QString w = "<td><font color=white face=tahoma size=2>";
+    const int girls = static_cast<int>(lines.indexOf(QRegularExpression(".*>Girls</td>.*")));
+    const int boys = static_cast<int>(lines.indexOf(QRegularExpression(".*>Boys</td>.*")));
+    ASSERT_GT(girls, 0);
+    ASSERT_GT(boys, girls);
+    EXPECT_EQ(lines[girls + 7], w + "1.</font></td>");
+    EXPECT_EQ(lines[girls + 8], w + "FAY FOX</font></td>");
+    EXPECT_EQ(lines[girls + 10], "<td align=right><font color=white face=tahoma size=2>12.00</td>");
+    EXPECT_EQ(lines[girls + 13], w + "BEA BAY</font></td>");
+    EXPECT_EQ(lines[boys - 1], "     </tr>");
+    EXPECT_EQ(lines[boys + 8], w + "MAX MOE</font></td>");
+    EXPECT_EQ(lines[boys + 11], "     </tr>");
+    EXPECT_EQ(lines[boys + 12], "     <tr>");
+    EXPECT_EQ(lines[boys + 13], w + "1.</font></td>");
+    EXPECT_EQ(lines[boys + 14], w + " </font></td>");
+    EXPECT_EQ(lines[boys + 15], w + "</td>");
+    EXPECT_EQ(lines[boys + 16], "<td align=right><font color=white face=tahoma size=2>4.00</td>");
+    EXPECT_EQ(lines[boys + 17], "</table></center>");
+    EXPECT_EQ(count("aaleaders"), 4);
+}
+
+TEST_F(WebGen, ATableHeldElsewhereStopsTheRunAtItsStep)
+{
+    rodeo(1, "ONE", "2027-05-01");
+    entry(1, {{"posdraw", 1}, {"pts", "3.00"}});
+    data::TableUse other(path());
+    ASSERT_TRUE(other.useShared("top14"));
+    const data::Outcome o = exchange::generateSite(db, use, path());
+    EXPECT_TRUE(o.isRefused());
+    EXPECT_EQ(o.message, data::dataInUseMessage());
+    EXPECT_FALSE(QFile::exists(QDir(path()).filePath("rgn3ev.htm")));
+    EXPECT_EQ(uploadList().last(), "rgn3aa.htm");
+    other.closeAll();
+
+    // A page that cannot be written stops the run, naming it; the last run's file stays whole.
+    ASSERT_TRUE(exchange::generateSite(db, use, path()).ok());
+    const QString before = page("rgn3.htm");
+    QFile::remove(QDir(path()).filePath("rgn3rod1.htm"));
+    ASSERT_TRUE(QDir(path()).mkpath("rgn3rod1.htm"));
+    const data::Outcome bad = exchange::generateSite(db, use, path());
+    EXPECT_TRUE(bad.isFailed());
+    EXPECT_TRUE(bad.message.contains("rgn3rod1.htm")) << bad.message.toStdString();
+    EXPECT_EQ(page("rgn3.htm"), before);
+    EXPECT_FALSE(uploadList().contains("rgn3aa.htm"));
+}
