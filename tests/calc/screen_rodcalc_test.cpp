@@ -151,3 +151,14 @@ TEST_F(CalcScreenTest, AFailedRunShowsItsErrorAndNotComplete)
     });
     EXPECT_EQ(fx(a, "tyme"), "0.000");
 }
+
+TEST_F(CalcScreenTest, StoresTheChosenEventAfterARun)
+{
+    runAs<calc::CalcScreen>("rodcalc", [&](calc::CalcScreen& s) {
+        moveTo(s.eventList(), 1);
+        click(s.calculateButton());
+        EXPECT_EQ(state.str("xevent"), "POLE BENDING");
+        EXPECT_EQ(s.statusBox()->text(), "Complete...");
+        click(s.cancelButton());
+    });
+}

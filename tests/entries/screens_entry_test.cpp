@@ -206,3 +206,14 @@ TEST_F(ScoresEntryScreen, ChangeModeSavesTheTickedRowAndCloses)
     EXPECT_EQ(stats("BARREL RACING")->integer("rcount"), 1);
     EXPECT_EQ(counter("scnum"), 1001);
 }
+
+TEST_F(ScoresEntryScreen, HoldsTheSeasonTotalsWhileOpen)
+{
+    openEntry("A", 0, [&](ScoresEntry&) { EXPECT_TRUE(tables.holdsShared("ridevent")); });
+    EXPECT_FALSE(tables.holdsShared("ridevent"));
+    // a calculation screen at another station has them to itself
+    data::TableUse calculating(db.folder());
+    ASSERT_TRUE(calculating.useExclusive("ridevent"));
+    ia.answerMessage(ui::Button::Ok, data::dataInUseMessage());
+    EXPECT_FALSE(registry.open("scores2", ctx, nullptr));
+}

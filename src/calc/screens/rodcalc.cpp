@@ -199,9 +199,10 @@ void CalcScreen::runCalculation()
     setStatus(QStringLiteral("Processing..."));
     last_ = calculate(*ctx().db, {p}, bonusPoints);
     ui::Interaction& ia = *ctx().interaction;
+    st.set(QStringLiteral("xevent"), p.event);
     if (!last_.ok) {
         setStatus(QString());
-        ia.tell(caption(), last_.error, ui::Icon::Stop, true);
+        ui::present(ia, data::Outcome::failed(last_.error).inBox(caption()).withBell());
         return;
     }
     for (const Notice& n : last_.notices) {
@@ -215,19 +216,24 @@ void CalcScreen::runCalculation()
     setStatus(QStringLiteral("Complete..."));
 }
 
-void CalcScreen::closing()
-{
-    if (ctx().tables && ctx().tables->holdsExclusive(kSeason)) ctx().tables->releaseExclusive(kSeason);
-}
+void CalcScreen::closing() { seasonHold_.release(); }
 
 void registerScreens(ui::ScreenRegistry& registry)
 {
     registry.add(QStringLiteral("rodcalc"), [](const ui::AppContext& ctx, QWidget* parent) -> std::unique_ptr<ui::Screen> {
-        if (ctx.tables && !ctx.tables->useExclusive(kSeason)) {
-            if (ctx.interaction) ctx.interaction->tell(CalcScreen::caption(), data::dataInUseMessage(), ui::Icon::Stop);
-            return nullptr;
+        data::TableHold hold;
+        if (ctx.tables) {
+            hold = data::TableHold::exclusive(*ctx.tables, {kSeason});
+            if (!hold) {
+                if (ctx.interaction)
+                    ui::present(*ctx.interaction,
+                                data::Outcome::refused(hold.refusalMessage()).inBox(CalcScreen::caption()));
+                return nullptr;
+            }
         }
-        return std::make_unique<CalcScreen>(ctx, parent);
+        auto screen = std::make_unique<CalcScreen>(ctx, parent);
+        screen->keepSeasonHold(std::move(hold));
+        return screen;
     });
 }
 

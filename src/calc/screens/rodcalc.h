@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/driver.h"
+#include "data/tablehold.h"
 #include "ui/screen.h"
 
 #include <QList>
@@ -42,6 +43,8 @@ public:
 
     // The result of the last "Calculate $".
     const RunResult& lastRun() const { return last_; }
+    // The exclusive hold on the season totals, kept while the screen is open.
+    void keepSeasonHold(data::TableHold hold) { seasonHold_ = std::move(hold); }
 
 protected:
     void activated() override;
@@ -65,6 +68,7 @@ private:
     QList<data::Record>* rodeoRows_ = nullptr;
     QStringList eventNames_;
     RunResult last_;
+    data::TableHold seasonHold_;
 };
 
 }  // namespace calc

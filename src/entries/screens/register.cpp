@@ -2,6 +2,7 @@
 
 #include "entries/screens/dialogs.h"
 #include "entries/screens/scoresentry.h"
+#include "ui/interaction.h"
 #include "ui/registry.h"
 
 namespace entries {
@@ -17,7 +18,23 @@ void add(ui::ScreenRegistry& registry, const char* name)
 
 void registerScreens(ui::ScreenRegistry& registry)
 {
-    add<ScoresEntry>(registry, "scores2");
+    // The season totals are held shared while the entry screen is open, so the
+    // calculation, which needs them to itself, cannot start meanwhile.
+    registry.add(QStringLiteral("scores2"), [](const ui::AppContext& ctx, QWidget* parent) -> std::unique_ptr<ui::Screen> {
+        data::TableHold hold;
+        if (ctx.tables) {
+            hold = data::TableHold::shared(*ctx.tables, {QStringLiteral("ridevent")});
+            if (!hold) {
+                if (ctx.interaction)
+                    ui::present(*ctx.interaction,
+                                data::Outcome::refused(hold.refusalMessage()).inBox(QStringLiteral("Scores Entry Screen")));
+                return nullptr;
+            }
+        }
+        auto screen = std::make_unique<ScoresEntry>(ctx, parent);
+        screen->keepSeasonHold(std::move(hold));
+        return screen;
+    });
     add<FeeScreen>(registry, "feescore");
     add<TeamPosition>(registry, "teamsel");
     add<TeamPartner>(registry, "tpos1");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tablehold.h"
 #include "entries/draft.h"
 #include "ui/listscreen.h"
 #include "ui/screen.h"
@@ -25,6 +26,8 @@ class ScoresEntry : public ui::Screen {
 public:
     ScoresEntry(const ui::AppContext& ctx, QWidget* parent = nullptr);
     ~ScoresEntry() override;
+    // The shared hold on the season totals (`rideview`), kept while the screen is open.
+    void keepSeasonHold(data::TableHold hold) { seasonHold_ = std::move(hold); }
 
     ui::RecordGrid* memberGrid() const { return members_; }
     ui::RecordGrid* rodeoGrid() const { return rodeos_; }
@@ -89,6 +92,7 @@ private:
     QHash<QString, QWidget*> fields_;
     QStringList goBoxes_;
     std::unique_ptr<ui::FormBinder> binder_;
+    data::TableHold seasonHold_;
 };
 
 }  // namespace entries
