@@ -18,6 +18,9 @@ void registerBuiltinViews()
     for (const char* name : {"perfview", "perfview1"})
         registerView({QString::fromLatin1(name), QStringLiteral("rodsess"), QStringLiteral("rodnum=?"),
                       {QStringLiteral("xrodnum")}, QStringLiteral("id")});
+    // The entries of the member in xrider (the individual scores report).
+    registerView({QStringLiteral("indscorview"), QStringLiteral("scores"), QStringLiteral("ridnum=?"),
+                  {QStringLiteral("xrider")}, QStringLiteral("rname, event, id")});
     // The season rows of the member in xrider.
     registerView({QStringLiteral("rideview"), QStringLiteral("ridevent"), QStringLiteral("ridnum=?"),
                   {QStringLiteral("xrider")}, QStringLiteral("eorder, id")});

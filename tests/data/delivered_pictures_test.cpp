@@ -124,7 +124,8 @@ TEST(DeliveredPictures, SubFolderThatCannotBeMadeIsReportedAndTheRestArrives)
 
     QStringList problems = data::deliverFiles(dir.path());
     problems.sort();
-    EXPECT_EQ(problems, (QStringList{folder.filePath("graphics/add99.bmp"), folder.filePath("graphics/exit3.bmp")}));
+    EXPECT_EQ(problems, (QStringList{folder.filePath("graphics/add99.bmp"), folder.filePath("graphics/exit3.bmp"),
+                                     folder.filePath("graphics/icons/book03.ico")}));
     EXPECT_TRUE(QFile::exists(folder.filePath("cat1.png")));
     EXPECT_TRUE(QFile::exists(folder.filePath("whitesup.gif")));
 }

@@ -1,4 +1,5 @@
 #include "reports/layout.h"
+#include "reports/scoresbyrodeo.h"
 #include "reports/screens/labels.h"
 #include "reports/screens/output.h"
 #include "reports/screens/register.h"
@@ -147,7 +148,7 @@ TEST(DeliveredLayouts, EveryLayoutLoads)
     EXPECT_GE(files.size(), 2);
     for (const QString& f : files) {
         const QString name = f.chopped(5);
-        const reports::LayoutLoad load = reports::loadLayout(folder.path(), name);
+        const reports::LayoutLoad load = reports::loadLayout(folder.path(), name, reports::layoutRows(name));
         EXPECT_TRUE(load.layout.has_value()) << load.error.toStdString();
     }
 }

@@ -18,6 +18,10 @@ const QList<TableDef>& allTables()
         tables::top14(), tables::toptemp(),
         tables::oscores(),  tables::oscores1(),
         tables::sbonus(), tables::evbonus(), tables::ridepts(), tables::ridepts1(),
+        tables::jsheet(),   tables::topevent(), tables::toptemp1(), tables::trorphans(), tables::indttmp(),
+        tables::tpts(),     tables::indtevnt(), tables::indevent(), tables::tpts2(),     tables::tpts1(),
+        tables::tpoints(),  tables::jpot(),     tables::feeline(),  tables::tmpline(),   tables::tktcount(),
+        tables::allscore(),
     };
     return all;
 }

@@ -54,4 +54,21 @@ TableDef aalist();
 TableDef ridsales();
 TableDef aaleaders();
 TableDef i_email();
+// work tables of the reports
+TableDef jsheet();
+TableDef topevent();
+TableDef toptemp1();
+TableDef trorphans();
+TableDef indttmp();
+TableDef tpts();
+TableDef indtevnt();
+TableDef indevent();
+TableDef tpts2();
+TableDef tpts1();
+TableDef tpoints();
+TableDef jpot();
+TableDef feeline();
+TableDef tmpline();
+TableDef tktcount();
+TableDef allscore();
 }  // namespace data::tables

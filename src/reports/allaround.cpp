@@ -1,0 +1,145 @@
+#include "reports/allaround.h"
+
+#include "data/database.h"
+#include "data/table.h"
+#include "data/tableuse.h"
+
+#include <QHash>
+#include <algorithm>
+
+namespace reports {
+
+namespace {
+
+const QStringList kGoFields{QStringLiteral("aapts"), QStringLiteral("aapts1"), QStringLiteral("aapts2"), QStringLiteral("aaptsavg")};
+
+qint64 fourGo(const data::Record& r)
+{
+    qint64 s = 0;
+    for (const QString& f : kGoFields) s += r.integer(f);
+    return s;
+}
+
+bool writeAll(data::Database& db, const data::TableDef& def, QList<data::Record>& rows)
+{
+    data::Table t(db, def);
+    if (!db.ensureTable(def) || !t.zap()) return false;
+    for (data::Record& r : rows)
+        if (!t.insert(r)) return false;
+    return true;
+}
+
+QString eventColumn(int i) { return QStringLiteral("event%1").arg(i); }
+QString pointsColumn(int i) { return QStringLiteral("event%1pts").arg(i); }
+
+}  // namespace
+
+bool buildAllAround(data::Database& db, data::TableUse& use, qint64 rodnum, bool allRodeos, const QString& sex,
+                    QList<data::Record>& ranking, QString* error)
+{
+    const QStringList work{QStringLiteral("tpts2"), QStringLiteral("tpts1"), QStringLiteral("tpoints")};
+    QStringList taken;
+    for (const QString& t : work)
+        if (!use.holdsExclusive(t)) taken << t;
+    if (!use.useExclusive(taken)) {
+        if (error) *error = data::dataInUseMessage();
+        return false;
+    }
+    auto fail = [&](const QString& why) {
+        if (error) *error = QStringLiteral("The all-around report could not be built: %1").arg(why);
+        return false;
+    };
+    try {
+        const data::TableDef& def2 = *data::findTable(QStringLiteral("tpts2"));
+        const data::TableDef& def1 = *data::findTable(QStringLiteral("tpts1"));
+        const data::TableDef& defOut = *data::findTable(QStringLiteral("tpoints"));
+        const data::TableDef& riderDef = *data::findTable(QStringLiteral("rider"));
+
+        QHash<qint64, data::Record> members;  // by member number; a number without a member: no sex, no mark
+        for (const data::Record& m : data::Table(db, QStringLiteral("rider")).select())
+            members.insert(m.integer(QStringLiteral("ridnum")), m);
+        const int riderWidth = def2.field(QStringLiteral("rider"))->width;
+        (void)riderDef;
+
+        QList<data::Record> entries;
+        const QList<data::Record> source = allRodeos ? data::Table(db, QStringLiteral("scores")).select({}, {}, QStringLiteral("id"))
+                                                     : data::Table(db, QStringLiteral("scores")).select(QStringLiteral("rodnum=?"), {rodnum}, QStringLiteral("id"));
+        for (const data::Record& e : source) {
+            data::Record r(&def2);
+            r.copyFieldsFrom(e);
+            const auto m = members.constFind(e.integer(QStringLiteral("ridnum")));
+            r.setText(QStringLiteral("mf"), m == members.constEnd() ? QString() : m->text(QStringLiteral("morf")));
+            if (m != members.constEnd() && m->logical(QStringLiteral("rookie")))
+                r.setText(QStringLiteral("rider"), (e.text(QStringLiteral("rider")).trimmed() + QStringLiteral(" (R)")).left(riderWidth));
+            entries << r;
+        }
+        std::stable_sort(entries.begin(), entries.end(), [](const data::Record& a, const data::Record& b) {
+            if (a.integer(QStringLiteral("ridnum")) != b.integer(QStringLiteral("ridnum")))
+                return a.integer(QStringLiteral("ridnum")) < b.integer(QStringLiteral("ridnum"));
+            return a.text(QStringLiteral("event")) < b.text(QStringLiteral("event"));
+        });
+
+        QList<data::Record> perMember;
+        QHash<qint64, int> at;
+        for (const data::Record& e : entries) {
+            const qint64 id = e.integer(QStringLiteral("ridnum"));
+            const qint64 sum = fourGo(e);
+            const QString event = e.text(QStringLiteral("event"));
+            auto it = at.find(id);
+            if (it == at.end()) {
+                data::Record row(&def1);
+                row.copyFieldsFrom(e);
+                row.setInteger(QStringLiteral("totpoints"), sum);
+                row.setText(eventColumn(1), event);
+                row.setInteger(pointsColumn(1), sum);
+                at.insert(id, perMember.size());
+                perMember << row;
+                continue;
+            }
+            data::Record& row = perMember[*it];
+            // sums kept exact, beyond the entry fields' width
+            for (const QString& f : kGoFields) row.setRaw(def1.fieldIndex(f), row.integer(f) + e.integer(f));
+            row.setInteger(QStringLiteral("totpoints"), fourGo(row));
+            int column = 0;
+            for (int i = 1; i <= 6 && !column; ++i)
+                if (row.text(eventColumn(i)) == event) column = i;
+            if (column) {
+                // one rodeo: the first entry's points stay; all rodeos: every entry adds
+                if (allRodeos) row.setInteger(pointsColumn(column), row.integer(pointsColumn(column)) + sum);
+                continue;
+            }
+            for (int i = 2; i <= 6; ++i)
+                if (row.text(eventColumn(i)).isEmpty()) {
+                    row.setText(eventColumn(i), event);
+                    row.setInteger(pointsColumn(i), sum);
+                    break;
+                }
+        }
+
+        ranking.clear();
+        for (const data::Record& r : perMember) {
+            if (sex.isEmpty() || r.text(QStringLiteral("mf")) != sex) continue;
+            if (allRodeos && r.text(eventColumn(1)).trimmed().isEmpty()) continue;
+            data::Record out(&defOut);
+            out.copyFieldsFrom(r);
+            ranking << out;
+        }
+        std::stable_sort(ranking.begin(), ranking.end(), [](const data::Record& a, const data::Record& b) {
+            if (a.integer(QStringLiteral("totpoints")) != b.integer(QStringLiteral("totpoints")))
+                return a.integer(QStringLiteral("totpoints")) > b.integer(QStringLiteral("totpoints"));
+            if (a.text(QStringLiteral("rider")) != b.text(QStringLiteral("rider"))) return a.text(QStringLiteral("rider")) < b.text(QStringLiteral("rider"));
+            return a.integer(QStringLiteral("ridnum")) < b.integer(QStringLiteral("ridnum"));
+        });
+
+        data::Transaction t(db);
+        if (!t.ok()) return fail(db.lastError().message);
+        if (!writeAll(db, def2, entries) || !writeAll(db, def1, perMember) || !writeAll(db, defOut, ranking))
+            return fail(db.lastError().message);
+        if (!t.commit()) return fail(db.lastError().message);
+    } catch (const std::exception& e) {
+        return fail(QString::fromUtf8(e.what()));
+    }
+    return true;
+}
+
+}  // namespace reports

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/record.h"
+
+namespace data {
+class Database;
+class TableUse;
+}  // namespace data
+
+namespace reports {
+
+// The entries of a rodeo (by number) with 1st-go event points or 1st-go
+// all-around points above 0, of one member (by number) or of every member
+// (`ridnum` 0), by display name, then rodeo name; rebuilds allscore with them.
+bool buildAllScore(data::Database& db, data::TableUse& use, qint64 rodnum, qint64 ridnum, QList<data::Record>& rows, QString* error);
+
+}  // namespace reports

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "data/record.h"
+
+namespace data {
+class Database;
+class TableUse;
+}  // namespace data
+
+namespace reports {
+
+// The team entries of a rodeo (by number) without a partner: headers first,
+// then heelers, each by event and name. Rebuilds trorphans with them.
+bool buildOrphans(data::Database& db, data::TableUse& use, qint64 rodnum, QList<data::Record>& rows, QString* error);
+
+}  // namespace reports

@@ -1,0 +1,104 @@
+#include "reports/screens/allaround.h"
+
+#include "data/appstate.h"
+#include "data/tableuse.h"
+#include "reports/allaround.h"
+#include "reports/screens/output.h"
+#include "ui/buttons.h"
+#include "ui/listscreen.h"
+#include "ui/outputrow.h"
+#include "ui/picbuttons.h"
+#include "ui/recordtablemodel.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPainter>
+
+namespace reports {
+
+AllAroundScreen::AllAroundScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("mfrpt"), parent)
+{
+    setWindowTitle(QStringLiteral("All Around Male and Female by Rodeo"));
+    setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
+    const QPixmap icon = ui::loadPicture(QStringLiteral("graphics/icons/book03.ico"));
+    if (!icon.isNull()) setWindowIcon(icon);
+    ctx.state->set(QStringLiteral("xchoice"), QString());
+    ctx.state->set(QStringLiteral("xchoice3"), false);
+    for (const char* t : {"rodeo", "rider", "scores"}) ctx.tables->useShared(QString::fromLatin1(t));
+
+    auto* l = new QLabel(QStringLiteral("Select a Rodeo"), this);
+    l->setGeometry(20, 12, 200, 20);
+    rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rodeo"));
+    rodeos_ = new ui::RecordGrid(ctx, *rodeoRows_, {ui::ColumnSpec(QStringLiteral("Rodeo"), QStringLiteral("rname"), 240)}, this);
+    rodeos_->setObjectName(QStringLiteral("rodeoList"));
+    rodeos_->setGeometry(20, 34, 262, 220);
+    rodeos_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    all_ = new QCheckBox(QStringLiteral("Select ALL Rodeos"), this);
+    all_->setObjectName(QStringLiteral("allRodeos"));
+    all_->setGeometry(300, 34, 200, 24);
+    connect(all_, &QCheckBox::toggled, this, [this](bool on) {
+        this->ctx().state->set(QStringLiteral("xchoice3"), on);
+        rodeos_->setVisible(!on);
+    });
+    male_ = ui::makeButton(QStringLiteral("Male"), this);
+    male_->move(300, 80);
+    female_ = ui::makeButton(QStringLiteral("Female"), this);
+    female_->move(300, 124);
+    connect(male_, &ui::SmButt::clicked, this, [this] { this->ctx().state->set(QStringLiteral("xchoice"), QStringLiteral("M")); });
+    connect(female_, &ui::SmButt::clicked, this, [this] { this->ctx().state->set(QStringLiteral("xchoice"), QStringLiteral("F")); });
+
+    outputs_ = new ui::OutputRow(ui::kAllOutputs, this);
+    outputs_->setGeometry(20, 270, 480, 40);
+    connect(outputs_, &ui::OutputRow::printerClicked, this, [this] { output(0); });
+    connect(outputs_, &ui::OutputRow::screenClicked, this, [this] { output(1); });
+    connect(outputs_, &ui::OutputRow::spreadsheetClicked, this, [this] { output(2); });
+    connect(outputs_, &ui::OutputRow::exitClicked, this, [this] { closeScreen(); });
+    setFixedSize(520, 330);
+}
+
+AllAroundScreen::~AllAroundScreen() = default;
+
+void AllAroundScreen::output(int which)
+{
+    const QString sex = ctx().state->str(QStringLiteral("xchoice"));
+    if (sex != QLatin1String("M") && sex != QLatin1String("F")) {
+        ctx().interaction->timed(QStringLiteral("Please choose Male or Female..."), 2, true);
+        return;
+    }
+    const bool all = all_->isChecked();
+    const data::Record* rodeo = rodeos_->currentRecord();
+    QList<data::Record> rows;
+    QString error;
+    if (!buildAllAround(*ctx().db, *ctx().tables, rodeo ? rodeo->integer(QStringLiteral("rodnum")) : 0, all, sex, rows, &error)) {
+        showReportError(ctx(), error);
+        return;
+    }
+    for (const char* t : {"tpts2", "tpts1", "tpoints"}) ctx().tables->releaseExclusive(QString::fromLatin1(t));
+    if (which == 2) {
+        exportRows(ctx(), QStringLiteral("tpoints"), *data::findTable(QStringLiteral("tpoints")), rows);
+        return;
+    }
+    ctx().state->set(QStringLiteral("xchoice4"), all ? QStringLiteral("** ALL Rodeos **")
+                                                     : (rodeo ? rodeo->text(QStringLiteral("rname")).trimmed() : QString()));
+    ReportRequest r;
+    r.layout = QStringLiteral("tpoints2");
+    r.rows = rows;
+    if (which == 0)
+        printReport(ctx(), r);
+    else
+        previewReport(ctx(), r);
+}
+
+void AllAroundScreen::closing() { ctx().tables->closeAll(); }
+
+void AllAroundScreen::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QPixmap back = ui::loadPicture(QStringLiteral("textback.jpg"));
+    if (back.isNull())
+        p.fillRect(rect(), QColor(232, 218, 186));
+    else
+        p.drawPixmap(rect(), back);
+}
+
+}  // namespace reports

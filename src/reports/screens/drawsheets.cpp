@@ -1,0 +1,243 @@
+#include "reports/screens/drawsheets.h"
+
+#include "data/appstate.h"
+#include "data/table.h"
+#include "data/tableuse.h"
+#include "reports/screens/output.h"
+#include "ui/listscreen.h"
+#include "ui/optiongroup.h"
+#include "ui/outputrow.h"
+#include "ui/picbuttons.h"
+#include "ui/recordtablemodel.h"
+
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPainter>
+#include <QRadioButton>
+
+namespace reports {
+
+namespace {
+
+const QStringList kGoCaptions{QStringLiteral("1st Go"), QStringLiteral("2nd Go"), QStringLiteral("Short Go")};
+
+QLabel* label(QWidget* parent, const QString& text, const QRect& at)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(at);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+}  // namespace
+
+DrawSheetScreen::DrawSheetScreen(const ui::AppContext& ctx, const QString& name, SheetKind kind, QWidget* parent)
+    : ui::Screen(ctx, name, parent), kind_(kind)
+{
+    setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
+    ctx.state->set(QStringLiteral("xrodnum"), 0);
+    for (const char* t : {"rodeo", "events", "rodsess"}) ctx.tables->useShared(QString::fromLatin1(t));
+
+    label(this, QStringLiteral("Select a Rodeo"), QRect(20, 12, 240, 20));
+    rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rodeo"), QStringLiteral("rnum"));
+    rodeos_ = new ui::RecordGrid(ctx, *rodeoRows_, {ui::ColumnSpec(QStringLiteral("Rodeo"), QStringLiteral("rname"), 240)}, this);
+    rodeos_->setObjectName(QStringLiteral("rodeoList"));
+    rodeos_->setGeometry(20, 34, 262, 200);
+    rodeos_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    perfView_ = std::make_unique<data::View>(*ctx.db, QStringLiteral("perfview"));
+    perfView_->open(*ctx.state);
+    perfRows_ = std::make_unique<ui::ViewSource>(*perfView_, *ctx.state);
+
+    go_ = new ui::OptionGroup(kGoCaptions, Qt::Vertical, this);
+    go_->setObjectName(QStringLiteral("goRound"));
+    connect(go_, &ui::OptionGroup::chosen, this, [this](int i) {
+        this->ctx().state->set(QStringLiteral("xchoice"), i + 1);
+        this->ctx().state->set(goCaptionVariable(), kGoCaptions.value(i));
+    });
+    outputs_ = new ui::OutputRow(ui::kAllOutputs, this);
+    connect(outputs_, &ui::OutputRow::exitClicked, this, [this] {
+        this->ctx().tables->closeAll();
+        closeScreen();
+    });
+}
+
+DrawSheetScreen::~DrawSheetScreen() = default;
+
+void DrawSheetScreen::rodeoChanged()
+{
+    const data::Record* r = rodeos_->currentRecord();
+    ctx().state->set(QStringLiteral("xrodnum"), r ? r->integer(QStringLiteral("rodnum")) : 0);
+    perfs_->refreshAtFirstRow();
+    performanceChanged();
+}
+
+void DrawSheetScreen::performanceChanged()
+{
+    if (kind_ != SheetKind::Judge) return;
+    if (const data::Record* p = perfs_->currentRecord()) ctx().state->set(QStringLiteral("xperfname"), p->text(QStringLiteral("perfname")));
+}
+
+SheetChoice DrawSheetScreen::choice() const
+{
+    SheetChoice c;
+    if (const data::Record* r = rodeos_->currentRecord()) c.rodnum = r->integer(QStringLiteral("rodnum"));
+    if (const data::Record* p = perfs_->currentRecord()) {
+        c.perfname = kind_ == SheetKind::Judge ? ctx().state->str(QStringLiteral("xperfname")) : p->text(QStringLiteral("perfname"));
+        c.event = p->text(QStringLiteral("event"));
+    } else if (kind_ == SheetKind::Judge) {
+        c.perfname = ctx().state->str(QStringLiteral("xperfname"));
+    }
+    c.go = chosenGo();
+    return c;
+}
+
+bool DrawSheetScreen::build(QList<data::Record>& lines)
+{
+    QString error;
+    if (!rebuildJsheet(*ctx().db, *ctx().tables, kind_, choice(), lines, &error)) {
+        showReportError(ctx(), error);
+        return false;
+    }
+    return true;
+}
+
+void DrawSheetScreen::closing() { ctx().tables->closeAll(); }
+
+void DrawSheetScreen::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QPixmap back = ui::loadPicture(QStringLiteral("textback.jpg"));
+    if (back.isNull())
+        p.fillRect(rect(), QColor(232, 218, 186));
+    else
+        p.drawPixmap(rect(), back);
+    if (!picture_.isEmpty()) {
+        const QPixmap pic = ui::loadPicture(picture_);
+        if (!pic.isNull()) p.drawPixmap(QRect(560, 20, 160, 120), pic.scaled(160, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+}
+
+// ---- judge sheets
+
+JudgeSheetScreen::JudgeSheetScreen(const ui::AppContext& ctx, QWidget* parent)
+    : DrawSheetScreen(ctx, QStringLiteral("judgerpt"), SheetKind::Judge, parent)
+{
+    setWindowTitle(QStringLiteral("Judge Sheets"));
+    picture_ = QStringLiteral("jsheet.png");
+    ctx.state->set(QStringLiteral("xchoice2"), QString());
+    perfView_->requery(*ctx.state);
+
+    label(this, QStringLiteral("Select a Performance"), QRect(300, 12, 250, 20));
+    perfs_ = new ui::RecordGrid(ctx, *perfRows_,
+                                {ui::ColumnSpec(QStringLiteral("Perf"), QStringLiteral("perfname"), 120),
+                                 ui::ColumnSpec(QStringLiteral("Date"), QStringLiteral("perfdate"), 80),
+                                 ui::ColumnSpec(QStringLiteral("Event"), QStringLiteral("event"), 130)},
+                                this);
+    perfs_->setObjectName(QStringLiteral("perfList"));
+    perfs_->setGeometry(300, 34, 352, 200);
+    perfs_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    go_->setChoice(-1);
+    go_->setGeometry(20, 246, 140, 80);
+    outputs_->setGeometry(180, 270, 480, 40);
+    setFixedSize(740, 330);
+
+    connect(rodeos_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { rodeoChanged(); });
+    connect(perfs_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { performanceChanged(); });
+    connect(outputs_, &ui::OutputRow::printerClicked, this, [this] { output(false); });
+    connect(outputs_, &ui::OutputRow::screenClicked, this, [this] { output(false); });
+    connect(outputs_, &ui::OutputRow::spreadsheetClicked, this, [this] { output(true); });
+    rodeoChanged();
+}
+
+void JudgeSheetScreen::rodeoChanged()
+{
+    DrawSheetScreen::rodeoChanged();
+    const data::Record* r = rodeos_->currentRecord();
+    const char* flags[] = {"fstgo", "secgo", "shtgo"};
+    for (int i = 0; i < 3; ++i) go_->option(i)->setVisible(r && r->logical(QString::fromLatin1(flags[i])));
+}
+
+int JudgeSheetScreen::chosenGo() const
+{
+    return ctx().state->str(QStringLiteral("xchoice2")).isEmpty() ? 0 : static_cast<int>(ctx().state->integer(QStringLiteral("xchoice")));
+}
+
+void JudgeSheetScreen::output(bool spreadsheet)
+{
+    if (chosenGo() == 0) {
+        ui::TimedMessage m;
+        m.text = QStringLiteral("Please select a draw...");
+        m.bellFirst = true;
+        ctx().interaction->timedMessage(m);
+        return;
+    }
+    QList<data::Record> lines;
+    if (!build(lines)) return;
+    if (spreadsheet) {
+        exportRows(ctx(), QStringLiteral("jsheet"), jsheetDef(kind_), lines, {}, ui::judgeSheetExport());
+        return;
+    }
+    ReportRequest r;
+    r.layout = QStringLiteral("evdraw");
+    r.def = &jsheetDef(kind_);
+    r.rows = lines;
+    r.condition = printedLines(chosenGo());
+    previewReport(ctx(), r);
+}
+
+// ---- programs
+
+ProgramScreen::ProgramScreen(const ui::AppContext& ctx, QWidget* parent)
+    : DrawSheetScreen(ctx, QStringLiteral("prgrpt1"), SheetKind::Program, parent)
+{
+    setWindowTitle(QStringLiteral("Print Rodeo Program"));
+    ctx.state->set(QStringLiteral("xchoice"), 1);
+    ctx.state->set(QStringLiteral("xchoice1"), QString());
+    perfView_->requery(*ctx.state);
+
+    label(this, QStringLiteral("Performance"), QRect(300, 12, 250, 20));
+    perfs_ = new ui::RecordGrid(ctx, *perfRows_, {ui::ColumnSpec(QStringLiteral("Performance"), QStringLiteral("perfname"), 220)}, this);
+    perfs_->setObjectName(QStringLiteral("perfList"));
+    perfs_->setGeometry(300, 34, 242, 200);
+    perfs_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    back_ = new ui::OptionGroup({QStringLiteral("W/Back #"), QStringLiteral("WO/Back #")}, Qt::Vertical, this);
+    back_->setObjectName(QStringLiteral("backNumbers"));
+    back_->setChoice(0);
+    back_->setGeometry(560, 34, 140, 60);
+    go_->setChoice(0);
+    go_->setGeometry(20, 246, 140, 80);
+    outputs_->setGeometry(180, 270, 480, 40);
+    setFixedSize(720, 330);
+
+    connect(rodeos_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { rodeoChanged(); });
+    connect(outputs_, &ui::OutputRow::printerClicked, this, [this] { output(0); });
+    connect(outputs_, &ui::OutputRow::screenClicked, this, [this] { output(1); });
+    connect(outputs_, &ui::OutputRow::spreadsheetClicked, this, [this] { output(2); });
+    rodeoChanged();
+}
+
+int ProgramScreen::chosenGo() const { return qBound(1, static_cast<int>(ctx().state->integer(QStringLiteral("xchoice"))), 3); }
+
+void ProgramScreen::output(int which)
+{
+    QList<data::Record> lines;
+    if (!build(lines)) return;
+    if (which == 2) {
+        exportRows(ctx(), QStringLiteral("jsheet"), jsheetDef(kind_), lines);
+        return;
+    }
+    ReportRequest r;
+    r.layout = back_->choice() == 1 ? QStringLiteral("rprogram") : QStringLiteral("rprogram1");
+    r.def = &jsheetDef(kind_);
+    r.rows = lines;
+    r.condition = printedLines(chosenGo());
+    if (which == 0)
+        printReport(ctx(), r);
+    else
+        previewReport(ctx(), r);
+}
+
+}  // namespace reports

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "data/view.h"
+#include "reports/jsheet.h"
+#include "ui/screen.h"
+
+#include <memory>
+
+namespace ui {
+class OptionGroup;
+class OutputRow;
+class RecordGrid;
+class TableSource;
+class ViewSource;
+}  // namespace ui
+
+namespace reports {
+
+// What the judge-sheet screen `judgerpt` and the program screen `prgrpt1` share:
+// the rodeo list, the performance list of the current rodeo and the go-round choice.
+class DrawSheetScreen : public ui::Screen {
+    Q_OBJECT
+public:
+    DrawSheetScreen(const ui::AppContext& ctx, const QString& name, SheetKind kind, QWidget* parent);
+    ~DrawSheetScreen() override;
+
+    ui::RecordGrid* rodeos() const { return rodeos_; }
+    ui::RecordGrid* performances() const { return perfs_; }
+    ui::OptionGroup* goRound() const { return go_; }
+    ui::OutputRow* outputs() const { return outputs_; }
+
+protected:
+    void closing() override;
+    void paintEvent(QPaintEvent*) override;
+
+    // The rodeo row took the focus: xrodnum, the performances read again.
+    virtual void rodeoChanged();
+    void performanceChanged();
+    SheetChoice choice() const;
+    // Builds jsheet afresh; false (with its message shown) when it could not.
+    bool build(QList<data::Record>& lines);
+    virtual int chosenGo() const = 0;
+    virtual QString goCaptionVariable() const = 0;
+
+    SheetKind kind_;
+    std::unique_ptr<ui::TableSource> rodeoRows_;
+    std::unique_ptr<data::View> perfView_;
+    std::unique_ptr<ui::ViewSource> perfRows_;
+    ui::RecordGrid* rodeos_ = nullptr;
+    ui::RecordGrid* perfs_ = nullptr;
+    ui::OptionGroup* go_ = nullptr;
+    ui::OutputRow* outputs_ = nullptr;
+    QString picture_;
+};
+
+class JudgeSheetScreen : public DrawSheetScreen {
+    Q_OBJECT
+public:
+    explicit JudgeSheetScreen(const ui::AppContext& ctx, QWidget* parent = nullptr);
+
+protected:
+    void rodeoChanged() override;
+    int chosenGo() const override;
+    QString goCaptionVariable() const override { return QStringLiteral("xchoice2"); }
+
+private:
+    void output(bool spreadsheet);
+};
+
+class ProgramScreen : public DrawSheetScreen {
+    Q_OBJECT
+public:
+    explicit ProgramScreen(const ui::AppContext& ctx, QWidget* parent = nullptr);
+    ui::OptionGroup* backNumbers() const { return back_; }
+
+protected:
+    int chosenGo() const override;
+    QString goCaptionVariable() const override { return QStringLiteral("xchoice1"); }
+
+private:
+    void output(int which);
+    ui::OptionGroup* back_ = nullptr;
+};
+
+}  // namespace reports

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/screen.h"
+
+#include <memory>
+
+namespace ui {
+class OutputRow;
+class RecordGrid;
+class TableSource;
+}  // namespace ui
+
+namespace reports {
+
+// `payrpt1`, "Team Roping Orphans": the team entries of a rodeo still without a partner.
+class OrphansScreen : public ui::Screen {
+    Q_OBJECT
+public:
+    explicit OrphansScreen(const ui::AppContext& ctx, QWidget* parent = nullptr);
+    ~OrphansScreen() override;
+    ui::RecordGrid* rodeos() const { return rodeos_; }
+    ui::OutputRow* outputs() const { return outputs_; }
+
+protected:
+    void closing() override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    void output(int which);
+    std::unique_ptr<ui::TableSource> rodeoRows_;
+    ui::RecordGrid* rodeos_ = nullptr;
+    ui::OutputRow* outputs_ = nullptr;
+};
+
+}  // namespace reports

@@ -1,0 +1,171 @@
+#include "reports/screens/scoresbyrodeo.h"
+
+#include "data/appstate.h"
+#include "data/tableuse.h"
+#include "reports/screens/output.h"
+#include "reports/worktable.h"
+#include "ui/listscreen.h"
+#include "ui/optiongroup.h"
+#include "ui/outputrow.h"
+#include "ui/picbuttons.h"
+#include "ui/recordtablemodel.h"
+
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPainter>
+#include <QRadioButton>
+
+namespace reports {
+
+namespace {
+
+QLabel* label(QWidget* parent, const QString& text, const QRect& at)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(at);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+}  // namespace
+
+ScoresByRodeoScreen::ScoresByRodeoScreen(const ui::AppContext& ctx, QWidget* parent)
+    : ui::Screen(ctx, QStringLiteral("rodrpt1"), parent)
+{
+    setWindowTitle(QStringLiteral("Scores by Rodeo"));
+    setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
+    ctx.state->set(QStringLiteral("xchoice"), 1);
+    ctx.state->set(QStringLiteral("xchoice1"), 1);
+    ctx.state->set(QStringLiteral("xchoice3"), 0);
+    for (const char* t : {"rodeo", "events", "scores"}) ctx.tables->useShared(QString::fromLatin1(t));
+
+    label(this, QStringLiteral("Select a Rodeo"), QRect(20, 12, 240, 20));
+    rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rodeo"), QStringLiteral("rnum"));
+    rodeos_ = new ui::RecordGrid(ctx, *rodeoRows_, {ui::ColumnSpec(QStringLiteral("Rodeo"), QStringLiteral("rname"), 240)}, this);
+    rodeos_->setObjectName(QStringLiteral("rodeoList"));
+    rodeos_->setGeometry(20, 34, 262, 220);
+    rodeos_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    entries_ = new ui::OptionGroup({QStringLiteral("Participants Winning Points Only"), QStringLiteral("ALL Participants!")}, Qt::Vertical, this);
+    entries_->setObjectName(QStringLiteral("entriesChoice"));
+    entries_->setChoice(0);
+    entries_->setGeometry(300, 34, 260, 56);
+    connect(entries_, &ui::OptionGroup::chosen, this, [this](int i) { this->ctx().state->set(QStringLiteral("xchoice"), i + 1); });
+
+    which_ = new ui::OptionGroup({QStringLiteral("All Events"), QStringLiteral("Individual Event Listing")}, Qt::Vertical, this);
+    which_->setObjectName(QStringLiteral("eventsChoice"));
+    which_->setChoice(0);
+    which_->setGeometry(300, 96, 260, 56);
+
+    eventLabel_ = label(this, QStringLiteral("Select an Event"), QRect(580, 12, 200, 20));
+    eventRows_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("events"));
+    events_ = new ui::RecordGrid(ctx, *eventRows_, {ui::ColumnSpec(QStringLiteral("Event"), QStringLiteral("event"), 180)}, this);
+    events_->setObjectName(QStringLiteral("eventList"));
+    events_->setGeometry(580, 34, 202, 220);
+    events_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    events_->hide();
+    eventLabel_->hide();
+    connect(which_, &ui::OptionGroup::chosen, this, [this](int i) {
+        this->ctx().state->set(QStringLiteral("xchoice1"), i + 1);
+        events_->setVisible(i == 1);
+        eventLabel_->setVisible(i == 1);
+    });
+
+    label(this, QStringLiteral("Select a Go Round"), QRect(300, 160, 200, 20));
+    go_ = new ui::OptionGroup({goCaption(1), goCaption(2), goCaption(3), goCaption(4)}, Qt::Vertical, this);
+    go_->setObjectName(QStringLiteral("goRound"));
+    go_->setChoice(-1);
+    go_->setGeometry(300, 180, 200, 100);
+    connect(go_, &ui::OptionGroup::chosen, this, [this](int i) {
+        this->ctx().state->set(QStringLiteral("xchoice3"), i + 1);
+        this->ctx().state->set(QStringLiteral("xchoice4"), goCaption(i + 1));
+    });
+
+    outputs_ = new ui::OutputRow(ui::kAllOutputs, this);
+    outputs_->setGeometry(160, 300, 480, 40);
+    connect(outputs_, &ui::OutputRow::printerClicked, this, [this] { output(0); });
+    connect(outputs_, &ui::OutputRow::screenClicked, this, [this] { output(1); });
+    connect(outputs_, &ui::OutputRow::spreadsheetClicked, this, [this] { output(2); });
+    connect(outputs_, &ui::OutputRow::exitClicked, this, [this] {
+        this->ctx().tables->closeAll();
+        closeScreen();
+    });
+    connect(rodeos_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { rodeoChanged(); });
+    setFixedSize(800, 360);
+    rodeoChanged();
+}
+
+ScoresByRodeoScreen::~ScoresByRodeoScreen() = default;
+
+void ScoresByRodeoScreen::rodeoChanged()
+{
+    const data::Record* r = rodeos_->currentRecord();
+    const char* flags[] = {"fstgo", "secgo", "shtgo", "avggo"};
+    for (int i = 0; i < 4; ++i) go_->option(i)->setVisible(r && r->logical(QString::fromLatin1(flags[i])));
+}
+
+ScoresChoice ScoresByRodeoScreen::choice() const
+{
+    ScoresChoice c;
+    if (const data::Record* r = rodeos_->currentRecord()) c.rodnum = r->integer(QStringLiteral("rodnum"));
+    c.winnersOnly = ctx().state->integer(QStringLiteral("xchoice")) != 2;
+    c.oneEvent = ctx().state->integer(QStringLiteral("xchoice1")) == 2;
+    if (const data::Record* e = events_->currentRecord()) c.event = e->text(QStringLiteral("event"));
+    c.go = static_cast<int>(ctx().state->integer(QStringLiteral("xchoice3")));
+    return c;
+}
+
+void ScoresByRodeoScreen::output(int which)
+{
+    const ScoresChoice c = choice();
+    if (c.go < 1 || c.go > 4) {
+        ctx().interaction->timed(QStringLiteral("Please select a Go Round..."), 2, true);
+        return;
+    }
+    QList<data::Record> rows;
+    try {
+        rows = scoresByRodeo(*ctx().db, c);
+    } catch (const std::exception& e) {
+        showReportError(ctx(), QString::fromUtf8(e.what()));
+        return;
+    }
+    const data::TableDef& def = scoresQueryDef(c.go);
+    if (keepsQueryTable(c)) {
+        QString error;
+        if (!rebuildWorkTable(*ctx().db, *ctx().tables, def, rows, &error, true)) {
+            showReportError(ctx(), error);
+            return;
+        }
+        ctx().tables->releaseExclusive(def.name);  // kept in the folder, not held
+    }
+    if (which == 2) {
+        ui::ExportOptions o;
+        o.underscoreFileName = true;
+        exportRows(ctx(), QStringLiteral("query"), def, rows, {}, o);
+        return;
+    }
+    ReportRequest r;
+    r.layout = goLayout(c.go);
+    r.def = &def;
+    r.rows = rows;
+    if (which == 0)
+        printReport(ctx(), r);
+    else
+        previewReport(ctx(), r);
+}
+
+void ScoresByRodeoScreen::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QPixmap back = ui::loadPicture(QStringLiteral("textback.jpg"));
+    if (back.isNull())
+        p.fillRect(rect(), QColor(232, 218, 186));
+    else
+        p.drawPixmap(rect(), back);
+    const QPixmap pic = ui::loadPicture(QStringLiteral("scoresrod.png"));
+    if (!pic.isNull()) p.drawPixmap(QRect(580, 260, 200, 36), pic.scaled(200, 36, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+}  // namespace reports

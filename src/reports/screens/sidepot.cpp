@@ -1,0 +1,137 @@
+#include "reports/screens/sidepot.h"
+
+#include "data/appstate.h"
+#include "data/tableuse.h"
+#include "reports/screens/output.h"
+#include "reports/sidepot.h"
+#include "reports/worktable.h"
+#include "ui/listscreen.h"
+#include "ui/outputrow.h"
+#include "ui/picbuttons.h"
+#include "ui/recordtablemodel.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QSpinBox>
+
+namespace reports {
+
+namespace {
+
+void paintBack(QWidget& w)
+{
+    QPainter p(&w);
+    const QPixmap back = ui::loadPicture(QStringLiteral("textback.jpg"));
+    if (back.isNull())
+        p.fillRect(w.rect(), QColor(232, 218, 186));
+    else
+        p.drawPixmap(w.rect(), back);
+}
+
+}  // namespace
+
+SidePotScreen::SidePotScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("spot"), parent)
+{
+    setWindowTitle(QStringLiteral("Side Pot "));
+    ui::WindowLook look;
+    look.closeButton = true;
+    setWindowLook(look);
+    ctx.tables->useShared(QStringLiteral("rodeo"));
+    rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rodeo"), QStringLiteral("rnum"));
+    rodeos_ = new ui::RecordGrid(ctx, *rodeoRows_, {ui::ColumnSpec(QStringLiteral("Rodeo"), QStringLiteral("rname"), 240)}, this);
+    rodeos_->setObjectName(QStringLiteral("rodeoList"));
+    rodeos_->setGeometry(20, 20, 262, 220);
+    rodeos_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    outputs_ = new ui::OutputRow(ui::kAllOutputs, this);
+    outputs_->setGeometry(20, 260, 480, 40);
+    connect(rodeos_, &QAbstractItemView::clicked, this, [this] {
+        QString error;
+        const data::Record* r = rodeos_->currentRecord();
+        if (r && !fillFeeLines(*this->ctx().db, *this->ctx().tables, r->integer(QStringLiteral("rodnum")), &error)) showReportError(this->ctx(), error);
+    });
+    connect(outputs_, &ui::OutputRow::printerClicked, this, [this] { output(0); });
+    connect(outputs_, &ui::OutputRow::screenClicked, this, [this] { output(1); });
+    connect(outputs_, &ui::OutputRow::spreadsheetClicked, this, [this] { output(2); });
+    connect(outputs_, &ui::OutputRow::exitClicked, this, [this] {
+        this->ctx().tables->closeAll();
+        closeScreen();
+    });
+    setFixedSize(520, 320);
+
+    // the fee descriptions start empty, the table held for this station
+    QList<data::Record> none;
+    QString error;
+    if (!rebuildWorkTable(*ctx.db, *ctx.tables, *data::findTable(QStringLiteral("feeline")), none, &error)) showReportError(ctx, error);
+}
+
+SidePotScreen::~SidePotScreen() = default;
+
+void SidePotScreen::activated() { rodeos_->setFocus(); }
+
+void SidePotScreen::output(int which)
+{
+    const data::Record* r = rodeos_->currentRecord();
+    QList<data::Record> rows;
+    QString error;
+    if (!buildSidePot(*ctx().db, *ctx().tables, r ? r->integer(QStringLiteral("rodnum")) : 0, rows, &error)) {
+        showReportError(ctx(), error);
+        return;
+    }
+    if (which == 2) {
+        exportRows(ctx(), QStringLiteral("jpot"), *data::findTable(QStringLiteral("jpot")), rows,
+                   {QStringLiteral("event"), QStringLiteral("rider"), QStringLiteral("tyme"), QStringLiteral("score")});
+        return;
+    }
+    ReportRequest req;
+    req.layout = QStringLiteral("jp");
+    req.rows = rows;
+    if (which == 0)
+        printReport(ctx(), req);
+    else
+        previewReport(ctx(), req);
+}
+
+void SidePotScreen::closing() { ctx().tables->closeAll(); }
+void SidePotScreen::paintEvent(QPaintEvent*) { paintBack(*this); }
+
+TicketsScreen::TicketsScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("tktrpt"), parent)
+{
+    setWindowTitle(QStringLiteral("Trailer Tickets"));
+    auto* l = new QLabel(QStringLiteral("# of Rodeos Required"), this);
+    l->setGeometry(20, 24, 160, 24);
+    required_ = new QSpinBox(this);
+    required_->setObjectName(QStringLiteral("required"));
+    required_->setRange(-99, 30);
+    required_->setValue(static_cast<int>(ctx.state->integer(QStringLiteral("xtktcnt"))));
+    required_->setGeometry(190, 22, 70, 28);
+    connect(required_, &QSpinBox::valueChanged, this, [this](int v) { this->ctx().state->set(QStringLiteral("xtktcnt"), v); });
+    outputs_ = new ui::OutputRow(ui::OutScreen | ui::OutExit, this);
+    outputs_->setGeometry(20, 70, 240, 40);
+    connect(outputs_, &ui::OutputRow::screenClicked, this, [this] { preview(); });
+    connect(outputs_, &ui::OutputRow::exitClicked, this, [this] {
+        this->ctx().tables->closeAll();
+        closeScreen();
+    });
+    setFixedSize(300, 130);
+}
+
+void TicketsScreen::preview()
+{
+    ctx().tables->closeAll();
+    QList<data::Record> rows;
+    QString error;
+    if (!countTickets(*ctx().db, *ctx().tables, rows, &error)) {
+        showReportError(ctx(), error);
+        return;
+    }
+    ReportRequest r;
+    r.layout = QStringLiteral("tktreport");
+    r.rows = rows;
+    previewReport(ctx(), r);
+    ctx().tables->closeAll();
+}
+
+void TicketsScreen::closing() { ctx().tables->closeAll(); }
+void TicketsScreen::paintEvent(QPaintEvent*) { paintBack(*this); }
+
+}  // namespace reports

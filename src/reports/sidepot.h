@@ -1,0 +1,25 @@
+#pragma once
+
+#include "data/record.h"
+
+namespace data {
+class Database;
+class TableUse;
+}  // namespace data
+
+namespace reports {
+
+// The side-pot entries of a rodeo by event, time ascending, score descending
+// (then entry number); rebuilds jpot with them.
+bool buildSidePot(data::Database& db, data::TableUse& use, qint64 rodnum, QList<data::Record>& rows, QString* error);
+
+// Refills feeline (held exclusive) with the different fee descriptions of the rodeo's fee lines, through tmpline.
+bool fillFeeLines(data::Database& db, data::TableUse& use, qint64 rodnum, QString* error);
+
+// Trailer tickets: every entry in stored order counted into tktcount, one row
+// per member and event; an entry joins the member's first row whose trimmed
+// event begins with its own trimmed event (an empty name only joins an empty
+// one). Returns the rows by member number, then event.
+bool countTickets(data::Database& db, data::TableUse& use, QList<data::Record>& rows, QString* error);
+
+}  // namespace reports

@@ -1,0 +1,152 @@
+#include "reports/screens/drawsheets.h"
+#include "reports/screens/output.h"
+#include "reports/screens/register.h"
+#include "readback.h"
+#include "support/screenfixture.h"
+
+#include "data/delivered.h"
+#include "ui/listscreen.h"
+#include "ui/optiongroup.h"
+#include "ui/outputrow.h"
+#include "ui/picbuttons.h"
+
+#include <QJsonArray>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+
+namespace {
+
+class DrawSheets : public ::testing::Test, public ScreenDesk {
+protected:
+    DrawSheets()
+    {
+        reports::registerScreens(registry);
+        data::deliverFiles(path());
+    }
+    void rodeo(qint64 num, const char* name, bool shortGo)
+    {
+        add("rodeo", {{"rodnum", num}, {"rname", name}, {"fstgo", true}, {"secgo", true}, {"shtgo", shortGo}});
+    }
+    void event(const char* name, int order, bool rough = false) { add("events", {{"event", name}, {"porder", order}, {"roughstock", rough}}); }
+    void perf(qint64 rodnum, const char* perfname, const char* ev) { add("rodsess", {{"rodnum", rodnum}, {"perfname", perfname}, {"event", ev}}); }
+    void entry(Fields f) { add("scores", f); }
+
+    QStringList lastPreview()
+    {
+        auto doc = std::dynamic_pointer_cast<const reports::PageDocument>(ia.previews().value(ia.previews().size() - 1));
+        return doc ? doc->model().lines() : QStringList();
+    }
+    QStringList sheetRiders()
+    {
+        QStringList out;
+        for (const auto& r : rows("jsheet", {}, {})) out << r.text("rider") + "|" + QString::number(r.integer("posdraw1"));
+        return out;
+    }
+    static QStringList column(const QJsonObject& book, int c)
+    {
+        QStringList out;
+        for (const auto& row : book["sheets"].toArray().at(0).toObject()["rows"].toArray()) out << row.toArray().at(c).toObject()["v"].toVariant().toString();
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(DrawSheets, ProgramOfOnePerformanceByRunningOrder)
+{
+    rodeo(1, "SPRING", true);
+    rodeo(2, "SPRING", true);  // the same name, other entries
+    event("BARREL RACING", 1);
+    event("TEAM ROPING", 10);
+    event("RIBBON ROPING", 0);
+    perf(1, "SAT PERF", "BARREL RACING");
+    entry({{"scnum", 1}, {"rodnum", 1}, {"rname", "SPRING"}, {"perfname", "SAT PERF"}, {"event", "BARREL RACING"}, {"rider", "LANE, MAY"}, {"posdraw", 1}, {"mto", true}, {"bknum", 7}});
+    entry({{"scnum", 2}, {"rodnum", 1}, {"rname", "SPRING"}, {"perfname", "SAT PERF"}, {"event", "TEAM ROPING"}, {"rider", "HALL, AL"}, {"teampos", 1}, {"posdraw", 3}, {"bknum", 12}, {"ridnumt", 9}, {"ridert", "IVES, JO"}, {"bknumt", 44}});
+    entry({{"scnum", 3}, {"rodnum", 1}, {"rname", "SPRING"}, {"perfname", "SAT PERF"}, {"event", "TEAM ROPING"}, {"rider", "IVES, JO"}, {"teampos", 2}, {"posdraw", 3}, {"bknum", 44}, {"ridert", "HALL, AL"}});
+    entry({{"scnum", 4}, {"rodnum", 1}, {"rname", "SPRING"}, {"perfname", "SAT PERF"}, {"event", "TEAM ROPING"}, {"rider", "KING, ED"}, {"teampos", 1}, {"posdraw", 1}});
+    entry({{"scnum", 5}, {"rodnum", 1}, {"rname", "SPRING"}, {"perfname", "SAT PERF"}, {"event", "RIBBON ROPING"}, {"rider", "PAGE, SUE"}, {"posdraw", 1}});
+    entry({{"scnum", 6}, {"rodnum", 2}, {"rname", "SPRING"}, {"perfname", "SAT PERF"}, {"event", "BARREL RACING"}, {"rider", "OTHER, ONE"}, {"posdraw", 2}});
+
+    runAs<reports::ProgramScreen>("prgrpt1", [&](reports::ProgramScreen& s) {
+        EXPECT_EQ(s.windowTitle(), "Print Rodeo Program");
+        EXPECT_EQ(state.integer("xchoice"), 1);
+        EXPECT_EQ(s.goRound()->choice(), 0);
+        EXPECT_EQ(s.backNumbers()->choice(), 0);
+        EXPECT_EQ(state.integer("xrodnum"), 1);
+        click(s.outputs()->button(ui::OutScreen));
+        EXPECT_EQ(lastPreview(), (QStringList{"BARREL RACING", "1 LANE, MAY #7 (MTO)", "TEAM ROPING", "1 KING, ED",
+                                                     "3 HALL, AL #12 / IVES, JO #44", "Page 1"}));
+        click(s.backNumbers()->option(1));
+        click(s.outputs()->button(ui::OutScreen));
+        EXPECT_TRUE(lastPreview().contains("3 HALL, AL / IVES, JO")) << lastPreview().join("\n").toStdString();
+
+        ia.answerOpenFile({ui::FileAnswer::Chosen, path() + "/prog.xls"});
+        click(s.outputs()->button(ui::OutSpreadsheet));
+        click(s.outputs()->button(ui::OutExit));
+    });
+    const QJsonObject book = reportstest::readWorkbook(path() + "/prog.xls");
+    EXPECT_EQ(column(book, 3), (QStringList{"rider", "PAGE, SUE", "LANE, MAY", "KING, ED", "HALL, AL"}))
+        << "every line, the unprinted too, by running order";
+    EXPECT_TRUE(tables.held().isEmpty());
+}
+
+TEST_F(DrawSheets, JudgeSheetOfOneEventWithSpareLines)
+{
+    rodeo(1, "FALL", false);
+    rodeo(2, "FALL", false);
+    event("BULL RIDING", 12, true);
+    perf(1, "FRI PERF", "BULL RIDING");
+    auto bull = [&](int scnum, qint64 rodnum, const char* rider, int pos) {
+        entry({{"scnum", scnum}, {"rodnum", rodnum}, {"rname", "FALL"}, {"perfname", "FRI PERF"}, {"event", "BULL RIDING"}, {"rider", rider}, {"posdraw1", pos}});
+    };
+    bull(1, 1, "PRICE, MO", 1);
+    bull(2, 1, "ORTIZ, LEO", 2);
+    bull(3, 1, "QUINN, AL", 0);
+    bull(4, 2, "OTHER, ONE", 3);
+
+    state.set("xperfname", "OLD PERF");
+    runAs<reports::JudgeSheetScreen>("judgerpt", [&](reports::JudgeSheetScreen& s) {
+        EXPECT_EQ(s.windowTitle(), "Judge Sheets");
+        EXPECT_FALSE(s.closable());
+        EXPECT_EQ(state.str("xperfname").trimmed(), "FRI PERF") << "the performance list's current row";
+        EXPECT_TRUE(s.goRound()->option(0)->isVisibleTo(&s));
+        EXPECT_TRUE(s.goRound()->option(1)->isVisibleTo(&s));
+        EXPECT_FALSE(s.goRound()->option(2)->isVisibleTo(&s)) << "the rodeo holds no short go";
+
+        click(s.outputs()->button(ui::OutScreen));
+        EXPECT_EQ(ia.timedTexts(), QStringList{"Please select a draw..."});
+        EXPECT_EQ(ia.bells(), 1);
+        EXPECT_EQ(ia.callsOf("timed").value(0).seconds, 0);
+        EXPECT_FALSE(db.tableExists("jsheet") && count("jsheet") > 0);
+
+        click(s.goRound()->option(1));
+        EXPECT_EQ(state.str("xchoice2"), "2nd Go");
+        click(s.outputs()->button(ui::OutPrinter));  // the preview too
+        EXPECT_EQ(ia.previews().size(), 1);
+        const QStringList lines = lastPreview();
+        EXPECT_TRUE(lines.contains("1 PRICE, MO")) << lines.join("\n").toStdString();
+        EXPECT_TRUE(lines.contains("2 ORTIZ, LEO"));
+        EXPECT_EQ(lines.filter("999").size(), 3);
+        EXPECT_TRUE(lines.filter("QUINN").isEmpty());
+        EXPECT_TRUE(lines.filter("OTHER").isEmpty());
+        EXPECT_EQ(sheetRiders(), (QStringList{"QUINN, AL|0", "PRICE, MO|1", "ORTIZ, LEO|2", "|999", "|999", "|999"}));
+
+        ia.answerOpenFile({ui::FileAnswer::Chosen, path() + "/judge.xls"});
+        click(s.outputs()->button(ui::OutSpreadsheet));
+        EXPECT_EQ(ia.callsOf("openFile").last().file.title, "Browse or Create");
+
+        // another station holds the sheet lines
+        tables.closeAll();
+        data::TableUse other(path());
+        ASSERT_TRUE(other.useShared("jsheet"));
+        ia.answerMessage(ui::Button::Ok);
+        click(s.outputs()->button(ui::OutScreen));
+        EXPECT_EQ(ia.messageTexts().last(), data::dataInUseMessage());
+        EXPECT_EQ(ia.previews().size(), 1);
+        click(s.outputs()->button(ui::OutExit));
+    });
+    const QJsonObject book = reportstest::readWorkbook(path() + "/judge.xls");
+    EXPECT_EQ(column(book, 3), (QStringList{"rider", "QUINN, AL", "PRICE, MO", "ORTIZ, LEO", "", "", ""}));
+}

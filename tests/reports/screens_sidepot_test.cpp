@@ -1,0 +1,111 @@
+#include "reports/screens/output.h"
+#include "reports/screens/register.h"
+#include "reports/screens/sidepot.h"
+#include "reports/sidepot.h"
+#include "readback.h"
+#include "support/screenfixture.h"
+
+#include "data/delivered.h"
+#include "data/table.h"
+#include "ui/listscreen.h"
+#include "ui/outputrow.h"
+
+#include <QJsonArray>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+
+namespace {
+
+class SidePot : public ::testing::Test, public ScreenDesk {
+protected:
+    SidePot()
+    {
+        reports::registerScreens(registry);
+        data::deliverFiles(path());
+    }
+};
+
+}  // namespace
+
+TEST_F(SidePot, PotEntriesByEventAndResult)
+{
+    add("rodeo", {{"rodnum", 1}, {"rname", "SPRING"}});
+    auto pot = [&](const char* event, const char* rider, const char* tyme, const char* score, bool jackpot = true, qint64 rodnum = 1) {
+        add("scores", {{"rodnum", rodnum}, {"event", event}, {"rider", rider}, {"tyme", tyme}, {"score", score}, {"jackpot", jackpot}});
+    };
+    pot("GOAT TYING", "P", "9.800", "0");
+    pot("GOAT TYING", "Q", "0", "0");
+    pot("GOAT TYING", "R", "100", "0");
+    pot("BULL RIDING", "T", "0", "77");
+    pot("BULL RIDING", "S", "0", "81");
+    pot("BULL RIDING", "U", "0", "90", false);
+    pot("BULL RIDING", "V", "0", "95", true, 2);
+    add("feescore", {{"rodnum", 1}, {"sdesc", "JACKPOT"}});
+    add("feescore", {{"rodnum", 1}, {"sdesc", "ENTRY FEE"}});
+    add("feescore", {{"rodnum", 1}, {"sdesc", "JACKPOT"}});
+    runAs<reports::SidePotScreen>("spot", [&](reports::SidePotScreen& s) {
+        EXPECT_EQ(s.windowTitle(), "Side Pot ");
+        EXPECT_TRUE(tables.holdsExclusive("feeline"));
+        EXPECT_EQ(count("feeline"), 0);
+        QTest::mouseClick(s.rodeos()->viewport(), Qt::LeftButton, {}, s.rodeos()->visualRect(s.rodeos()->model()->index(0, 0)).center());
+        QStringList fees;
+        for (const auto& r : data::Table(db, "feeline").ordered("sdesc")) fees << r.text("sdesc");
+        EXPECT_EQ(fees, (QStringList{"ENTRY FEE", "JACKPOT"}));
+
+        ia.answerOpenFile({ui::FileAnswer::Chosen, path() + "/pot.xls"});
+        click(s.outputs()->button(ui::OutSpreadsheet));
+        click(s.outputs()->button(ui::OutExit));
+    });
+    const QJsonArray rows = reportstest::readWorkbook(path() + "/pot.xls")["sheets"].toArray().at(0).toObject()["rows"].toArray();
+    QStringList order;
+    for (const auto& r : rows) order << r.toArray().at(1).toObject()["v"].toString();
+    EXPECT_EQ(order, (QStringList{"rider", "S", "T", "Q", "P", "R"}));
+    QStringList header;
+    for (const auto& c : rows.at(0).toArray()) header << c.toObject()["v"].toString();
+    EXPECT_EQ(header, (QStringList{"event", "rider", "tyme", "score"}));
+}
+
+TEST_F(SidePot, TrailerTicketsCountEntriesPerMemberAndEvent)
+{
+    auto entry = [&](const char* event, int back) {
+        add("scores", {{"ridnum", 101}, {"rider", "LANE, MAY"}, {"event", event}, {"bknum", back}});
+    };
+    entry("BARREL RACING", 0);
+    entry("BARREL RACING", 0);
+    entry("BARREL RACING", 57);
+    entry("POLE BENDING", 57);
+    entry("BARREL", 0);
+    QList<data::Record> rows;
+    QString err;
+    ASSERT_TRUE(reports::countTickets(db, tables, rows, &err)) << err.toStdString();
+    auto summary = [](const QList<data::Record>& rs) {
+        QStringList out;
+        for (const auto& r : rs) out << QStringLiteral("%1 %2 %3").arg(r.text("event")).arg(r.integer("cnt")).arg(r.integer("bknum"));
+        return out;
+    };
+    EXPECT_EQ(summary(rows), (QStringList{"BARREL RACING 4 57", "POLE BENDING 1 57"}));
+
+    db.exec("DELETE FROM scores");
+    entry("BARREL", 0);
+    entry("BARREL RACING", 5);
+    entry("", 0);
+    entry("", 0);
+    tables.closeAll();
+    ASSERT_TRUE(reports::countTickets(db, tables, rows, &err));
+    EXPECT_EQ(summary(rows), (QStringList{" 2 0", "BARREL 1 0", "BARREL RACING 1 5"})) << "an empty event joins only an empty one";
+
+    state.set("xtktcnt", 4);
+    runAs<reports::TicketsScreen>("tktrpt", [&](reports::TicketsScreen& s) {
+        EXPECT_FALSE(s.closable());
+        EXPECT_EQ(s.required()->value(), 4);
+        s.required()->setValue(31);
+        EXPECT_EQ(s.required()->value(), 30);
+        EXPECT_EQ(state.integer("xtktcnt"), 30);
+        click(s.outputs()->button(ui::OutScreen));
+        ASSERT_EQ(ia.previews().size(), 1);
+        click(s.outputs()->button(ui::OutExit));
+    });
+    EXPECT_TRUE(tables.held().isEmpty());
+}
