@@ -1,8 +1,39 @@
 #include "data/appstate.h"
 
+#include <QFile>
+#include <stdexcept>
+
 namespace data {
 
+namespace {
+bool g_strict = false;
+
+void unknownName(const QString& name)
+{
+    if (const QByteArray log = qgetenv("RD_APPSTATE_LOG"); !log.isEmpty()) {
+        QFile f(QString::fromLocal8Bit(log));
+        if (f.open(QIODevice::Append)) f.write(name.toUtf8() + '\n');
+        return;
+    }
+    if (g_strict) throw std::logic_error(("AppState has no variable named " + name).toStdString());
+}
+}  // namespace
+
+void AppState::setStrictNames(bool on) { g_strict = on; }
+bool AppState::strictNames() { return g_strict; }
+
 AppState::AppState() { reset(); }
+
+void AppState::set(const QString& name, const QVariant& v)
+{
+    auto it = vars_.find(name);
+    if (it == vars_.end()) {
+        unknownName(name);
+        vars_.insert(name, v);
+        return;
+    }
+    *it = v;
+}
 
 void AppState::reset()
 {
@@ -16,13 +47,35 @@ void AppState::reset()
     for (const char* n : {"xpcent1", "xpcent2", "xpcent3", "xpcent4", "x_pts_pct", "x_pay_pct", "x_aa_pct", "num",
                           "xreduce1", "xreducetot"})
         vars_[QString::fromLatin1(n)] = QVariant::fromValue(Fixed(0, 2));
-    // The entries, draws and calculation screens' variables, false until a screen
-    // stores a value; scorecopy holds the scores entry screen's draft.
-    for (const char* n : {"xrodeo", "xrodnum", "xrname", "xevent", "xperfname", "xrider", "xridnum", "xscnum",
-                          "xteampos", "xxteampos", "xclick", "xclick1", "xonetime", "xtmpevent", "xemail", "xfilt",
-                          "xfilt1", "pubrodeo", "pubevent", "pubgo", "xchoice", "xchoice1", "xchoice2", "xchoice3",
-                          "xchoice7", "xevcount", "scorecopy"})
-        vars_[QString::fromLatin1(n)] = false;
+    // Every other variable starts false until a screen stores its value. To add
+    // a variable, add its name here (or give it its start value above).
+    static const char* const kStartFalse[] = {
+        // rodeo, performance, event and member in hand
+        "xrodeo", "xrodnum", "xrname", "xevent", "xperfname", "xperfnum", "xperfdate", "xrider", "xfullname",
+        // membership screen
+        "xclss", "xnatmemnum",
+        // entries, quick entry, paid marking, draws
+        "xridnum", "xscnum", "xteampos", "xxteampos", "xclick", "xclick1", "xonetime", "xtmpevent", "xemail",
+        "pubrodeo", "pubevent", "pubgo", "xfilt", "xfilt1", "xsc", "xrn", "xrdn", "xolddnum", "xnewdnum", "xdname",
+        // calculation
+        "xevcount",
+        // scratch choices
+        "xchoice", "xchoice1", "xchoice2", "xchoice3", "xchoice4", "xchoice5", "xchoice6", "xchoice7", "xchoice8",
+        "xchoice9",
+        // reports, checks, labels, backup and restore
+        "gcfilename", "xcheck", "xgrade", "xm1", "xm2", "xm3", "xmname1", "xmname2", "xmname3", "xmname4",
+        // declared and unused
+        "xreceipt", "xteamevent", "xteam", "xcutting",
+        // the settings copies (loadSettingsCopies)
+        "xlogoname", "xbackgr", "xbtnup", "xbtndn", "xregname", "xpicture", "xtristate", "xdolltrack", "xregion",
+        "xrtype", "xcurryear", "xlastyear", "xnumrod", "xropest", "xbpts", "xtktcnt",
+        // the program's own: the screen copies handed to an edit screen, the rodeo
+        // editor's association fee for the entry fees, the sales items' blank copy
+        "scorecopy", "ridercopy", "xassocfee", "saledesc", "mindoll",
+    };
+    for (const char* n : kStartFalse) vars_[QString::fromLatin1(n)] = false;
+    for (int i = 1; i <= 30; ++i) vars_[QStringLiteral("xc%1").arg(i)] = false;  // report heading values
+    for (int i = 50; i <= 70; ++i) vars_[QStringLiteral("xc%1").arg(i)] = false;
     vars_["xreduce"] = 0;
     vars_["retval"] = true;
     vars_["wincap"] = QStringLiteral("RodeoDesk");
@@ -30,7 +83,13 @@ void AppState::reset()
     vars_["ground"] = QStringList{QStringLiteral("1st Go"), QStringLiteral("2nd Go"), QStringLiteral("Short")};
 }
 
-QVariant AppState::value(const QString& name) const { return vars_.value(name, QVariant(false)); }
+QVariant AppState::value(const QString& name) const
+{
+    auto it = vars_.constFind(name);
+    if (it != vars_.constEnd()) return *it;
+    unknownName(name);
+    return QVariant(false);
+}
 
 QString AppState::str(const QString& name) const
 {

@@ -9,14 +9,20 @@
 namespace data {
 
 // The application-wide variables, by the names the screens use. Each holds the
-// value last stored in it, of whatever kind; a variable never set reads as false.
+// value last stored in it, of whatever kind. reset() creates every variable the
+// program may hold, with its start value (false where it has none); a name it
+// does not create is a mistake: with strict names (the tests) reading or
+// storing it throws std::logic_error, otherwise it reads as false.
 class AppState {
 public:
     AppState();  // every variable with its start value
 
     QVariant value(const QString& name) const;
-    void set(const QString& name, const QVariant& v) { vars_[name] = v; }
+    void set(const QString& name, const QVariant& v);
     bool contains(const QString& name) const { return vars_.contains(name); }
+
+    static void setStrictNames(bool on);
+    static bool strictNames();
 
     QString str(const QString& name) const;   // false reads as ""
     qint64 integer(const QString& name) const;

@@ -1,6 +1,5 @@
 #include "data/record.h"
 
-#include <cmath>
 #include <stdexcept>
 
 namespace data {
@@ -75,16 +74,22 @@ QVariant Record::normalise(const FieldDef& f, const QVariant& v)
         if (v.canConvert<Fixed>() && v.typeId() == qMetaTypeId<Fixed>())
             return qint64(v.value<Fixed>().rounded(f.decimals).units());
         if (v.typeId() == QMetaType::QString) {
+            const QString text = v.toString().trimmed();
+            if (text.isEmpty()) return qint64(0);
             bool ok = false;
-            const Fixed x = Fixed::parse(v.toString(), f.decimals, &ok);
-            return qint64(ok ? x.units() : 0);
+            const Fixed x = Fixed::parse(text, f.decimals, &ok);
+            if (!ok) throw std::invalid_argument(("not a number for " + f.name + ": " + text).toStdString());
+            return qint64(x.units());
         }
         if (v.typeId() == QMetaType::Bool) return qint64(v.toBool() ? 1 : 0);
-        if (v.typeId() == QMetaType::Double) {
-            // Only for values that were never money; round to the field.
-            return qint64(std::llround(v.toDouble() * std::pow(10.0, f.decimals)));
-        }
-        return qint64(v.toLongLong());
+        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+            // A number field never takes a binary fraction: it would round money on the way in.
+            throw std::invalid_argument(("a floating value given to the number field " + f.name).toStdString());
+        if (!v.isValid()) return qint64(0);
+        bool ok = false;
+        const qint64 n = v.toLongLong(&ok);
+        if (!ok) throw std::invalid_argument(("not a number for " + f.name).toStdString());
+        return n;
     }
     case FieldKind::Real: return v.toDouble();
     case FieldKind::Logical: {

@@ -74,3 +74,4 @@ QString gcname(const QString& s);
 }  // namespace data
 
 Q_DECLARE_METATYPE(data::Fixed)
+Q_DECLARE_METATYPE(data::Record)

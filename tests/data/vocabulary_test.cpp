@@ -1,3 +1,4 @@
+#include "data/appstate.h"
 #include "data/database.h"
 #include "data/outcome.h"
 #include "data/settings.h"
@@ -203,4 +204,52 @@ TEST(Counters, EightStationsSavingWithTheJoinedFormLeaveNoGap)
     std::sort(printed.begin(), printed.end());
     EXPECT_EQ(printed, stored);
     EXPECT_EQ(f.counter("ridnum"), n);
+}
+
+TEST(AppStateNames, OnlyListedNamesAreHeld)
+{
+    ASSERT_TRUE(data::AppState::strictNames());  // the test main turns it on
+    data::AppState st;
+    struct Start {
+        const char* name;
+        QVariant value;
+    };
+    const Start starts[] = {
+        {"add_upd", " "},
+        {"xcid", QString(30, ' ')},
+        {"xstatus", QString(10, ' ')},
+        {"retval", true},
+        {"xchoice5", false},
+        {"xc30", false},
+        {"xc50", false},
+        {"xmname4", false},
+        {"xcurryear", false},  // until the settings copies are read
+    };
+    for (const auto& s : starts) EXPECT_EQ(st.value(s.name), s.value) << s.name;
+    EXPECT_EQ(st.value("xpcent4").value<data::Fixed>().toString(), "0.00");
+    st.set("xchoice5", 3);
+    EXPECT_EQ(st.integer("xchoice5"), 3);
+    for (const char* typo : {"xchoise5", "xc31", "xc71", "m.lname", ""}) {
+        EXPECT_THROW(st.set(typo, 1), std::logic_error) << typo;
+        EXPECT_THROW(st.value(typo), std::logic_error) << typo;
+    }
+    st.reset();
+    EXPECT_EQ(st.integer("xchoice5"), 0);
+}
+
+TEST(RecordNumbers, TextMustBeANumberAndBinaryFractionsAreRefused)
+{
+    data::Record r(data::findTable("rodeo"));
+    struct Case {
+        QVariant value;
+        qint64 units;
+    };
+    const Case good[] = {{"", 0}, {"  ", 0}, {"1,234.56", 123456}, {"-0.5", -50}, {"12.345", 1235}, {qint64(7), 7}};
+    for (const auto& c : good) {
+        r.set("feetotal", c.value);
+        EXPECT_EQ(r.integer("feetotal"), c.units) << c.value.toString().toStdString();
+    }
+    for (const QVariant& bad : {QVariant("12a"), QVariant("abc"), QVariant(0.1 + 0.2), QVariant(2.5f)})
+        EXPECT_THROW(r.set("feetotal", bad), std::invalid_argument) << bad.toString().toStdString();
+    EXPECT_EQ(r.integer("feetotal"), 7);  // a refused value leaves the field as it was (an integer is units)
 }

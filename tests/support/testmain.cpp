@@ -2,6 +2,7 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include "data/appstate.h"
 #include "data/database.h"
 
 int main(int argc, char** argv)
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     // Lock retries of a test never wait the run's full three minutes.
     data::Database::setBusyTimeoutMs(2000);
+    // A variable name AppState does not list fails the test that uses it.
+    data::AppState::setStrictNames(true);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -5,29 +5,25 @@
 
 namespace members {
 
-QString copyVariable(const QString& field)
-{
-    return QStringLiteral("m.") + field;
+namespace {
+const QString kCopy = QStringLiteral("ridercopy");
 }
 
 void storeScreenCopy(data::AppState& state, const data::Record& rider)
 {
-    for (const auto& f : rider.def()->fields) state.set(copyVariable(f.name), rider.raw(f.name));
+    state.set(kCopy, QVariant::fromValue(rider));
 }
 
-void blankScreenCopy(data::AppState& state)
-{
-    storeScreenCopy(state, blankRider());
-}
+void blankScreenCopy(data::AppState& state) { storeScreenCopy(state, blankRider()); }
 
 data::Record loadScreenCopy(const data::AppState& state)
 {
-    data::Record r = blankRider();
-    for (const auto& f : r.def()->fields) {
-        const QString v = copyVariable(f.name);
-        if (state.contains(v)) r.set(f.name, state.value(v));
+    const QVariant v = state.value(kCopy);
+    if (v.typeId() == qMetaTypeId<data::Record>()) {
+        data::Record r = v.value<data::Record>();
+        if (r.def() == blankRider().def()) return r;
     }
-    return r;
+    return blankRider();
 }
 
 }  // namespace members

@@ -8,14 +8,11 @@ class AppState;
 
 namespace members {
 
-// The screen copy of the member record: one application-wide variable per
-// field of `rider` ("m." + field name), filled by the member list and edited
-// by the membership entry screen.
-QString copyVariable(const QString& field);
+// The screen copy of the member record travels as one application-wide value,
+// "ridercopy": filled by the member list, edited by the membership entry screen.
 void storeScreenCopy(data::AppState& state, const data::Record& rider);
 void blankScreenCopy(data::AppState& state);
-// A `rider` record made from the variables; a field whose variable was never
-// stored stays blank.
+// The copy as stored; a blank member record when none is (or something else is) there.
 data::Record loadScreenCopy(const data::AppState& state);
 
 }  // namespace members
