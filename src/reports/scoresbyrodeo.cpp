@@ -86,6 +86,7 @@ QList<data::Record> scoresByRodeo(data::Database& db, const ScoresChoice& choice
 
 }  // namespace reports
 
+#include "reports/fees.h"
 #include "reports/jsheet.h"
 
 namespace reports {
@@ -94,6 +95,8 @@ const data::TableDef* layoutRows(const QString& layout)
 {
     if (layout == QLatin1String("evdraw")) return &jsheetDef(SheetKind::Judge);
     if (layout == QLatin1String("rprogram") || layout == QLatin1String("rprogram1")) return &jsheetDef(SheetKind::Program);
+    if (layout == QLatin1String("feerpt4")) return &feeRowsDef(FeeReport::AmountDue);
+    if (layout.startsWith(QLatin1String("feerpt"))) return &feeRowsDef(FeeReport::ByEvent);
     for (int go = 1; go <= 4; ++go)
         if (layout == goLayout(go)) return &scoresQueryDef(go);
     return nullptr;

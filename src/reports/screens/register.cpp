@@ -2,6 +2,7 @@
 
 #include "reports/screens/allaround.h"
 #include "reports/screens/drawsheets.h"
+#include "reports/screens/fees.h"
 #include "reports/screens/indscores.h"
 #include "reports/screens/labels.h"
 #include "reports/screens/orphans.h"
@@ -9,6 +10,7 @@
 #include "reports/screens/scoresbyrodeo.h"
 #include "reports/screens/sidepot.h"
 #include "reports/screens/standings.h"
+#include "reports/screens/topevent.h"
 #include "ui/registry.h"
 
 namespace reports {
@@ -32,6 +34,8 @@ void registerScreens(ui::ScreenRegistry& registry)
     add<ProgramScreen>(registry, "prgrpt1");
     add<ScoresByRodeoScreen>(registry, "rodrpt1");
     add<OrphansScreen>(registry, "payrpt1");
+    add<TopEventScreen>(registry, "top14");
+    add<FeesScreen>(registry, "feerpt");
     add<StandingsScreen>(registry, "indevrpt1");
     add<AllAroundScreen>(registry, "mfrpt");
     add<IndividualScoresScreen>(registry, "indstat");

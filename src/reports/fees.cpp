@@ -1,0 +1,115 @@
+#include "reports/fees.h"
+
+#include "data/table.h"
+#include "data/tableuse.h"
+#include "reports/worktable.h"
+
+#include <algorithm>
+
+namespace reports {
+
+const data::TableDef& feeRowsDef(FeeReport kind)
+{
+    static const data::TableDef lines = [] {
+        data::TableDef t = *data::findTable(QStringLiteral("feescore"));
+        t.name = QStringLiteral("tmp99");
+        t.kind = data::TableKind::Work;
+        t.tags.clear();
+        return t;
+    }();
+    static const data::TableDef balances = [] {
+        data::TableDef t = *data::findTable(QStringLiteral("scores"));
+        t.name = QStringLiteral("tmp99");
+        t.kind = data::TableKind::Work;
+        t.tags.clear();
+        t.fields << data::num("bal", 8, 2);
+        return t;
+    }();
+    return kind == FeeReport::AmountDue ? balances : lines;
+}
+
+QString feeLayout(FeeReport kind)
+{
+    switch (kind) {
+    case FeeReport::ByClassification: return QStringLiteral("feerpt1");
+    case FeeReport::ByEvent: return QStringLiteral("feerpt2");
+    case FeeReport::ByDescription: return QStringLiteral("feerpt3");
+    case FeeReport::AmountDue: return QStringLiteral("feerpt4");
+    case FeeReport::Contestant: return QStringLiteral("feerpt5");
+    case FeeReport::None: break;
+    }
+    return {};
+}
+
+bool buildFeeReport(data::Database& db, data::TableUse& use, const FeeChoice& c, QList<data::Record>& rows, QString* error)
+{
+    const data::TableDef& def = feeRowsDef(c.kind);
+    rows.clear();
+    auto key = [](const data::Record& r, const char* f) { return r.raw(QString::fromLatin1(f)); };
+    try {
+        if (c.kind == FeeReport::AmountDue) {
+            for (const data::Record& e : data::Table(db, QStringLiteral("scores")).select(QStringLiteral("totdue<>amtpaid"), {}, QStringLiteral("id"))) {
+                data::Record r(&def);
+                r.copyFieldsFrom(e);
+                r.setInteger(QStringLiteral("bal"), e.integer(QStringLiteral("amtpaid")) - e.integer(QStringLiteral("totdue")));
+                rows << r;
+            }
+            std::stable_sort(rows.begin(), rows.end(), [](const data::Record& a, const data::Record& b) {
+                if (a.text(QStringLiteral("rider")) != b.text(QStringLiteral("rider"))) return a.text(QStringLiteral("rider")) < b.text(QStringLiteral("rider"));
+                return a.integer(QStringLiteral("bal")) < b.integer(QStringLiteral("bal"));
+            });
+        } else {
+            QString where;
+            QVariantList binds;
+            switch (c.kind) {
+            case FeeReport::ByClassification:
+                where = QStringLiteral("rodnum=? AND ridclss=?");
+                binds = {c.rodnum, data::rtrim(c.classification)};
+                break;
+            case FeeReport::ByDescription:
+                where = QStringLiteral("sdesc=?");
+                binds = {data::rtrim(c.description)};
+                break;
+            case FeeReport::Contestant:
+                where = QStringLiteral("ridnum=? AND amt>0");
+                binds = {c.ridnum};
+                break;
+            case FeeReport::ByEvent:
+                where = QStringLiteral("rodnum=? AND event=?");
+                binds = {c.rodnum, data::rtrim(c.event)};
+                break;
+            default: return true;
+            }
+            for (const data::Record& f : data::Table(db, QStringLiteral("feescore")).select(where, binds, QStringLiteral("id"))) {
+                data::Record r(&def);
+                r.copyFieldsFrom(f);
+                rows << r;
+            }
+            // the printer's order, or the preview's
+            QList<const char*> order;
+            switch (c.kind) {
+            case FeeReport::ByClassification: order = c.forScreen ? QList<const char*>{"sdesc"} : QList<const char*>{"lnum"}; break;
+            case FeeReport::ByDescription: order = {"sdesc"}; break;
+            case FeeReport::Contestant: order = {"rodnum"}; break;
+            case FeeReport::ByEvent: order = c.forScreen ? QList<const char*>{"rodnum", "ridclss"} : QList<const char*>{"lnum"}; break;
+            default: break;
+            }
+            std::stable_sort(rows.begin(), rows.end(), [&](const data::Record& a, const data::Record& b) {
+                for (const char* f : order) {
+                    const QVariant x = key(a, f), y = key(b, f);
+                    const int cmp = QVariant::compare(x, y) == QPartialOrdering::Less ? -1 : (QVariant::compare(x, y) == QPartialOrdering::Greater ? 1 : 0);
+                    if (cmp) return cmp < 0;
+                }
+                return false;
+            });
+        }
+    } catch (const std::exception& e) {
+        if (error) *error = QString::fromUtf8(e.what());
+        return false;
+    }
+    if (!rebuildWorkTable(db, use, def, rows, error, true)) return false;
+    use.releaseExclusive(def.name);
+    return true;
+}
+
+}  // namespace reports

@@ -1,0 +1,186 @@
+#include "reports/screens/fees.h"
+
+#include "data/appstate.h"
+#include "data/table.h"
+#include "data/tableuse.h"
+#include "reports/screens/output.h"
+#include "ui/listscreen.h"
+#include "ui/optiongroup.h"
+#include "ui/outputrow.h"
+#include "ui/picbuttons.h"
+#include "ui/recordtablemodel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace reports {
+
+namespace {
+
+ui::RecordGrid* list(const ui::AppContext& ctx, QWidget* parent, ui::TableSource& rows, const QString& caption, const QString& field,
+                     const char* name, const QRect& at)
+{
+    auto* g = new ui::RecordGrid(ctx, rows, {ui::ColumnSpec(caption, field, at.width() - 22)}, parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->setGeometry(at);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->hide();
+    return g;
+}
+
+}  // namespace
+
+FeesScreen::FeesScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("feerpt"), parent)
+{
+    setWindowTitle(QStringLiteral("Event Fees Matrix"));
+    setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
+    ctx.state->set(QStringLiteral("xchoice"), false);
+    for (const char* t : {"feescore", "scores", "rodeo", "feebrk", "events", "ridclass", "rider"}) ctx.tables->useShared(QString::fromLatin1(t));
+
+    kind_ = new ui::OptionGroup({QStringLiteral("By Rodeo By Classification"), QStringLiteral("By Line Description"),
+                                 QStringLiteral("Amount Due -or- Due Back"), QStringLiteral("Contestant Fee Data"),
+                                 QStringLiteral("By Rodeo By Event")},
+                                Qt::Vertical, this);
+    kind_->setObjectName(QStringLiteral("reportKind"));
+    kind_->setChoice(-1);
+    kind_->setGeometry(20, 20, 240, 140);
+    connect(kind_, &ui::OptionGroup::chosen, this, [this](int i) { chooseKind(i); });
+
+    rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rodeo"));
+    eventRows_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("events"));
+    descRows_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("feebrk"));
+    memberRows_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rider"), QStringLiteral("lname"));
+    rodeos_ = list(ctx, this, *rodeoRows_, QStringLiteral("Rodeo"), QStringLiteral("rname"), "rodeoList", QRect(280, 20, 230, 200));
+    events_ = list(ctx, this, *eventRows_, QStringLiteral("Event"), QStringLiteral("event"), "eventList", QRect(520, 20, 200, 200));
+    descriptions_ = list(ctx, this, *descRows_, QStringLiteral("Fee Descriptions"), QStringLiteral("sdesc"), "descriptionList", QRect(280, 20, 300, 200));
+    members_ = list(ctx, this, *memberRows_, QStringLiteral("Contestant Name"), QStringLiteral("fullname"), "memberList", QRect(280, 20, 280, 200));
+
+    classes_ = new QComboBox(this);
+    classes_->setObjectName(QStringLiteral("classList"));
+    for (const data::Record& c : data::Table(*ctx.db, QStringLiteral("ridclass")).select({}, {}, QStringLiteral("id")))
+        classes_->addItem(c.text(QStringLiteral("ridclss")));
+    classes_->setGeometry(520, 20, 200, 26);
+    classes_->hide();
+
+    status_ = new QLineEdit(this);
+    status_->setObjectName(QStringLiteral("status"));
+    status_->setReadOnly(true);
+    status_->setGeometry(280, 20, 300, 26);
+    status_->hide();
+
+    summary_ = new QCheckBox(QStringLiteral("Summary Only"), this);
+    summary_->setObjectName(QStringLiteral("summaryOnly"));
+    summary_->setGeometry(20, 170, 200, 24);
+    connect(summary_, &QCheckBox::toggled, this, [this](bool on) { this->ctx().state->set(QStringLiteral("xchoice"), on); });
+
+    outputs_ = new ui::OutputRow(ui::kAllOutputs, this);
+    outputs_->setGeometry(120, 240, 480, 40);
+    connect(outputs_, &ui::OutputRow::printerClicked, this, [this] { output(false); });
+    connect(outputs_, &ui::OutputRow::screenClicked, this, [this] { output(true); });
+    // this screen's "Spreadsheet" prints as "Printer" does
+    connect(outputs_, &ui::OutputRow::spreadsheetClicked, this, [this] { output(false); });
+    connect(outputs_, &ui::OutputRow::exitClicked, this, [this] {
+        this->ctx().tables->closeAll();
+        closeScreen();
+    });
+    setFixedSize(740, 300);
+}
+
+FeesScreen::~FeesScreen() = default;
+
+FeeReport FeesScreen::current() const
+{
+    switch (kind_->choice()) {
+    case 0: return FeeReport::ByClassification;
+    case 1: return FeeReport::ByDescription;
+    case 2: return FeeReport::AmountDue;
+    case 3: return FeeReport::Contestant;
+    case 4: return FeeReport::ByEvent;
+    default: return FeeReport::None;
+    }
+}
+
+void FeesScreen::chooseKind(int i)
+{
+    for (QWidget* w : {static_cast<QWidget*>(rodeos_), static_cast<QWidget*>(events_), static_cast<QWidget*>(descriptions_),
+                       static_cast<QWidget*>(members_), static_cast<QWidget*>(classes_), static_cast<QWidget*>(status_)})
+        w->hide();
+    switch (i) {
+    case 0:
+        classes_->show();
+        rodeos_->show();
+        rodeos_->setFocus();
+        break;
+    case 1:
+        descriptions_->show();
+        descriptions_->setFocus();
+        break;
+    case 2:
+        ctx().state->set(QStringLiteral("xstatus"), QStringLiteral("Amount Due / Due Back is ready..."));
+        status_->setText(ctx().state->str(QStringLiteral("xstatus")));
+        status_->show();
+        break;
+    case 3:
+        members_->show();
+        members_->setFocus();
+        break;
+    case 4:
+        rodeos_->show();
+        events_->show();
+        rodeos_->setFocus();
+        break;
+    default: break;
+    }
+}
+
+void FeesScreen::output(bool screen)
+{
+    const FeeReport kind = current();
+    if (kind == FeeReport::None) return;
+    FeeChoice c;
+    c.kind = kind;
+    c.forScreen = screen;
+    if (const data::Record* r = rodeos_->currentRecord()) c.rodnum = r->integer(QStringLiteral("rodnum"));
+    if (const data::Record* e = events_->currentRecord()) c.event = e->text(QStringLiteral("event"));
+    if (const data::Record* d = descriptions_->currentRecord()) c.description = d->text(QStringLiteral("sdesc"));
+    if (const data::Record* m = members_->currentRecord()) c.ridnum = m->integer(QStringLiteral("ridnum"));
+    c.classification = classes_->currentText();
+    QList<data::Record> rows;
+    QString error;
+    if (!buildFeeReport(*ctx().db, *ctx().tables, c, rows, &error)) {
+        showReportError(ctx(), error);
+        return;
+    }
+    if (rows.isEmpty()) {
+        ctx().interaction->timed(QStringLiteral("There are NO RECORDS to report..."), 2);
+    } else {
+        ReportRequest r;
+        r.layout = feeLayout(kind);
+        r.def = &feeRowsDef(kind);
+        r.rows = rows;
+        r.summaryOnly = summary_->isChecked();
+        if (screen)
+            previewReport(ctx(), r);
+        else
+            printReport(ctx(), r);
+    }
+    if (kind == FeeReport::Contestant) members_->goToRow(0);
+    if (screen && (kind == FeeReport::ByClassification || kind == FeeReport::ByEvent)) rodeos_->goToRow(0);
+    if (screen && kind == FeeReport::ByDescription) descriptions_->goToRow(0);
+}
+
+void FeesScreen::closing() { ctx().tables->closeAll(); }
+
+void FeesScreen::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QPixmap back = ui::loadPicture(QStringLiteral("textback.jpg"));
+    if (back.isNull())
+        p.fillRect(rect(), QColor(232, 218, 186));
+    else
+        p.drawPixmap(rect(), back);
+}
+
+}  // namespace reports

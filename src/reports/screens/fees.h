@@ -1,0 +1,58 @@
+#pragma once
+
+#include "reports/fees.h"
+#include "ui/screen.h"
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+namespace ui {
+class OptionGroup;
+class OutputRow;
+class RecordGrid;
+class TableSource;
+}  // namespace ui
+
+namespace reports {
+
+// `feerpt`, "Event Fees Matrix": five money reports over the fee lines and entries.
+class FeesScreen : public ui::Screen {
+    Q_OBJECT
+public:
+    explicit FeesScreen(const ui::AppContext& ctx, QWidget* parent = nullptr);
+    ~FeesScreen() override;
+    ui::OptionGroup* kind() const { return kind_; }
+    ui::RecordGrid* rodeos() const { return rodeos_; }
+    ui::RecordGrid* events() const { return events_; }
+    ui::RecordGrid* descriptions() const { return descriptions_; }
+    ui::RecordGrid* members() const { return members_; }
+    QComboBox* classes() const { return classes_; }
+    QLineEdit* status() const { return status_; }
+    QCheckBox* summaryOnly() const { return summary_; }
+    ui::OutputRow* outputs() const { return outputs_; }
+
+protected:
+    void closing() override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    void chooseKind(int i);
+    void output(bool screen);
+    FeeReport current() const;
+
+    std::unique_ptr<ui::TableSource> rodeoRows_, eventRows_, descRows_, memberRows_;
+    ui::OptionGroup* kind_ = nullptr;
+    ui::RecordGrid* rodeos_ = nullptr;
+    ui::RecordGrid* events_ = nullptr;
+    ui::RecordGrid* descriptions_ = nullptr;
+    ui::RecordGrid* members_ = nullptr;
+    QComboBox* classes_ = nullptr;
+    QLineEdit* status_ = nullptr;
+    QCheckBox* summary_ = nullptr;
+    ui::OutputRow* outputs_ = nullptr;
+};
+
+}  // namespace reports

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/screen.h"
+
+class QSpinBox;
+
+namespace ui {
+class OutputRow;
+}
+
+namespace reports {
+
+// `top14`, "Top Event Report": the members ranked within each event by their best results.
+class TopEventScreen : public ui::Screen {
+    Q_OBJECT
+public:
+    explicit TopEventScreen(const ui::AppContext& ctx, QWidget* parent = nullptr);
+    QSpinBox* count() const { return count_; }
+    ui::OutputRow* outputs() const { return outputs_; }
+
+protected:
+    void closing() override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    void output(int which);
+    QSpinBox* count_ = nullptr;
+    ui::OutputRow* outputs_ = nullptr;
+};
+
+}  // namespace reports
