@@ -12,6 +12,8 @@ const QList<TableDef>& allTables()
         tables::tmprodeo(), tables::blr(),       tables::rodtemp(), tables::sfeetemp(),
         tables::aadict(),
         tables::aalist(), tables::ridsales(), tables::aaleaders(), tables::i_email(),
+        tables::tstscore(), tables::sctemp(), tables::sctemp1(), tables::sctemp2(), tables::sctemp3(),
+        tables::scortemp(), tables::sfnound(), tables::statedir(),
         tables::c_email(),
         tables::trope(),
         tables::rodeoweb(), tables::scoreweb(), tables::namefile(), tables::announce(),

@@ -71,4 +71,13 @@ TableDef feeline();
 TableDef tmpline();
 TableDef tktcount();
 TableDef allscore();
+// magazine files and state separation
+TableDef tstscore();
+TableDef sctemp();
+TableDef sctemp1();
+TableDef sctemp2();
+TableDef sctemp3();
+TableDef scortemp();
+TableDef sfnound();
+TableDef statedir();
 }  // namespace data::tables

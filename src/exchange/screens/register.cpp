@@ -1,7 +1,9 @@
 #include "exchange/screens/register.h"
 
 #include "exchange/screens/backup.h"
+#include "exchange/screens/magazine.h"
 #include "exchange/screens/maintenance.h"
+#include "exchange/screens/statesep.h"
 #include "exchange/screens/webgen.h"
 #include "ui/registry.h"
 
@@ -26,6 +28,15 @@ void registerScreens(ui::ScreenRegistry& registry)
     });
     registry.add(QStringLiteral("webgen"), [](const ui::AppContext& ctx, QWidget* parent) {
         return std::make_unique<WebGenScreen>(ctx, parent);
+    });
+    registry.add(QStringLiteral("file2mag1"), [](const ui::AppContext& ctx, QWidget* parent) {
+        return std::make_unique<MagazineScreen>(ctx, false, parent);
+    });
+    registry.add(QStringLiteral("file2mag"), [](const ui::AppContext& ctx, QWidget* parent) {
+        return std::make_unique<MagazineScreen>(ctx, true, parent);
+    });
+    registry.add(QStringLiteral("statesep"), [](const ui::AppContext& ctx, QWidget* parent) {
+        return std::make_unique<StateSepScreen>(ctx, parent);
     });
 }
 

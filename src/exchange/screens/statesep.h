@@ -1,0 +1,58 @@
+#pragma once
+
+#include "data/tablehold.h"
+#include "ui/screen.h"
+
+#include <QPoint>
+#include <memory>
+
+class QTableView;
+
+namespace ui {
+class RecordTableModel;
+class SmButt;
+class TableSource;
+}  // namespace ui
+
+namespace exchange {
+
+// "State Separation of Contestants" (`statesep`): one rodeo's entries split by
+// their members' state into a folder per state. Not modal; it stays where it
+// opened.
+class StateSepScreen : public ui::Screen {
+    Q_OBJECT
+public:
+    static QString caption() { return QStringLiteral("State Separation of Contestants"); }
+    StateSepScreen(const ui::AppContext& ctx, QWidget* parent = nullptr);
+    ~StateSepScreen() override;
+
+    QTableView* rodeos() const { return rodeoGrid_; }
+    QTableView* states() const { return stateGrid_; }
+    QTableView* folders() const { return folderGrid_; }
+    ui::SmButt* button(const QString& caption) const;
+
+    void aboutToRun() override;
+
+protected:
+    void closing() override;
+    void moveEvent(QMoveEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    qint64 chosenRodeo() const;
+    void beginProcess();
+    void appendFiles();
+    void chooseFolder(int row);
+    void reloadLists();
+
+    data::TableHold lists_;
+    bool listsOpen_ = false;
+    std::unique_ptr<ui::TableSource> rodeoSource_, stateSource_, folderSource_;
+    ui::RecordTableModel *rodeoModel_ = nullptr, *stateModel_ = nullptr, *folderModel_ = nullptr;
+    QTableView *rodeoGrid_ = nullptr, *stateGrid_ = nullptr, *folderGrid_ = nullptr;
+    ui::SmButt *begin_ = nullptr, *append_ = nullptr, *exit_ = nullptr;
+    QPoint placed_;
+    bool shown_ = false;
+};
+
+}  // namespace exchange
