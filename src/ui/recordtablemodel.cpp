@@ -400,6 +400,12 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const
     case Qt::CheckStateRole:
         if (check) return r.logical(c.field) ? Qt::Checked : Qt::Unchecked;
         return {};
+    case Qt::BackgroundRole:
+        if (c.background) {
+            const QColor colour = c.background(r);
+            if (colour.isValid()) return QBrush(colour);
+        }
+        return {};
     case Qt::TextAlignmentRole:
         if (f && f->kind == data::FieldKind::Number && !c.text)
             return QVariant(Qt::AlignRight | Qt::AlignVCenter);

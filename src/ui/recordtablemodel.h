@@ -4,6 +4,7 @@
 #include "data/table.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QList>
 #include <functional>
 #include <optional>
@@ -37,6 +38,7 @@ struct ColumnSpec {
     Show show = Show::Auto; // Auto: check box for logicals, MM/DD/YYYY for dates, decimals for numbers
     bool editable = false;  // typed into in the grid, written through the source when the cell is left
     std::function<QString(const data::Record&)> text;  // computed display in place of the field
+    std::function<QColor(const data::Record&)> background;  // a cell colour of its own; invalid: the grid's
 };
 
 // The rows a list grid shows, in their present order: a table (read on demand,

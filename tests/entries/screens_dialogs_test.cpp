@@ -60,21 +60,6 @@ struct EntryDialogs : ::testing::Test, EntryDesk {
     }
 };
 
-// Types into a cell of a grid as its user does: a double-click opens the cell, Return takes the text.
-void typeInCell(QTableWidget* t, int row, int column, const QString& text)
-{
-    const QRect r = t->visualItemRect(t->item(row, column));
-    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
-    QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, r.center());
-    settle();
-    QWidget* editor = QApplication::focusWidget();
-    ASSERT_NE(editor, nullptr);
-    if (auto* e = qobject_cast<QLineEdit*>(editor)) e->selectAll();
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-    settle();
-}
-
 }  // namespace
 
 TEST_F(EntryDialogs, FeeLinesAreBuiltPerRowAndStampedWithTheirEntry)

@@ -5,6 +5,9 @@
 #include "fixture.h"
 #include "support/screenfixture.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTableWidget>
 
 namespace entrytest {
@@ -71,6 +74,38 @@ inline void pickRodeo(entries::ScoresEntry& s, const QString& rname)
 inline void tickEvent(entries::ScoresEntry& s, const QString& event)
 {
     clickRow(s.perfGrid(), rowOf(s, s.perfGrid(), 1, event), entries::ScoresEntry::kEnterColumn);
+}
+
+// Types into a cell of a grid as its user does: a double-click opens the cell,
+// Return takes the text and leaves it.
+inline void typeInCell(QAbstractItemView* t, int row, int column, const QString& text)
+{
+    const QRect r = t->visualRect(t->model()->index(row, column));
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, r.center());
+    settle();
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor, t) << "the cell did not open";
+    if (auto* e = qobject_cast<QLineEdit*>(editor)) e->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    settle();
+    settle();
+}
+// Chooses the entry of a drop-down list that begins with `text`.
+inline void choose(QComboBox* box, const QString& text)
+{
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isVisible()) << box->objectName().toStdString() << " is hidden";
+    for (int i = 0; i < box->count(); ++i)
+        if (box->itemText(i).startsWith(text)) {
+            box->setCurrentIndex(i);
+            emit box->activated(i);
+            settle();
+            return;
+        }
+    ADD_FAILURE() << "no choice " << text.toStdString();
 }
 
 }  // namespace entrytest

@@ -1,6 +1,7 @@
 #include "entries/screens/register.h"
 
 #include "entries/screens/dialogs.h"
+#include "entries/screens/entrieslist.h"
 #include "entries/screens/scoresentry.h"
 #include "ui/interaction.h"
 #include "ui/registry.h"
@@ -18,6 +19,7 @@ void add(ui::ScreenRegistry& registry, const char* name)
 
 void registerScreens(ui::ScreenRegistry& registry)
 {
+    add<EntriesList>(registry, "scores1");
     // The season totals are held shared while the entry screen is open, so the
     // calculation, which needs them to itself, cannot start meanwhile.
     registry.add(QStringLiteral("scores2"), [](const ui::AppContext& ctx, QWidget* parent) -> std::unique_ptr<ui::Screen> {

@@ -1,0 +1,520 @@
+#include "entries/screens/entrieslist.h"
+
+#include "data/appstate.h"
+#include "data/view.h"
+#include "entries/draft.h"
+#include "entries/paid.h"
+#include "ui/action.h"
+#include "ui/interaction.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace entries {
+
+namespace {
+
+const QColor kOwed(224, 224, 224);
+const QColor kClosed(200, 200, 200);
+
+struct GoFields {
+    const char* go;
+    const char* order;
+    const char* time;
+    const char* score;
+    const char* draw;
+};
+const GoFields kGoes[] = {
+    {"1st Go", "presults", "tyme", "score", "posdraw"},
+    {"2nd Go", "presults1", "tyme1", "score1", "posdraw1"},
+    {"Short", "presults2", "tyme2", "score2", "posdraw2"},
+};
+const GoFields* goFields(const QString& go)
+{
+    for (const auto& g : kGoes)
+        if (go == QLatin1String(g.go)) return &g;
+    return nullptr;  // "N/A" or nothing chosen
+}
+
+// A typed time or score within its mask ("999.999", "999.9"); empty is 0.
+bool fitsResultMask(const data::FieldDef& f, const QString& typed)
+{
+    const QString t = typed.trimmed();
+    if (t.isEmpty()) return true;
+    const int point = static_cast<int>(t.indexOf(QLatin1Char('.')));
+    const QString whole = point < 0 ? t : t.left(point);
+    const QString frac = point < 0 ? QString() : t.mid(point + 1);
+    auto digits = [](const QString& s) {
+        for (QChar c : s)
+            if (!c.isDigit()) return false;
+        return true;
+    };
+    // both masks hold three places before the point: "999.999" and "999.9"
+    return digits(whole) && digits(frac) && whole.size() <= 3 && frac.size() <= f.decimals
+           && !(whole.isEmpty() && frac.isEmpty());
+}
+
+bool isResultField(const QString& f)
+{
+    return f.startsWith(QLatin1String("tyme")) || f.startsWith(QLatin1String("score"));
+}
+
+QString rodeoText(const data::Record& r)
+{
+    return r.text(QStringLiteral("rname")) + QStringLiteral("  ") + r.date(QStringLiteral("rdate")).toString(QStringLiteral("MM/dd/yyyy"))
+           + QStringLiteral("  ") + r.text(QStringLiteral("rcity"));
+}
+
+QList<ui::ColumnSpec> listColumns()
+{
+    using ui::ColumnSpec;
+    ColumnSpec contestant(QStringLiteral("*Contestant"), QStringLiteral("rider"), 190, QStringLiteral("rider"), true);
+    contestant.background = [](const data::Record& r) {
+        return r.fixed(QStringLiteral("totdue")) - r.fixed(QStringLiteral("amtpaid")) > data::Fixed(0, 2) ? kOwed : QColor(Qt::white);
+    };
+    return {contestant,
+             ColumnSpec(QStringLiteral("*Rodeo"), QStringLiteral("rname"), 160, QStringLiteral("rname"), true),
+             ColumnSpec(QStringLiteral("*Event"), QStringLiteral("event"), 130, QStringLiteral("event"), true),
+             ColumnSpec(QStringLiteral("Draw"), QStringLiteral("posdraw"), 45),
+             ColumnSpec(QStringLiteral("Performance"), QStringLiteral("perfname"), 120),
+             ColumnSpec(QStringLiteral("Score"), QStringLiteral("score"), 60),
+             ColumnSpec(QStringLiteral("Time"), QStringLiteral("tyme"), 70),
+             ColumnSpec(QStringLiteral("Points"), QStringLiteral("pts"), 60),
+             ColumnSpec(QStringLiteral("All Around"), QStringLiteral("aapts"), 70)};
+}
+
+}  // namespace
+
+// ---- EntryRows
+
+EntryRows::EntryRows(data::Database& db) : table_(db, QStringLiteral("scores"))
+{
+    order_ = QStringLiteral("rider");
+    reload();
+}
+
+bool EntryRows::reload()
+{
+    QStringList where;
+    QVariantList binds;
+    if (filterRodeo_) {
+        where << QStringLiteral("rodnum=?");
+        binds << filterRodeo_;
+    }
+    if (bounded_) {
+        where << QStringLiteral("rodnum=? AND trim(event)=? AND trim(perfname)=?");
+        binds << boundRodeo_ << boundEvent_ << boundPerf_;
+    }
+    QString order = order_.isEmpty() ? QStringLiteral("id") : table_.orderBy(order_);
+    if (bounded_ && !posField_.isEmpty())
+        order = QStringLiteral("%1=0, %1, id").arg(data::quoteName(posField_));  // undrawn entries after the drawn ones
+    table_.db().clearError();
+    QList<data::Record> rows = table_.select(where.join(QStringLiteral(" AND ")), binds, order);
+    if (table_.db().lastError()) {
+        error_ = table_.db().lastError().userMessage();
+        return false;
+    }
+    rows_ = std::move(rows);
+    return true;
+}
+
+bool EntryRows::setOrder(const QString& tag)
+{
+    if (!tag.isEmpty() && !table_.def().tag(tag)) return false;
+    order_ = tag;
+    posField_.clear();
+    return reload();
+}
+
+void EntryRows::setBound(qint64 rodnum, const QString& event, const QString& perfname, const QString& posField)
+{
+    bounded_ = true;
+    boundRodeo_ = rodnum;
+    boundEvent_ = event.trimmed();
+    boundPerf_ = perfname.trimmed();
+    if (!posField.isEmpty()) posField_ = posField;
+}
+
+int EntryRows::appendRow(const data::Record& r)
+{
+    data::Record rec = r;
+    if (!table_.insert(rec)) return -1;
+    reload();
+    return indexOfId(rec.id());
+}
+
+bool EntryRows::updateRow(int i, const data::Record& r)
+{
+    if (i < 0 || i >= size()) return false;
+    data::Record rec = r;
+    rec.setId(rows_[i].id());
+    const bool ok = table_.update(rec);
+    reload();
+    return ok;
+}
+
+bool EntryRows::setField(int i, const QString& field, const QVariant& value)
+{
+    refused_ = false;
+    error_.clear();
+    if (i < 0 || i >= size()) return false;
+    const data::FieldDef* f = table_.def().field(field);
+    if (isResultField(field) && !fitsResultMask(*f, value.toString())) {
+        refused_ = true;
+        return false;
+    }
+    data::Record rec = rows_[i];
+    rec.set(field, value.toString().trimmed().isEmpty() ? QVariant(QStringLiteral("0")) : value);
+    const bool ok = table_.updateFields(rec.id(), {field}, rec);
+    if (!ok) error_ = table_.db().lastError().userMessage();
+    reload();
+    return ok;
+}
+
+bool EntryRows::removeRow(int i)
+{
+    if (i < 0 || i >= size()) return false;
+    const bool ok = table_.remove(rows_[i].id());
+    reload();
+    return ok;
+}
+
+// ---- EntriesList
+
+EntriesList::EntriesList(const ui::AppContext& ctx, QWidget* parent)
+    : ListScreen(ctx, QStringLiteral("scores1"), QStringLiteral("Scores"), std::make_unique<EntryRows>(*ctx.db), listColumns(), parent),
+      rows_(static_cast<EntryRows*>(&source()))
+{
+    setHelpId(QStringLiteral("scores1"), ui::HelpPolicy::OnActivate);
+    setClosesAllTablesOnExit(true);
+    data::AppState& st = *ctx.state;
+    st.set(QStringLiteral("pubrodeo"), QStringLiteral(" "));
+    st.set(QStringLiteral("pubgo"), QStringLiteral(" "));
+    st.set(QStringLiteral("pubevent"), QStringLiteral(" "));
+    st.set(QStringLiteral("xfilt"), false);
+    st.set(QStringLiteral("xfilt1"), QStringLiteral(" "));
+
+    cols_ = listColumns();
+    closeResults();
+    grid()->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    grid()->viewport()->installEventFilter(this);
+    connect(grid(), &ui::RecordGrid::writeFailed, this, [this](const QString& message) {
+        if (rows_->refusedLast())
+            this->ctx().interaction->bell();
+        else
+            ui::present(*this->ctx().interaction, data::Outcome::failed(message));
+    });
+
+    auto* hint = new QLabel(QStringLiteral("Right Click a Contestant's NAME to mark PAID/UNPAID"), this);
+    mainLayout()->insertWidget(1, hint);
+
+    auto* quickRow = new QHBoxLayout;
+    quick_ = new QCheckBox(QStringLiteral("Quick Entry for Scores/Times"), this);
+    quick_->setObjectName(QStringLiteral("quick"));
+    quickRodeo_ = new QComboBox(this);
+    quickRodeo_->setObjectName(QStringLiteral("quickRodeo"));
+    go_ = new QComboBox(this);
+    go_->setObjectName(QStringLiteral("go"));
+    event_ = new QComboBox(this);
+    event_->setObjectName(QStringLiteral("event"));
+    quickRow->addWidget(quick_);
+    quickRow->addWidget(new QLabel(QStringLiteral("Rodeo"), this));
+    quickRow->addWidget(quickRodeo_, 1);
+    quickRow->addWidget(new QLabel(QStringLiteral("Go"), this));
+    quickRow->addWidget(go_);
+    quickRow->addWidget(new QLabel(QStringLiteral("Event"), this));
+    quickRow->addWidget(event_, 1);
+    auto* filterRow = new QHBoxLayout;
+    filter_ = new QCheckBox(QStringLiteral("Set a Rodeo Filter"), this);
+    filter_->setObjectName(QStringLiteral("filter"));
+    filterRodeo_ = new QComboBox(this);
+    filterRodeo_->setObjectName(QStringLiteral("filterRodeo"));
+    filterRow->addWidget(filter_);
+    filterRow->addWidget(new QLabel(QStringLiteral("Rodeo"), this));
+    filterRow->addWidget(filterRodeo_, 1);
+    mainLayout()->insertLayout(2, quickRow);
+    mainLayout()->insertLayout(3, filterRow);
+    for (QWidget* w : {static_cast<QWidget*>(quickRodeo_), static_cast<QWidget*>(go_), static_cast<QWidget*>(event_),
+                       static_cast<QWidget*>(filterRodeo_)})
+        w->setVisible(false);
+    fillRodeos(quickRodeo_);
+    fillRodeos(filterRodeo_);
+    go_->addItem(QString());
+    go_->addItems(st.value(QStringLiteral("ground")).toStringList());
+
+    auto guarded = [this](std::function<void()> f) { return [this, f] { ui::guard(this->ctx(), windowTitle(), f); }; };
+    connect(quick_, &QCheckBox::toggled, this, [this, guarded](bool on) { guarded([this, on] { quickToggled(on); })(); });
+    connect(quickRodeo_, qOverload<int>(&QComboBox::activated), this, [this, guarded](int i) { guarded([this, i] { rodeoChosen(i); })(); });
+    connect(go_, qOverload<int>(&QComboBox::activated), this, [this, guarded](int i) { guarded([this, i] { goChosen(i); })(); });
+    connect(event_, qOverload<int>(&QComboBox::activated), this, [this, guarded](int i) { guarded([this, i] { eventChosen(i); })(); });
+    connect(filter_, &QCheckBox::toggled, this, [this, guarded](bool on) { guarded([this, on] { filterToggled(on); })(); });
+    connect(filterRodeo_, qOverload<int>(&QComboBox::activated), this, [this, guarded](int i) { guarded([this, i] { filterChosen(i); })(); });
+    resize(1000, 560);
+}
+
+void EntriesList::fillRodeos(QComboBox* box)
+{
+    box->clear();
+    box->addItem(QString(), 0);
+    for (const auto& r : data::Table(*ctx().db, QStringLiteral("rodeo")).select())
+        box->addItem(rodeoText(r), r.integer(QStringLiteral("rodnum")));
+}
+
+void EntriesList::applyColumns()
+{
+    ui::RecordTableModel* m = grid()->recordModel();
+    const int sorted = m->sortedColumn();
+    const qint64 id = grid()->currentRecord() ? grid()->currentRecord()->id() : 0;
+    m->setColumns(cols_);
+    for (int c = 0; c < cols_.size(); ++c) grid()->horizontalHeader()->resizeSection(c, cols_[c].width);
+    if (sorted >= 0) m->colourHeaders(sorted);
+    if (id)
+        grid()->refreshAt(id);
+    else
+        grid()->refresh();
+}
+
+void EntriesList::closeResults()
+{
+    for (int c : {kScore, kTime}) {
+        cols_[c].editable = false;
+        cols_[c].background = [](const data::Record&) { return kClosed; };
+    }
+    openColumn_ = -1;
+    applyColumns();
+}
+
+// ---- hand-over to the scores entry screen
+
+void EntriesList::handOver(const QString& mode, const data::Record* current)
+{
+    data::AppState& st = *ctx().state;
+    st.set(QStringLiteral("add_upd"), mode);
+    st.set(QStringLiteral("xrodeo"), 0);
+    st.set(QStringLiteral("xrname"), QStringLiteral(" "));
+    st.set(QStringLiteral("xevent"), QStringLiteral(" "));
+    st.set(QStringLiteral("xrider"), 0);
+    st.set(QStringLiteral("xteampos"), 0);
+    auto draft = std::make_shared<Draft>();
+    if (current) {
+        // the entry as stored now
+        const auto stored = data::Table(*ctx().db, QStringLiteral("scores")).byId(current->id());
+        draft->copy = Entry(stored.value_or(*current));
+        st.set(QStringLiteral("xscnum"), draft->copy.scnum());
+        if (mode == QLatin1String("C")) {
+            st.set(QStringLiteral("xrodnum"), draft->copy.rodnum());
+            st.set(QStringLiteral("xtmpevent"), draft->copy.event());
+        }
+    } else {
+        st.set(QStringLiteral("xrodnum"), 0);
+        st.set(QStringLiteral("xscnum"), Entry::kNoEntry);
+    }
+    holdDraft(st, draft);
+    openChild(QStringLiteral("scores2"));
+}
+
+void EntriesList::onAdd()
+{
+    rows_->setOrder(QStringLiteral("rider"));
+    handOver(QStringLiteral("A"), nullptr);
+    rows_->setOrder(QStringLiteral("rider"));
+    grid()->refreshAtFirstRow();
+}
+
+void EntriesList::onEdit(const data::Record& current)
+{
+    const qint64 id = current.id();
+    handOver(QStringLiteral("C"), &current);
+    rows_->setOrder(QStringLiteral("rider"));
+    grid()->refreshAt(id);
+}
+
+void EntriesList::onDelete(const data::Record& current) { handOver(QStringLiteral("D"), &current); }
+
+// ---- quick entry
+
+void EntriesList::quickToggled(bool on)
+{
+    quickRodeo_->setVisible(on);
+    go_->setVisible(on);
+    if (!on) {
+        event_->setVisible(false);
+        if (rows_->bounded()) {
+            rows_->clearBound();
+            grid()->refresh();
+        }
+    }
+    closeResults();
+}
+
+void EntriesList::readPerformances()
+{
+    data::View perfview(*ctx().db, QStringLiteral("perfview"));
+    perfview.open(*ctx().state);
+    perfRows_ = perfview.records();
+    event_->clear();
+    event_->addItem(QString());
+    for (const auto& p : perfRows_)
+        event_->addItem(p.text(QStringLiteral("event")) + QStringLiteral("  ") + p.text(QStringLiteral("perfname")));
+}
+
+void EntriesList::rodeoChosen(int index)
+{
+    if (index <= 0) return;
+    data::AppState& st = *ctx().state;
+    const qint64 rodnum = quickRodeo_->itemData(index).toLongLong();
+    const auto rodeo = data::Table(*ctx().db, QStringLiteral("rodeo")).first(QStringLiteral("rodnum=?"), {rodnum});
+    if (!rodeo) return;
+    st.set(QStringLiteral("xrodnum"), rodnum);
+    st.set(QStringLiteral("pubrodeo"), rodeo->text(QStringLiteral("rname")).leftJustified(30));
+    QStringList ground;
+    const char* flags[] = {"fstgo", "secgo", "shtgo"};
+    for (int g = 0; g < 3; ++g)
+        ground << (rodeo->logical(QString::fromLatin1(flags[g])) ? QString::fromLatin1(kGoes[g].go) : QStringLiteral("N/A"));
+    st.set(QStringLiteral("ground"), ground);
+    const int goIndex = go_->currentIndex();
+    go_->clear();
+    go_->addItem(QString());
+    go_->addItems(ground);
+    go_->setCurrentIndex(goIndex);
+    readPerformances();
+    if (eventChosen_ && !perfRows_.isEmpty()) {
+        st.set(QStringLiteral("xperfname"), perfRows_.first().text(QStringLiteral("perfname")));
+        seek(QStringLiteral("1st Go"), false);
+    }
+}
+
+void EntriesList::goChosen(int index)
+{
+    if (index <= 0) return;
+    data::AppState& st = *ctx().state;
+    st.set(QStringLiteral("pubgo"), go_->itemText(index));
+    const int rodeoIndex = quickRodeo_->currentIndex();
+    if (rodeoIndex > 0) {
+        st.set(QStringLiteral("xrodnum"), quickRodeo_->itemData(rodeoIndex).toLongLong());
+        readPerformances();
+    }
+    event_->setVisible(true);
+    if (eventChosen_ && !perfRows_.isEmpty()) {
+        st.set(QStringLiteral("xperfname"), perfRows_.first().text(QStringLiteral("perfname")));
+        seek(go_->itemText(index), false);
+    }
+}
+
+void EntriesList::eventChosen(int index)
+{
+    if (index <= 0 || index > perfRows_.size()) return;
+    data::AppState& st = *ctx().state;
+    const data::Record& p = perfRows_[index - 1];
+    st.set(QStringLiteral("xperfname"), p.text(QStringLiteral("perfname")));
+    st.set(QStringLiteral("pubevent"), p.text(QStringLiteral("event")));
+    eventChosen_ = true;
+    if (st.str(QStringLiteral("pubrodeo")).trimmed().isEmpty() || p.text(QStringLiteral("event")).trimmed().isEmpty()
+        || p.text(QStringLiteral("perfname")).trimmed().isEmpty())
+        return;
+    if (!seek(st.str(QStringLiteral("pubgo")), true)) {
+        ctx().interaction->timed(QStringLiteral("Nothing found..."), 1, true);
+        closeResults();
+    }
+}
+
+// Narrows the list to the chosen rodeo, event and performance in the draw
+// order of `goForOrder` and opens the result column of the event's kind.
+// A repeated seek (setColumns false) leaves captions and fields as they are
+// and changes nothing when it finds nobody.
+bool EntriesList::seek(const QString& goForOrder, bool setColumns)
+{
+    data::AppState& st = *ctx().state;
+    const qint64 rodnum = st.integer(QStringLiteral("xrodnum"));
+    const QString event = st.str(QStringLiteral("pubevent"));
+    const QString perf = st.str(QStringLiteral("xperfname"));
+    const GoFields* g = goFields(goForOrder);
+    const int count = data::Table(*ctx().db, QStringLiteral("scores"))
+                          .count(QStringLiteral("rodnum=? AND trim(event)=? AND trim(perfname)=?"),
+                                 {rodnum, event.trimmed(), perf.trimmed()});
+    if (count <= 0) return false;
+    rows_->setBound(rodnum, event, perf, g ? QString::fromLatin1(g->draw) : QString());
+    const auto ev = data::Table(*ctx().db, QStringLiteral("events")).first(QStringLiteral("trim(event)=?"), {event.trimmed()});
+    const bool timed = ev && ev->text(QStringLiteral("t_or_s")).trimmed() == QLatin1String("T");
+    const int open = timed ? kTime : kScore, closed = timed ? kScore : kTime;
+    cols_[open].editable = true;
+    cols_[open].background = {};
+    cols_[closed].editable = false;
+    cols_[closed].background = [](const data::Record&) { return kClosed; };
+    if (setColumns) {
+        if (const GoFields* chosen = goFields(st.str(QStringLiteral("pubgo")))) {
+            cols_[open].caption = QString::fromLatin1(chosen->go);
+            cols_[open].field = QString::fromLatin1(timed ? chosen->time : chosen->score);
+            cols_[closed].caption = closed == kTime ? QStringLiteral("Time") : QStringLiteral("Score");
+            cols_[kDraw].field = QString::fromLatin1(chosen->draw);
+        }
+    }
+    openColumn_ = open;
+    applyColumns();
+    grid()->refreshAtFirstRow();
+    grid()->goToCell(0, open);
+    grid()->setFocus();
+    return true;
+}
+
+// ---- rodeo filter
+
+void EntriesList::filterToggled(bool on)
+{
+    ctx().state->set(QStringLiteral("xfilt"), on);
+    filterRodeo_->setVisible(on);
+    if (!on) {
+        rows_->setRodeoFilter(0);
+        rows_->setOrder(QStringLiteral("rider"));
+        grid()->refreshAtFirstRow();
+    }
+}
+
+void EntriesList::filterChosen(int index)
+{
+    if (index <= 0) return;
+    const qint64 rodnum = filterRodeo_->itemData(index).toLongLong();
+    const auto rodeo = data::Table(*ctx().db, QStringLiteral("rodeo")).first(QStringLiteral("rodnum=?"), {rodnum});
+    ctx().state->set(QStringLiteral("xfilt1"), rodeo ? rodeo->text(QStringLiteral("rname")) : QString());
+    rows_->setRodeoFilter(rodnum);
+    rows_->setOrder(QStringLiteral("presults"));
+    grid()->refreshAtFirstRow();
+}
+
+// ---- paid marking
+
+bool EntriesList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == grid()->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        if (me->button() == Qt::RightButton) {
+            const QModelIndex i = grid()->indexAt(me->position().toPoint());
+            if (i.isValid() && i.column() == kContestant) {
+                const int row = i.row();
+                ui::guard(ctx(), windowTitle(), [this, row] { markPaid(row); });
+            }
+            return true;
+        }
+    }
+    return ListScreen::eventFilter(watched, event);
+}
+
+void EntriesList::markPaid(int row)
+{
+    if (row < 0 || row >= rows_->size()) return;
+    const data::Record e = rows_->row(row);
+    const qint64 rodnum = e.integer(QStringLiteral("rodnum")), ridnum = e.integer(QStringLiteral("ridnum"));
+    const PaidQuestion q = paidQuestion(*ctx().db, rodnum, ridnum);
+    if (ctx().interaction->ask(QStringLiteral("Question..."), q.text, ui::Icon::Question, ui::Button::Yes) == ui::Button::Yes) {
+        const data::Outcome o = markEntries(*ctx().db, rodnum, ridnum, q.markPaid);
+        if (!o.ok()) ui::present(*ctx().interaction, o);
+    }
+    grid()->refreshAt(e.id());
+}
+
+}  // namespace entries

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "ui/listscreen.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+
+namespace entries {
+
+// The rows of the entries list: scores in an index order, narrowed by the
+// rodeo filter and by the quick entry's bound; typed times and scores are
+// checked against their masks before they are written.
+class EntryRows : public ui::RowSource {
+public:
+    explicit EntryRows(data::Database& db);
+
+    const data::TableDef& def() const override { return table_.def(); }
+    int size() const override { return static_cast<int>(rows_.size()); }
+    const data::Record& row(int i) const override { return rows_[i]; }
+    bool reload() override;
+    bool setOrder(const QString& tag) override;
+    int appendRow(const data::Record& r) override;
+    bool updateRow(int i, const data::Record& r) override;
+    bool setField(int i, const QString& field, const QVariant& value) override;
+    bool removeRow(int i) override;
+    QString lastError() const override { return error_; }
+    bool refusedLast() const { return refused_; }
+
+    void setRodeoFilter(qint64 rodnum) { filterRodeo_ = rodnum; }
+    // The entries of one rodeo, event and performance in the draw order of one
+    // go (its position field; empty keeps the order), drawn entries first.
+    void setBound(qint64 rodnum, const QString& event, const QString& perfname, const QString& posField);
+    void clearBound() { bounded_ = false; }
+    bool bounded() const { return bounded_; }
+
+private:
+    mutable data::Table table_;
+    QList<data::Record> rows_;
+    qint64 filterRodeo_ = 0;
+    bool bounded_ = false;
+    qint64 boundRodeo_ = 0;
+    QString boundEvent_, boundPerf_, posField_;
+    QString error_;
+    bool refused_ = false;
+};
+
+// "Scores" (scores1): every entry, the quick entry of times and scores in
+// order of go, the rodeo filter and the paid marking.
+class EntriesList : public ui::ListScreen {
+    Q_OBJECT
+public:
+    EntriesList(const ui::AppContext& ctx, QWidget* parent = nullptr);
+
+    EntryRows& rows() const { return *rows_; }
+    QCheckBox* quickEntry() const { return quick_; }
+    QComboBox* quickRodeo() const { return quickRodeo_; }
+    QComboBox* goList() const { return go_; }
+    QComboBox* eventList() const { return event_; }
+    QCheckBox* filterBox() const { return filter_; }
+    QComboBox* filterRodeo() const { return filterRodeo_; }
+
+    static constexpr int kContestant = 0, kDraw = 3, kScore = 5, kTime = 6;
+
+protected:
+    void onAdd() override;
+    void onEdit(const data::Record& current) override;
+    void onDelete(const data::Record& current) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void handOver(const QString& mode, const data::Record* current);
+    void applyColumns();
+    void closeResults();
+    void fillRodeos(QComboBox* box);
+    void quickToggled(bool on);
+    void rodeoChosen(int index);
+    void goChosen(int index);
+    void eventChosen(int index);
+    void readPerformances();
+    bool seek(const QString& goForOrder, bool setColumns);
+    void filterToggled(bool on);
+    void filterChosen(int index);
+    void markPaid(int row);
+
+    EntryRows* rows_;
+    QList<ui::ColumnSpec> cols_;
+    QCheckBox* quick_ = nullptr;
+    QComboBox* quickRodeo_ = nullptr;
+    QComboBox* go_ = nullptr;
+    QComboBox* event_ = nullptr;
+    QCheckBox* filter_ = nullptr;
+    QComboBox* filterRodeo_ = nullptr;
+    QList<data::Record> perfRows_;
+    bool eventChosen_ = false;
+    int openColumn_ = -1;  // the result column open for typing
+};
+
+}  // namespace entries

@@ -1,0 +1,212 @@
+#include "entries/screens/entrieslist.h"
+#include "screens_fixture.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+
+using namespace entrytest;
+using entries::EntriesList;
+
+namespace {
+
+// Member 101 with two entries at rodeo 12 and one at rodeo 14, all owed.
+struct EntriesListScreen : ::testing::Test, EntryDesk {
+    EntriesListScreen()
+    {
+        add("rodeo", {{"rodnum", 14}, {"rname", "FALL RODEO"}, {"rcity", "CASPER"}, {"fstgo", true}, {"secgo", true},
+                      {"shtgo", true}});
+        scores(1001, 12, "SPRING RODEO", "BAREBACK", 6000);
+        scores(1002, 12, "SPRING RODEO", "BARREL RACING", 3500);
+        scores(1003, 14, "FALL RODEO", "BAREBACK", 4000);
+    }
+    data::Record scores(qint64 scnum, qint64 rodnum, const char* rname, const char* event, qint64 due,
+                        const char* rider = "SMITH, JOHN", qint64 ridnum = 101, const char* perf = "SAT PERF", qint64 pos1 = 0)
+    {
+        return add("scores", {{"scnum", scnum}, {"rodnum", rodnum}, {"rname", rname}, {"event", event}, {"perfname", perf},
+                              {"ridnum", ridnum}, {"rider", rider}, {"totdue", QVariant::fromValue(money(due))},
+                              {"posdraw1", pos1}});
+    }
+    int rowOfScnum(EntriesList& s, qint64 scnum) { return s.rows().indexOfId(entry(scnum)->id()); }
+    QColor nameCell(EntriesList& s, qint64 scnum)
+    {
+        return s.grid()->model()->index(rowOfScnum(s, scnum), EntriesList::kContestant).data(Qt::BackgroundRole).value<QBrush>().color();
+    }
+    void rightClick(EntriesList& s, qint64 scnum)
+    {
+        const QRect r = s.grid()->visualRect(s.grid()->model()->index(rowOfScnum(s, scnum), EntriesList::kContestant));
+        QTest::mouseClick(s.grid()->viewport(), Qt::RightButton, {}, r.center());
+        settle();
+    }
+    QString header(EntriesList& s, int column) { return s.grid()->model()->headerData(column, Qt::Horizontal).toString(); }
+    bool editable(EntriesList& s, int column)
+    {
+        return s.grid()->model()->flags(s.grid()->model()->index(0, column)) & Qt::ItemIsEditable;
+    }
+    void openList(std::function<void(EntriesList&)> drive) { runAs<EntriesList>("scores1", std::move(drive)); }
+};
+
+}  // namespace
+
+TEST_F(EntriesListScreen, OpensInMemberOrderWithTheOwedNamesGrey)
+{
+    scores(1004, 12, "SPRING RODEO", "BAREBACK", 0, "ADAMS, SUE", 105);
+    openList([&](EntriesList& s) {
+        EXPECT_EQ(s.windowTitle(), "Scores");
+        EXPECT_FALSE(s.closable());
+        EXPECT_EQ(state.str("xcid").trimmed(), "scores1");
+        EXPECT_EQ(state.str("pubgo"), " ");
+        EXPECT_EQ(s.rows().row(0).text("rider"), "ADAMS, SUE");
+        EXPECT_EQ(nameCell(s, 1001), QColor(224, 224, 224));
+        EXPECT_EQ(nameCell(s, 1004), QColor(Qt::white));
+        QStringList captions;
+        for (int c = 0; c < s.grid()->model()->columnCount(); ++c) captions << header(s, c);
+        EXPECT_EQ(captions, QStringList({"*Contestant", "*Rodeo", "*Event", "Draw", "Performance", "Score", "Time", "Points",
+                                         "All Around"}));
+        clickHeader(s.grid(), 2);
+        EXPECT_EQ(s.rows().order(), "event");
+    });
+}
+
+TEST_F(EntriesListScreen, RightClickMarksTheMembersEntriesAtTheRodeo)
+{
+    openList([&](EntriesList& s) {
+        ia.answerMessage(ui::Button::Yes, "Amount Owed");
+        rightClick(s, 1001);
+        const auto box = ia.callsOf("message").last();
+        EXPECT_EQ(box.title, "Question...");
+        EXPECT_EQ(box.text, "Amount Owed: $  95.00\nMark ALL this members entries as PAID?");
+        EXPECT_EQ(box.icon, ui::Icon::Question);
+        EXPECT_EQ(box.defaultButton, ui::Button::Yes);
+        EXPECT_EQ(entry(1001)->fixed("amtpaid"), money(6000));
+        EXPECT_EQ(entry(1002)->fixed("amtpaid"), money(3500));
+        EXPECT_EQ(entry(1003)->fixed("amtpaid"), money(0));
+        EXPECT_EQ(nameCell(s, 1001), QColor(Qt::white));
+        EXPECT_EQ(nameCell(s, 1002), QColor(Qt::white));
+        EXPECT_EQ(s.grid()->currentRecord()->integer("scnum"), 1001);
+
+        ia.answerMessage(ui::Button::Yes, "UNPAID");
+        rightClick(s, 1001);
+        EXPECT_EQ(ia.callsOf("message").last().text, "Amount Owed: $   0.00\nMark ALL This Members entries as UNPAID?");
+        EXPECT_EQ(entry(1001)->fixed("amtpaid"), money(0));
+        EXPECT_EQ(entry(1002)->fixed("amtpaid"), money(0));
+        EXPECT_EQ(nameCell(s, 1002), QColor(224, 224, 224));
+
+        // judged on what the member owes at the rodeo, not on the clicked entry
+        ASSERT_TRUE(db.exec("UPDATE scores SET amtpaid=totdue WHERE scnum=1001"));
+        ia.answerMessage(ui::Button::No, "PAID");
+        rightClick(s, 1001);
+        EXPECT_EQ(ia.callsOf("message").last().text, "Amount Owed: $  35.00\nMark ALL this members entries as PAID?");
+        EXPECT_EQ(entry(1002)->fixed("amtpaid"), money(0));
+    });
+}
+
+TEST_F(EntriesListScreen, TheGoListFollowsTheRodeosGoRounds)
+{
+    openList([&](EntriesList& s) {
+        click(s.quickEntry());
+        choose(s.quickRodeo(), "SPRING RODEO");
+        QStringList goes;
+        for (int i = 1; i < s.goList()->count(); ++i) goes << s.goList()->itemText(i);
+        EXPECT_EQ(goes, QStringList({"1st Go", "N/A", "Short"}));
+        EXPECT_EQ(state.integer("xrodnum"), 12);
+        choose(s.quickRodeo(), "FALL RODEO");
+        goes.clear();
+        for (int i = 1; i < s.goList()->count(); ++i) goes << s.goList()->itemText(i);
+        EXPECT_EQ(goes, QStringList({"1st Go", "2nd Go", "Short"}));
+        EXPECT_FALSE(s.eventList()->isVisible());
+    });
+}
+
+TEST_F(EntriesListScreen, QuickEntryTakesTimesInTheGosDrawOrder)
+{
+    perf(14, "SUN PERF", "BARREL RACING");
+    perf(14, "MON PERF", "BARREL RACING");
+    scores(2001, 14, "FALL RODEO", "BARREL RACING", 0, "B, TWO", 201, "SUN PERF", 2);
+    scores(2002, 14, "FALL RODEO", "BARREL RACING", 0, "C, ONE", 202, "SUN PERF", 1);
+    scores(2003, 14, "FALL RODEO", "BARREL RACING", 0, "A, THREE", 203, "SUN PERF", 3);
+    scores(2004, 14, "FALL RODEO", "BARREL RACING", 0, "D, UNDRAWN", 204, "SUN PERF", 0);
+    scores(2005, 14, "FALL RODEO", "BARREL RACING", 0, "E, ELSEWHERE", 205, "MON PERF", 1);
+    openList([&](EntriesList& s) {
+        click(s.quickEntry());
+        choose(s.quickRodeo(), "FALL RODEO");
+        choose(s.goList(), "2nd Go");
+        choose(s.eventList(), "BARREL RACING  SUN PERF");
+        QList<qint64> order;
+        for (int i = 0; i < s.rows().size(); ++i) order << s.rows().row(i).integer("scnum");
+        EXPECT_EQ(order, QList<qint64>({2002, 2001, 2003, 2004}));
+        EXPECT_EQ(header(s, EntriesList::kTime), "2nd Go");
+        EXPECT_EQ(s.grid()->column(EntriesList::kTime).field, "tyme1");
+        EXPECT_EQ(s.grid()->column(EntriesList::kDraw).field, "posdraw1");
+        EXPECT_EQ(header(s, EntriesList::kScore), "Score");
+        EXPECT_TRUE(editable(s, EntriesList::kTime));
+        EXPECT_FALSE(editable(s, EntriesList::kScore));
+
+        typeInCell(s.grid(), 0, EntriesList::kTime, "15.123");
+        EXPECT_EQ(entry(2002)->fixed("tyme1"), data::Fixed(15123, 3));
+        const int bells = ia.bells();
+        for (const char* bad : {"abc", "1000"}) {
+            typeInCell(s.grid(), 1, EntriesList::kTime, bad);
+            EXPECT_EQ(entry(2001)->fixed("tyme1"), data::Fixed(0, 3)) << bad;
+        }
+        EXPECT_EQ(ia.bells(), bells + 2);
+        EXPECT_EQ(s.grid()->model()->index(1, EntriesList::kTime).data().toString(), "0.000");
+
+        click(s.quickEntry());
+        EXPECT_EQ(header(s, EntriesList::kTime), "2nd Go");
+        EXPECT_FALSE(editable(s, EntriesList::kTime));
+        EXPECT_EQ(s.rows().size(), 8);  // the bound is lifted
+    });
+}
+
+TEST_F(EntriesListScreen, APerformanceWithoutEntriesFindsNothing)
+{
+    openList([&](EntriesList& s) {
+        click(s.quickEntry());
+        choose(s.quickRodeo(), "SPRING RODEO");
+        choose(s.goList(), "1st Go");
+        ia.clearCalls();
+        choose(s.eventList(), "GOAT TYING");
+        EXPECT_EQ(ia.timedTexts(), QStringList({"Nothing found..."}));
+        EXPECT_EQ(ia.callsOf("timed")[0].seconds, 1);
+        EXPECT_EQ(ia.bells(), 1);
+        EXPECT_FALSE(editable(s, EntriesList::kTime));
+        EXPECT_FALSE(editable(s, EntriesList::kScore));
+    });
+}
+
+TEST_F(EntriesListScreen, TheRodeoFilterHoldsThroughResorts)
+{
+    openList([&](EntriesList& s) {
+        click(s.filterBox());
+        choose(s.filterRodeo(), "FALL RODEO");
+        ASSERT_EQ(s.rows().size(), 1);
+        EXPECT_EQ(s.rows().order(), "presults");
+        clickHeader(s.grid(), 0);
+        EXPECT_EQ(s.rows().size(), 1);
+        click(s.filterBox());
+        EXPECT_EQ(s.rows().size(), 3);
+        EXPECT_EQ(s.rows().order(), "rider");
+    });
+}
+
+TEST_F(EntriesListScreen, EditHandsTheEntryOverAndComesBackOnIt)
+{
+    openList([&](EntriesList& s) {
+        s.grid()->goToRow(rowOfScnum(s, 1002));
+        clickHeader(s.grid(), 2);  // by event
+        s.grid()->goToRow(rowOfScnum(s, 1002));
+        stub("scores2");  // sees the hand-over as the entry screen finds it
+        ia.onScreen("scores2", [&](ui::Screen& e) {
+            EXPECT_EQ(state.str("add_upd"), "C");
+            EXPECT_EQ(state.integer("xrodnum"), 12);
+            EXPECT_EQ(state.integer("xrodeo"), 0);
+            EXPECT_EQ(state.integer("xscnum"), 1002);
+            EXPECT_EQ(state.str("xtmpevent"), "BARREL RACING");
+            EXPECT_EQ(entries::draftIn(state)->copy.scnum(), 1002);
+            e.closeScreen();
+        });
+        press(s, "Edit");
+        EXPECT_EQ(s.rows().order(), "rider");
+        EXPECT_EQ(s.grid()->currentRecord()->integer("scnum"), 1002);
+    });
+}
