@@ -257,12 +257,25 @@ TEST_F(EntrySave, TeamPartnersNameEachOtherAndAChangedPositionDissolvesThePair)
     EXPECT_EQ(Entry(*entry(1002)).partner().ridnumt, 103);
     EXPECT_EQ(Entry(*entry(1001)).partner().ridnumt, 104);
 
+    // a new partner picked in a change leaves the former one without a partner
+    Draft third = draftFor(101);
+    ASSERT_TRUE(store.add(third, performance("TEAM ROPING"), 2).outcome.ok());  // 1003, an orphan heeler
+    Draft repick;
+    repick.copy = Entry(*entry(1001));
+    repick.partner = Entry(*entry(1003));
+    ASSERT_TRUE(store.change(repick, entry(1001)->id(), performance("TEAM ROPING"), 1).outcome.ok());
+    EXPECT_EQ(Entry(*entry(1001)).partner().ridnumt, 101);
+    EXPECT_EQ(Entry(*entry(1001)).partner().cnumt, 5003);
+    EXPECT_EQ(Entry(*entry(1003)).partner().ridnumt, 103);
+    EXPECT_FALSE(Entry(*entry(1002)).hasPartner());
+    EXPECT_EQ(Entry(*entry(1002)).record().text("ridert"), "");
+
     // another position leaves both without a partner
     Draft swap;
-    swap.copy = Entry(*entry(1002));
-    ASSERT_TRUE(store.change(swap, h.id(), performance("TEAM ROPING"), 1).outcome.ok());
-    EXPECT_FALSE(Entry(*entry(1002)).hasPartner());
-    EXPECT_EQ(Entry(*entry(1002)).teampos(), 1);
+    swap.copy = Entry(*entry(1003));
+    ASSERT_TRUE(store.change(swap, entry(1003)->id(), performance("TEAM ROPING"), 1).outcome.ok());
+    EXPECT_FALSE(Entry(*entry(1003)).hasPartner());
+    EXPECT_EQ(Entry(*entry(1003)).teampos(), 1);
     EXPECT_FALSE(Entry(*entry(1001)).hasPartner());
     EXPECT_EQ(Entry(*entry(1001)).record().text("ridertid"), "0");
 }

@@ -169,6 +169,16 @@ TEST_F(EntryDialogs, TeamPartnersArePickedFromTheOrphansOfTheOtherPosition)
     ia.clearCalls();
     enter("WHITE", {"TEAM ROPING"});
     EXPECT_FALSE(ia.screensRun().contains("tpos1"));
+
+    // the partner of a deleted entry is an orphan again
+    ia.answerMessage(ui::Button::Yes, "Are you sure you want to DELETE this scores entry?");
+    openEntry("D", 1001, [&](ScoresEntry& s) { press(s, "Delete"); });
+    ASSERT_FALSE(entry(1001));
+    const entries::Entry left(*entry(1002));
+    EXPECT_FALSE(left.hasPartner());
+    EXPECT_EQ(left.partner().ridert, "");
+    EXPECT_EQ(left.partner().ridertid, "0");
+    EXPECT_EQ(left.teampos(), 2);
 }
 
 TEST_F(EntryDialogs, AClassChangeAtThePickDropsLinesOnlyInTheDraft)

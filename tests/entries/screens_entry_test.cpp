@@ -150,6 +150,11 @@ TEST_F(ScoresEntryScreen, DeleteAsksAndClosesEitherWay)
             EXPECT_TRUE(s.button("View Fees")->isVisible());
             EXPECT_TRUE(s.button("Delete")->isVisible());
             EXPECT_EQ(child<QLineEdit>(s, "rider")->text(), "SMITH, JOHN");
+            const int bareback = rowOf(s, s.perfGrid(), 1, "BAREBACK");
+            EXPECT_EQ(s.perfGrid()->item(bareback, ScoresEntry::kEnterColumn)->background().color(), QColor(192, 192, 192));
+            tickEvent(s, "BARREL RACING");  // the column takes no ticks
+            EXPECT_TRUE(s.isTicked(bareback));
+            EXPECT_FALSE(s.isTicked(rowOf(s, s.perfGrid(), 1, "BARREL RACING")));
             press(s, "Delete");
             EXPECT_FALSE(s.isVisible());
         });
@@ -174,6 +179,8 @@ TEST_F(ScoresEntryScreen, ChangeModeSavesTheTickedRowAndCloses)
         tickEvent(s, "BAREBACK");
         press(s, "Save Entry");
     });
+    // points of the later goes as a calculation leaves them
+    ASSERT_TRUE(db.exec("UPDATE scores SET pts1=10000, pts2=10000, ptsavg=10000 WHERE scnum=1001"));
     openEntry("C", 1001, [&](ScoresEntry& s) {
         const int bareback = rowOf(s, s.perfGrid(), 1, "BAREBACK");
         EXPECT_TRUE(s.isTicked(bareback));
@@ -199,7 +206,7 @@ TEST_F(ScoresEntryScreen, ChangeModeSavesTheTickedRowAndCloses)
     EXPECT_TRUE(ia.timedTexts().contains("SCORES record changes have been saved..."));
     const auto e = entry(1001);
     EXPECT_EQ(e->text("event"), "BARREL RACING");
-    EXPECT_EQ(e->fixed("pts"), money(10000));
+    for (const char* f : {"pts", "pts1", "pts2", "ptsavg"}) EXPECT_EQ(e->fixed(f), money(10000)) << f;
     EXPECT_FALSE(e->logical("mto"));
     EXPECT_TRUE(e->logical("vto"));
     EXPECT_EQ(stats("BAREBACK")->integer("rcount"), 0);

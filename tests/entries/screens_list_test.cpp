@@ -154,7 +154,8 @@ TEST_F(EntriesListScreen, QuickEntryTakesTimesInTheGosDrawOrder)
         click(s.quickEntry());
         EXPECT_EQ(header(s, EntriesList::kTime), "2nd Go");
         EXPECT_FALSE(editable(s, EntriesList::kTime));
-        EXPECT_EQ(s.rows().size(), 8);  // the bound is lifted
+        EXPECT_EQ(s.rows().size(), 8);  // the bound is lifted, the go's draw order stays
+        EXPECT_EQ(s.rows().order(), "presults1");
     });
 }
 
@@ -182,6 +183,14 @@ TEST_F(EntriesListScreen, TheRodeoFilterHoldsThroughResorts)
         ASSERT_EQ(s.rows().size(), 1);
         EXPECT_EQ(s.rows().order(), "presults");
         clickHeader(s.grid(), 0);
+        EXPECT_EQ(s.rows().size(), 1);
+        // a quick entry at another rodeo finds nothing under the filter
+        click(s.quickEntry());
+        choose(s.quickRodeo(), "SPRING RODEO");
+        choose(s.goList(), "1st Go");
+        ia.clearCalls();
+        choose(s.eventList(), "BAREBACK");
+        EXPECT_EQ(ia.timedTexts(), QStringList({"Nothing found..."}));
         EXPECT_EQ(s.rows().size(), 1);
         click(s.filterBox());
         EXPECT_EQ(s.rows().size(), 3);

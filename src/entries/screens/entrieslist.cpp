@@ -131,13 +131,17 @@ bool EntryRows::setOrder(const QString& tag)
     return reload();
 }
 
-void EntryRows::setBound(qint64 rodnum, const QString& event, const QString& perfname, const QString& posField)
+void EntryRows::setBound(qint64 rodnum, const QString& event, const QString& perfname, const QString& orderTag,
+                         const QString& posField)
 {
     bounded_ = true;
     boundRodeo_ = rodnum;
     boundEvent_ = event.trimmed();
     boundPerf_ = perfname.trimmed();
-    if (!posField.isEmpty()) posField_ = posField;
+    if (!orderTag.isEmpty()) {
+        order_ = orderTag;  // stays when the bound is lifted
+        posField_ = posField;
+    }
 }
 
 int EntryRows::appendRow(const data::Record& r)
@@ -190,7 +194,7 @@ EntriesList::EntriesList(const ui::AppContext& ctx, QWidget* parent)
     : ListScreen(ctx, QStringLiteral("scores1"), QStringLiteral("Scores"), std::make_unique<EntryRows>(*ctx.db), listColumns(), parent),
       rows_(static_cast<EntryRows*>(&source()))
 {
-    setHelpId(QStringLiteral("scores1"), ui::HelpPolicy::OnActivate);
+    setHelpId(QStringLiteral("scores1"), ui::HelpPolicy::OnOpen);
     setClosesAllTablesOnExit(true);
     data::AppState& st = *ctx.state;
     st.set(QStringLiteral("pubrodeo"), QStringLiteral(" "));
@@ -434,11 +438,13 @@ bool EntriesList::seek(const QString& goForOrder, bool setColumns)
     const QString event = st.str(QStringLiteral("pubevent"));
     const QString perf = st.str(QStringLiteral("xperfname"));
     const GoFields* g = goFields(goForOrder);
+    // the rodeo filter stays in force while the quick entry seeks
+    if (rows_->rodeoFilter() && rows_->rodeoFilter() != rodnum) return false;
     const int count = data::Table(*ctx().db, QStringLiteral("scores"))
                           .count(QStringLiteral("rodnum=? AND trim(event)=? AND trim(perfname)=?"),
                                  {rodnum, event.trimmed(), perf.trimmed()});
     if (count <= 0) return false;
-    rows_->setBound(rodnum, event, perf, g ? QString::fromLatin1(g->draw) : QString());
+    rows_->setBound(rodnum, event, perf, g ? QString::fromLatin1(g->order) : QString(), g ? QString::fromLatin1(g->draw) : QString());
     const auto ev = data::Table(*ctx().db, QStringLiteral("events")).first(QStringLiteral("trim(event)=?"), {event.trimmed()});
     const bool timed = ev && ev->text(QStringLiteral("t_or_s")).trimmed() == QLatin1String("T");
     const int open = timed ? kTime : kScore, closed = timed ? kScore : kTime;

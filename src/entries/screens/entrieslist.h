@@ -28,9 +28,12 @@ public:
     bool refusedLast() const { return refused_; }
 
     void setRodeoFilter(qint64 rodnum) { filterRodeo_ = rodnum; }
+    qint64 rodeoFilter() const { return filterRodeo_; }
     // The entries of one rodeo, event and performance in the draw order of one
-    // go (its position field; empty keeps the order), drawn entries first.
-    void setBound(qint64 rodnum, const QString& event, const QString& perfname, const QString& posField);
+    // go (its index tag and position field; empty keeps the order), drawn
+    // entries first.
+    void setBound(qint64 rodnum, const QString& event, const QString& perfname, const QString& orderTag,
+                  const QString& posField);
     void clearBound() { bounded_ = false; }
     bool bounded() const { return bounded_; }
 

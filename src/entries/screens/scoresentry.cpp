@@ -324,7 +324,6 @@ void ScoresEntry::openingSteps()
         showPerformances();
     }
     showCopy();
-    if (mode_ == Mode::Delete) perfs_->setStyleSheet(QStringLiteral("QTableWidget { background: rgb(192,192,192); }"));
 }
 
 void ScoresEntry::readPerformances()
@@ -351,6 +350,7 @@ void ScoresEntry::showPerformances()
         auto* mark = new QTableWidgetItem;
         mark->setFlags(Qt::ItemIsEnabled);
         mark->setData(Qt::CheckStateRole, ticked_.contains(i) ? Qt::Checked : Qt::Unchecked);
+        if (mode_ == Mode::Delete) mark->setBackground(QColor(192, 192, 192));  // read-only in mode "D"
         perfs_->setItem(i, kEnterColumn, mark);
     }
 }
