@@ -1,0 +1,396 @@
+#include "season.h"
+
+#include "calc/calcstore.h"
+#include "calc/screens/register.h"
+#include "calc/screens/rodcalc.h"
+#include "data/table.h"
+#include "entries/draw.h"
+#include "entries/stock.h"
+#include "entries/stockdraw.h"
+#include "exchange/archive.h"
+#include "exchange/maintenance.h"
+#include "exchange/rodeoscores.h"
+#include "exchange/webgen.h"
+#include "finals/natmembers.h"
+#include "finals/seasonpoints.h"
+#include "plan.h"
+#include "support/screenfixture.h"
+#include "ui/optiongroup.h"
+#include "ui/picbuttons.h"
+
+#include "app/startup.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <random>
+#include <QFile>
+#include <QProcess>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace season {
+
+namespace {
+
+std::string s(const QString& q) { return q.toStdString(); }
+
+// The second station: its own process on the season's folder.
+class SecondStation {
+public:
+    void start(World& w, const QString& job, int rodnum)
+    {
+        p_.setProcessChannelMode(QProcess::MergedChannels);
+        p_.start(stationProgram(), {job, w.folder(), QString::number(rodnum)});
+        ASSERT_TRUE(p_.waitForStarted(10000)) << s(p_.errorString());
+    }
+    // Waits for the job; its last line of output.
+    QString finish(int* code = nullptr)
+    {
+        EXPECT_TRUE(p_.waitForFinished(120000)) << "the second station did not finish";
+        const QString out = QString::fromUtf8(p_.readAll()).trimmed();
+        if (code) *code = p_.exitCode();
+        return out;
+    }
+
+private:
+    QProcess p_;
+};
+
+int planned(int rodnum) { return static_cast<int>(plannedEntries(rodnum).size()); }
+
+// ---- set-up
+
+void setUp(World& w)
+{
+    QString error;
+    ASSERT_TRUE(setUpAssociation(w.db, &error)) << s(error);
+    // the program never makes the archive folder; the office does, once
+    ASSERT_TRUE(QDir(w.folder()).mkpath(QStringLiteral("zips")));
+    // a member whose name must be escaped wherever it is published
+    ASSERT_TRUE(w.db.exec(QStringLiteral("UPDATE rider SET fname=?, fullname=lname||', '||? WHERE ridnum=?"),
+                          {"ANN & <JO>", "ANN & <JO>", 126}));
+    EXPECT_EQ(scalar(w.db, "SELECT count(*) FROM rider"), kMembers);
+    EXPECT_EQ(scalar(w.db, "SELECT count(*) FROM rodeo"), kRodeos);
+    EXPECT_EQ(scalar(w.db, "SELECT count(*) FROM rodeo WHERE finalrod<>0"), 1);
+    EXPECT_EQ(scalar(w.db, "SELECT count(*) FROM rodeofee"), kRodeos * events().size());
+    EXPECT_EQ(scalar(w.db, "SELECT count(*) FROM rodsess"), kRodeos * events().size());
+}
+
+// ---- entries: station 1 enters the spring and summer rodeos while station 2 enters the fall rodeo
+
+void entries(World& w)
+{
+    QString error;
+    ASSERT_EQ(enterRodeo(w.db, w.clock, w.random, 1, &error), planned(1)) << s(error);
+    SecondStation other;
+    other.start(w, QStringLiteral("enter"), 3);
+    ASSERT_EQ(enterRodeo(w.db, w.clock, w.random, 2, &error), planned(2)) << s(error);
+    int code = -1;
+    const QString said = other.finish(&code);
+    EXPECT_EQ(code, 0) << s(said);
+    EXPECT_TRUE(said.contains(QStringLiteral("stored %1").arg(planned(3)))) << s(said);
+    ASSERT_EQ(enterRodeo(w.db, w.clock, w.random, 4, &error), planned(4)) << s(error);
+    for (const RodeoPlan& r : rodeos())
+        EXPECT_EQ(scalar(w.db, "SELECT count(*) FROM scores WHERE rodnum=?", {r.rodnum}), planned(r.rodnum)) << r.rodnum;
+    // the heelers found their headers
+    EXPECT_EQ(scalar(w.db, "SELECT count(*) FROM scores WHERE teampos=2 AND cnumt=0"), 0);
+    EXPECT_GT(scalar(w.db, "SELECT count(*) FROM feescore WHERE sdesc='Office Charge' AND amt>0"), 0);
+}
+
+// ---- draws and results
+
+void drawAndScore(World& w)
+{
+    data::Table scores(w.db, QStringLiteral("scores"));
+    std::mt19937 gen(11);
+    auto pick = [&gen](int count) { return static_cast<int>(gen() % static_cast<unsigned>(count)); };
+    for (const RodeoPlan& r : rodeos()) {
+        for (const EventPlan& e : events()) {
+            // the event draw: running positions for the 1st go; a team draws by its header
+            QList<data::Record> rows = scores.select(
+                QStringLiteral("rodnum=? AND trim(event)=?") + (e.team ? QStringLiteral(" AND teampos=1") : QString()),
+                {r.rodnum, e.name}, QStringLiteral("id"));
+            const QList<data::Record> before = rows;
+            const QList<int> positions = entries::drawNumbers(QList<bool>(rows.size(), true), pick);
+            ASSERT_EQ(positions.size(), rows.size());
+            ASSERT_TRUE(entries::positionsConsistent(positions, static_cast<int>(rows.size())));
+            for (int i = 0; i < rows.size(); ++i) rows[i].setInteger(QStringLiteral("posdraw"), positions[i]);
+            const data::DbError err = entries::saveDrawField(w.db, rows, before, QStringLiteral("posdraw"), e.team);
+            ASSERT_FALSE(err) << s(err.message);
+            // the stock draw for the rough stock
+            if (e.rough) {
+                for (int a = 1; a <= 8; ++a) {
+                    const entries::StockPlace place{r.rodnum, QString::fromLatin1(r.rname), QStringLiteral("SAT PERF"),
+                                                    QString::fromLatin1(e.name)};
+                    const data::Outcome o = entries::saveStock(w.db, QStringLiteral("A"), 0,
+                                                               QStringLiteral("%1 %2").arg(e.name).arg(a), place);
+                    ASSERT_TRUE(o.ok()) << s(o.message);
+                }
+                const QStringList animals =
+                    column(w.db, "SELECT sname FROM rstock WHERE rodnum=? AND trim(event)=? ORDER BY id", {r.rodnum, e.name});
+                QList<data::Record> drawn = scores.select(QStringLiteral("rodnum=? AND trim(event)=?"), {r.rodnum, e.name},
+                                                          QStringLiteral("id"));
+                const QList<data::Record> was = drawn;
+                const QStringList given = entries::drawStock(static_cast<int>(drawn.size()), animals, 0, e.name, pick);
+                for (int i = 0; i < drawn.size(); ++i) drawn[i].setText(QStringLiteral("roughname"), given.value(i));
+                ASSERT_FALSE(entries::saveDrawField(w.db, drawn, was, QStringLiteral("roughname"), false));
+            }
+        }
+        // results of every go-round the rodeo holds; the short go of the finals takes its best ten
+        const bool finals = r.rodnum == kFinalsRodeo;
+        data::Transaction tx(w.db);
+        ASSERT_TRUE(tx.ok());
+        for (const EventPlan& e : events()) {
+            const bool scored = QString::fromLatin1(e.tOrS) == "S";
+            const QString field = scored ? QStringLiteral("score") : QStringLiteral("tyme");
+            QList<data::Record> rows =
+                scores.select(QStringLiteral("rodnum=? AND trim(event)=?"), {r.rodnum, e.name}, QStringLiteral("id"));
+            for (data::Record& row : rows) {
+                const qint64 scnum = row.integer(QStringLiteral("scnum"));
+                // a team's heeler shares the header's time
+                const qint64 key = (e.team && row.integer(QStringLiteral("teampos")) == 2)
+                                       ? scalar(w.db, "SELECT scnum FROM scores WHERE cnum=?", {row.integer(QStringLiteral("cnumt"))})
+                                       : scnum;
+                const int gos = finals ? 2 : 1;
+                for (int g = 0; g < gos; ++g) {
+                    const QString f = g == 0 ? field : field + QString::number(g);
+                    row.set(f, data::Fixed(plannedResult(key, g, scored), scored ? 1 : 3).toString());
+                }
+                ASSERT_TRUE(scores.updateFields(row.id(), finals ? QStringList{field, field + "1"} : QStringList{field}, row));
+            }
+        }
+        if (finals) {
+            // the ten best of the 1st go come back for the short go, drawn in reverse
+            for (const EventPlan& e : events()) {
+                const bool scored = QString::fromLatin1(e.tOrS) == "S";
+                const QString order = scored ? QStringLiteral("score DESC") : QStringLiteral("tyme");
+                QList<data::Record> best = scores.select(
+                    QStringLiteral("rodnum=? AND trim(event)=? AND ") + (scored ? QStringLiteral("score>0") : QStringLiteral("tyme>0")),
+                    {r.rodnum, e.name}, order + QStringLiteral(", id"));
+                int pos = static_cast<int>(std::min<qsizetype>(best.size(), 10));
+                for (int i = 0; i < best.size() && i < 10; ++i) {
+                    data::Record& b = best[i];
+                    b.setInteger(QStringLiteral("posdraw2"), pos--);
+                    const QString f = (scored ? QStringLiteral("score") : QStringLiteral("tyme")) + QStringLiteral("2");
+                    b.set(f, data::Fixed(plannedResult(b.integer(QStringLiteral("scnum")), 2, scored), scored ? 1 : 3).toString());
+                    ASSERT_TRUE(scores.updateFields(b.id(), {QStringLiteral("posdraw2"), f}, b));
+                }
+            }
+        }
+        ASSERT_TRUE(tx.commit());
+    }
+    EXPECT_EQ(scalar(w.db, "SELECT count(*) FROM scores WHERE posdraw=0"), 0)
+        << "every entry has its running position";
+    EXPECT_EQ(scalar(w.db, "SELECT count(*) FROM scores s JOIN events e ON trim(e.event)=trim(s.event) "
+                           "WHERE e.roughstock<>0 AND trim(s.roughname)=''"),
+              0)
+        << "every rough-stock entry drew an animal";
+}
+
+// ---- calculation at two stations
+
+std::vector<calc::Press> pressesOf(int rodnum, bool finals)
+{
+    std::vector<calc::Press> out;
+    const int gos[] = {calc::First, calc::Second, calc::Short, calc::Average};
+    for (int g : gos) {
+        if (!finals && g != calc::First) continue;
+        for (const EventPlan& e : events()) {
+            calc::Press p;
+            p.rodnum = rodnum;
+            p.event = QString::fromLatin1(e.name);
+            p.go = g;
+            p.bonus = finals && g == calc::Average;
+            out.push_back(p);
+        }
+    }
+    return out;
+}
+
+void calculation(World& w)
+{
+    testsupport::Station st(w.db);
+    calc::registerScreens(st.registry);
+    bool opened = false;
+    // Station 1 has the calculation open: station 2 cannot calculate meanwhile.
+    st.ia.onScreen(QStringLiteral("rodcalc"), [&](ui::Screen& sc) {
+        opened = true;
+        auto& c = dynamic_cast<calc::CalcScreen&>(sc);
+        testsupport::activate(c);
+        SecondStation other;
+        other.start(w, QStringLiteral("calc"), 3);
+        int code = -1;
+        const QString said = other.finish(&code);
+        EXPECT_EQ(code, 3) << s(said);
+        EXPECT_TRUE(said.contains(data::dataInUseMessage())) << s(said);
+
+        // the spring rodeo's 1st go, event by event, through the screen
+        QTableView* rodeos = c.rodeoList();
+        for (int r = 0; r < rodeos->model()->rowCount() && st.state.integer(QStringLiteral("xrodnum")) != 1; ++r) {
+            rodeos->setCurrentIndex(rodeos->model()->index(r, 0));
+            testsupport::settle();
+        }
+        ASSERT_EQ(st.state.integer(QStringLiteral("xrodnum")), 1);
+        testsupport::click(c.goRounds()->option(0));
+        QTableView* evs = c.eventList();
+        for (int r = 0; r < evs->model()->rowCount(); ++r) {
+            evs->setCurrentIndex(evs->model()->index(r, 0));
+            testsupport::settle();
+            testsupport::click(c.calculateButton());
+            EXPECT_EQ(c.statusBox()->text(), QStringLiteral("Complete...")) << r;
+        }
+        testsupport::click(c.cancelButton());
+    });
+    st.registry.open(QStringLiteral("rodcalc"), st.ctx, nullptr);
+    ASSERT_TRUE(opened) << s(st.ia.messageTexts().join(" | "));
+    EXPECT_TRUE(st.tables.held().isEmpty());
+
+    // the summer rodeo by the same run the screen makes, while station 2 calculates the fall rodeo
+    const calc::RunResult summer = calc::calculate(w.db, pressesOf(2, false), 0);
+    ASSERT_TRUE(summer.ok) << s(summer.error);
+    SecondStation other;
+    other.start(w, QStringLiteral("calc"), 3);
+    int code = -1;
+    const QString said = other.finish(&code);
+    EXPECT_EQ(code, 0) << s(said);
+    const calc::RunResult finals = calc::calculate(w.db, pressesOf(kFinalsRodeo, true), 500);
+    ASSERT_TRUE(finals.ok) << s(finals.error);
+
+    for (const RodeoPlan& r : rodeos())
+        EXPECT_GT(scalar(w.db, "SELECT count(*) FROM scores WHERE rodnum=? AND pts>0", {r.rodnum}), 0)
+            << "rodeo " << r.rodnum << " has points";
+    EXPECT_GT(scalar(w.db, "SELECT count(*) FROM scores WHERE rodnum=3 AND payout>0"), 0) << "station 2 paid the fall rodeo";
+    EXPECT_GT(scalar(w.db, "SELECT count(*) FROM scores WHERE rodnum=4 AND payout2>0"), 0) << "the short go paid";
+    EXPECT_GT(scalar(w.db, "SELECT count(*) FROM rider WHERE aapts>0"), 0);
+}
+
+// ---- season points into the finals and the national members file
+
+void finalsAndNationals(World& w)
+{
+    const data::Outcome o = finals::addSeasonPoints(w.db, *w.tables, 3);
+    ASSERT_TRUE(o.ok()) << s(o.message);
+    EXPECT_GT(scalar(w.db, "SELECT count(*) FROM scores WHERE rodnum=? AND spts>0", {kFinalsRodeo}), 0)
+        << "finals entries carry their season points";
+    const finals::NatExport nat = finals::exportNationalMembers(w.db, *w.tables, QStringLiteral("WY"), QDate(2026, 10, 30));
+    ASSERT_TRUE(nat.ok) << s(nat.error);
+    EXPECT_EQ(nat.exported, kMembers);
+    EXPECT_TRUE(QFile::exists(nat.path)) << s(nat.path);
+}
+
+// ---- the web site
+
+void webSite(World& w)
+{
+    w.siteFolder = w.scratch->path() + QStringLiteral("/site");
+    ASSERT_TRUE(QDir().mkpath(w.siteFolder));
+    const data::Outcome o = exchange::generateSite(w.db, *w.tables, w.siteFolder);
+    ASSERT_TRUE(o.ok()) << s(o.message);
+    EXPECT_FALSE(QDir(w.siteFolder).entryList({QStringLiteral("*.htm")}).isEmpty());
+}
+
+// ---- backup, restore, the single-rodeo scores file and its import elsewhere
+
+void backupAndRestore(World& w)
+{
+    const QDateTime when(QDate(2026, 10, 31), QTime(18, 0));
+    const exchange::ArchiveResult backup = exchange::writeBackup(w.db, exchange::ArchiveKind::Full, when);
+    ASSERT_TRUE(backup.ok) << s(backup.error);
+
+    // a fresh folder, as on a new office computer, takes the backup whole
+    w.restoredFolder = w.scratch->path() + QStringLiteral("/restored");
+    ASSERT_TRUE(QDir().mkpath(w.restoredFolder + QStringLiteral("/zips")));
+    {
+        data::Database fresh;
+        data::AppState st;
+        const app::StartupResult r = app::startUp(w.restoredFolder, fresh, st);
+        ASSERT_TRUE(r.ok) << s(r.error);
+        data::TableUse use(w.restoredFolder);
+        const exchange::RestoreResult rr = exchange::restoreArchive(fresh, use, backup.path, when.addSecs(60));
+        ASSERT_TRUE(rr.ok) << s(rr.error);
+        w.restoreCompareTables = rr.manifest.tableNames();
+    }
+    const QStringList never = exchange::tablesNeverArchived();
+    for (const QString& t : never) w.restoreCompareTables.removeAll(t);
+    EXPECT_TRUE(w.restoreCompareTables.contains("scores"));
+
+    // the spring rodeo's scores travel to another association's folder
+    const exchange::RodeoScoresFile file = exchange::writeRodeoScores(w.db, *w.tables, 1);
+    ASSERT_TRUE(file.ok) << s(file.error);
+    EXPECT_EQ(file.rows, planned(1));
+    const QString other = w.scratch->path() + QStringLiteral("/other");
+    ASSERT_TRUE(QDir().mkpath(other + QStringLiteral("/zips")));
+    data::Database db2;
+    data::AppState st2;
+    ASSERT_TRUE(app::startUp(other, db2, st2).ok);
+    data::TableUse use2(other);
+    const exchange::RodeoScoresImport imp = exchange::importRodeoScores(db2, use2, file.path);
+    ASSERT_TRUE(imp.ok) << s(imp.error);
+    EXPECT_EQ(imp.rows, planned(1));
+    EXPECT_EQ(scalar(db2, "SELECT count(*) FROM scores"), planned(1));
+}
+
+void reindex(World& w)
+{
+    QList<int> all;
+    for (const exchange::ReindexBox& b : exchange::reindexBoxes()) all << b.number;
+    const exchange::ReindexRun r = exchange::runReindex(w.db, *w.tables, all, {});
+    ASSERT_TRUE(r.ok) << s(r.error);
+    EXPECT_EQ(r.done, all);
+    EXPECT_EQ(column(w.db, "PRAGMA integrity_check"), QStringList{"ok"}) << "the packed file is whole";
+}
+
+// ---- the season roll-over
+
+void rollOver(World& w)
+{
+    QHash<qint64, QString> grades;
+    for (const data::Record& r : data::Table(w.db, QStringLiteral("rider")).select())
+        grades.insert(r.integer(QStringLiteral("ridnum")), r.text(QStringLiteral("grade")).trimmed());
+    const qint64 scnumBefore = scalar(w.db, "SELECT scnum FROM sysinfo");
+
+    ASSERT_TRUE(w.db.exec(QStringLiteral("UPDATE sysinfo SET curryear=2027")));
+    const exchange::ClearRun run = exchange::clearData(w.db, *w.tables, {1, 2, 3, 4, 6}, 2027);
+    ASSERT_TRUE(run.ok) << s(run.error);
+
+    const QHash<QString, QString> next = {{"6", "7"}, {"7", "8"}, {"9", "10"}, {"10", "11"}, {"11", "12"}};
+    int stayed = 0;
+    for (auto it = grades.constBegin(); it != grades.constEnd(); ++it) {
+        const auto now = data::Table(w.db, QStringLiteral("rider")).first(QStringLiteral("ridnum=?"), {it.key()});
+        const bool leaves = it.value() == "12" || it.value() == "8";
+        if (leaves) {
+            EXPECT_FALSE(now) << "member " << it.key() << " of grade " << s(it.value()) << " has left";
+            continue;
+        }
+        ASSERT_TRUE(now) << "member " << it.key() << " stays";
+        ++stayed;
+        EXPECT_EQ(now->text(QStringLiteral("grade")).trimmed(), next.value(it.value(), it.value())) << it.key();
+        EXPECT_EQ(now->integer(QStringLiteral("memyear")), 2027);
+    }
+    EXPECT_GT(stayed, 0);
+    for (const char* t : {"scores", "feescore", "rodeo", "rstats", "ridevent", "c_email"})
+        EXPECT_EQ(scalar(w.db, QStringLiteral("SELECT count(*) FROM %1").arg(t)), 0) << t;
+    EXPECT_EQ(scalar(w.db, "SELECT scnum FROM sysinfo"), scnumBefore) << "the entry numbers go on next season";
+}
+
+}  // namespace
+
+const QList<Stage>& stages()
+{
+    static const QList<Stage> all = {
+        {QStringLiteral("AssociationSetUp"), setUp},
+        {QStringLiteral("EntriesAtTwoStations"), entries},
+        {QStringLiteral("EventAndStockDrawsAndResults"), drawAndScore},
+        {QStringLiteral("CalculationAtTwoStations"), calculation},
+        {QStringLiteral("SeasonPointsAndNationalMembers"), finalsAndNationals},
+        {QStringLiteral("WebSite"), webSite},
+        {QStringLiteral("BackupRestoreAndScoresFile"), backupAndRestore},
+        {QStringLiteral("ReindexAndPack"), reindex},
+        {QStringLiteral("SeasonRollOver"), rollOver},
+    };
+    return all;
+}
+
+}  // namespace season
