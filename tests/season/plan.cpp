@@ -142,6 +142,7 @@ bool setUpAssociation(data::Database& db, QString* error)
         if (!put(db, "rider",
                  {{"ridnum", ridnum}, {"lname", lname}, {"fname", fname}, {"fullname", lname + ", " + fname},
                   {"morf", girl ? "F" : "M"}, {"city", k % 2 ? "CASPER" : "CODY"}, {"st", "WY"},
+                  {"ropinst", k % 4 == 3 ? "MT" : "WY"},
                   {"natmemnum", QStringLiteral("WY%1").arg(ridnum, 4, 10, QLatin1Char('0'))},
                   {"clss", k % 7 == 6 ? "JH" : "HS"}, {"member", true}, {"memyear", 2026},
                   {"grade", k % 7 == 6 ? QString::number(7 + k % 2) : QString::number(9 + k % 4)}, {"bcknum", 200 + k},

@@ -8,8 +8,10 @@
 #include "entries/stock.h"
 #include "entries/stockdraw.h"
 #include "exchange/archive.h"
+#include "exchange/magazine.h"
 #include "exchange/maintenance.h"
 #include "exchange/rodeoscores.h"
+#include "exchange/statesep.h"
 #include "exchange/webgen.h"
 #include "finals/natmembers.h"
 #include "finals/seasonpoints.h"
@@ -21,6 +23,7 @@
 #include "app/startup.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <random>
@@ -291,6 +294,39 @@ void webSite(World& w)
     EXPECT_FALSE(QDir(w.siteFolder).entryList({QStringLiteral("*.htm")}).isEmpty());
 }
 
+// ---- the magazine file and the state separation of a rodeo's entries
+
+void magazineAndStates(World& w)
+{
+    const exchange::MagazineRun mag = exchange::writeMagazineFile(w.db, *w.tables, 1, QTime(10, 30));
+    ASSERT_TRUE(mag.ok) << s(mag.error);
+    QFile f(mag.path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << s(mag.path);
+    const QString text = QString::fromLatin1(f.readAll());
+    EXPECT_TRUE(text.contains(exchange::kRodeoBanner));
+    EXPECT_TRUE(text.contains(QStringLiteral("BARREL RACING")));
+
+    // members roping for two states; the office points each state at its folder
+    const exchange::StateScan scan = exchange::scanStates(w.db, *w.tables, 2);
+    ASSERT_TRUE(scan.ok) << s(scan.error);
+    int counted = 0;
+    for (const exchange::StateCount& c : scan.states) {
+        counted += c.entries;
+        const QString folder = w.scratch->path() + QStringLiteral("/state-") + c.state.trimmed();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(w.db.exec(QStringLiteral("UPDATE statedir SET stdir=? WHERE state=?"), {folder, c.state}));
+    }
+    EXPECT_EQ(counted, planned(2));
+    ASSERT_EQ(scan.states.size(), 2);
+    const exchange::StateCopy copy = exchange::copyStates(w.db, *w.tables, 2);
+    ASSERT_TRUE(copy.ok) << s(copy.error);
+    EXPECT_EQ(copy.copied.size(), 2);
+    for (const exchange::StateCount& c : scan.states)
+        for (const exchange::StateFile& sf : exchange::stateFiles())
+            EXPECT_GT(QFileInfo(w.scratch->path() + QStringLiteral("/state-") + c.state.trimmed() + QLatin1Char('/') + sf.file).size(), 0)
+                << s(c.state) << " " << s(sf.file);
+}
+
 // ---- backup, restore, the single-rodeo scores file and its import elsewhere
 
 void backupAndRestore(World& w)
@@ -386,6 +422,7 @@ const QList<Stage>& stages()
         {QStringLiteral("CalculationAtTwoStations"), calculation},
         {QStringLiteral("SeasonPointsAndNationalMembers"), finalsAndNationals},
         {QStringLiteral("WebSite"), webSite},
+        {QStringLiteral("MagazineFileAndStateSeparation"), magazineAndStates},
         {QStringLiteral("BackupRestoreAndScoresFile"), backupAndRestore},
         {QStringLiteral("ReindexAndPack"), reindex},
         {QStringLiteral("SeasonRollOver"), rollOver},
