@@ -202,8 +202,12 @@ TEST_F(EntryDialogs, QuickAddStoresACompleteMemberAndRefusesBlankNames)
     const qint64 before = counter("ridnum");
     ia.answerMessage(ui::Button::Ok, "A LAST NAME MUST BE ENTERED");
     openEntry("A", 0, [&](ScoresEntry& s) {
+        pickMember(s, "SMITH");
         ia.onScreen("qrider", [](ui::Screen& q) {
             EXPECT_EQ(q.windowTitle(), "Quick Add Screen");
+            auto* classes = child<QComboBox>(q, "clss");
+            classes->setCurrentIndex(classes->findText("JH"));
+            clickNamed(q, "member");
             typeAndLeave(child<QWidget>(q, "fname"), "bo");
             click(q.findChild<ui::OptionGroup*>("morf")->option(0));
             clickNamed(q, "Save");  // no last name
@@ -213,6 +217,11 @@ TEST_F(EntryDialogs, QuickAddStoresACompleteMemberAndRefusesBlankNames)
         press(s, "Quick Add");
         EXPECT_EQ(s.memberGrid()->currentRecord()->text("lname"), "DIAZ");
         EXPECT_FALSE(s.button("NOTES!")->isVisible());
+        // the copy's member number waits for a pick; class and mark are the quick add's
+        EXPECT_EQ(s.draft().copy.ridnum(), 0);
+        EXPECT_EQ(s.draft().copy.clss(), "JH");
+        EXPECT_TRUE(s.draft().copy.member());
+        EXPECT_EQ(s.draft().copy.rider(), "SMITH, JOHN");
     });
     ASSERT_EQ(ia.messageTexts().size(), 1);
     EXPECT_EQ(ia.messageTexts()[0], "A LAST NAME MUST BE ENTERED BEFORE SAVING THIS ENTRY...");
@@ -222,6 +231,8 @@ TEST_F(EntryDialogs, QuickAddStoresACompleteMemberAndRefusesBlankNames)
     EXPECT_EQ(m->text("fname"), "BO");
     EXPECT_EQ(m->text("morf"), "M");
     EXPECT_EQ(m->text("fullname"), "DIAZ, BO");
+    EXPECT_EQ(m->text("clss"), "JH");
+    EXPECT_TRUE(m->logical("member"));
     EXPECT_EQ(m->integer("ridnum"), before + 1);
     EXPECT_EQ(counter("ridnum"), before + 1);
     EXPECT_TRUE(ia.timedTexts().contains("Contestant record added..."));
