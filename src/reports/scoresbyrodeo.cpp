@@ -76,6 +76,7 @@ QList<data::Record> scoresByRodeo(data::Database& db, const ScoresChoice& choice
         for (int k : {4, 7, 2, 6})                                      // score, payout, points, all-around: descending
             if (n(x, f[k]) != n(y, f[k])) return n(x, f[k]) > n(y, f[k]);
         if (n(x, f[10]) != n(y, f[10])) return n(x, f[10]) < n(y, f[10]);
+        if (x.text(f[3]) != y.text(f[3])) return x.text(f[3]) < y.text(f[3]);  // open ties: display name, entry number
         return a.scnum < b.scnum;
     });
     QList<data::Record> out;

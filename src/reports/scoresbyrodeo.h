@@ -26,7 +26,8 @@ QString goLayout(int go);      // rodrpt1 .. rodrpt4
 // The entries of the rodeo (by number), narrowed to the event (trimmed equal;
 // an empty name matches nothing) and to the winners (event points, all-around
 // points or payout above 0 in the go-round), sorted by event, time, score desc,
-// payout desc, points desc, all-around desc, team position, then entry number.
+// payout desc, points desc, all-around desc, team position, then display name
+// and entry number.
 QList<data::Record> scoresByRodeo(data::Database& db, const ScoresChoice& choice);
 
 // "ALL Participants!", one event, 1st go: the one combination kept as the work table `query`.

@@ -147,6 +147,22 @@ QString exitOf(const QString& screen)
         {"file2mag1", "Exit"},
         {"natdata", "Cancel"},
         {"calcseason", "Cancel"},
+        {"judgerpt", "Exit"},
+        {"payrpt1", "Exit"},
+        {"rodrpt1", "Exit"},
+        {"labrpt1", "Exit"},
+        {"indstat", "Exit"},
+        {"prgrpt1", "Exit"},
+        {"indevrpt1", "Exit"},
+        {"memlist", "Exit"},
+        {"feerpt", "Exit"},
+        {"chkreg", "Exit"},
+        {"top14", "Exit"},
+        {"mfrpt", "Exit"},
+        {"natrpt", "Exit"},
+        {"wkend", "Exit"},
+        {"spot", "Exit"},
+        {"tktrpt", "Exit"},
     };
     EXPECT_TRUE(exits.contains(screen)) << "no way out of " << s(screen);
     return exits.value(screen);
@@ -364,6 +380,31 @@ QList<Visit> visits()
         {"Calc Season Points", "calcseason", "utility", Keeps::Nothing},
     };
     for (const auto& u : utilities) v.append({{{"Utilities", "util1"}, {u.button, u.screen}}, u.topic, u.keeps});
+    // The report screens: those that store no help id show the reports menu's topic.
+    const struct {
+        const char* button;
+        const char* screen;
+        const char* topic;
+        Keeps keeps;
+    } reportScreens[] = {
+        {"Judge Sheets", "judgerpt", "notfound", Keeps::OnActivation},
+        {"Team Roping Matchups", "payrpt1", "notfound", Keeps::OnActivation},
+        {"Scores by Rodeo", "rodrpt1", "notfound", Keeps::OnActivation},
+        {"Print Labels", "labrpt1", "reports", Keeps::Nothing},
+        {"Individual Stats", "indstat", "notfound", Keeps::OnActivation},
+        {"Print Programs", "prgrpt1", "notfound", Keeps::OnActivation},
+        {"Event Leaders", "indevrpt1", "notfound", Keeps::OnActivation},
+        {"Member List", "memlist", "reports", Keeps::Nothing},
+        {"Event Fees", "feerpt", "notfound", Keeps::OnActivation},
+        {"Check register", "chkreg", "reports", Keeps::Nothing},
+        {"Top Rodeos", "top14", "reports", Keeps::Nothing},
+        {"All Around   by Rodeo", "mfrpt", "notfound", Keeps::OnActivation},
+        {"Nationals Report", "natrpt", "reports", Keeps::Nothing},
+        {"\"Weekend\" AVG & AA", "wkend", "notfound", Keeps::OnActivation},
+        {"Side Pot", "spot", "reports", Keeps::Nothing},
+        {"Trailer Ticket Counts", "tktrpt", "reports", Keeps::Nothing},
+    };
+    for (const auto& r : reportScreens) v.append({{{"Reports", "reports"}, {r.button, r.screen}}, r.topic, r.keeps});
     return v;
 }
 
@@ -388,7 +429,7 @@ void follow(Desk& d, ui::Screen& from, const QList<Step>& route, int i, const Ha
     });
     // A screen of the route that keeps a topic has it back once the screen over it closed.
     static const QHash<QString, QString> topics{
-        {"rider1", "rider1"}, {"rodeo4", "rodeo3-1"}, {"util1", "utility"}, {"utfile", "notfound"}};
+        {"rider1", "rider1"}, {"rodeo4", "rodeo3-1"}, {"util1", "utility"}, {"utfile", "notfound"}, {"reports", "reports"}};
     if (topics.contains(from.screenName())) {
         EXPECT_EQ(d.state.str("xcid"), topics.value(from.screenName())) << "back on " << s(from.screenName());
     }
@@ -439,7 +480,9 @@ TEST_F(Office, EveryBuiltScreenOpensThroughTheMenusShowsItsHelpAndLeavesNoTableB
     // The screens of this system's own menus are all there.
     for (const char* name :
          {"rider1", "rider4",  "rodeo1", "rodeo4", "fees",  "hlp1",     "rodcopy",  "entcopy", "info",    "util1",
-          "utfile", "fpoints", "sales1", "evnt1",  "clss1", "finitems", "feebreak", "pnames",  "qdesign", "sttitle"})
+          "utfile", "fpoints", "sales1", "evnt1",  "clss1", "finitems", "feebreak", "pnames",  "qdesign", "sttitle",
+          "judgerpt", "payrpt1", "rodrpt1", "labrpt1", "indstat", "prgrpt1", "indevrpt1", "memlist", "feerpt", "top14",
+          "mfrpt", "spot", "tktrpt"})
         EXPECT_TRUE(walked.contains(name)) << name;
     EXPECT_TRUE(desk.tables.held().isEmpty());
     EXPECT_TRUE(desk.ia.allUsed());

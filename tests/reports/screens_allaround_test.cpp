@@ -85,3 +85,13 @@ TEST_F(AllAround, HeadingAndTheSexChoice)
         click(s.outputs()->button(ui::OutExit));
     });
 }
+
+TEST_F(AllAround, SumsOverEveryRodeoAreNotCutToTheEntryFields)
+{
+    for (qint64 rodnum : {1, 2}) entry(rodnum, 304, "NEXT, ONE", "POLE BENDING", "999.99", "999.99");
+    EXPECT_EQ(ranking(0, true, "F").first(), "NEXT, ONE 3999.96 | POLE BENDING 3999.96");
+    const auto row = data::Table(db, "tpts1").first("ridnum=?", {304});
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->fixed("aapts").toString(), "1999.98");
+    EXPECT_EQ(row->fixed("aapts1").toString(), "1999.98");
+}

@@ -12,6 +12,7 @@
 
 #include <QJsonArray>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 using namespace testsupport;
@@ -149,4 +150,63 @@ TEST_F(DrawSheets, JudgeSheetOfOneEventWithSpareLines)
     });
     const QJsonObject book = reportstest::readWorkbook(path() + "/judge.xls");
     EXPECT_EQ(column(book, 3), (QStringList{"rider", "QUINN, AL", "PRICE, MO", "ORTIZ, LEO", "", "", ""}));
+}
+
+TEST_F(DrawSheets, ProgramEventsOfOneRunningOrderStayApart)
+{
+    rodeo(1, "SPRING", true);
+    event("BREAKAWAY ROPING", 5);
+    event("ALPHA RACE", 5);
+    event("CUTTING", 100);
+    event("DALLY RACE", 99);
+    perf(1, "SAT PERF", "ALPHA RACE");
+    auto run = [&](int scnum, const char* ev, const char* rider, int pos) {
+        entry({{"scnum", scnum}, {"rodnum", 1}, {"rname", "SPRING"}, {"perfname", "SAT PERF"}, {"event", ev}, {"rider", rider}, {"posdraw", pos}});
+    };
+    run(1, "BREAKAWAY ROPING", "BRONK, BO", 1);
+    run(2, "ALPHA RACE", "AMES, AL", 2);
+    run(4, "ALPHA RACE", "ASH, AB", 1);
+    run(3, "ALPHA RACE", "ACRE, AC", 1);  // the same position: entry-number order
+    run(5, "CUTTING", "CURT, CY", 1);
+    run(6, "DALLY RACE", "DEAN, DI", 1);
+    runAs<reports::ProgramScreen>("prgrpt1", [&](reports::ProgramScreen& s) {
+        click(s.outputs()->button(ui::OutScreen));
+        click(s.outputs()->button(ui::OutExit));
+    });
+    QStringList order;
+    for (const auto& r : rows("jsheet")) order << r.text("rider");
+    EXPECT_EQ(order, (QStringList{"ACRE, AC", "ASH, AB", "AMES, AL", "BRONK, BO", "DEAN, DI", "CURT, CY"}))
+        << "by running order as a number, then event, then position";
+    EXPECT_EQ(lastPreview().filter("CURT, CY").size(), 1) << "order 100 prints";
+}
+
+TEST_F(DrawSheets, ShortGoTakesEveryPerformanceAndAKeptGoRoundMayFindNothing)
+{
+    rodeo(1, "SUMMER", true);
+    rodeo(2, "WINTER", false);
+    event("BARREL RACING", 1);
+    perf(1, "FRI PERF", "BARREL RACING");
+    perf(1, "SAT PERF", "BARREL RACING");
+    perf(2, "FRI PERF", "BARREL RACING");
+    entry({{"scnum", 1}, {"rodnum", 1}, {"rname", "SUMMER"}, {"perfname", "FRI PERF"}, {"event", "BARREL RACING"}, {"rider", "AVERY, AL"}, {"posdraw2", 2}});
+    entry({{"scnum", 2}, {"rodnum", 1}, {"rname", "SUMMER"}, {"perfname", "SAT PERF"}, {"event", "BARREL RACING"}, {"rider", "BLAKE, BO"}, {"posdraw2", 1}});
+    entry({{"scnum", 3}, {"rodnum", 2}, {"rname", "WINTER"}, {"perfname", "FRI PERF"}, {"event", "BARREL RACING"}, {"rider", "CRUZ, CY"}, {"posdraw1", 1}});
+    runAs<reports::JudgeSheetScreen>("judgerpt", [&](reports::JudgeSheetScreen& s) {
+        click(s.goRound()->option(2));
+        EXPECT_EQ(state.str("xchoice2"), "Short Go");
+        click(s.outputs()->button(ui::OutScreen));
+        EXPECT_EQ(lastPreview().filter(", "), (QStringList{"1 BLAKE, BO", "2 AVERY, AL"})) << lastPreview().join("\n").toStdString();
+        QStringList fields;
+        for (QSqlQuery q = db.query("PRAGMA table_info(jsheet)"); q.next();)
+            if (q.value(1).toString() != "id") fields << q.value(1).toString();
+        EXPECT_EQ(fields, reports::jsheetDef(reports::SheetKind::Judge).fieldNames()) << "the judge sheets' own field list";
+
+        s.rodeos()->goToRow(1);
+        EXPECT_FALSE(s.goRound()->option(2)->isVisibleTo(&s));
+        EXPECT_EQ(state.str("xchoice2"), "Short Go") << "kept, though hidden";
+        click(s.outputs()->button(ui::OutScreen));
+        EXPECT_TRUE(lastPreview().filter(", ").isEmpty()) << lastPreview().join("\n").toStdString();
+        EXPECT_EQ(count("jsheet"), 1) << "the undrawn line is in the table only";
+        click(s.outputs()->button(ui::OutExit));
+    });
 }

@@ -41,7 +41,8 @@ protected:
         run(1, "E", "15.200", "8", "90.00");
         run(1, "F", "16.000", "0", "0", "2.00");
         run(2, "OTHER", "14.000", "10", "200.00");
-        add("scores", {{"scnum", ++n}, {"rodnum", 1}, {"rname", "SPRING"}, {"event", "POLE BENDING"}, {"rider", "G"}, {"tyme", "20.1"}, {"pts", "5"}});
+        for (const char* rider : {"H", "G"})  // a tie in all seven keys
+            add("scores", {{"scnum", ++n}, {"rodnum", 1}, {"rname", "SPRING"}, {"event", "POLE BENDING"}, {"rider", rider}, {"tyme", "20.1"}, {"pts", "5"}});
     }
     QStringList riders(const QList<data::Record>& rows)
     {
@@ -65,7 +66,7 @@ TEST_F(ScoresByRodeo, RankedByTheGoRoundsResultsWithinEachEvent)
     c.winnersOnly = true;
     EXPECT_EQ(riders(reports::scoresByRodeo(db, c)), (QStringList{"B", "A", "E", "F"})) << "all-around points alone make a winner";
     c.oneEvent = false;
-    EXPECT_EQ(riders(reports::scoresByRodeo(db, c)), (QStringList{"B", "A", "E", "F", "G"}));
+    EXPECT_EQ(riders(reports::scoresByRodeo(db, c)), (QStringList{"B", "A", "E", "F", "G", "H"})) << "ties by display name";
     c.go = 2;
     EXPECT_TRUE(reports::scoresByRodeo(db, c).isEmpty()) << "nobody won in a go-round without results";
     c.oneEvent = true;
