@@ -254,6 +254,8 @@ QString QtInteraction::pickPicture(const QString& title)
                     QStringLiteral("Pictures (*.bmp *.jpg *.jpeg *.gif *.BMP *.JPG *.JPEG *.GIF)"));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setFileMode(QFileDialog::ExistingFile);
+    dlg.setLabelText(QFileDialog::Accept, QStringLiteral("Pick"));
+    dlg.setLabelText(QFileDialog::Reject, QStringLiteral("Cancel"));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
     return dlg.selectedFiles().first();
 }

@@ -166,6 +166,26 @@ TEST(QtInteraction, OpenFileOffersNew)
     EXPECT_EQ(ia.openFile(d).kind, ui::FileAnswer::Cancelled);
 }
 
+TEST(QtInteraction, PicturePickerOffersPickAndCancel)
+{
+    ui::QtInteraction ia;
+    QString title, pick, cancel, filters;
+    soon(0, [&] {
+        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        title = dlg->windowTitle();
+        pick = dlg->labelText(QFileDialog::Accept);
+        cancel = dlg->labelText(QFileDialog::Reject);
+        filters = dlg->nameFilters().join(' ');
+        dlg->reject();
+    });
+    EXPECT_TRUE(ia.pickPicture("Please Select a picture").isEmpty());
+    EXPECT_EQ(title, "Please Select a picture");
+    EXPECT_EQ(pick, "Pick");
+    EXPECT_EQ(cancel, "Cancel");
+    for (const char* type : {"*.bmp", "*.jpg", "*.gif"}) EXPECT_TRUE(filters.contains(type)) << filters.toStdString();
+}
+
 TEST(QtInteraction, AScreenHiddenForAChildKeepsRunning)
 {
     ui::QtInteraction ia;
