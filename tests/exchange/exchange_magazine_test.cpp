@@ -1,8 +1,10 @@
+#include "data/database.h"
 #include "data/tableuse.h"
 #include "exchange/magazine.h"
 #include "exchange_fixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 using namespace exchange;
 using extest::Folder;
@@ -151,4 +153,15 @@ TEST(ExchangeMagazine, TheOlderFileOneLineAnEventHighSchoolStandingsAndAllAround
     EXPECT_TRUE(blocked.error.contains("TX120504.TXT")) << blocked.error.toStdString();
     EXPECT_TRUE(QDir(m.path()).exists("TX120504.TXT/inside"));
     EXPECT_EQ(m.count("sctemp3"), 2);  // the work tables as the last good run left them
+
+    // A work table another station holds: the in-use message and no file.
+    QFile::remove(QDir(m.path()).filePath("TX120503.TXT"));
+    extest::OtherStation other;
+    other.hold(m.path(), "sctemp1");
+    const MagazineRun held = writeOlderMagazineFile(m.db, use, 9);
+    EXPECT_FALSE(held.ok);
+    EXPECT_TRUE(held.inUse);
+    EXPECT_EQ(held.error, data::dataInUseMessage());
+    EXPECT_FALSE(QFileInfo::exists(QDir(m.path()).filePath("TX120503.TXT")));
+    EXPECT_TRUE(use.held().isEmpty());
 }

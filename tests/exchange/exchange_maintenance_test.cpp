@@ -183,9 +183,10 @@ TEST(ExchangeReindex, BoxesRebuildTheirTagsInTheirOrderAndLeaveOthersAlone)
     if (data::findTable("aaleaders")) f.addRows("aaleaders", 7);
     data::TableUse use(f.path());
 
-    const ReindexRun r = reindex(f, use, {1, 4, 10});
+    const ReindexRun r = reindex(f, use, {1, 3, 4, 10});
     ASSERT_TRUE(r.ok) << r.error.toStdString();
-    EXPECT_EQ(r.done, (QList<int>{1, 4, 10}));
+    EXPECT_EQ(r.done, (QList<int>{1, 3, 4, 10}));
+    EXPECT_EQ(indexKey(f.db, "jsheet_edraw"), (QStringList{"eorder", "posdraw"}));
     EXPECT_EQ(indexKey(f.db, "scores_payout"), (QStringList{"event DESC", "payout DESC"}));
     QStringList order;
     for (const auto& row : data::Table(f.db, "scores").ordered("payout"))

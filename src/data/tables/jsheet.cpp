@@ -14,7 +14,7 @@ TableDef jsheet()
         text("event", 20),     text("ridert", 36),    text("ridecity", 29), text("ridetcity", 29),
         num("bknum", 5),       num("bknumt", 5),      logical("mto"),     logical("vto"),   num("eorder", 3),
     };
-    t.tags = {tag("edraw", {"event", "eorder", "posdraw"})};
+    t.tags = {tag("edraw", {"eorder", "posdraw"})};
     return t;
 }
 
