@@ -44,19 +44,5 @@ StartupResult startUp(const QString& folder, data::Database& db, data::AppState&
     return r;
 }
 
-FtpProgressMessage ftpProgressMessage(qint64 bytesMoved, int bufferReads)
-{
-    FtpProgressMessage m;
-    if (bufferReads > 0) {
-        m.show = true;
-        m.noWait = true;
-        m.text = QStringLiteral("Downloaded: ") + QString::number(bytesMoved) + QStringLiteral(" bytes (Alt-X to cancel)");
-    } else if (bufferReads == -1) {
-        m.show = true;
-        m.seconds = 2;
-        m.text = QStringLiteral("Download finished...");
-    }
-    return m;
-}
 
 }  // namespace app

@@ -20,13 +20,5 @@ struct StartupResult {
 // layouts, reads the settings copies into `state` and makes "export" when missing.
 StartupResult startUp(const QString& folder, data::Database& db, data::AppState& state);
 
-// What the FTP client's progress event shows.
-struct FtpProgressMessage {
-    bool show = false;
-    QString text;
-    int seconds = 0;     // 0 with noWait: replaces the previous text, no waiting
-    bool noWait = false;
-};
-FtpProgressMessage ftpProgressMessage(qint64 bytesMoved, int bufferReads);
 
 }  // namespace app

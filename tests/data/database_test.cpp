@@ -254,17 +254,6 @@ TEST(Stations, ExclusiveUseRefusedWhileAnotherHoldsShared)
     EXPECT_EQ(runWorker({"hold-shared", f.path(), "scores", "0"}), QStringList{"held"});
 }
 
-TEST(Startup, FtpProgressTexts)
-{
-    auto m = app::ftpProgressMessage(2048, 3);
-    EXPECT_TRUE(m.show && m.noWait);
-    EXPECT_EQ(m.text, "Downloaded: 2048 bytes (Alt-X to cancel)");
-    m = app::ftpProgressMessage(2048, -1);
-    EXPECT_EQ(m.text, "Download finished...");
-    EXPECT_EQ(m.seconds, 2);
-    EXPECT_FALSE(app::ftpProgressMessage(0, 0).show);
-}
-
 TEST(Stations, StartingWhileAnotherStationWritesNeedsNoLock)
 {
     DataFolder f;

@@ -1,6 +1,8 @@
 #include "exchange/screens/register.h"
 
+#include "exchange/screens/ann.h"
 #include "exchange/screens/backup.h"
+#include "exchange/screens/email.h"
 #include "exchange/screens/magazine.h"
 #include "exchange/screens/maintenance.h"
 #include "exchange/screens/statesep.h"
@@ -37,6 +39,15 @@ void registerScreens(ui::ScreenRegistry& registry)
     });
     registry.add(QStringLiteral("statesep"), [](const ui::AppContext& ctx, QWidget* parent) {
         return std::make_unique<StateSepScreen>(ctx, parent);
+    });
+    registry.add(QStringLiteral("ann"), [](const ui::AppContext& ctx, QWidget* parent) {
+        return std::make_unique<AnnScreen>(ctx, parent);
+    });
+    registry.add(QStringLiteral("email1"), [](const ui::AppContext& ctx, QWidget* parent) {
+        return std::make_unique<EmailList>(ctx, parent);
+    });
+    registry.add(QStringLiteral("email"), [](const ui::AppContext& ctx, QWidget* parent) {
+        return std::make_unique<EmailComposer>(ctx, parent);
     });
 }
 

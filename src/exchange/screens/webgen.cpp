@@ -2,17 +2,51 @@
 
 #include "data/appstate.h"
 #include "data/tableuse.h"
+#include "data/settings.h"
+#include "data/tablehold.h"
+#include "exchange/ftpupload.h"
+#include "exchange/upload.h"
 #include "exchange/webgen.h"
+#include "ui/hotkeys.h"
 #include "ui/action.h"
 #include "ui/buttons.h"
 #include "ui/interaction.h"
 #include "ui/picbuttons.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace exchange {
+
+namespace {
+
+// Runs one FTP step on a worker thread while this thread keeps serving its
+// events (the progress texts, Alt+X); returns once the step is done.
+FtpUploader::Result onWorker(const std::function<FtpUploader::Result()>& work)
+{
+    std::atomic<bool> done{false};
+    FtpUploader::Result out;
+    std::thread worker([&] {
+        out = work();
+        done = true;
+    });
+    while (!done.load()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    worker.join();
+    QCoreApplication::processEvents();  // the last progress texts
+    return out;
+}
+
+}  // namespace
 
 WebGenScreen::WebGenScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("webgen"), parent)
 {
@@ -64,6 +98,7 @@ void WebGenScreen::showStatus(const QString& text)
 
 void WebGenScreen::generate()
 {
+    if (busy_) return;
     if (ctx().tables) ctx().tables->closeAll();
     const data::Outcome o = generateSite(*ctx().db, *ctx().tables, ctx().db->folder());
     if (ctx().tables) ctx().tables->closeAll();
@@ -75,10 +110,79 @@ void WebGenScreen::generate()
     showStatus(o.message);
 }
 
-void WebGenScreen::sendToInternet() {}
+void WebGenScreen::sendToInternet()
+{
+    if (busy_) return;
+    busy_ = true;
+    ui::Interaction& ia = *ctx().interaction;
+    data::Database& db = *ctx().db;
+    data::Settings settings(db);
+    const auto sys = settings.read();
+    const QString host = sys ? sys->text(QStringLiteral("ftphost")) : QString();
+    const QString user = sys ? sys->text(QStringLiteral("ftpuser")) : QString();
+    const QString password = settings.readFtpPassword();
+
+    FtpUploader ftp;
+    ftp.setProgress([this](qint64 bytes, int reads) {
+        // Told on the screen's thread, in the order the transfer reports it.
+        QMetaObject::invokeMethod(this, [this, bytes, reads] {
+            const FtpProgressMessage m = ftpProgressMessage(bytes, reads);
+            if (!m.show) return;
+            if (m.noWait)
+                ctx().interaction->timedNoWait(m.text);
+            else
+                ctx().interaction->timed(m.text, m.seconds);
+        }, Qt::QueuedConnection);
+    });
+    ia.timedNoWait(QStringLiteral("Alt-x to abort transfer..."));
+    ui::HotKeys::Handle key = 0;
+    if (ctx().hotKeys) key = ctx().hotKeys->registerKey(QKeySequence(Qt::ALT | Qt::Key_X), [&ftp] { ftp.cancel(); });
+    auto release = [&] {
+        if (ctx().hotKeys && key) ctx().hotKeys->unregisterKey(key);
+        key = 0;
+        busy_ = false;
+    };
+    ia.timed(QStringLiteral("Connecting to Marrowen Website...please wait!"), 3);
+    FtpUploader::Result r = onWorker([&] { return ftp.connect(host, user, password); });
+    if (!r.ok()) {
+        release();
+        ia.message({QStringLiteral("Problem!"),
+                    QStringLiteral("CONNECT ERROR %1... \r%2").arg(r.code).arg(r.text), ui::Icon::None});
+        return;
+    }
+    ia.timed(QStringLiteral("Beginning process to update Website data..."), 2);
+    const QDir folder(db.folder());
+    QStringList names;
+    {
+        data::TableHold hold = data::TableHold::shared(*ctx().tables, {QStringLiteral("namefile")});
+        names = uploadList(db);
+    }
+    for (const QString& name : names) {
+        if (!isBareFileName(name))
+            r = {37, QStringLiteral("\"%1\" is not a file of the data folder.").arg(name)};
+        else
+            r = onWorker([&] { return ftp.send(folder.filePath(name), QStringLiteral("results/") + name); });
+        if (!r.ok()) {
+            ftp.close();
+            release();
+            ia.message({QStringLiteral("Problem!"),
+                        QStringLiteral("FILE TRANSFER (SEND) ERROR %1...  \r%2").arg(r.code).arg(r.text), ui::Icon::None});
+            return;
+        }
+        ia.timed(QStringLiteral("TRANSFER OF FILE ") + name + QStringLiteral("...  "), 1);
+    }
+    ftp.close();
+    ia.timed(QStringLiteral("Marrowen Website Closed"), 2);
+    release();
+    ia.timed(QStringLiteral("Marrowen DATA HAS BEEN UPDATED..."), 3);
+    QFile::remove(folder.filePath(QStringLiteral("trope.xls")));
+    if (ctx().tables) ctx().tables->closeAll();
+    closeScreen();
+}
 
 void WebGenScreen::cancel()
 {
+    if (busy_) return;
     if (ctx().tables) ctx().tables->closeAll();
     closeScreen();
 }

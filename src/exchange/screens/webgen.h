@@ -29,6 +29,7 @@ private:
     void showStatus(const QString& text);
 
     QLineEdit* status_;
+    bool busy_ = false;  // an upload runs; only Alt+X acts
     QHash<QString, ui::SmButt*> buttons_;
 };
 

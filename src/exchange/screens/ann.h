@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/screen.h"
+
+class QPlainTextEdit;
+
+namespace ui {
+class SmButt;
+}
+
+namespace exchange {
+
+// "Announcements": the text of the index page's announcement box, written
+// into the one `announce` record whenever the box is left.
+class AnnScreen : public ui::Screen {
+    Q_OBJECT
+public:
+    explicit AnnScreen(const ui::AppContext& ctx, QWidget* parent = nullptr);
+    void aboutToRun() override;
+    QPlainTextEdit* textBox() const { return text_; }
+    ui::SmButt* button(const QString& caption) const { return caption == QLatin1String("Save") ? save_ : nullptr; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closing() override;
+
+private:
+    void store();
+    void save();
+
+    QPlainTextEdit* text_;
+    ui::SmButt* save_;
+};
+
+}  // namespace exchange

@@ -1,0 +1,364 @@
+#include "exchange/screens/email.h"
+
+#include "data/appstate.h"
+#include "data/clock.h"
+#include "data/settings.h"
+#include "data/table.h"
+#include "data/tableuse.h"
+#include "exchange/mailer.h"
+#include "ui/action.h"
+#include "ui/buttons.h"
+#include "ui/interaction.h"
+#include "ui/listscreen.h"
+#include "ui/picbuttons.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace exchange {
+
+namespace {
+
+const QString kMode = QStringLiteral("add_upd");
+
+// The first line of a recipient list wrapped at 500 characters, at a blank.
+QString firstLine(const QString& list)
+{
+    if (list.size() <= 500) return list;
+    const qsizetype cut = list.lastIndexOf(QLatin1Char(' '), 500);
+    return list.left(cut > 0 ? cut : 500);
+}
+
+QString shownStamp(const QString& stamp)
+{
+    const QDateTime t = QDateTime::fromString(stamp, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return t.isValid() ? t.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss")) : QString();
+}
+
+}  // namespace
+
+OwnHold::OwnHold(data::TableUse* use, const QStringList& tables) : use_(use)
+{
+    if (!use_) return;
+    for (const QString& t : tables) {
+        if (use_->holdsShared(t) || use_->holdsExclusive(t)) continue;
+        if (use_->useShared(t))
+            taken_ << t;
+        else
+            ok_ = false;
+    }
+}
+
+OwnHold::~OwnHold() { release(); }
+
+void OwnHold::release()
+{
+    if (use_)
+        for (const QString& t : taken_)
+            if (use_->holdsShared(t)) use_->release(t);
+    taken_.clear();
+}
+
+// ---- the list
+
+EmailList::EmailList(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("email1"), parent)
+{
+    setWindowTitle(QStringLiteral("Email Listing"));
+    setHelpId(QStringLiteral("email"), ui::HelpPolicy::OnActivate);
+    source_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("i_email"));
+    source_->reload();
+    grid_ = new ui::RecordGrid(
+        ctx, *source_,
+        {{QStringLiteral("Sender"), QStringLiteral("sendname"), 200},
+         {QStringLiteral("Date Sent"), QStringLiteral("sdate"), 140, {}, false, ui::ColumnSpec::Show::Text, false,
+          [](const data::Record& r) { return shownStamp(r.text(QStringLiteral("sdate"))); }},
+         {QStringLiteral("Recipient"), QStringLiteral("recipemail"), 320, {}, false, ui::ColumnSpec::Show::Text, false,
+          [](const data::Record& r) { return firstLine(r.text(QStringLiteral("recipemail"))); }}},
+        this);
+    grid_->setObjectName(QStringLiteral("emails"));
+    message_ = new QPlainTextEdit(this);
+    message_->setObjectName(QStringLiteral("msg"));
+    message_->setReadOnly(true);
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(grid_, 2);
+    outer->addWidget(new QLabel(QStringLiteral("Message"), this));
+    outer->addWidget(message_, 1);
+    auto* row = new QHBoxLayout;
+    outer->addLayout(row);
+    row->addStretch(1);
+    for (const char* c : {"Add", "Edit", "Delete", "Exit"}) {
+        ui::SmButt* b = ui::makeButton(QString::fromLatin1(c), this);
+        buttons_.insert(QString::fromLatin1(c), b);
+        row->addWidget(b);
+    }
+    row->addStretch(1);
+    connect(buttons_["Add"], &ui::SmButt::clicked, this, [this] { compose(QStringLiteral("A")); });
+    connect(buttons_["Edit"], &ui::SmButt::clicked, this, [this] { compose(QStringLiteral("C")); });
+    connect(buttons_["Delete"], &ui::SmButt::clicked, this, [this] { compose(QStringLiteral("D")); });
+    connect(buttons_["Exit"], &ui::SmButt::clicked, this, [this] { closeScreen(); });
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { showMessage(); });
+    resize(720, 480);
+}
+
+EmailList::~EmailList() = default;
+
+void EmailList::aboutToRun()
+{
+    hold_ = std::make_unique<OwnHold>(ctx().tables, QStringList{QStringLiteral("i_email")});
+    // F4 over the list opens nothing more.
+    if (ctx().hotKeys) f4_ = ctx().hotKeys->registerKey(QKeySequence(Qt::Key_F4), [] {});
+    ui::Screen::aboutToRun();
+}
+
+void EmailList::activated()
+{
+    grid_->refresh();
+    showMessage();
+    grid_->setFocus(Qt::OtherFocusReason);
+}
+
+void EmailList::closing()
+{
+    if (ctx().hotKeys && f4_) ctx().hotKeys->unregisterKey(f4_);
+    f4_ = 0;
+    hold_.reset();
+}
+
+void EmailList::showMessage()
+{
+    const data::Record* r = grid_->currentRecord();
+    message_->setPlainText(r ? r->text(QStringLiteral("msg")) : QString());
+}
+
+void EmailList::compose(const QString& mode)
+{
+    const data::Record* r = grid_->currentRecord();
+    if (mode != QLatin1String("A") && !r) return;  // nothing to change or delete
+    ctx().state->set(kMode, mode);
+    ctx().state->set(QStringLiteral("xemail"), r && mode != QLatin1String("A") ? r->id() : 0);
+    openChild(QStringLiteral("email"));
+}
+
+// ---- the composer
+
+EmailComposer::EmailComposer(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("email"), parent)
+{
+    setWindowTitle(QStringLiteral("Generate/Send Email"));
+    setHelpId(QStringLiteral("email"), ui::HelpPolicy::OnActivate);
+    auto* outer = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    outer->addLayout(form);
+    sendname_ = new QLineEdit(this);
+    sendname_->setObjectName(QStringLiteral("sendname"));
+    sendname_->setMaxLength(40);
+    sendemail_ = new QLineEdit(this);
+    sendemail_->setObjectName(QStringLiteral("sendemail"));
+    sendemail_->setMaxLength(50);
+    subject_ = new QLineEdit(this);
+    subject_->setObjectName(QStringLiteral("subject"));
+    subject_->setMaxLength(100);
+    msg_ = new QPlainTextEdit(this);
+    msg_->setObjectName(QStringLiteral("msg"));
+    form->addRow(QStringLiteral("Sender's Name:"), sendname_);
+    form->addRow(QStringLiteral("Sender's Email Address:"), sendemail_);
+    form->addRow(QStringLiteral("Subject:"), subject_);
+    form->addRow(QStringLiteral("Message:"), msg_);
+
+    riders_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rider"), QStringLiteral("fullname"));
+    riders_->reload();
+    members_ = new ui::RecordGrid(
+        ctx, *riders_,
+        {{QStringLiteral("Send?"), QStringLiteral("sndmail"), 60, {}, false, ui::ColumnSpec::Show::Text, false,
+          [this](const data::Record& r) { return marked_.contains(r.id()) ? QStringLiteral("Send") : QString(); }},
+         {QStringLiteral("Name"), QStringLiteral("fullname"), 240, {}, true},
+         {QStringLiteral("Email Address"), QStringLiteral("email"), 260}},
+        this);
+    members_->setObjectName(QStringLiteral("members"));
+    outer->addWidget(new QLabel(QStringLiteral("Recipient List (contestants):"), this));
+    outer->addWidget(members_, 1);
+    connect(members_, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+        if (i.column() == 0) toggleMark(i.row());
+    });
+
+    auto* row = new QHBoxLayout;
+    outer->addLayout(row);
+    row->addStretch(1);
+    for (const char* c : {"Save & Send", "Save Only", "Delete", "Cancel"}) {
+        ui::SmButt* b = ui::makeButton(QString::fromLatin1(c), this);
+        buttons_.insert(QString::fromLatin1(c), b);
+        row->addWidget(b);
+    }
+    row->addStretch(1);
+    auto guarded = [this](void (EmailComposer::*action)()) {
+        return [this, action] { ui::guard(this->ctx(), windowTitle(), [this, action] { (this->*action)(); }); };
+    };
+    connect(buttons_["Save & Send"], &ui::SmButt::clicked, this, guarded(&EmailComposer::saveAndSend));
+    connect(buttons_["Save Only"], &ui::SmButt::clicked, this, guarded(&EmailComposer::saveOnly));
+    connect(buttons_["Delete"], &ui::SmButt::clicked, this, guarded(&EmailComposer::deleteMessage));
+    connect(buttons_["Cancel"], &ui::SmButt::clicked, this, guarded(&EmailComposer::cancel));
+    resize(760, 620);
+}
+
+EmailComposer::~EmailComposer() = default;
+
+void EmailComposer::aboutToRun()
+{
+    hold_ = std::make_unique<OwnHold>(ctx().tables, QStringList{QStringLiteral("rider"), QStringLiteral("sysinfo"),
+                                                                 QStringLiteral("i_email")});
+    if (ctx().hotKeys) f4_ = ctx().hotKeys->registerKey(QKeySequence(Qt::Key_F4), [] {});
+    mode_ = ctx().state->str(kMode).trimmed();
+    const auto sys = data::Settings(*ctx().db).read();
+    server_ = sys ? sys->text(QStringLiteral("smtpname")).trimmed() : QString();
+    data::Table log(*ctx().db, QStringLiteral("i_email"));
+    copy_ = log.blank();
+    rowId_ = 0;
+    if (mode_ != QLatin1String("A")) {
+        rowId_ = ctx().state->integer(QStringLiteral("xemail"));
+        if (auto r = log.byId(rowId_)) copy_ = *r;
+    } else if (sys) {
+        copy_.setText(QStringLiteral("sendname"), sys->text(QStringLiteral("emname")).trimmed());
+        copy_.setText(QStringLiteral("sendemail"), sys->text(QStringLiteral("offemail")).trimmed());
+    }
+    sendname_->setText(copy_.text(QStringLiteral("sendname")));
+    sendemail_->setText(copy_.text(QStringLiteral("sendemail")));
+    subject_->setText(copy_.text(QStringLiteral("subject")));
+    msg_->setPlainText(copy_.text(QStringLiteral("msg")));
+    members_->refreshAtFirstRow();
+    ui::Screen::aboutToRun();
+}
+
+void EmailComposer::activated()
+{
+    const bool del = mode_ == QLatin1String("D");
+    buttons_["Save & Send"]->setVisible(!del);
+    buttons_["Save Only"]->setVisible(true);
+    buttons_["Delete"]->setVisible(del);
+    buttons_["Cancel"]->setVisible(!del);
+    if (del) return;
+    const auto sys = data::Settings(*ctx().db).read();
+    if (!sys) return;
+    if (sendname_->text().trimmed().isEmpty()) sendname_->setText(sys->text(QStringLiteral("emname")).trimmed());
+    if (sendemail_->text().trimmed().isEmpty()) sendemail_->setText(sys->text(QStringLiteral("offemail")).trimmed());
+}
+
+void EmailComposer::closing()
+{
+    marked_.clear();
+    if (ctx().hotKeys && f4_) ctx().hotKeys->unregisterKey(f4_);
+    f4_ = 0;
+    hold_.reset();
+}
+
+void EmailComposer::toggleMark(int row)
+{
+    if (row < 0 || row >= riders_->size()) return;
+    const data::Record& m = riders_->row(row);
+    if (marked_.contains(m.id())) {
+        marked_.remove(m.id());
+    } else if (m.text(QStringLiteral("email")).trimmed().isEmpty()) {
+        ctx().interaction->untilKey(QStringLiteral("Contestant DOES NOT have an Email Address!"));
+        return;
+    } else {
+        marked_.insert(m.id());
+    }
+    QStringList list;
+    for (int i = 0; i < riders_->size(); ++i)
+        if (marked_.contains(riders_->row(i).id())) list << riders_->row(i).text(QStringLiteral("email")).trimmed();
+    copy_.setText(QStringLiteral("recipemail"), list.join(QStringLiteral(", ")));
+    members_->recordModel()->refresh();
+    members_->goToRow(row);
+}
+
+void EmailComposer::takeFields()
+{
+    copy_.setText(QStringLiteral("sendname"), sendname_->text());
+    copy_.setText(QStringLiteral("sendemail"), sendemail_->text());
+    copy_.setText(QStringLiteral("subject"), subject_->text());
+    // Line breaks are kept as CR LF.
+    QString body = msg_->toPlainText();
+    body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    body.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    copy_.setText(QStringLiteral("msg"), body);
+}
+
+bool EmailComposer::writeCopy()
+{
+    data::Table log(*ctx().db, QStringLiteral("i_email"));
+    ctx().db->clearError();
+    bool ok = false;
+    if (mode_ == QLatin1String("A") && rowId_ == 0) {
+        data::Record r = log.blank();
+        r.copyFieldsFrom(copy_);
+        ok = log.insert(r);
+        if (ok) rowId_ = r.id();
+    } else {
+        copy_.setId(rowId_);
+        ok = log.updateFields(rowId_, {QStringLiteral("sendname"), QStringLiteral("sendemail"), QStringLiteral("subject"),
+                                       QStringLiteral("msg"), QStringLiteral("recipemail")},
+                              copy_);
+    }
+    if (!ok) ui::present(*ctx().interaction, data::Outcome::fromError(ctx().db->lastError()).inBox(windowTitle()));
+    return ok;
+}
+
+void EmailComposer::saveAndSend()
+{
+    takeFields();
+    MailMessage m;
+    m.fromName = sendname_->text().trimmed();
+    m.fromAddress = sendemail_->text().trimmed();
+    m.subject = subject_->text().trimmed();
+    m.recipients = splitAddresses(copy_.text(QStringLiteral("recipemail")));
+    m.html = plainToHtml(copy_.text(QStringLiteral("msg")).trimmed());
+    const QString why = checkMessage(m);
+    if (!why.isEmpty()) {
+        ctx().interaction->tell(windowTitle(), why, ui::Icon::Stop);
+        return;
+    }
+    if (!writeCopy()) return;
+    const QDateTime now = ctx().clock ? ctx().clock->now() : QDateTime::currentDateTime();
+    Mailer mailer;
+    const Mailer::Result r = mailer.send(server_, m, now);
+    if (r.ok) {
+        // The send time is stored once the message went out.
+        copy_.setText(QStringLiteral("sdate"), now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        data::Table(*ctx().db, QStringLiteral("i_email")).updateFields(rowId_, {QStringLiteral("sdate")}, copy_);
+        ctx().interaction->timed(QStringLiteral("Email(s) have been sent..."), 1.5);
+    } else {
+        ctx().interaction->untilKey(r.error);
+    }
+    finish();
+}
+
+void EmailComposer::saveOnly()
+{
+    takeFields();
+    if (!writeCopy()) return;
+    finish();
+}
+
+void EmailComposer::deleteMessage()
+{
+    if (ctx().interaction->ask(QStringLiteral("Warning...."), QStringLiteral("Are you sure you want to DELETE this Email entry?"),
+                               ui::Icon::Stop, ui::Button::No) == ui::Button::Yes) {
+        ctx().db->clearError();
+        if (!data::Table(*ctx().db, QStringLiteral("i_email")).remove(rowId_))
+            ui::present(*ctx().interaction, data::Outcome::fromError(ctx().db->lastError()).inBox(windowTitle()));
+    }
+    finish();
+}
+
+void EmailComposer::cancel() { finish(); }
+
+void EmailComposer::finish()
+{
+    marked_.clear();
+    closeScreen();
+}
+
+}  // namespace exchange

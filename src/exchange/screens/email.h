@@ -1,0 +1,108 @@
+#pragma once
+
+#include "data/record.h"
+#include "ui/hotkeys.h"
+#include "ui/recordtablemodel.h"
+#include "ui/screen.h"
+
+#include <QSet>
+#include <memory>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace ui {
+class RecordGrid;
+class SmButt;
+}  // namespace ui
+
+namespace exchange {
+
+// Takes a table for the screen unless this station has it already; gives back
+// only what it took.
+class OwnHold {
+public:
+    OwnHold() = default;
+    OwnHold(data::TableUse* use, const QStringList& tables);
+    ~OwnHold();
+    OwnHold(const OwnHold&) = delete;
+    OwnHold& operator=(const OwnHold&) = delete;
+    void release();
+    bool ok() const { return ok_; }
+
+private:
+    data::TableUse* use_ = nullptr;
+    QStringList taken_;
+    bool ok_ = true;
+};
+
+// "Email Listing": every message composed, with Add, Edit and Delete into the composer.
+class EmailList : public ui::Screen {
+    Q_OBJECT
+public:
+    explicit EmailList(const ui::AppContext& ctx, QWidget* parent = nullptr);
+    ~EmailList() override;
+    ui::RecordGrid* grid() const { return grid_; }
+    QPlainTextEdit* messageBox() const { return message_; }
+    ui::SmButt* button(const QString& caption) const { return buttons_.value(caption); }
+    void aboutToRun() override;
+
+protected:
+    void activated() override;
+    void closing() override;
+
+private:
+    void compose(const QString& mode);
+    void showMessage();
+
+    std::unique_ptr<ui::TableSource> source_;
+    ui::RecordGrid* grid_;
+    QPlainTextEdit* message_;
+    QHash<QString, ui::SmButt*> buttons_;
+    std::unique_ptr<OwnHold> hold_;
+    ui::HotKeys::Handle f4_ = 0;
+};
+
+// "Generate/Send Email": one message, its recipients marked among the members.
+class EmailComposer : public ui::Screen {
+    Q_OBJECT
+public:
+    explicit EmailComposer(const ui::AppContext& ctx, QWidget* parent = nullptr);
+    ~EmailComposer() override;
+    ui::RecordGrid* members() const { return members_; }
+    ui::SmButt* button(const QString& caption) const { return buttons_.value(caption); }
+    QString recipientList() const { return copy_.text(QStringLiteral("recipemail")); }
+    void aboutToRun() override;
+    // What a click on a member's mark cell does.
+    void toggleMark(int row);
+
+protected:
+    void activated() override;
+    void closing() override;
+
+private:
+    void saveAndSend();
+    void saveOnly();
+    void deleteMessage();
+    void cancel();
+    void takeFields();
+    bool writeCopy();
+    void finish();
+
+    std::unique_ptr<ui::TableSource> riders_;
+    ui::RecordGrid* members_;
+    QLineEdit* sendname_;
+    QLineEdit* sendemail_;
+    QLineEdit* subject_;
+    QPlainTextEdit* msg_;
+    QHash<QString, ui::SmButt*> buttons_;
+    data::Record copy_;
+    qint64 rowId_ = 0;
+    QString mode_;
+    QString server_;
+    QSet<qint64> marked_;  // member ids, in this composer only
+    std::unique_ptr<OwnHold> hold_;
+    ui::HotKeys::Handle f4_ = 0;
+};
+
+}  // namespace exchange
