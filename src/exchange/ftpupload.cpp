@@ -149,19 +149,21 @@ FtpUploader::Result FtpUploader::send(const QString& localPath, const QString& r
         if (progress_) progress_(u.bytes, -1);
         return r;
     }
-    // Take the part away; the send's own error is what is told.
+    // Take the part away; the send's own error is what is told. The DELE goes
+    // after the change into the folder (a command before it would run in the
+    // login folder whenever the aborted transfer cost the connection).
     const bool wasCancelled = cancelled_.exchange(false);
     const QByteArray dele = "DELE " + part.section(QLatin1Char('/'), -1).toUtf8();
     curl_slist* cleanup = curl_slist_append(nullptr, dele.constData());
     const QByteArray dirUrl = url(remoteName.section(QLatin1Char('/'), 0, -2) + QLatin1Char('/')).toUtf8();
     curl_easy_setopt(c, CURLOPT_URL, dirUrl.constData());
     curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(c, CURLOPT_QUOTE, cleanup);
+    curl_easy_setopt(c, CURLOPT_POSTQUOTE, cleanup);
     char keep[256];
     memcpy(keep, error_, sizeof keep);
     curl_easy_perform(c);
     memcpy(error_, keep, sizeof keep);
-    curl_easy_setopt(c, CURLOPT_QUOTE, nullptr);
+    curl_easy_setopt(c, CURLOPT_POSTQUOTE, nullptr);
     curl_slist_free_all(cleanup);
     cancelled_ = wasCancelled;
     return r;

@@ -196,3 +196,63 @@ TEST_F(WebGen, ATableHeldElsewhereStopsTheRunAtItsStep)
     EXPECT_EQ(page("rgn3.htm"), before);
     EXPECT_FALSE(uploadList().contains("rgn3aa.htm"));
 }
+
+TEST_F(WebGen, TheIndexAndScheduleOfFourRodeosAreWrittenByteForByte)
+{
+    rodeo(1, "RODEO 1", "2027-04-01");
+    rodeo(2, "RODEO 2", "2027-04-02");
+    rodeo(3, "RODEO 3", "2027-04-03");
+    rodeo(4, "RODEO 4", "2027-03-20");
+    for (qint64 n = 1; n <= 4; ++n) entry(n, {{"posdraw", 1}});
+    ASSERT_TRUE(db.exec("UPDATE announce SET atext='  Finals in June  '"));
+    ASSERT_TRUE(exchange::generateSite(db, use, path()).ok());
+    auto file = [this](const QString& name) {
+        QFile f(QDir(path()).filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    auto golden = [](const QStringList& lines) { return (lines.join("\r\n") + "\r\n").toUtf8(); };
+    auto rodeoCell = [](int n, const char* date) {
+        return QString("<td><font face=tahoma size=2><a href=\"rgn3rod%1.htm\">RODEO %1(ETNA) - %2</a></td></font>")
+            .arg(n)
+            .arg(QString::fromLatin1(date));
+    };
+    const QString img = "<img border=\"0\" src=\"images/%1\"></a>";
+    const QStringList index = {
+        "<htm>", "     <head>", "     </head>", "     <body BACKGROUND='images/woodbg.jpg'>", "     <br>",
+        "<center><table border=3 bordercolorlight=white bordercolordark=gray>",
+        "<th align=center><font face=tahoma size=4 color=white>Listing of All Current Rodeos</font></th></table>",
+        "     <br>", "<center><table bgcolor=silver border=3 bordercolorlight=white bordercolordark=black>",
+        "     <tr>", rodeoCell(1, "04/01/2027"), rodeoCell(2, "04/02/2027"), rodeoCell(3, "04/03/2027"),
+        "     <tr>", rodeoCell(4, "03/20/2027"), "     </tr>",
+        "</table></center>", "     <br>",
+        "<a href=\"https://club.example\">" + img.arg("backbtn.jpg"), "     <br>",
+        "<a href=\"rgn3ev.htm\">" + img.arg("eleader.jpg"), "     <br>",
+        "<a href=\"rgn3aa.htm\">" + img.arg("aaleader.jpg"), "     <br>",
+        "<a href=\"rgn3rs.htm\">" + img.arg("rschedule.jpg"), "     <br>",
+        "<a href=\"satperfjh.pdf\">" + img.arg("satday.jpg"), "     <br>",
+        "<a href=\"sunperfjh.pdf\">" + img.arg("sunday.jpg"), "     <br>", "     <br>",
+        "     <center><table border=3 bordercolorlight=white bordercolordark=gray style=\"width: 500px; height: auto;\">",
+        "     <tr>",
+        "<th align=center bgcolor=gray><font color=black face=tahoma size=3><b>Announcements</th></font></b>",
+        "     </tr>", "<td align=center><font color=white face=tahoma size=2>Finals in June</td></font>",
+        "     </table></center>", "     </body>", "</htm>"};
+    EXPECT_EQ(file("rgn3.htm"), golden(index));
+
+    const QString w = "<td><font color=white face=tahoma size=2>";
+    QStringList schedule = {
+        "<htm>", "     <head>", "     <p>",
+        "     <CENTER><FONT color=white size=5 face=tahoma>Rodeo Listing</B></FONT></CENTER>", "     </p>",
+        "     </head>", "     <body BACKGROUND=images/woodbg.jpg>", "     <br>",
+        "<center><table border=3 cellpadding=1 bordercolorlight=white bordercolordark=gray>",
+        "<td bgcolor=yellow colspan=\"3\"><center><b><font size=3 face=\"Arial\" color=#CC3333></td></font></th></b></center>",
+        "     </tr>", "<th bgcolor=silver><font face=tahoma size=2><b>Rodeo Name</b></th></font>",
+        "<th bgcolor=silver><font face=tahoma size=2><b>City</b></th></font>",
+        "<th bgcolor=silver><font face=tahoma size=2><b>Date</b></th></font>"};
+    for (const auto& [n, date] : QList<std::pair<int, const char*>>{{4, "03/20/2027"}, {1, "04/01/2027"},
+                                                                     {2, "04/02/2027"}, {3, "04/03/2027"}})
+        schedule << "     <tr>" << w + QString("RODEO %1</font></td>").arg(n) << w + "ETNA</font></td>"
+                 << w + date + "</td>";
+    schedule << "</table></center>" << "     <br>" << "     <br>"
+             << "<center><a href=\"rgn3.htm\">" + img.arg("backbtn.jpg") << "     </body>" << "</htm>";
+    EXPECT_EQ(file("rgn3rs.htm"), golden(schedule));
+}

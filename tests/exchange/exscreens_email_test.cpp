@@ -197,11 +197,10 @@ TEST_F(MailDesk, ALineBreakInTheSubjectSendsNothingAndF4StaysQuiet)
     EXPECT_FALSE(ia.screensRun().contains("email1"));
 }
 
-TEST_F(MailDesk, TheListOpensTheComposerAndKeepsTheTablesOfTheScreenBelow)
+TEST_F(MailDesk, F4OverAScreenOpensTheListAndExitKeepsThatScreensTables)
 {
     add("i_email", {{"sendname", "RODEO OFFICE"}, {"recipemail", "a@x.test"}, {"msg", "Hello"}, {"sdate", "2027-05-01 07:00:00"}});
-    ASSERT_TRUE(tables.useShared("rider"));
-    ASSERT_TRUE(tables.useShared("i_email"));
+    stub("scores1");
     ia.answerMessage(ui::Button::Yes, "Are you sure you want to DELETE this Email entry?");
     ia.onScreen("email", [](ui::Screen& s) {
         auto& c = dynamic_cast<exchange::EmailComposer&>(s);
@@ -209,18 +208,28 @@ TEST_F(MailDesk, TheListOpensTheComposerAndKeepsTheTablesOfTheScreenBelow)
         EXPECT_TRUE(c.button("Delete")->isVisible());
         press(c, "Delete");
     });
-    run("email1", [this](ui::Screen& s) {
+    ia.onScreen("email1", [this](ui::Screen& s) {
         auto& l = dynamic_cast<exchange::EmailList&>(s);
         EXPECT_EQ(s.windowTitle(), "Email Listing");
+        EXPECT_EQ(state.str("xcid"), "email");
         EXPECT_EQ(l.grid()->recordModel()->index(0, 1).data().toString(), "05/01/2027 07:00:00");
         EXPECT_EQ(l.messageBox()->toPlainText(), "Hello");
-        state.set("add_upd", " ");
+        QTest::keyClick(&s, Qt::Key_F4);  // the list is in front: nothing more opens
         press(l, "Delete");
         EXPECT_EQ(l.grid()->recordModel()->rowCount(), 0);
         press(l, "Edit");  // nothing to edit
+        press(l, "Delete");
         press(l, "Exit");
     });
+    run("scores1", [this](ui::Screen& s) {
+        ASSERT_TRUE(tables.useShared("rider"));
+        ASSERT_TRUE(tables.useShared("i_email"));
+        QTest::keyClick(&s, Qt::Key_F4);
+        settle();
+        EXPECT_TRUE(tables.holdsShared("rider"));
+        EXPECT_TRUE(tables.holdsShared("i_email"));
+        EXPECT_EQ(registry.current(), &s);
+    });
     EXPECT_EQ(count("i_email"), 0);
-    EXPECT_TRUE(tables.holdsShared("rider"));
-    EXPECT_TRUE(tables.holdsShared("i_email"));
+    EXPECT_EQ(ia.screensRun(), (QStringList{"scores1", "email1", "email"}));
 }

@@ -33,7 +33,7 @@ public:
             QDir(s.root->path()).mkpath("site/results");
             s.process = std::make_unique<QProcess>();
             s.process->start("/usr/bin/python3", {QStringLiteral(RD_FTPSERVER), s.root->filePath("site"), portFile,
-                                                  i == 0 ? "0" : "262144"});
+                                                  i == 0 ? "0" : "262144", s.renamedLog()});
             for (int t = 0; t < 200 && !QFile::exists(portFile); ++t) QThread::msleep(25);
             QFile f(portFile);
             if (f.open(QIODevice::ReadOnly)) s.port = f.readAll().toInt();
@@ -52,6 +52,14 @@ public:
         std::unique_ptr<QProcess> process;
         int port = 0;
         QString results() const { return root->filePath("site/results"); }
+        QString renamedLog() const { return root->filePath("renamed.log"); }
+        // The files renamed into place, in the order it happened.
+        QStringList renamed() const
+        {
+            QFile f(renamedLog());
+            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts)
+                                               : QStringList();
+        }
     };
     Server servers[2];
 };
@@ -70,8 +78,10 @@ struct UploadDesk : ::testing::Test, ScreenDesk {
         EXPECT_TRUE(s.writeFtpPassword("s3cret"));
         add("rodeo", {{"rodnum", 1}, {"rname", "ONE"}, {"rdate", "2027-05-01"}});
         add("rodeo", {{"rodnum", 4}, {"rname", "FOUR"}, {"rdate", "2027-06-01"}});
+        add("rodeo", {{"rodnum", 10}, {"rname", "TEN"}, {"rdate", "2027-07-01"}});
         add("scores", {{"rodnum", 1}, {"event", "BULL RIDING"}, {"rider", "A"}, {"posdraw", 1}});
         add("scores", {{"rodnum", 4}, {"event", "BULL RIDING"}, {"rider", "B"}, {"aapts", "2.00"}});
+        add("scores", {{"rodnum", 10}, {"event", "BULL RIDING"}, {"rider", "C"}, {"posdraw", 2}});
         for (const char* pdf : {"satperfjh.pdf", "sunperfjh.pdf"}) {
             QFile f(QDir(path()).filePath(pdf));
             EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -81,8 +91,10 @@ struct UploadDesk : ::testing::Test, ScreenDesk {
     ~UploadDesk() override
     {
         keys.uninstall();
-        for (auto& s : FtpServers::instance->servers)
+        for (auto& s : FtpServers::instance->servers) {
             for (const QString& f : QDir(s.results()).entryList(QDir::Files)) QFile::remove(QDir(s.results()).filePath(f));
+            QFile::remove(s.renamedLog());
+        }
     }
     void useServer(int i)
     {
@@ -109,8 +121,8 @@ struct UploadDesk : ::testing::Test, ScreenDesk {
     ui::HotKeys keys;
 };
 
-const QStringList kSite = {"trope.xls",    "satperfjh.pdf", "sunperfjh.pdf", "rgn3.htm",  "rgn3rod1.htm",
-                           "rgn3rod4.htm", "rgn3aa.htm",    "rgn3ev.htm",    "rgn3rs.htm"};
+const QStringList kSite = {"trope.xls",    "satperfjh.pdf", "sunperfjh.pdf", "rgn3.htm",   "rgn3rod1.htm",
+                           "rgn3rod4.htm", "rgn3rod10.htm", "rgn3aa.htm",    "rgn3ev.htm", "rgn3rs.htm"};
 
 }  // namespace
 
@@ -144,6 +156,7 @@ TEST_F(UploadDesk, SendToInternetUploadsTheListAndErasesTheWorkbook)
     EXPECT_FALSE(remote(0, "trope.xls").isEmpty());
     EXPECT_FALSE(QFile::exists(QDir(path()).filePath("trope.xls")));
     EXPECT_TRUE(QDir(results(0)).entryList({"*.part"}, QDir::Files).isEmpty());
+    EXPECT_EQ(FtpServers::instance->servers[0].renamed(), kSite);  // stored in list order
     QStringList transfers;
     for (const QString& t : ia.timedTexts())
         if (t.startsWith("TRANSFER OF FILE ")) transfers << t.mid(17).chopped(5);
@@ -163,6 +176,8 @@ TEST_F(UploadDesk, SendToInternetUploadsTheListAndErasesTheWorkbook)
     EXPECT_TRUE(boxes()[0].startsWith("Problem!|FILE TRANSFER (SEND) ERROR 37...  \r"));
     EXPECT_TRUE(boxes()[0].contains("trope.xls"));
     EXPECT_EQ(ia.callsOf("message")[0].icon, ui::Icon::None);
+    EXPECT_EQ(FtpServers::instance->servers[0].renamed(), kSite);  // nothing new
+    EXPECT_EQ(QDir(results(0)).entryList(QDir::Files).size(), kSite.size());
 }
 
 TEST_F(UploadDesk, AWrongPasswordIsAConnectErrorAndSendsNothing)
@@ -189,9 +204,15 @@ TEST_F(UploadDesk, AltXDuringATransferStopsItAndLeavesNoPart)
 {
     useServer(1);
     QTimer watch;
-    bool pressed = false;
+    bool pressed = false, triedF4 = false;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         const QStringList t = ia.timedTexts();
+        if (!triedF4 && !t.isEmpty() && t.last().startsWith("Downloaded: ")) {
+            // While a file moves only Alt+X is served: F4 opens nothing.
+            triedF4 = true;
+            QWidget* w = QApplication::activeWindow() ? QApplication::activeWindow() : QApplication::topLevelWidgets().value(0);
+            QTest::keyClick(w, Qt::Key_F4);
+        }
         if (pressed || !t.contains("TRANSFER OF FILE rgn3rod1.htm...  ")) return;
         if (!t.last().startsWith("Downloaded: ")) return;
         pressed = true;
@@ -211,10 +232,13 @@ TEST_F(UploadDesk, AltXDuringATransferStopsItAndLeavesNoPart)
         watch.stop();
     });
     EXPECT_TRUE(pressed);
+    EXPECT_TRUE(triedF4);
+    EXPECT_FALSE(ia.screensRun().contains("email1"));
     ASSERT_EQ(boxes().size(), 1);
     EXPECT_TRUE(boxes()[0].startsWith("Problem!|FILE TRANSFER (SEND) ERROR ")) << boxes()[0].toStdString();
     const QStringList there = QDir(results(1)).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(there, (QStringList{"rgn3.htm", "rgn3rod1.htm", "satperfjh.pdf", "sunperfjh.pdf", "trope.xls"}));
+    EXPECT_EQ(FtpServers::instance->servers[1].renamed(), kSite.mid(0, 5));
     EXPECT_TRUE(QFile::exists(QDir(path()).filePath("trope.xls")));
 }
 

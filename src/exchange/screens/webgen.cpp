@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <atomic>
@@ -27,10 +28,41 @@ namespace exchange {
 
 namespace {
 
+// While an FTP step runs the screen serves Alt+X alone: every other key and
+// mouse input of the application is swallowed.
+class OnlyAltX : public QObject {
+public:
+    OnlyAltX() { QCoreApplication::instance()->installEventFilter(this); }
+    ~OnlyAltX() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride: {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            return !(k->key() == Qt::Key_X && (k->modifiers() & Qt::AltModifier));
+        }
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
 // Runs one FTP step on a worker thread while this thread keeps serving its
 // events (the progress texts, Alt+X); returns once the step is done.
 FtpUploader::Result onWorker(const std::function<FtpUploader::Result()>& work)
 {
+    const OnlyAltX gate;
     std::atomic<bool> done{false};
     FtpUploader::Result out;
     std::thread worker([&] {
