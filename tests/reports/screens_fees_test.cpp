@@ -93,3 +93,54 @@ TEST_F(Fees, SummaryOnlyByRodeoByEvent)
         click(s.outputs()->button(ui::OutExit));
     });
 }
+
+TEST_F(Fees, EachFeeLineReportSelectsAndOrdersItsOwnRows)
+{
+    add("rodeo", {{"rodnum", 2}, {"rname", "FALL"}});
+    auto fee = [&](qint64 rodnum, qint64 ridnum, const char* event, const char* cls, const char* desc, const char* amt, int lnum) {
+        add("feescore", {{"rodnum", rodnum}, {"ridnum", ridnum}, {"event", event}, {"ridclss", cls}, {"sdesc", desc}, {"amt", amt}, {"lnum", lnum}});
+    };
+    fee(1, 101, "BARREL RACING", "JUNIOR HIGH", "STALL", "12.00", 3);
+    fee(1, 101, "BARREL RACING", "HIGH SCHOOL", "STALL", "10.00", 2);
+    fee(1, 101, "BARREL RACING", "HIGH SCHOOL", "ENTRY FEE", "25.00", 1);
+    fee(1, 102, "POLE BENDING", "HIGH SCHOOL", "STALL", "8.00", 0);
+    fee(2, 101, "BARREL RACING", "HIGH SCHOOL", "STALL", "0", 1);  // a line of 0.00
+    fee(2, 101, "BARREL RACING", "HIGH SCHOOL", "ENTRY FEE", "30.00", 2);
+    fee(1, 101, "BARREL RACING", "HIGH SCHOOLS", "STALL", "1.00", 5);  // names compare whole
+
+    using K = reports::FeeReport;
+    struct Case {
+        K kind;
+        bool screen;
+        qint64 rodnum, ridnum;
+        const char *event, *cls, *desc, *layout;
+        QStringList want;  // rodnum sdesc amt, in order
+    };
+    const Case cases[] = {
+        {K::ByClassification, false, 1, 0, "", "HIGH SCHOOL", "", "feerpt1", {"1 STALL 8.00", "1 ENTRY FEE 25.00", "1 STALL 10.00"}},
+        {K::ByClassification, true, 1, 0, "", "HIGH SCHOOL", "", "feerpt1", {"1 ENTRY FEE 25.00", "1 STALL 10.00", "1 STALL 8.00"}},
+        {K::ByDescription, false, 0, 0, "", "", "STALL", "feerpt3", {"1 STALL 12.00", "1 STALL 10.00", "1 STALL 8.00", "2 STALL 0.00", "1 STALL 1.00"}},
+        {K::Contestant, false, 0, 101, "", "", "", "feerpt5", {"1 STALL 12.00", "1 STALL 10.00", "1 ENTRY FEE 25.00", "1 STALL 1.00", "2 ENTRY FEE 30.00"}},
+        {K::ByEvent, false, 1, 0, "BARREL RACING", "", "", "feerpt2", {"1 ENTRY FEE 25.00", "1 STALL 10.00", "1 STALL 12.00", "1 STALL 1.00"}},
+        {K::ByEvent, true, 1, 0, "BARREL RACING", "", "", "feerpt2", {"1 STALL 10.00", "1 ENTRY FEE 25.00", "1 STALL 1.00", "1 STALL 12.00"}},
+    };
+    for (const Case& c : cases) {
+        reports::FeeChoice choice;
+        choice.kind = c.kind;
+        choice.forScreen = c.screen;
+        choice.rodnum = c.rodnum;
+        choice.ridnum = c.ridnum;
+        choice.event = c.event;
+        choice.classification = c.cls;
+        choice.description = c.desc;
+        QList<data::Record> rows;
+        QString err;
+        ASSERT_TRUE(reports::buildFeeReport(db, tables, choice, rows, &err)) << err.toStdString();
+        QStringList got;
+        for (const auto& r : rows) got << QStringLiteral("%1 %2 %3").arg(r.integer("rodnum")).arg(r.text("sdesc"), r.fixed("amt").toString());
+        EXPECT_EQ(got, c.want) << c.layout << (c.screen ? " screen" : " printer");
+        QSqlQuery q = db.query("SELECT COUNT(*) FROM tmp99");
+        EXPECT_TRUE(q.next() && q.value(0).toInt() == rows.size()) << "tmp99 holds the rows";
+        EXPECT_EQ(reports::feeLayout(c.kind), c.layout);
+    }
+}
