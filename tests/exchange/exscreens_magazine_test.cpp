@@ -1,7 +1,9 @@
+#include "data/owntable.h"
 #include "exchange/magazine.h"
 #include "exchange/screens/magazine.h"
 #include "exchange/screens/register.h"
 #include "exchange/screens/statesep.h"
+#include "exchange/statesep.h"
 #include "exchange_fixture.h"
 #include "support/screenfixture.h"
 #include "ui/picbuttons.h"
@@ -113,4 +115,28 @@ TEST(ExScreensStateSep, BeginProcessWarnsForEachStateAndAFolderClickChangesIt)
         click(screen.button("Exit"));
     });
     EXPECT_TRUE(d.tables.held().isEmpty());
+}
+
+TEST(ExScreensStateSep, AppendFilesCopiesTheRodeoChosenOnTheList)
+{
+    Desk d;
+    d.add("rider", {{"ridnum", 1}, {"ropinst", "TX"}});
+    d.add("scores", {{"scnum", 5}, {"rodnum", 3}, {"ridnum", 1}});
+    QTemporaryDir tx;
+    d.run("statesep", [&](ui::Screen& s) {
+        auto& screen = as<exchange::StateSepScreen>(s);
+        clickRow(screen.rodeos(), 1);  // rodeo 3, the second in stored order
+        d.ia.answerMessage(ui::Button::Ok, "TX");
+        click(screen.button("Begin Process"));
+        d.ia.answerFolder(tx.path());
+        clickRow(screen.folders(), 0);
+        click(screen.button("Append Files"));
+        EXPECT_EQ(d.ia.timedTexts().last(), "COMPLETE...SCORES HAVE BEEN TRANSFERRED!");
+        click(screen.button("Exit"));
+    });
+    const data::OwnTableContents c = data::readOwnTable(QDir(tx.path()).filePath("SCORES.tbl"),
+                                                        data::OwnTableLayout::of("scores"), exchange::kStateFolderKind);
+    ASSERT_TRUE(c.ok) << c.error.toStdString();
+    ASSERT_EQ(c.rows.size(), 1);
+    EXPECT_EQ(c.rows[0].record.integer("scnum"), 5);
 }

@@ -148,6 +148,8 @@ void StateSepScreen::moveEvent(QMoveEvent* e)
 
 void StateSepScreen::reloadLists()
 {
+    // Redrawing the rodeo list resets its current row: the chosen rodeo stays chosen.
+    const qint64 chosen = chosenRodeo();
     rodeoSource_->reload();
     rodeoModel_->refresh();
     if (listsOpen_) {
@@ -156,7 +158,10 @@ void StateSepScreen::reloadLists()
     }
     stateModel_->refresh();
     folderModel_->refresh();
-    if (rodeoModel_->rowCount() > 0 && !rodeoGrid_->currentIndex().isValid()) rodeoGrid_->selectRow(0);
+    int row = 0;
+    for (int i = 0; i < rodeoSource_->size(); ++i)
+        if (rodeoSource_->row(i).integer(QStringLiteral("rodnum")) == chosen) row = i;
+    if (rodeoModel_->rowCount() > 0) rodeoGrid_->selectRow(row);
 }
 
 qint64 StateSepScreen::chosenRodeo() const
