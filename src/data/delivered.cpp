@@ -56,6 +56,24 @@ bool Database::deliverRows(const TableDef& def)
         Record r = t.blank();
         return t.insert(r);
     }
+    if (def.name == QLatin1String("chktext")) {
+        // The number words of the amount in words: 1 to 20 and the tens.
+        static const char* const words[] = {"One",     "Two",     "Three",     "Four",     "Five",    "Six",
+                                            "Seven",   "Eight",   "Nine",      "Ten",      "Eleven",  "Twelve",
+                                            "Thirteen", "Fourteen", "Fifteen", "Sixteen",  "Seventeen", "Eighteen",
+                                            "Nineteen", "Twenty"};
+        static const char* const tens[] = {"Thirty", "Forty", "Fifty", "Sixty", "Seventy", "Eighty", "Ninety"};
+        QList<QPair<int, QString>> rows;
+        for (int n = 1; n <= 20; ++n) rows.append({n, QString::fromLatin1(words[n - 1])});
+        for (int k = 0; k < 7; ++k) rows.append({30 + 10 * k, QString::fromLatin1(tens[k])});
+        for (const auto& [number, text] : rows) {
+            Record r = t.blank();
+            r.setInteger("number", number);
+            r.setText("text", text);
+            if (!t.insert(r)) return false;
+        }
+        return true;
+    }
     return true;
 }
 

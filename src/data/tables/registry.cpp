@@ -24,6 +24,7 @@ const QList<TableDef>& allTables()
         tables::tpts(),     tables::indtevnt(), tables::indevent(), tables::tpts2(),     tables::tpts1(),
         tables::tpoints(),  tables::jpot(),     tables::feeline(),  tables::tmpline(),   tables::tktcount(),
         tables::allscore(),
+        tables::chkreg(),   tables::chkcount(),  tables::chktext(),
     };
     return all;
 }

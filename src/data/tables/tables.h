@@ -80,4 +80,8 @@ TableDef sctemp3();
 TableDef scortemp();
 TableDef sfnound();
 TableDef statedir();
+// the check register, its counter and the number words
+TableDef chkreg();
+TableDef chkcount();
+TableDef chktext();
 }  // namespace data::tables

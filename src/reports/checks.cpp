@@ -1,0 +1,301 @@
+#include "reports/checks.h"
+
+#include "data/database.h"
+#include "data/table.h"
+
+namespace reports {
+
+namespace {
+
+const QString kChkreg = QStringLiteral("chkreg");
+
+QString word(const NumberWords& words, int n) { return words.value(n); }
+
+// 0 to 99: nothing, a word of its own up to 20, else tens and units joined by a hyphen.
+QString twoDigitWords(const NumberWords& words, int t)
+{
+    if (t <= 0) return {};
+    if (t <= 20) return word(words, t);
+    const int units = t % 10;
+    QString s = word(words, t - units);
+    if (units != 0) s += QLatin1Char('-') + word(words, units);
+    return s;
+}
+
+QString groupWords(const NumberWords& words, int g)
+{
+    QString s;
+    if (g / 100 != 0) s = word(words, g / 100) + QStringLiteral(" Hundred ");
+    return s + twoDigitWords(words, g % 100);
+}
+
+// The thousands group with its word; a group ending in the blank of " Hundred " takes no second blank.
+QString thousandsWords(const NumberWords& words, int g)
+{
+    const QString s = groupWords(words, g);
+    return s + (s.endsWith(QLatin1Char(' ')) ? QStringLiteral("Thousand, ") : QStringLiteral(" Thousand, "));
+}
+
+QString failedBecause(data::Database& db, const QString& what)
+{
+    const data::DbError e = db.lastError();
+    return e.message.isEmpty() ? what : what + QStringLiteral(" ") + e.message;
+}
+
+}  // namespace
+
+NumberWords readNumberWords(data::Database& db)
+{
+    NumberWords w;
+    for (const data::Record& r : data::Table(db, QStringLiteral("chktext")).ordered(QStringLiteral("number")))
+        w.insert(static_cast<int>(r.integer(QStringLiteral("number"))), r.text(QStringLiteral("text")).trimmed());
+    return w;
+}
+
+QString amountInWords(const data::Fixed& amount, const NumberWords& words)
+{
+    const qint64 cents = amount.rounded(2).units();
+    if (cents < 0 || cents > 999999999) return {};
+    const qint64 whole = cents / 100;
+    const int millions = static_cast<int>(whole / 1000000);
+    const int thousands = static_cast<int>(whole / 1000 % 1000);
+    const int rest = static_cast<int>(whole % 1000);
+
+    QString text;
+    if (whole == 0) {
+        text = QStringLiteral("Zero");
+    } else if (millions > 0) {
+        text = word(words, millions) + QStringLiteral(" Million, ");
+        if (thousands != 0) text += thousandsWords(words, thousands);
+        text += groupWords(words, rest);
+    } else if (thousands > 0) {
+        text = thousandsWords(words, thousands) + groupWords(words, rest);
+    } else {
+        text = groupWords(words, rest);
+    }
+    text += QStringLiteral(" and %1/100 Dollars").arg(cents % 100, 2, 10, QLatin1Char('0'));
+    const int stars = qMax(0, kWordsWidth - 2 - static_cast<int>(text.size()));
+    return (text + QStringLiteral("  ") + QString(stars, QLatin1Char('*'))).left(kWordsWidth);
+}
+
+QString voidedPayee(const QDate& today) { return QStringLiteral("VOIDED  -") + today.toString(QStringLiteral("MM/dd/yyyy")); }
+
+bool voidCheck(data::Database& db, qint64 id, const QDate& today, QString* error)
+{
+    if (!db.exec(QStringLiteral("UPDATE chkreg SET chkamt=0, paidto=?, engamt=? WHERE id=?"),
+                 {voidedPayee(today), kVoidWords, id})) {
+        if (error) *error = failedBecause(db, QStringLiteral("The check could not be voided."));
+        return false;
+    }
+    return true;
+}
+
+QString faceAmountError(const data::Fixed& amount)
+{
+    if (amount.isNegative() || amount > data::Fixed(999999999, 2))
+        return QStringLiteral("A check amount lies between 0.00 and 9,999,999.99.");
+    return {};
+}
+
+QString payeeName(const QString& riderDisplay)
+{
+    const int comma = riderDisplay.indexOf(QLatin1Char(','));
+    if (comma < 0) return riderDisplay.trimmed();
+    const QString first = riderDisplay.mid(comma + 1, 36).trimmed();
+    const QString last = riderDisplay.left(comma).trimmed();
+    return first + QLatin1Char(' ') + last;
+}
+
+data::Fixed placeFromPoints(const data::Fixed& pts) { return (data::Fixed(11, 0) - pts).rounded(1); }
+
+QString prizeStub(const data::Record& rodeo, const data::Record& entry, const data::Fixed& place,
+                  const std::optional<data::Record>& member)
+{
+    const QDate rdate = rodeo.date(QStringLiteral("rdate"));
+    QStringList lines;
+    lines << rodeo.text(QStringLiteral("rname")).trimmed() + QStringLiteral(" - ") +
+                 rodeo.text(QStringLiteral("rcity")).trimmed() + QStringLiteral(" (") +
+                 (rdate.isValid() ? rdate.toString(QStringLiteral("MM/dd/yyyy")) : QString()) + QStringLiteral(")");
+    lines << QStringLiteral("Event: ") + entry.text(QStringLiteral("event")).trimmed() + QStringLiteral("     Placed: ") +
+                 place.toString();
+    lines << QStringLiteral("Check Amount: $ ") + entry.fixed(QStringLiteral("paytot")).rounded(2).toString();
+    lines << QStringLiteral("~");
+    if (member) {
+        const data::Record& m = *member;
+        lines << m.text(QStringLiteral("fname")).trimmed() + QLatin1Char(' ') + m.text(QStringLiteral("lname")).trimmed();
+        lines << m.text(QStringLiteral("addr1")).trimmed();
+        lines << m.text(QStringLiteral("city")).trimmed() + QStringLiteral(", ") +
+                     m.text(QStringLiteral("st")).leftJustified(2, QLatin1Char(' '), true) + QStringLiteral("  ") +
+                     m.text(QStringLiteral("zip")).left(5);
+    } else {
+        lines << QString() << QString() << QString();
+    }
+    return lines.join(QLatin1Char('\r'));
+}
+
+GenerationResult generatePrizeChecks(data::Database& db, qint64 rodnum, const QString& event, const QDate& today)
+{
+    GenerationResult r;
+    auto failed = [&](const QString& what) {
+        r.kind = GenerationResult::Failed;
+        r.written = 0;
+        r.inUse = db.lastError().kind == data::DbError::InUse;
+        r.error = failedBecause(db, what);
+        r.message.clear();
+        return r;
+    };
+    const QString ev = event.trimmed();
+
+    data::Transaction tx(db);
+    if (!tx.ok()) return failed(QStringLiteral("The checks could not be written."));
+    db.clearError();
+    const std::optional<data::Record> rodeo =
+        rodnum > 0 ? data::Table(db, QStringLiteral("rodeo")).first(QStringLiteral("rodnum=?"), {rodnum}) : std::nullopt;
+    if (db.lastError()) return failed(QStringLiteral("The rodeo could not be read."));
+    const QString rname = rodeo ? rodeo->text(QStringLiteral("rname")).trimmed() : QString();
+    r.message = QStringLiteral("Process Complete for ") + rname + QLatin1Char('(') + ev + QLatin1Char(')');
+    if (!rodeo || ev.isEmpty()) {
+        r.kind = GenerationResult::Done;
+        return r;
+    }
+
+    data::Table reg(db, kChkreg);
+    const int already = reg.count(QStringLiteral("rodnum=? AND rtrim(ltrim(event))=?"), {rodnum, ev});
+    if (db.lastError()) return failed(QStringLiteral("The check register could not be read."));
+    if (already > 0) {
+        r.kind = GenerationResult::Duplicate;
+        r.message = kDuplicateMessage;
+        return r;
+    }
+
+    const QList<data::Record> entries = data::Table(db, QStringLiteral("scores"))
+                                            .select(QStringLiteral("rodnum=? AND rtrim(ltrim(event))=? AND paytot>0"),
+                                                    {rodnum, ev}, QStringLiteral("paytot DESC, id"));
+    if (db.lastError()) return failed(QStringLiteral("The entries could not be read."));
+    const NumberWords words = readNumberWords(db);
+    data::Table rider(db, QStringLiteral("rider"));
+    for (const data::Record& e : entries) {
+        const std::optional<data::Record> member =
+            rider.first(QStringLiteral("ridnum=?"), {e.integer(QStringLiteral("ridnum"))});
+        if (db.lastError()) return failed(QStringLiteral("The member roll could not be read."));
+        const data::Fixed place = placeFromPoints(e.fixed(QStringLiteral("pts")));
+        data::Record c = reg.blank();
+        c.setInteger(QStringLiteral("chknum"), 0);
+        c.setDate(QStringLiteral("chkdate"), today);
+        c.setFixed(QStringLiteral("chkamt"), e.fixed(QStringLiteral("paytot")));
+        c.setText(QStringLiteral("paidto"), payeeName(e.text(QStringLiteral("rider"))));
+        c.setText(QStringLiteral("event"), e.text(QStringLiteral("event")));
+        c.setFixed(QStringLiteral("placenum"), place);
+        c.setInteger(QStringLiteral("rodnum"), rodnum);
+        c.setText(QStringLiteral("city"), rodeo->text(QStringLiteral("rcity")));
+        c.set(QStringLiteral("rdate"), rodeo->text(QStringLiteral("rdate")));
+        c.setText(QStringLiteral("rodname"), e.text(QStringLiteral("rname")));
+        c.setText(QStringLiteral("engamt"), amountInWords(e.fixed(QStringLiteral("paytot")), words).trimmed());
+        c.setText(QStringLiteral("comments"), prizeStub(*rodeo, e, place, member));
+        if (!reg.insert(c)) return failed(QStringLiteral("The checks could not be written."));
+        ++r.written;
+    }
+    if (!tx.commit()) return failed(QStringLiteral("The checks could not be written."));
+    r.kind = GenerationResult::Done;
+    return r;
+}
+
+qint64 lastCheckNumber(data::Database& db)
+{
+    bool ok = false;
+    QSqlQuery q = db.query(QStringLiteral("SELECT chkcnt FROM chkcount ORDER BY id LIMIT 1"), {}, &ok);
+    if (!ok) return -1;
+    return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+qint64 lowestNumberFrom(data::Database& db, qint64 from)
+{
+    bool ok = false;
+    QSqlQuery q = db.query(QStringLiteral("SELECT min(chknum) FROM chkreg WHERE chknum>=? AND chknum>0"), {from}, &ok);
+    return ok && q.next() ? q.value(0).toLongLong() : 0;
+}
+
+namespace {
+
+bool storeCounter(data::Database& db, qint64 value)
+{
+    if (!db.exec(QStringLiteral("UPDATE chkcount SET chkcnt=?"), {value})) return false;
+    bool ok = false;
+    QSqlQuery q = db.query(QStringLiteral("SELECT count(*) FROM chkcount"), {}, &ok);
+    if (!ok || !q.next()) return false;
+    if (q.value(0).toLongLong() > 0) return true;
+    // The delivered row is gone: put it back.
+    return db.exec(QStringLiteral("INSERT INTO chkcount (chkcnt) VALUES (?)"), {value});
+}
+
+}  // namespace
+
+bool setNextCheckNumber(data::Database& db, qint64 next, QString* error)
+{
+    if (next < 1 || next > kMaxCheckNumber) {
+        if (error) *error = QStringLiteral("A check number lies between 1 and %1.").arg(kMaxCheckNumber);
+        return false;
+    }
+    data::Transaction tx(db);
+    if (!tx.ok() || !storeCounter(db, next - 1) || !tx.commit()) {
+        if (error) *error = failedBecause(db, QStringLiteral("The next check number could not be stored."));
+        return false;
+    }
+    return true;
+}
+
+PrintRun numberAndPrintChecks(data::Database& db, const CheckPrintJob& job)
+{
+    PrintRun r;
+    auto failed = [&](const QString& what) {
+        r.ok = false;
+        r.inUse = db.lastError().kind == data::DbError::InUse;
+        r.error = failedBecause(db, what);
+        r.printed.clear();
+        return r;
+    };
+    data::Transaction tx(db);
+    if (!tx.ok()) return failed(QStringLiteral("The checks could not be numbered."));
+    db.clearError();
+    qint64 counter = lastCheckNumber(db);
+    if (counter < 0) return failed(QStringLiteral("The check counter could not be read."));
+    QList<data::Record> checks = data::Table(db, kChkreg).select(QStringLiteral("chknum=0"));
+    if (db.lastError()) return failed(QStringLiteral("The check register could not be read."));
+    if (checks.isEmpty()) {
+        r.ok = true;
+        return r;
+    }
+    for (data::Record& c : checks) {
+        if (counter >= kMaxCheckNumber) return failed(QStringLiteral("The check numbers have reached their end."));
+        c.setInteger(QStringLiteral("chknum"), ++counter);
+        if (!db.exec(QStringLiteral("UPDATE chkreg SET chknum=? WHERE id=?"), {counter, c.id()}))
+            return failed(QStringLiteral("The checks could not be numbered."));
+    }
+    if (!storeCounter(db, counter)) return failed(QStringLiteral("The check counter could not be stored."));
+    QString why;
+    if (!job(checks, &why)) {
+        r.ok = false;
+        r.error = why.isEmpty() ? QStringLiteral("The checks did not reach the printer.") : why;
+        return r;  // the transaction rolls back: nothing numbered
+    }
+    if (!tx.commit()) return failed(QStringLiteral("The check numbers could not be stored."));
+    r.ok = true;
+    r.printed = checks;
+    return r;
+}
+
+QList<data::Record> checksInRange(data::Database& db, const CheckRange& range)
+{
+    data::Table reg(db, kChkreg);
+    switch (range.kind) {
+    case RangeKind::Numbers:
+        return reg.ordered(QStringLiteral("chknum"), QStringLiteral("chknum>=? AND chknum<=?"), {range.first, range.last});
+    case RangeKind::Dates:
+        return reg.ordered(QStringLiteral("chkdate"), QStringLiteral("chkdate<>'' AND chkdate>=? AND chkdate<=?"),
+                           {range.start.toString(Qt::ISODate), range.end.toString(Qt::ISODate)});
+    case RangeKind::None: break;
+    }
+    return {};
+}
+
+}  // namespace reports

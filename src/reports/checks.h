@@ -1,0 +1,107 @@
+#pragma once
+
+#include "data/fixed.h"
+#include "data/record.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace data {
+class Database;
+}
+
+namespace reports {
+
+// ---- the amount in words
+
+// The number words by number (chktext).
+using NumberWords = QHash<int, QString>;
+NumberWords readNumberWords(data::Database& db);
+
+inline constexpr int kWordsWidth = 110;
+// "One Thousand, Two Hundred Thirty-Four and 56/100 Dollars", two blanks and
+// asterisks to 110 characters. Below 1.00 the words start "Zero"; outside
+// 0.00 to 9,999,999.99 the result is empty.
+QString amountInWords(const data::Fixed& amount, const NumberWords& words);
+
+// ---- the check register
+
+inline const QString kVoidWords = QStringLiteral("0 and 0/100 Dollars");
+inline const QString kDuplicateMessage = QStringLiteral("Checks have already been written for this event...");
+inline const QString kDeleteQuestion = QStringLiteral("Are you sure you want to DELETE this Check entry?");
+inline const QString kVoidQuestion = QStringLiteral("Are you sure you want to VOID this Check entry?");
+inline const QString kWarningTitle = QStringLiteral("Warning....");
+
+QString voidedPayee(const QDate& today);  // "VOIDED  -06/14/2011"
+// Voids the check with `id`: 0.00, the voided payee, the void words.
+bool voidCheck(data::Database& db, qint64 id, const QDate& today, QString* error);
+
+// Why an amount typed on the check face is refused; empty when it is fine.
+QString faceAmountError(const data::Fixed& amount);
+
+// The payee of a prize check from the entry's "LAST, FIRST": "FIRST LAST".
+QString payeeName(const QString& riderDisplay);
+// 11 minus the first-go points, to one decimal.
+data::Fixed placeFromPoints(const data::Fixed& pts);
+// The seven stub lines joined by CR. `member` empty: blank name and address lines.
+QString prizeStub(const data::Record& rodeo, const data::Record& entry, const data::Fixed& place,
+                  const std::optional<data::Record>& member);
+
+struct GenerationResult {
+    enum Kind { Done, Duplicate, Failed };
+    Kind kind = Failed;
+    int written = 0;
+    QString message;  // shown for two seconds after a bell (Done, Duplicate)
+    QString error;    // Failed: why nothing was written
+    bool inUse = false;
+};
+inline constexpr double kCheckMessageSeconds = 2;
+
+// The prize checks of one event at one rodeo: a check per entry with a payout,
+// highest first. The duplicate test and the checks are one transaction and go
+// by the rodeo's number. A rodeo that is not there or a blank event writes
+// nothing (and still ends with the completion message).
+GenerationResult generatePrizeChecks(data::Database& db, qint64 rodnum, const QString& event, const QDate& today);
+
+// ---- numbering and printing
+
+// The last check number used; -1 when it cannot be read.
+qint64 lastCheckNumber(data::Database& db);
+// The lowest number a check already holds that is `from` or higher; 0 when none.
+qint64 lowestNumberFrom(data::Database& db, qint64 from);
+// Makes `next` the next check number (the counter becomes next - 1).
+bool setNextCheckNumber(data::Database& db, qint64 next, QString* error);
+inline constexpr qint64 kMaxCheckNumber = 99999999;
+
+// Sends the numbered checks (in number order) to the printer; false with a
+// message when the job did not reach it.
+using CheckPrintJob = std::function<bool(const QList<data::Record>& checks, QString* error)>;
+
+struct PrintRun {
+    bool ok = false;
+    QList<data::Record> printed;  // numbered by this run, in number order
+    QString error;
+    bool inUse = false;
+};
+
+// One transaction: the unnumbered checks in stored order get the next numbers,
+// the counter is raised, the job prints exactly those checks, and all is kept
+// only once the job reached the printer. No unnumbered check: no job.
+PrintRun numberAndPrintChecks(data::Database& db, const CheckPrintJob& job);
+
+// ---- the register report
+
+enum class RangeKind { None = 0, Numbers = 1, Dates = 2 };
+struct CheckRange {
+    RangeKind kind = RangeKind::None;
+    qint64 first = 0, last = 0;  // check numbers, both included
+    QDate start, end;            // check dates, both included (an empty one matches no date)
+};
+// The rows of a range in its order (number or date); none for no kind.
+QList<data::Record> checksInRange(data::Database& db, const CheckRange& range);
+
+}  // namespace reports

@@ -1,0 +1,274 @@
+#include "data/settings.h"
+#include "reports/checks.h"
+#include "support/tempfolder.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+
+using reports::GenerationResult;
+
+namespace {
+
+data::Fixed money(const char* text) { return data::Fixed::parse(QString::fromLatin1(text), 2); }
+
+// Rodeo 12 "SPRING FLING" at ABILENE on 06/14/2011 with four BARREL RACING
+// entries, and rodeo 13 of the same name elsewhere with one; member 1 (JANE
+// SMITH) and 2 (AMY DOE) on the roll, KIM ROE not.
+struct Prizes : testsupport::DataFolder {
+    Prizes()
+    {
+        add("rodeo", {{"rodnum", 12}, {"rname", "SPRING FLING"}, {"rcity", "ABILENE"}, {"rdate", "2011-06-14"}});
+        add("rodeo", {{"rodnum", 13}, {"rname", "SPRING FLING"}, {"rcity", "LUBBOCK"}, {"rdate", "2011-07-01"}});
+        add("rider", {{"ridnum", 1}, {"fname", "JANE"}, {"lname", "SMITH"}, {"addr1", "12 OAK ST"}, {"city", "ABILENE"},
+                      {"st", "TX"}, {"zip", "79601-1234"}});
+        add("rider", {{"ridnum", 2}, {"fname", "AMY"}, {"lname", "DOE"}, {"addr1", "4 ELM"}, {"city", "ODESSA"},
+                      {"st", "TX"}, {"zip", "79760"}});
+        entry(12, 4, "LEE, ANN", "8.00", "0.00");
+        entry(12, 2, "DOE, AMY", "9.50", "180.00");
+        entry(12, 1, "SMITH, JANE", "10.00", "250.25");
+        entry(12, 3, "ROE, KIM", "0.00", "42.00");
+        entry(13, 2, "DOE, AMY", "4.25", "60.00");
+    }
+    void entry(int rodnum, int ridnum, const char* rider, const char* pts, const char* paytot,
+               const char* event = "BARREL RACING")
+    {
+        add("scores", {{"rodnum", rodnum},
+                       {"rname", "SPRING FLING"},
+                       {"event", event},
+                       {"ridnum", ridnum},
+                       {"rider", rider},
+                       {"pts", QVariant::fromValue(money(pts))},
+                       {"paytot", QVariant::fromValue(money(paytot))}});
+    }
+    GenerationResult generate(qint64 rodnum, const QString& event = "BARREL RACING")
+    {
+        return reports::generatePrizeChecks(db, rodnum, event, QDate(2011, 6, 20));
+    }
+    QList<data::Record> checks(const QString& where = {}) { return rows("chkreg", where); }
+};
+
+TEST(PrizeChecks, OneCheckPerPaidEntryHighestFirstWithItsStub)
+{
+    Prizes f;
+    const GenerationResult r = f.generate(12);
+    ASSERT_EQ(r.kind, GenerationResult::Done) << r.error.toStdString();
+    EXPECT_EQ(r.message, "Process Complete for SPRING FLING(BARREL RACING)");
+    EXPECT_EQ(r.written, 3);
+    const QList<data::Record> c = f.checks();
+    ASSERT_EQ(c.size(), 3);
+    const struct {
+        const char* paidto;
+        const char* amount;
+        const char* place;
+    } expected[] = {{"JANE SMITH", "250.25", "1.0"}, {"AMY DOE", "180.00", "1.5"}, {"KIM ROE", "42.00", "11.0"}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(c[i].text("paidto"), expected[i].paidto);
+        EXPECT_EQ(c[i].fixed("chkamt"), money(expected[i].amount));
+        EXPECT_EQ(c[i].fixed("placenum").toString(), expected[i].place);
+        EXPECT_EQ(c[i].integer("chknum"), 0);
+        EXPECT_EQ(c[i].text("chkdate"), "2011-06-20");
+        EXPECT_EQ(c[i].integer("rodnum"), 12);
+        EXPECT_EQ(c[i].text("city"), "ABILENE");
+        EXPECT_EQ(c[i].text("rdate"), "2011-06-14");
+        EXPECT_EQ(c[i].text("rodname"), "SPRING FLING");
+        EXPECT_EQ(c[i].text("event"), "BARREL RACING");
+    }
+    EXPECT_EQ(c[0].text("comments"), "SPRING FLING - ABILENE (06/14/2011)\rEvent: BARREL RACING     Placed: 1.0\r"
+                                     "Check Amount: $ 250.25\r~\rJANE SMITH\r12 OAK ST\rABILENE, TX  79601");
+    EXPECT_EQ(c[0].text("engamt"), "Two Hundred Fifty and 25/100 Dollars  " + QString(72, '*'));
+    EXPECT_TRUE(c[2].text("comments").endsWith("Check Amount: $ 42.00\r~\r\r\r")) << "no member record: blank lines";
+}
+
+TEST(PrizeChecks, SameNamedRodeosKeepTheirOwnChecksAndASecondRunIsRefused)
+{
+    Prizes f;
+    ASSERT_EQ(f.generate(12).kind, GenerationResult::Done);
+    const GenerationResult other = f.generate(13);
+    ASSERT_EQ(other.kind, GenerationResult::Done) << "not blocked by rodeo 12's checks";
+    ASSERT_EQ(f.checks("rodnum=13").size(), 1);
+    EXPECT_EQ(f.checks("rodnum=13")[0].text("city"), "LUBBOCK");
+    EXPECT_EQ(f.checks("rodnum=13")[0].fixed("placenum").toString(), "6.8") << "11 - 4.25, half away from zero";
+
+    // Voided checks still block; only deleting every one lets the event run again.
+    QString err;
+    ASSERT_TRUE(reports::voidCheck(f.db, f.checks("rodnum=12")[0].id(), QDate(2011, 6, 21), &err));
+    const GenerationResult again = f.generate(12, "  BARREL RACING");
+    EXPECT_EQ(again.kind, GenerationResult::Duplicate);
+    EXPECT_EQ(again.message, "Checks have already been written for this event...");
+    EXPECT_EQ(f.count("chkreg"), 4);
+    ASSERT_TRUE(f.db.exec("DELETE FROM chkreg WHERE rodnum=12"));
+    EXPECT_EQ(f.generate(12).written, 3);
+}
+
+TEST(PrizeChecks, NothingChosenOrNothingPaidWritesNothing)
+{
+    Prizes f;
+    f.entry(12, 1, "SMITH, JANE", "0.00", "0.00", "POLE BENDING");
+    const struct {
+        qint64 rodnum;
+        const char* event;
+        const char* message;
+    } cases[] = {{0, "BARREL RACING", "Process Complete for (BARREL RACING)"},
+                 {12, " ", "Process Complete for SPRING FLING()"},
+                 {99, "BARREL RACING", "Process Complete for (BARREL RACING)"},
+                 {12, "POLE BENDING", "Process Complete for SPRING FLING(POLE BENDING)"},
+                 {12, "BARREL", "Process Complete for SPRING FLING(BARREL)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const GenerationResult r = f.generate(c.rodnum, c.event);
+        EXPECT_EQ(r.kind, GenerationResult::Done);
+        EXPECT_EQ(r.message, c.message);
+        EXPECT_EQ(f.count("chkreg"), 0);
+    }
+}
+
+TEST(PrizeChecks, AFailedWriteLeavesNoCheckAndNoCompletion)
+{
+    Prizes f;
+    ASSERT_TRUE(f.db.exec("CREATE TRIGGER refuse BEFORE INSERT ON chkreg WHEN NEW.paidto='KIM ROE' "
+                          "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
+    const GenerationResult r = f.generate(12);
+    EXPECT_EQ(r.kind, GenerationResult::Failed);
+    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_TRUE(r.message.isEmpty());
+    EXPECT_EQ(f.count("chkreg"), 0);
+}
+
+TEST(PrizeChecks, PayeeAndVoid)
+{
+    EXPECT_EQ(reports::payeeName("SMITH, JANE"), "JANE SMITH");
+    EXPECT_EQ(reports::payeeName("  VAN DYKE ,  MARY ANN "), "MARY ANN VAN DYKE");
+    EXPECT_EQ(reports::payeeName(" CHER "), "CHER");
+    EXPECT_EQ(reports::placeFromPoints(money("20.00")).toString(), "-9.0");
+    EXPECT_EQ(reports::voidedPayee(QDate(2011, 6, 14)), "VOIDED  -06/14/2011");
+    for (const char* bad : {"-0.01", "10000000.00"}) EXPECT_FALSE(reports::faceAmountError(money(bad)).isEmpty()) << bad;
+    for (const char* fine : {"0.00", "9999999.99"}) EXPECT_TRUE(reports::faceAmountError(money(fine)).isEmpty()) << fine;
+}
+
+// Counter 140; stored order D (numbered 120), A, B (voided), C.
+struct Register : testsupport::DataFolder {
+    Register()
+    {
+        EXPECT_TRUE(db.exec("UPDATE chkcount SET chkcnt=140"));
+        for (const auto& [num, payee] : {std::pair{120, "D"}, {0, "A"}, {0, "B"}, {0, "C"}})
+            add("chkreg", {{"chknum", num}, {"paidto", payee}, {"chkamt", QVariant::fromValue(money("5.00"))}});
+        QString err;
+        EXPECT_TRUE(reports::voidCheck(db, rows("chkreg", "paidto='B'")[0].id(), QDate(2011, 6, 14), &err));
+    }
+    QString numbers()
+    {
+        QStringList l;
+        for (const data::Record& r : rows("chkreg")) l << QString::number(r.integer("chknum"));
+        return l.join(' ');
+    }
+};
+
+TEST(CheckNumbering, TheUnnumberedChecksInStoredOrderArePrintedAndKeptOnlyWhenTheJobReachedThePrinter)
+{
+    Register f;
+    QStringList printed;
+    const reports::PrintRun r = reports::numberAndPrintChecks(f.db, [&](const QList<data::Record>& checks, QString*) {
+        for (const data::Record& c : checks) printed << QString::number(c.integer("chknum")) + c.text("paidto").left(1);
+        return true;
+    });
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(printed, (QStringList{"141A", "142V", "143C"}));
+    EXPECT_EQ(f.numbers(), "120 141 142 143");
+    EXPECT_EQ(reports::lastCheckNumber(f.db), 143);
+
+    // Nothing left to number: no job.
+    bool asked = false;
+    EXPECT_TRUE(reports::numberAndPrintChecks(f.db, [&](const QList<data::Record>&, QString*) { return asked = true; }).ok);
+    EXPECT_FALSE(asked);
+
+    // A job that failed keeps checks and counter as they were.
+    f.add("chkreg", {{"paidto", "E"}});
+    const reports::PrintRun failed = reports::numberAndPrintChecks(f.db, [](const QList<data::Record>&, QString* why) {
+        *why = "The printer is out of paper.";
+        return false;
+    });
+    EXPECT_FALSE(failed.ok);
+    EXPECT_EQ(failed.error, "The printer is out of paper.");
+    EXPECT_EQ(f.numbers(), "120 141 142 143 0");
+    EXPECT_EQ(reports::lastCheckNumber(f.db), 143);
+}
+
+TEST(CheckNumbering, TwoStationsPrintingAtOnceGiveEachNumberOnce)
+{
+    Register f;
+    ASSERT_TRUE(f.db.exec("DELETE FROM chkreg WHERE paidto='D'"));
+    QProcess one, two;
+    one.start(RD_CHECKWORKER, {"print", f.path(), "400"});
+    two.start(RD_CHECKWORKER, {"print", f.path(), "400"});
+    ASSERT_TRUE(one.waitForFinished(30000));
+    ASSERT_TRUE(two.waitForFinished(30000));
+    EXPECT_EQ(one.exitCode(), 0) << one.readAllStandardError().toStdString();
+    EXPECT_EQ(two.exitCode(), 0) << two.readAllStandardError().toStdString();
+    QStringList printed = QString::fromUtf8(one.readAllStandardOutput() + two.readAllStandardOutput())
+                              .split('\n', Qt::SkipEmptyParts);
+    printed.sort();
+    EXPECT_EQ(printed, (QStringList{"141 A", "142 VOIDED  -06/14/2011", "143 C"}));
+    EXPECT_EQ(f.numbers(), "141 142 143");
+    EXPECT_EQ(reports::lastCheckNumber(f.db), 143);
+}
+
+TEST(CheckNumbering, ATypedNextNumberSetsTheCounterAtOnce)
+{
+    Register f;
+    QString err;
+    ASSERT_TRUE(reports::setNextCheckNumber(f.db, 501, &err)) << err.toStdString();
+    EXPECT_EQ(reports::lastCheckNumber(f.db), 500);
+    EXPECT_EQ(reports::lowestNumberFrom(f.db, 120), 120);
+    EXPECT_EQ(reports::lowestNumberFrom(f.db, 100), 120);
+    EXPECT_EQ(reports::lowestNumberFrom(f.db, 121), 0);
+    for (qint64 bad : {0LL, -5LL, 100000000LL}) {
+        EXPECT_FALSE(reports::setNextCheckNumber(f.db, bad, &err)) << bad;
+        EXPECT_EQ(reports::lastCheckNumber(f.db), 500);
+    }
+    // The delivered row, if lost, comes back with the number.
+    ASSERT_TRUE(f.db.exec("DELETE FROM chkcount"));
+    ASSERT_TRUE(reports::setNextCheckNumber(f.db, 7, &err));
+    EXPECT_EQ(reports::lastCheckNumber(f.db), 6);
+    EXPECT_EQ(f.count("chkcount"), 1);
+}
+
+TEST(CheckRanges, ByNumberOrByDateBothEndsIncluded)
+{
+    testsupport::DataFolder f;
+    const struct {
+        int num;
+        const char* date;
+    } rows[] = {{505, "2011-06-03"}, {0, "2011-06-05"}, {501, "2011-06-01"}, {502, "2011-06-02"}, {0, "2011-06-04"}};
+    for (const auto& r : rows) f.add("chkreg", {{"chknum", r.num}, {"chkdate", r.date}});
+    auto numbers = [&](const reports::CheckRange& range) {
+        QStringList l;
+        for (const data::Record& r : reports::checksInRange(f.db, range))
+            l << QString::number(r.integer("chknum")) + "/" + r.text("chkdate").right(1);
+        return l.join(' ');
+    };
+    using reports::RangeKind;
+    auto byNumber = [](qint64 first, qint64 last, RangeKind kind = RangeKind::Numbers) {
+        reports::CheckRange r;
+        r.kind = kind;
+        r.first = first;
+        r.last = last;
+        return r;
+    };
+    auto byDate = [](const QDate& start, const QDate& end) {
+        reports::CheckRange r;
+        r.kind = RangeKind::Dates;
+        r.start = start;
+        r.end = end;
+        return r;
+    };
+    EXPECT_EQ(numbers(byNumber(502, 505)), "502/2 505/3");
+    EXPECT_EQ(numbers(byNumber(505, 502)), "");
+    EXPECT_EQ(numbers(byNumber(0, 0)), "0/5 0/4") << "unprinted checks in the order they were added";
+    EXPECT_EQ(numbers(byDate(QDate(2011, 6, 2), QDate(2011, 6, 4))), "502/2 505/3 0/4");
+    EXPECT_EQ(numbers(byDate(QDate(2011, 6, 4), QDate(2011, 6, 2))), "");
+    EXPECT_EQ(numbers(byDate(QDate(), QDate(2011, 6, 4))), "");
+    EXPECT_EQ(numbers(byNumber(0, 999, RangeKind::None)), "");
+}
+
+}  // namespace
