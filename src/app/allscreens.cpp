@@ -8,6 +8,7 @@
 #include "entries/screens/drawregister.h"
 #include "entries/screens/register.h"
 #include "finals/screens/register.h"
+#include "reports/screens/chkregister.h"
 #include "members/screens/register.h"
 #include "reports/screens/register.h"
 #include "rodeos/screens/feecopyregister.h"
@@ -36,6 +37,7 @@ void registerAllScreens(ui::ScreenRegistry& registry, ui::HotKeys* hotKeys)
     entries::registerDrawScreens(registry);
     entries::registerScreens(registry);
     finals::registerScreens(registry);
+    reports::registerCheckScreens(registry);
     calc::registerScreens(registry);
 }
 

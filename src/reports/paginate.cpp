@@ -1,5 +1,6 @@
 #include "reports/paginate.h"
 
+#include <QRegularExpression>
 #include <stdexcept>
 
 namespace reports {
@@ -49,16 +50,21 @@ private:
         if (!it.wrap) return {cut(text)};
         const int maxLines = qMax(1, int((it.rect.height() + 0.01) / (it.font.size * 1.2)));
         QStringList lines;
-        QString rest = data::rtrim(text);
-        while (!rest.isEmpty() && lines.size() < maxLines) {
-            QString line = cut(rest);
-            if (line.size() < rest.size()) {
-                const int blank = line.lastIndexOf(QLatin1Char(' '));
-                if (blank > 0) line = line.left(blank);
+        // A line break in the text (CR, LF or both) starts a new line.
+        static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
+        for (const QString& paragraph : data::rtrim(text).split(breaks)) {
+            QString rest = data::rtrim(paragraph);
+            if (rest.isEmpty() && lines.size() < maxLines) lines << QString();
+            while (!rest.isEmpty() && lines.size() < maxLines) {
+                QString line = cut(rest);
+                if (line.size() < rest.size()) {
+                    const int blank = line.lastIndexOf(QLatin1Char(' '));
+                    if (blank > 0) line = line.left(blank);
+                }
+                if (line.isEmpty()) break;
+                lines << line;
+                rest = rest.mid(line.size()).trimmed();
             }
-            if (line.isEmpty()) break;
-            lines << line;
-            rest = rest.mid(line.size()).trimmed();
         }
         return lines;
     }
@@ -90,6 +96,7 @@ private:
                 p.kind = PageItem::Text;
                 const QStringList lines = fit(text, it);
                 for (int i = 0; i < lines.size(); ++i) {
+                    if (lines.at(i).isEmpty()) continue;
                     PageItem line = p;
                     line.text = lines.at(i);
                     line.rect.moveTop(p.rect.top() + i * it.font.size * 1.2);
