@@ -85,7 +85,7 @@ NatExport exportNationalMembers(data::Database& db, data::TableUse& use, const Q
 
     db.clearError();
     const QList<data::Record> rows =
-        data::Table(db, QStringLiteral("rider")).select(QStringLiteral("member<>0 OR title<>''"));
+        data::Table(db, QStringLiteral("rider")).select(QStringLiteral("member<>0 OR title<>''"), {}, QStringLiteral("id"));
     if (db.lastError()) {
         r.inUse = db.lastError().kind == data::DbError::InUse;
         return fail(db.lastError().userMessage());

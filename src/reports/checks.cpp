@@ -259,7 +259,7 @@ PrintRun numberAndPrintChecks(data::Database& db, const CheckPrintJob& job)
     db.clearError();
     qint64 counter = lastCheckNumber(db);
     if (counter < 0) return failed(QStringLiteral("The check counter could not be read."));
-    QList<data::Record> checks = data::Table(db, kChkreg).select(QStringLiteral("chknum=0"));
+    QList<data::Record> checks = data::Table(db, kChkreg).select(QStringLiteral("chknum=0"), {}, QStringLiteral("id"));
     if (db.lastError()) return failed(QStringLiteral("The check register could not be read."));
     if (checks.isEmpty()) {
         r.ok = true;

@@ -121,7 +121,6 @@ TEST(ExchangeClearData, BoxesEmptyTheirTablesOnlyAndNeverTheCounters)
 
 TEST(ExchangeClearData, CheckRegisterGoesButTheCheckNumbersGoOn)
 {
-    if (!data::findTable("chkreg") || !data::findTable("chkcount")) GTEST_SKIP() << "the check register is not built yet";
     Folder f;
     f.addRows("chkreg", 3);
     ASSERT_TRUE(f.db.exec("UPDATE chkcount SET chkcnt=88"));
