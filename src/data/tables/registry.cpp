@@ -25,6 +25,8 @@ const QList<TableDef>& allTables()
         tables::tpoints(),  tables::jpot(),     tables::feeline(),  tables::tmpline(),   tables::tktcount(),
         tables::allscore(),
         tables::chkreg(),   tables::chkcount(),  tables::chktext(),
+        tables::natdata(), tables::natdata1(), tables::natpage(1), tables::natpage(2), tables::natpage(3),
+        tables::natpage(4), tables::natpage(5), tables::natpage(5, true), tables::natpage(6), tables::freport(),
     };
     return all;
 }

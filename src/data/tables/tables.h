@@ -84,4 +84,9 @@ TableDef statedir();
 TableDef chkreg();
 TableDef chkcount();
 TableDef chktext();
+// work tables and the page buffer of the nationals report
+TableDef natdata();
+TableDef natdata1();
+TableDef natpage(int page, bool b = false);
+TableDef freport();
 }  // namespace data::tables

@@ -2,6 +2,7 @@
 
 #include "finals/screens/calcseason.h"
 #include "finals/screens/natdata.h"
+#include "finals/screens/natrpt.h"
 #include "ui/registry.h"
 
 namespace finals {
@@ -13,6 +14,9 @@ void registerScreens(ui::ScreenRegistry& registry)
     });
     registry.add(QStringLiteral("natdata"), [](const ui::AppContext& ctx, QWidget* parent) {
         return std::make_unique<NationalMembersScreen>(ctx, parent);
+    });
+    registry.add(QStringLiteral("natrpt"), [](const ui::AppContext& ctx, QWidget* parent) {
+        return std::make_unique<NationalsReportScreen>(ctx, parent);
     });
 }
 
