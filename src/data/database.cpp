@@ -1,6 +1,7 @@
 #include "data/database.h"
 
 #include "data/delivered.h"
+#include "data/faultpoint.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -64,6 +65,9 @@ QString dataInUseMessage()
     return QStringLiteral("The data is in use at another station. Please try again when it is free.");
 }
 
+QString deletedElsewhereMessage() { return QStringLiteral("This record was deleted at another station."); }
+QString changedElsewhereMessage() { return QStringLiteral("This record was changed at another station."); }
+
 QString readOnlyMessage() { return QStringLiteral("The data folder is read-only, so nothing could be stored."); }
 
 QString DbError::userMessage() const
@@ -73,7 +77,8 @@ QString DbError::userMessage() const
     case ReadOnly: return readOnlyMessage();
     case None:
     case Failed:
-    case Limit: break;
+    case Limit:
+    case Stale: break;
     }
     return message.isEmpty() ? QStringLiteral("The data could not be read or stored.") : message;
 }
@@ -393,7 +398,7 @@ static QString indexSql(const TableDef& def, const IndexTag& t)
 bool Database::ensureTable(const TableDef& def)
 {
     if (!tableExists(def.name)) {
-        QStringList cols{QStringLiteral("id INTEGER PRIMARY KEY")};
+        QStringList cols{QStringLiteral("id INTEGER PRIMARY KEY AUTOINCREMENT")};
         for (const auto& f : def.fields)
             cols << QStringLiteral("%1 %2 NOT NULL DEFAULT %3").arg(quoteName(f.name), sqlType(f), sqlDefault(f));
         if (!exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteName(def.name), cols.join(", ")))) return false;
@@ -453,6 +458,13 @@ bool Database::ensureSchema()
     if (schemaCurrent()) return true;
     Transaction tx(*this);
     if (!tx.ok()) return false;
+    bool ok = false;
+    QSqlQuery q = query(QStringLiteral("PRAGMA user_version"), {}, &ok);
+    const int have = ok && q.next() ? q.value(0).toInt() : 0;
+    q.finish();
+    if (!ok) return false;
+    // Read inside the write transaction: a station that started at the same time may have done it.
+    if (have < 2 && !giveIdsNeverReused()) return false;
     for (const auto& def : allTables())
         if (!ensureTable(def)) return false;
     if (!addMissingHelpTopics(*this)) return false;
@@ -470,12 +482,61 @@ bool Database::ensureSchema()
         }
     }
     if (!exec(QStringLiteral("PRAGMA application_id=%1").arg(kApplicationId))) return false;
-    bool ok = false;
-    QSqlQuery q = query(QStringLiteral("PRAGMA user_version"), {}, &ok);
-    const int have = ok && q.next() ? q.value(0).toInt() : 0;
-    q.finish();
     if (have < kSchemaVersion && !exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion))) return false;
     return tx.commit();
+}
+
+bool Database::giveIdsNeverReused()
+{
+    // Tables of earlier builds have "id INTEGER PRIMARY KEY", which hands a deleted
+    // highest id to the next row. Each is rebuilt with AUTOINCREMENT, rows keeping their ids.
+    bool ok = false;
+    QSqlQuery t = query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'"),
+                        {}, &ok);
+    if (!ok) return false;
+    QStringList rebuild;
+    while (t.next())
+        if (!t.value(1).toString().contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive)) rebuild << t.value(0).toString();
+    t.finish();
+    for (const QString& name : rebuild) {
+        QSqlQuery c = query(QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?) ORDER BY cid"),
+                            {name}, &ok);
+        if (!ok) return false;
+        QStringList defs{QStringLiteral("id INTEGER PRIMARY KEY AUTOINCREMENT")}, cols{QStringLiteral("id")};
+        bool hasId = false;
+        while (c.next()) {
+            const QString col = c.value(0).toString();
+            if (col == QLatin1String("id")) {
+                hasId = c.value(4).toInt() == 1 && c.value(1).toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
+                continue;
+            }
+            QString d = quoteName(col) + QLatin1Char(' ') + c.value(1).toString();
+            if (c.value(2).toInt() != 0) d += QStringLiteral(" NOT NULL");
+            if (!c.value(3).isNull()) d += QStringLiteral(" DEFAULT ") + c.value(3).toString();
+            defs << d;
+            cols << quoteName(col);
+        }
+        c.finish();
+        if (!hasId) continue;  // not one of ours: left as it is
+        QSqlQuery ix = query(QStringLiteral("SELECT sql FROM sqlite_master WHERE type='index' AND tbl_name=? AND sql IS NOT NULL"),
+                             {name}, &ok);
+        if (!ok) return false;
+        QStringList indexes;
+        while (ix.next()) indexes << ix.value(0).toString();
+        ix.finish();
+        const QString fresh = name + QStringLiteral("__rebuilt");
+        const QString list = cols.join(QStringLiteral(", "));
+        if (!exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteName(fresh), defs.join(QStringLiteral(", ")))) ||
+            !exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(quoteName(fresh), list, quoteName(name))))
+            return false;
+        faultPoint("schema-rebuild");
+        if (!exec(QStringLiteral("DROP TABLE %1").arg(quoteName(name))) ||
+            !exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoteName(fresh), quoteName(name))))
+            return false;
+        for (const QString& sql : indexes)
+            if (!exec(sql)) return false;
+    }
+    return true;
 }
 
 bool Database::raiseCountersToRowsHeld()

@@ -13,7 +13,7 @@ namespace data {
 // A database failure as the user is told it. SQL and driver text never go in
 // here: the database writes them to the log (category "rodeodesk.data").
 struct DbError {
-    enum Kind { None, InUse, Failed, Limit, ReadOnly };
+    enum Kind { None, InUse, Failed, Limit, ReadOnly, Stale /* the row changed or went at another station */ };
     DbError() = default;
     DbError(Kind k, QString m, QString t = {}) : kind(k), message(std::move(m)), table(std::move(t)) {}
     Kind kind = None;
@@ -31,12 +31,15 @@ QString readOnlyMessage();
 
 // The message shown whenever another station holds what an operation needs.
 QString dataInUseMessage();
+// A row read earlier is gone, or was changed, when this station writes it.
+QString deletedElsewhereMessage();
+QString changedElsewhereMessage();
 
 // The one SQLite file qv.db of a data folder. Each instance is its own connection.
 class Database {
 public:
     static constexpr int kDefaultBusyTimeoutMs = 180000;
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;  // 2: ids never reused
     static constexpr int kApplicationId = 0x52444b31;  // "RDK1"
     // Tests lower the lock retry time; it applies to databases opened afterwards.
     static void setBusyTimeoutMs(int ms);
@@ -96,6 +99,7 @@ private:
     DbError errorFrom(const QSqlError& e, const QString& sql) const;
     bool deliverRows(const TableDef& def);
     bool raiseCountersToRowsHeld();
+    bool giveIdsNeverReused();
 
     QSqlDatabase db_;
     QString connName_;

@@ -129,12 +129,63 @@ bool Table::updateFields(qint64 id, const QStringList& fields, const Record& val
         binds << bindValue(def_->fields[i], Record::normalise(def_->fields[i], values.raw(i)));
     }
     binds << id;
-    return db_.exec(QStringLiteral("UPDATE %1 SET %2 WHERE id=?").arg(quoteName(def_->name), sets.join(", ")), binds);
+    return writeById(QStringLiteral("UPDATE %1 SET %2 WHERE id=?").arg(quoteName(def_->name), sets.join(", ")), binds);
 }
 
 bool Table::remove(qint64 id)
 {
-    return db_.exec(QStringLiteral("DELETE FROM %1 WHERE id=?").arg(quoteName(def_->name)), {id});
+    return writeById(QStringLiteral("DELETE FROM %1 WHERE id=?").arg(quoteName(def_->name)), {id});
+}
+
+bool Table::writeById(const QString& sql, const QVariantList& binds)
+{
+    bool ok = false;
+    QSqlQuery q = db_.query(sql, binds, &ok);
+    if (!ok) return false;
+    const int rows = q.numRowsAffected();
+    q.finish();
+    if (rows == 0) {
+        // Ids are never reused, so a row not found was deleted since it was read.
+        db_.setError({DbError::Stale, deletedElsewhereMessage(), def_->name});
+        return false;
+    }
+    return true;
+}
+
+RowState Table::stateOf(const Record& asRead, const QStringList& mayDiffer)
+{
+    db_.clearError();
+    const std::optional<Record> now = byId(asRead.id());
+    if (db_.lastError()) return RowState::Unknown;
+    if (!now) {
+        db_.setError({DbError::Stale, deletedElsewhereMessage(), def_->name});
+        return RowState::Deleted;
+    }
+    for (int i = 0; i < def_->fields.size(); ++i) {
+        const FieldDef& f = def_->fields[i];
+        if (mayDiffer.contains(f.name)) continue;
+        if (bindValue(f, Record::normalise(f, now->raw(i))) != bindValue(f, Record::normalise(f, asRead.raw(i)))) {
+            db_.setError({DbError::Stale, changedElsewhereMessage(), def_->name});
+            return RowState::Changed;
+        }
+    }
+    return RowState::Same;
+}
+
+bool Table::updateFieldsIfUnchanged(const Record& asRead, const QStringList& fields, const Record& values)
+{
+    Transaction tx(db_);
+    if (!tx.ok()) return false;
+    if (stateOf(asRead) != RowState::Same) return false;
+    return updateFields(asRead.id(), fields, values) && tx.commit();
+}
+
+bool Table::removeIfUnchanged(const Record& asRead)
+{
+    Transaction tx(db_);
+    if (!tx.ok()) return false;
+    if (stateOf(asRead) != RowState::Same) return false;
+    return remove(asRead.id()) && tx.commit();
 }
 
 bool Table::removeWhere(const QString& where, const QVariantList& binds)

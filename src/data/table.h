@@ -12,6 +12,9 @@ struct SeekResult {
     std::optional<Record> record;   // the row with the equal or next higher key; empty at the end
 };
 
+// A row read earlier, as it is now.
+enum class RowState { Same, Changed, Deleted, Unknown /* could not be read */ };
+
 // Access to one table by its definition. Column names come only from the
 // definition; every value is bound.
 class Table {
@@ -34,9 +37,18 @@ public:
 
     Record blank() const { return Record(def_); }
     bool insert(Record& r);  // sets r.id()
+    // Writes by id. A row that is no longer there is not written: false, with a
+    // Stale error saying it was deleted at another station.
     bool update(const Record& r);
     bool updateFields(qint64 id, const QStringList& fields, const Record& values);
     bool remove(qint64 id);
+    // The row `asRead` (by its id) as it is now: Changed when any field other than
+    // `mayDiffer` holds another value. Changed and Deleted set a Stale error with
+    // the message to show. Run it inside the write's transaction.
+    RowState stateOf(const Record& asRead, const QStringList& mayDiffer = {});
+    // Writes a row read earlier only while it is as it was read; in one transaction.
+    bool updateFieldsIfUnchanged(const Record& asRead, const QStringList& fields, const Record& values);
+    bool removeIfUnchanged(const Record& asRead);
     bool removeWhere(const QString& where, const QVariantList& binds);
     bool zap();
 
@@ -47,6 +59,7 @@ public:
     QString columnList() const;                   // "id", "f1", ...
 
 private:
+    bool writeById(const QString& sql, const QVariantList& binds);
     Database& db_;
     const TableDef* def_;
 };

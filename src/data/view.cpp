@@ -60,15 +60,10 @@ bool View::requery(const AppState& state)
         if (v.typeId() == QMetaType::QString && v.toString().isNull()) v = QString(QLatin1String(""));
         lastParams_ << v;
     }
-    Table t(db_, *table_);
-    db_.clearError();
-    const QList<Record> recs = t.select(def_.where, lastParams_, def_.orderBy);
     rows_.clear();
     deleted_.clear();
-    if (db_.lastError()) return false;
-    for (const auto& r : recs) rows_.append({r, r, false, {}});
-    snapshot_ = rows_;
-    return true;
+    snapshot_.clear();
+    return reload();
 }
 
 const QList<Record> View::records() const
@@ -126,26 +121,58 @@ bool View::commit()
 {
     if (!isDirty()) return true;
     Table t(db_, *table_);
-    Transaction tx(db_);
-    if (!tx.ok()) return false;
-    QList<Row> next = rows_;
-    for (const auto& d : deleted_)
-        if (!t.remove(d.id())) return false;
-    for (auto& r : next) {
-        if (r.appended) {
-            if (!t.insert(r.rec)) return false;
-        } else if (!r.changed.isEmpty()) {
-            if (!t.updateFields(r.rec.id(), QStringList(r.changed.begin(), r.changed.end()), r.rec)) return false;
+    bool stale = false;
+    {
+        Transaction tx(db_);
+        if (!tx.ok()) return false;
+        QList<Row> next = rows_;
+        // Each row is written only while it is as this view read it.
+        auto unchanged = [&](const Record& asRead) {
+            const RowState st = t.stateOf(asRead, othersMayChange_);
+            stale = st == RowState::Changed || st == RowState::Deleted;
+            return st == RowState::Same;
+        };
+        bool ok = true;
+        for (int i = 0; ok && i < deleted_.size(); ++i) ok = unchanged(deleted_[i]) && t.remove(deleted_[i].id());
+        for (int i = 0; ok && i < next.size(); ++i) {
+            Row& r = next[i];
+            if (r.appended)
+                ok = t.insert(r.rec);
+            else if (!r.changed.isEmpty())
+                ok = unchanged(r.original) &&
+                     t.updateFields(r.rec.id(), QStringList(r.changed.begin(), r.changed.end()), r.rec);
         }
+        if (ok && tx.commit()) {
+            for (auto& r : next) {
+                r.appended = false;
+                r.changed.clear();
+                r.original = r.rec;
+            }
+            rows_ = next;
+            deleted_.clear();
+            snapshot_ = rows_;
+            return true;
+        }
+        stale = stale || db_.lastError().kind == DbError::Stale;
     }
-    if (!tx.commit()) return false;
-    for (auto& r : next) {
-        r.appended = false;
-        r.changed.clear();
-        r.original = r.rec;
+    if (stale) {
+        // Nothing was written; the view shows the rows as they are now.
+        const DbError why = db_.lastError();
+        reload();
+        db_.setError(why);
     }
-    rows_ = next;
+    return false;
+}
+
+bool View::reload()
+{
+    Table t(db_, *table_);
+    db_.clearError();
+    const QList<Record> recs = t.select(def_.where, lastParams_, def_.orderBy);
+    if (db_.lastError()) return false;
+    rows_.clear();
     deleted_.clear();
+    for (const auto& r : recs) rows_.append({r, r, false, {}});
     snapshot_ = rows_;
     return true;
 }

@@ -48,8 +48,16 @@ public:
     bool isDirty() const;
     bool isAppended(int i) const { return rows_[i].appended; }
 
-    bool commit();  // false leaves the buffer as it was and the table untouched
+    // Writes the buffer in one transaction, or nothing. A row changed or deleted at
+    // another station since it was read is not overwritten: the commit fails with
+    // a Stale error (the message to show) and the view holds the rows as they are now.
+    // Any other failure leaves the buffer as it was.
+    bool commit();
+    // Fields other screens may write while this view is open (counts kept elsewhere);
+    // a change to them alone does not stop this view's commit.
+    void setOthersMayChange(const QStringList& fields) { othersMayChange_ = fields; }
     void revert();  // drops pending edits (rows as last read)
+    DbError lastError() const { return db_.lastError(); }
 
 private:
     struct Row {
@@ -58,8 +66,10 @@ private:
         bool appended = false;
         QSet<QString> changed;
     };
+    bool reload();  // with the parameters last read
     Database& db_;
     ViewDef def_;
+    QStringList othersMayChange_;
     const TableDef* table_;
     QVariantList lastParams_;
     QList<Row> rows_;

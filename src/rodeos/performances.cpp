@@ -4,6 +4,11 @@
 
 namespace rodeos {
 
+namespace {
+// The entries screens raise ridcurr and set mchk while a rodeo is open here; those stand.
+const QStringList kCountedElsewhere{QStringLiteral("ridcurr"), QStringLiteral("mchk")};
+}  // namespace
+
 data::Record newPerformance(qint64 rodnum)
 {
     data::Record r(data::findTable(QStringLiteral("rodsess")));
@@ -46,6 +51,7 @@ bool savePerformance(data::View& view, const data::AppState& state, int row, con
             if (f.name != QLatin1String("ridcurr") && f.name != QLatin1String("mchk"))
                 view.setValue(row, f.name, r.raw(f.name));
     }
+    view.setOthersMayChange(kCountedElsewhere);
     if (!view.commit()) return false;
     return view.requery(state);
 }
@@ -54,6 +60,7 @@ bool deletePerformance(data::View& view, const data::AppState& state, int row)
 {
     if (row < 0 || row >= view.size()) return true;
     view.remove(row);
+    view.setOthersMayChange(kCountedElsewhere);
     if (!view.commit()) return false;
     return view.requery(state);
 }
@@ -61,6 +68,7 @@ bool deletePerformance(data::View& view, const data::AppState& state, int row)
 bool applyRodeoDate(data::View& view, const data::AppState& state, const QDate& date)
 {
     for (int i = 0; i < view.size(); ++i) view.setValue(i, QStringLiteral("perfdate"), date);
+    view.setOthersMayChange(kCountedElsewhere);
     if (!view.commit()) return false;
     return view.requery(state);
 }

@@ -108,9 +108,18 @@ void GridEditor::onSave()
     storeEntry(copy_);
     if (!writeCopy()) {
         const QString why = source().lastError();
+        const bool stale = source().lastFailureStale();
         if (ctx().interaction)
             ctx().interaction->tell(QStringLiteral("ERROR"),
                                     why.isEmpty() ? QStringLiteral("The entry could not be saved.") : why, Icon::Stop);
+        if (stale) {
+            // The row in hand is no longer the one read: back to the rows as they are now.
+            copy_ = blankCopy();
+            editRow_ = -1;
+            if (settings_.clearModeAfterEntry) setMode(QStringLiteral(" "));
+            setState(State::List);
+            land(settings_.afterCancel);
+        }
         return;
     }
     copy_ = blankCopy();

@@ -186,8 +186,9 @@ bool TableSource::updateRow(int i, const data::Record& r)
     if (i < 0 || i >= size()) return false;
     data::Record rec = r;
     rec.setId(rows_[i].id());
-    const bool ok = table_.update(rec);
-    reload();
+    // Only over the row as this grid read it: a row changed or deleted elsewhere is left alone.
+    const bool ok = table_.updateFieldsIfUnchanged(rows_[i], table_.def().fieldNames(), rec);
+    keepErrorOver([this] { reload(); });
     return ok;
 }
 
@@ -196,17 +197,24 @@ bool TableSource::setField(int i, const QString& field, const QVariant& value)
     if (i < 0 || i >= size()) return false;
     data::Record rec = rows_[i];
     rec.set(field, value);
-    const bool ok = table_.updateFields(rec.id(), {field}, rec);
-    reload();
+    const bool ok = table_.updateFieldsIfUnchanged(rows_[i], {field}, rec);
+    keepErrorOver([this] { reload(); });
     return ok;
 }
 
 bool TableSource::removeRow(int i)
 {
     if (i < 0 || i >= size()) return false;
-    const bool ok = table_.remove(rows_[i].id());
-    reload();
+    const bool ok = table_.removeIfUnchanged(rows_[i]);
+    keepErrorOver([this] { reload(); });
     return ok;
+}
+
+void TableSource::keepErrorOver(const std::function<void()>& step)
+{
+    const data::DbError why = table_.db().lastError();
+    step();
+    if (why) table_.db().setError(why);
 }
 
 QString TableSource::lastError() const { return table_.db().lastError().userMessage(); }
@@ -255,8 +263,11 @@ bool ViewSource::removeRow(int i)
 bool ViewSource::commit()
 {
     error_.clear();
+    stale_ = false;
     if (view_.commit()) return true;
-    error_ = QStringLiteral("The changes could not be written.");
+    const data::DbError why = view_.lastError();
+    stale_ = why.kind == data::DbError::Stale;
+    error_ = stale_ ? why.message : QStringLiteral("The changes could not be written.");
     return false;
 }
 

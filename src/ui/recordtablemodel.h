@@ -76,6 +76,9 @@ public:
     virtual bool commit() { return true; }  // buffered sources write their pending rows
     virtual void revert() {}                // and drop them
     virtual QString lastError() const { return {}; }
+    // The last write failed because its row was changed or deleted at another
+    // station; the source holds the rows as they are now.
+    virtual bool lastFailureStale() const { return false; }
 
 protected:
     QString order_;
@@ -102,9 +105,11 @@ public:
     bool setField(int i, const QString& field, const QVariant& value) override;
     bool removeRow(int i) override;
     QString lastError() const override;
+    bool lastFailureStale() const override { return table_.db().lastError().kind == data::DbError::Stale; }
     data::Table& table() { return table_; }
 
 private:
+    void keepErrorOver(const std::function<void()>& step);  // the write's error outlives the reload
     mutable data::Table table_;  // seeking reads through it
     QString where_;
     QVariantList binds_;
@@ -129,12 +134,14 @@ public:
     bool commit() override;
     void revert() override;
     QString lastError() const override { return error_; }
+    bool lastFailureStale() const override { return stale_; }
     data::View& view() { return view_; }
 
 private:
     data::View& view_;
     const data::AppState& state_;
     QString error_;
+    bool stale_ = false;
 };
 
 // Records held in memory (pickers, work rows); `orderTag` only names the key

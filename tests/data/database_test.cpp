@@ -140,10 +140,26 @@ TEST(View, CommitWritesOnlyChangedColumnsOfItsRowsAndRevertLeavesTable)
     v.revert();
     EXPECT_EQ(fee.select("rodnum=5 AND fee=2000").size(), 0);
 
-    // Another station changes a column of the same row meanwhile; our commit must not undo it.
+    // Another station changes a column of the same row meanwhile: the whole commit is refused
+    // (the append and the delete too) and the view reloads.
     ASSERT_TRUE(f.db.exec("UPDATE rodeofee SET event='CHANGED' WHERE id=?", {v.row(0).id()}));
     v.setValue(0, "fee", QVariant::fromValue(data::Fixed::parse("20.00", 2)));
-    const int added = v.append(fee.blank());
+    int added = v.append(fee.blank());
+    v.setValue(added, "rodnum", 5);
+    v.remove(1);
+    EXPECT_FALSE(v.commit());
+    EXPECT_EQ(v.lastError().message, data::changedElsewhereMessage());
+    EXPECT_EQ(fee.count("rodnum=5"), 2);
+    EXPECT_EQ(fee.count("fee=2000"), 0);
+    ASSERT_EQ(v.size(), 2);
+    EXPECT_EQ(v.row(0).text("event"), "CHANGED");
+    EXPECT_FALSE(v.isDirty());
+
+    // On the rows as they are now it writes only the changed columns.
+    ASSERT_TRUE(f.db.exec("UPDATE rodeofee SET stcharge=300 WHERE id=?", {v.row(0).id()}));
+    v.setOthersMayChange({"stcharge"});
+    v.setValue(0, "fee", QVariant::fromValue(data::Fixed::parse("20.00", 2)));
+    added = v.append(fee.blank());
     v.setValue(added, "rodnum", 5);
     v.remove(1);
     ASSERT_TRUE(v.commit());
@@ -151,6 +167,7 @@ TEST(View, CommitWritesOnlyChangedColumnsOfItsRowsAndRevertLeavesTable)
     ASSERT_EQ(five.size(), 2);
     EXPECT_EQ(five[0].fixed("fee").toString(), "20.00");
     EXPECT_EQ(five[0].text("event"), "CHANGED");
+    EXPECT_EQ(five[0].fixed("stcharge").toString(), "3.00");
     EXPECT_EQ(five[1].fixed("fee").toString(), "0.00");
     EXPECT_EQ(fee.count("rodnum=6"), 1);  // not in the view, untouched
 }

@@ -1,7 +1,11 @@
 // Several stations on one data folder, and data files that must be refused.
 #include "data/database.h"
+#include "data/faultpoint.h"
 #include "data/settings.h"
+#include "data/table.h"
 #include "data/tableuse.h"
+#include "data/view.h"
+#include "ui/recordtablemodel.h"
 #include "support/tempfolder.h"
 
 #include <QCryptographicHash>
@@ -282,4 +286,124 @@ TEST(Stations, KeyOthersCanReadIsMadePrivateAndAFirstStationsKeyIsKept)
     ASSERT_FALSE(data::Secrets(f.path()).seal("pass-2").isEmpty());
     EXPECT_TRUE(secrets.open(sealed, &plain));
     EXPECT_TRUE(QDir(f.path()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST(DataFile, EarlierFolderGetsIdsNeverReusedOnceInOneTransaction)
+{
+    QTemporaryDir dir;
+    auto raw = [&](const QStringList& statements, QStringList* answers = nullptr) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "raw");
+            db.setDatabaseName(dir.filePath("qv.db"));
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            for (const QString& s : statements) {
+                ASSERT_TRUE(q.exec(s)) << s.toStdString();
+                if (answers && q.next()) *answers << q.value(0).toString();
+            }
+            q.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("raw");
+    };
+    // An earlier build's folder: ids taken by plain INTEGER PRIMARY KEY.
+    raw({"PRAGMA application_id=" + QString::number(data::Database::kApplicationId), "PRAGMA user_version=1",
+         "CREATE TABLE events (id INTEGER PRIMARY KEY, event TEXT NOT NULL DEFAULT '', porder INTEGER NOT NULL DEFAULT 0)",
+         "CREATE INDEX events_ev ON events (event)", "INSERT INTO events (id, event, porder) VALUES (1, 'BAREBACK', 1)",
+         "INSERT INTO events (id, event, porder) VALUES (2, 'GOAT TYING', 2)",
+         "INSERT INTO events (id, event, porder) VALUES (7, 'POLE BENDING', 3)"});
+    const QStringList look{"PRAGMA user_version", "SELECT sql FROM sqlite_master WHERE name='events'",
+                           "SELECT group_concat(id || event, ',') FROM (SELECT * FROM events ORDER BY id)",
+                           "SELECT count(*) FROM sqlite_master WHERE name='events_ev'"};
+    QStringList before;
+    raw(look, &before);
+
+    data::armFaultPoint("schema-rebuild");
+    {
+        data::Database db;
+        EXPECT_THROW(db.open(dir.path()), std::runtime_error);
+    }
+    data::armFaultPoint({});
+    QStringList afterFailure;
+    raw(look, &afterFailure);
+    EXPECT_EQ(afterFailure, before);  // nothing half done
+
+    {
+        data::Database db;
+        QString err;
+        ASSERT_TRUE(db.open(dir.path(), &err)) << err.toStdString();
+    }
+    QStringList after;
+    raw(look, &after);
+    ASSERT_EQ(after.size(), 4);
+    EXPECT_EQ(after[0], "2");
+    EXPECT_TRUE(after[1].contains("AUTOINCREMENT")) << after[1].toStdString();
+    EXPECT_EQ(after[2], "1BAREBACK,2GOAT TYING,7POLE BENDING");
+    EXPECT_EQ(after[3], "1");
+
+    data::Database db;
+    ASSERT_TRUE(db.open(dir.path()));
+    data::Table ev(db, "events");
+    ASSERT_TRUE(ev.remove(7));
+    data::Record r = ev.blank();
+    r.setText("event", "TEAM ROPING");
+    ASSERT_TRUE(ev.insert(r));
+    EXPECT_EQ(r.id(), 8);  // the deleted highest id is not handed out again
+}
+
+TEST(Stations, StaleScreensNeverWriteAnotherStationsNewRow)
+{
+    DataFolder f;
+    f.add("rodsess", {{"rodnum", 1}, {"perfname", "FRIDAY"}});
+    f.add("rodsess", {{"rodnum", 1}, {"perfname", "SATURDAY"}});
+    data::AppState st;
+    st.set("xrodnum", 1);
+    data::View perfs(f.db, "perfview1");
+    ASSERT_TRUE(perfs.open(st));
+    ASSERT_EQ(perfs.size(), 2);
+    f.add("events", {{"event", "BAREBACK"}});
+    f.add("events", {{"event", "GOAT TYING"}});
+    ui::TableSource events(f.db, "events", "ev");
+    ASSERT_EQ(events.size(), 2);
+
+    // Station B deletes the last performance and adds one to another rodeo; the last event likewise.
+    EXPECT_EQ(worker({"replace-last", f.path(), "rodsess", "rodnum", "2"}).code, 0);
+    EXPECT_EQ(worker({"replace-last", f.path(), "events", "event", "TEAM ROPING"}).code, 0);
+    const auto bPerf = f.rows("rodsess", "rodnum=2");
+    ASSERT_EQ(bPerf.size(), 1);
+    EXPECT_EQ(bPerf[0].text("perfname"), "SATURDAY");
+
+    // A still shows the deleted rows: its edit of the performance is refused whole.
+    perfs.setValue(0, "ridmax", 30);
+    perfs.setValue(1, "perfname", "SUNDAY");
+    EXPECT_FALSE(perfs.commit());
+    EXPECT_EQ(perfs.lastError().message, data::deletedElsewhereMessage());
+    EXPECT_EQ(f.rows("rodsess", "rodnum=2")[0].text("perfname"), "SATURDAY");
+    EXPECT_EQ(f.rows("rodsess", "rodnum=1")[0].integer("ridmax"), 0);
+    EXPECT_EQ(perfs.size(), 1);  // reloaded
+
+    // ... and its Delete of the deleted event deletes nothing.
+    auto rowOf = [&](const QString& name) {
+        for (int i = 0; i < events.size(); ++i)
+            if (events.row(i).text("event") == name) return i;
+        return -1;
+    };
+    const int goat = rowOf("GOAT TYING");
+    ASSERT_GE(goat, 0);
+    EXPECT_FALSE(events.removeRow(goat));
+    EXPECT_EQ(events.lastError(), data::deletedElsewhereMessage());
+    EXPECT_EQ(f.count("events", "event='TEAM ROPING'"), 1);
+    EXPECT_EQ(events.size(), 2);  // reloaded: BAREBACK and TEAM ROPING
+
+    // A row changed elsewhere since it was read is left alone too.
+    ASSERT_TRUE(f.db.exec("UPDATE events SET porder=4 WHERE event='BAREBACK'"));
+    ASSERT_TRUE(events.reload());
+    const int bare = rowOf("BAREBACK");
+    data::Record edit = events.row(bare);
+    edit.setText("event", "BAREBACK RIDING");
+    ASSERT_TRUE(events.reload());
+    ASSERT_TRUE(f.db.exec("UPDATE events SET porder=5 WHERE event='BAREBACK'"));
+    EXPECT_FALSE(events.updateRow(bare, edit));
+    EXPECT_EQ(events.lastError(), data::changedElsewhereMessage());
+    EXPECT_EQ(f.count("events", "event='BAREBACK' AND porder=5"), 1);
 }

@@ -4,6 +4,7 @@
 #include "data/database.h"
 #include "data/owntable.h"
 #include "data/settings.h"
+#include "data/table.h"
 #include "data/tableuse.h"
 
 #include <QCoreApplication>
@@ -176,6 +177,18 @@ int main(int argc, char** argv)
             else
                 std::printf("%lld\n", static_cast<long long>(r.value));
         }
+        return 0;
+    }
+    if (cmd == "replace-last") {
+        // Deletes the row of table a[3] with the highest id and adds one with a[4]=a[5].
+        data::Table t(db, a[3]);
+        const auto last = t.first({}, {}, "id DESC");
+        if (!last || !t.remove(last->id())) return 3;
+        data::Record r = t.blank();
+        r.copyFieldsFrom(*last);
+        r.set(a[4], a[5]);
+        if (!t.insert(r)) return 3;
+        std::printf("%lld %lld\n", static_cast<long long>(last->id()), static_cast<long long>(r.id()));
         return 0;
     }
     if (cmd == "hold-write") {

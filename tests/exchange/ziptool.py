@@ -22,7 +22,7 @@ def read(path):
                 with open(db, "wb") as f:
                     f.write(data)
                 c = sqlite3.connect(db)
-                tables = [r[0] for r in c.execute("SELECT name FROM sqlite_master WHERE type='table'")]
+                tables = [r[0] for r in c.execute("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'")]
                 out["tables"] = {t: c.execute('SELECT count(*) FROM "%s"' % t).fetchone()[0] for t in tables}
                 out["application_id"] = c.execute("PRAGMA application_id").fetchone()[0]
                 c.close()
