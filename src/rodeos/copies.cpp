@@ -2,6 +2,7 @@
 
 #include "data/settings.h"
 #include "data/table.h"
+#include "data/tablehold.h"
 #include "rodeos/items.h"
 
 #include <QHash>
@@ -122,7 +123,8 @@ std::optional<QList<data::Record>> buildTmprodeo(data::Database& db)
     return tmp.select();
 }
 
-CopyEntriesResult copyEntries(data::Database& db, qint64 sourceRodnum, const std::optional<CopyTarget>& target)
+CopyEntriesResult copyEntries(data::Database& db, data::TableUse& use, qint64 sourceRodnum,
+                              const std::optional<CopyTarget>& target)
 {
     CopyEntriesResult res;
     auto fail = [&](const QString& msg) {
@@ -135,22 +137,10 @@ CopyEntriesResult copyEntries(data::Database& db, qint64 sourceRodnum, const std
         res.outcome = data::Outcome::refused(kNoTargetPicked).inBox(QStringLiteral("ERROR"));
         return res;
     }
-    data::Table scores(db, QStringLiteral("scores"));
-    data::Table lines(db, QStringLiteral("feescore"));
-    data::Table perfs(db, QStringLiteral("rodsess"));
-    data::Table rodtemp(db, QStringLiteral("rodtemp"));
-    data::Table sfeetemp(db, QStringLiteral("sfeetemp"));
-
-    db.clearError();
-    const int held = scores.count(QStringLiteral("rodnum=?"), {target->rodnum});
-    if (held < 0) return fail(errorText(db));
-    if (held > 0) {
+    auto containsEntries = [&] {
         res.outcome = data::Outcome::refused(alreadyContainsEntries(target->rname)).inBox(QStringLiteral("ERROR")).withBell();
         return res;
-    }
-
-    const QList<data::Record> entries = scores.select(QStringLiteral("rodnum=?"), {sourceRodnum});
-    if (db.lastError()) return fail(errorText(db));
+    };
     auto done = [&]() {
         res.outcome.bell = true;
         res.outcome.message = kEntriesCopyComplete;
@@ -158,85 +148,122 @@ CopyEntriesResult copyEntries(data::Database& db, qint64 sourceRodnum, const std
         res.closes = true;
         return res;
     };
-    if (entries.isEmpty()) return done();
-
-    // One block of numbers, before anything is written; they stay used whatever follows.
-    const data::NextNum n = data::Settings(db).nextnumPair(static_cast<int>(entries.size()));
-    if (!n.ok()) return fail(errorText(db, n.error));
-
-    db.clearError();
-    data::Transaction tx(db);
-    if (!tx.ok()) return fail(errorText(db));
-    if (!rodtemp.zap() || !sfeetemp.zap()) return fail(errorText(db));
-
-    const QList<data::Record> targetPerfs = perfs.select(QStringLiteral("rodnum=?"), {target->rodnum});
-    const QList<data::Record> sourceLines = lines.select(QStringLiteral("rodnum=?"), {sourceRodnum});
-    if (db.lastError()) return fail(errorText(db));
-
-    QHash<qint64, qint64> newScnum;  // source scnum -> copy's scnum
-    QHash<qint64, data::Fixed> due;
-    for (int i = 0; i < entries.size(); ++i)
-        if (!newScnum.contains(entries[i].integer("scnum"))) newScnum.insert(entries[i].integer("scnum"), n.value + i);
-    for (const auto& l : sourceLines) {
-        const qint64 s = l.integer("scnum");
-        if (newScnum.contains(s)) due[newScnum.value(s)] += l.fixed("amt");
+    // One copy at a time in the data folder: the work tables are shared by every station.
+    const data::TableHold work = data::TableHold::exclusive(use, {QStringLiteral("rodtemp"), QStringLiteral("sfeetemp")});
+    if (!work) {
+        res.outcome = data::Outcome::refused(work.refusalMessage());
+        return res;
     }
+    data::Table scores(db, QStringLiteral("scores"));
+    data::Table lines(db, QStringLiteral("feescore"));
+    data::Table perfs(db, QStringLiteral("rodsess"));
+    data::Table rodtemp(db, QStringLiteral("rodtemp"));
+    data::Table sfeetemp(db, QStringLiteral("sfeetemp"));
 
-    for (int i = 0; i < entries.size(); ++i) {
-        const data::Record& e = entries[i];
-        data::Record c = rodtemp.blank();
-        c.copyFieldsFrom(e);
-        c.setInteger("rodnum", target->rodnum);
-        c.setText("rname", target->rname);
-        for (const auto& f : resetFields()) c.setInteger(f, 0);
-        for (const char* f : {"rto", "mto", "vto"}) c.setLogical(f, false);
-        const qint64 scnum = n.value + i;
-        c.setInteger("scnum", scnum);
-        c.setInteger("cnum", n.second + i);
-        // Lines of a repeated source number go to its first entry.
-        const bool ownsLines = newScnum.value(e.integer("scnum")) == scnum;
-        c.setFixed("totdue", ownsLines ? due.value(scnum, data::Fixed(0, 2)) : data::Fixed(0, 2));
-        // The target's performance of the event: an equal event name first, else the first it begins.
-        const QString ev = e.text("event").trimmed();
-        const data::Record* perf = nullptr;
-        for (const auto& p : targetPerfs)
-            if (p.text("event").trimmed() == ev) {
-                perf = &p;
-                break;
-            }
-        if (!perf)
+    // A first look, so that a target with entries takes no numbers; the counts that
+    // decide are taken again inside the copy's transaction.
+    db.clearError();
+    const int heldBefore = scores.count(QStringLiteral("rodnum=?"), {target->rodnum});
+    if (heldBefore < 0) return fail(errorText(db));
+    if (heldBefore > 0) return containsEntries();
+    int want = scores.count(QStringLiteral("rodnum=?"), {sourceRodnum});
+    if (want < 0) return fail(errorText(db));
+
+    // Entries added at the source between the block and the transaction take a new,
+    // larger block; the smaller one stays used.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        // One block of numbers, before anything is written; they stay used whatever follows.
+        data::NextNum n;
+        if (want > 0) {
+            n = data::Settings(db).nextnumPair(want);
+            if (!n.ok()) return fail(errorText(db, n.error));
+        }
+
+        db.clearError();
+        data::Transaction tx(db);
+        if (!tx.ok()) return fail(errorText(db));
+        const int held = scores.count(QStringLiteral("rodnum=?"), {target->rodnum});
+        if (held < 0) return fail(errorText(db));
+        if (held > 0) return containsEntries();
+        const QList<data::Record> entries = scores.select(QStringLiteral("rodnum=?"), {sourceRodnum});
+        if (db.lastError()) return fail(errorText(db));
+        if (entries.size() > want) {
+            want = static_cast<int>(entries.size());
+            continue;
+        }
+        if (entries.isEmpty()) return done();
+        if (!rodtemp.zap() || !sfeetemp.zap()) return fail(errorText(db));
+
+        const QList<data::Record> targetPerfs = perfs.select(QStringLiteral("rodnum=?"), {target->rodnum});
+        const QList<data::Record> sourceLines = lines.select(QStringLiteral("rodnum=?"), {sourceRodnum});
+        if (db.lastError()) return fail(errorText(db));
+
+        QHash<qint64, qint64> newScnum;  // source scnum -> copy's scnum
+        QHash<qint64, data::Fixed> due;
+        for (int i = 0; i < entries.size(); ++i)
+            if (!newScnum.contains(entries[i].integer("scnum"))) newScnum.insert(entries[i].integer("scnum"), n.value + i);
+        for (const auto& l : sourceLines) {
+            const qint64 s = l.integer("scnum");
+            if (newScnum.contains(s)) due[newScnum.value(s)] += l.fixed("amt");
+        }
+
+        for (int i = 0; i < entries.size(); ++i) {
+            const data::Record& e = entries[i];
+            data::Record c = rodtemp.blank();
+            c.copyFieldsFrom(e);
+            c.setInteger("rodnum", target->rodnum);
+            c.setText("rname", target->rname);
+            for (const auto& f : resetFields()) c.setInteger(f, 0);
+            for (const char* f : {"rto", "mto", "vto"}) c.setLogical(f, false);
+            const qint64 scnum = n.value + i;
+            c.setInteger("scnum", scnum);
+            c.setInteger("cnum", n.second + i);
+            // Lines of a repeated source number go to its first entry.
+            const bool ownsLines = newScnum.value(e.integer("scnum")) == scnum;
+            c.setFixed("totdue", ownsLines ? due.value(scnum, data::Fixed(0, 2)) : data::Fixed(0, 2));
+            // The target's performance of the event: an equal event name first, else the first it begins.
+            const QString ev = e.text("event").trimmed();
+            const data::Record* perf = nullptr;
             for (const auto& p : targetPerfs)
-                if (data::prefixMatch(p.text("event").trimmed(), ev)) {
+                if (p.text("event").trimmed() == ev) {
                     perf = &p;
                     break;
                 }
-        if (perf) c.setText("perfname", perf->text("perfname"));
-        if (!rodtemp.insert(c)) return fail(errorText(db));
-    }
-    for (const auto& l : sourceLines) {
-        const qint64 s = l.integer("scnum");
-        if (!newScnum.contains(s)) continue;  // a line of no entry of the source stays behind
-        data::Record c = sfeetemp.blank();
-        c.copyFieldsFrom(l);
-        c.setInteger("rodnum", target->rodnum);
-        c.setInteger("scnum", newScnum.value(s));
-        if (!sfeetemp.insert(c)) return fail(errorText(db));
-    }
+            if (!perf)
+                for (const auto& p : targetPerfs)
+                    if (data::prefixMatch(p.text("event").trimmed(), ev)) {
+                        perf = &p;
+                        break;
+                    }
+            if (perf) c.setText("perfname", perf->text("perfname"));
+            if (!rodtemp.insert(c)) return fail(errorText(db));
+        }
+        for (const auto& l : sourceLines) {
+            const qint64 s = l.integer("scnum");
+            if (!newScnum.contains(s)) continue;  // a line of no entry of the source stays behind
+            data::Record c = sfeetemp.blank();
+            c.copyFieldsFrom(l);
+            c.setInteger("rodnum", target->rodnum);
+            c.setInteger("scnum", newScnum.value(s));
+            if (!sfeetemp.insert(c)) return fail(errorText(db));
+        }
 
-    for (const auto& t : rodtemp.select()) {
-        data::Record s = scores.blank();
-        s.copyFieldsFrom(t);
-        if (!scores.insert(s)) return fail(errorText(db));
+        for (const auto& t : rodtemp.select()) {
+            data::Record s = scores.blank();
+            s.copyFieldsFrom(t);
+            if (!scores.insert(s)) return fail(errorText(db));
+        }
+        for (const auto& t : sfeetemp.select()) {
+            data::Record l = lines.blank();
+            l.copyFieldsFrom(t);
+            if (!lines.insert(l)) return fail(errorText(db));
+        }
+        if (db.lastError()) return fail(errorText(db));
+        if (!tx.commit()) return fail(errorText(db));
+        res.copied = static_cast<int>(entries.size());
+        return done();
     }
-    for (const auto& t : sfeetemp.select()) {
-        data::Record l = lines.blank();
-        l.copyFieldsFrom(t);
-        if (!lines.insert(l)) return fail(errorText(db));
-    }
-    if (db.lastError()) return fail(errorText(db));
-    if (!tx.commit()) return fail(errorText(db));
-    res.copied = static_cast<int>(entries.size());
-    return done();
+    return fail(data::dataInUseMessage());
 }
 
 }  // namespace rodeos

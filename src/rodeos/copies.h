@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/record.h"
 #include "data/outcome.h"
+#include "data/tableuse.h"
 
 #include <optional>
 
@@ -46,13 +47,18 @@ struct CopyEntriesResult {
     bool closes = false;  // the screen closes (after a copy, also one with nothing to copy)
 };
 
-// "Copy" of the entry copy screen. Refuses a target that has entries (nothing
-// written, no number taken). Entries of the source (by number, in stored order)
-// receive one block of consecutive entry and confirmation numbers, taken before
-// the transaction; in one transaction `rodtemp` and `sfeetemp` are built, each
-// fee line follows the entry it belonged to (by the source entry's `scnum`),
-// `totdue` becomes the sum of the entry's copied lines, each entry goes into the
-// target's performance of its event, and both are appended to `scores` and `feescore`.
-CopyEntriesResult copyEntries(data::Database& db, qint64 sourceRodnum, const std::optional<CopyTarget>& target);
+// "Copy" of the entry copy screen. Holds `rodtemp` and `sfeetemp` exclusive while
+// it runs: a copy while another station copies is refused with the data-in-use
+// message. Refuses a target that has entries (nothing written, no number taken
+// when that is seen before the copy starts). Entries of the source (by number, in
+// stored order) receive one block of consecutive entry and confirmation numbers,
+// taken as its own step before the transaction; they stay used whatever follows.
+// In one transaction the target is counted again, the source's entries and lines
+// are read, `rodtemp` and `sfeetemp` are built, each fee line follows the entry it
+// belonged to (by the source entry's `scnum`), `totdue` becomes the sum of the
+// entry's copied lines, each entry goes into the target's performance of its
+// event, and both are appended to `scores` and `feescore`.
+CopyEntriesResult copyEntries(data::Database& db, data::TableUse& use, qint64 sourceRodnum,
+                              const std::optional<CopyTarget>& target);
 
 }  // namespace rodeos

@@ -16,6 +16,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <functional>
+#include <memory>
+#include <vector>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -165,7 +167,7 @@ TEST(Stations, HoldsOfThreeStationsNeverOverlapAnExclusiveOne)
     QList<QProcess*> procs;
     for (int i = 0; i < 3; ++i) {
         auto* p = new QProcess;
-        p->start(RD_WORKER, {"hold-cycle", dir.path(), "scores", "1000", QString::number(7 + i)});
+        p->start(RD_WORKER, {"hold-cycle", dir.path(), "scores", "3000", QString::number(7 + i)});
         procs << p;
     }
     struct Span {
@@ -406,4 +408,71 @@ TEST(Stations, StaleScreensNeverWriteAnotherStationsNewRow)
     EXPECT_FALSE(events.updateRow(bare, edit));
     EXPECT_EQ(events.lastError(), data::changedElsewhereMessage());
     EXPECT_EQ(f.count("events", "event='BAREBACK' AND porder=5"), 1);
+}
+
+TEST(Stations, TwoCopiesIntoOneEmptyRodeoWhileAMemberGoes)
+{
+    // Rodeo 1 holds two entries, each with a fee line, of members 1..25. Round i copies it
+    // into the empty rodeo 100+i from two stations while a third deletes member i.
+    constexpr int kRounds = 20, kMembers = 25;
+    DataFolder f;
+    ASSERT_TRUE(f.db.exec("UPDATE sysinfo SET scnum=1000, cnum=5000"));
+    {
+        data::Transaction tx(f.db);
+        f.add("rodeo", {{"rodnum", 1}, {"rname", "SOURCE"}});
+        for (int m = 1; m <= kMembers; ++m) {
+            f.add("rider", {{"ridnum", m}});
+            for (const char* ev : {"BARREL", "GOAT TYING"}) {
+                const qint64 scnum = m * 10 + (ev[0] == 'B' ? 1 : 2);
+                f.add("scores", {{"scnum", scnum}, {"rodnum", 1}, {"ridnum", m}, {"event", ev}});
+                f.add("feescore", {{"scnum", scnum}, {"rodnum", 1}, {"ridnum", m}, {"event", ev}, {"amt", "25.00"}});
+            }
+        }
+        for (int i = 1; i <= kRounds; ++i) f.add("rodeo", {{"rodnum", 100 + i}, {"rname", "TARGET"}});
+        ASSERT_TRUE(tx.commit());
+    }
+    const QString go = f.path() + "/go-";
+    const QList<QStringList> roles{{"race-copy", f.path(), go, QString::number(kRounds), "100"},
+                                   {"race-copy", f.path(), go, QString::number(kRounds), "100"},
+                                   {"race-delete", f.path(), go, QString::number(kRounds), "0"}};
+    std::vector<std::unique_ptr<QProcess>> procs;
+    for (const QStringList& args : roles) {
+        procs.push_back(std::make_unique<QProcess>());
+        procs.back()->start(RD_WORKER, args);
+    }
+    // The next line a station says, within a while.
+    auto say = [](QProcess& p) {
+        while (!p.canReadLine())
+            if (!p.waitForReadyRead(20000)) return QString();
+        return QString::fromUtf8(p.readLine()).trimmed();
+    };
+    for (int i = 1; i <= kRounds; ++i) {
+        SCOPED_TRACE(i);
+        for (auto& p : procs) ASSERT_EQ(say(*p), QString("ready %1").arg(i));
+        QFile start(go + QString::number(i));
+        ASSERT_TRUE(start.open(QIODevice::WriteOnly));
+        start.close();
+        QStringList copies;
+        for (int k = 0; k < 3; ++k) {
+            const QString line = say(*procs[k]);
+            ASSERT_TRUE(line.startsWith(QString("done %1 ").arg(i))) << line.toStdString();
+            if (k < 2) copies << line.section(' ', 2, 2);
+            else EXPECT_EQ(line.section(' ', 2, 2), "ok") << line.toStdString();  // the delete
+        }
+        copies.sort();
+        EXPECT_EQ(copies, (QStringList{"ok", "refused"}));
+
+        // The copy holds the source's entries of the members left, once, with their lines.
+        const qint64 target = 100 + i;
+        EXPECT_EQ(f.count("scores", "rodnum=?", {target}), 2 * (kMembers - i));
+        EXPECT_EQ(f.count("scores", "rodnum=? AND ridnum<=?", {target, i}), 0);
+        EXPECT_EQ(f.count("feescore", "rodnum=?", {target}), 2 * (kMembers - i));
+        EXPECT_EQ(f.count("scores", "rodnum=? AND totdue=2500", {target}), 2 * (kMembers - i));
+    }
+    for (auto& p : procs) EXPECT_TRUE(p->waitForFinished(20000));
+    EXPECT_EQ(f.count("scores", "ridnum<=?", {kRounds}), 0);
+    // No entry number was issued twice.
+    QSqlQuery dup = f.db.query("SELECT count(*) FROM (SELECT scnum FROM scores GROUP BY scnum HAVING count(*) > 1)");
+    ASSERT_TRUE(dup.next());
+    EXPECT_EQ(dup.value(0).toInt(), 0);
 }

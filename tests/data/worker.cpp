@@ -6,6 +6,8 @@
 #include "data/settings.h"
 #include "data/table.h"
 #include "data/tableuse.h"
+#include "members/memberdelete.h"
+#include "rodeos/copies.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -123,7 +125,7 @@ int main(int argc, char** argv)
         std::printf("%s\n", qPrintable(log.join('\n')));
         return 0;
     }
-    data::Database::setBusyTimeoutMs(a.size() > 5 ? a[5].toInt() : 20000);
+    data::Database::setBusyTimeoutMs(a.size() > 5 && !cmd.startsWith("race-") ? a[5].toInt() : 20000);
     data::Database db;
     QString err;
     if (!db.open(folder, &err)) {
@@ -176,6 +178,32 @@ int main(int argc, char** argv)
                 std::printf("error %s\n", qPrintable(db.lastError().userMessage()));
             else
                 std::printf("%lld\n", static_cast<long long>(r.value));
+        }
+        return 0;
+    }
+    if (cmd == "race-copy" || cmd == "race-delete") {
+        // Round by round: says "ready N", waits for the file a[3]+N, then copies the
+        // entries of rodeo 1 into rodeo a[5]+N (or deletes member a[5]+N) and says
+        // "done N copied|refused|failed COUNT-OR-MESSAGE".
+        data::TableUse use(folder);
+        const int rounds = a[4].toInt();
+        const qint64 base = a[5].toLongLong();
+        for (int i = 1; i <= rounds; ++i) {
+            std::printf("ready %d\n", i);
+            std::fflush(stdout);
+            while (!QFile::exists(a[3] + QString::number(i))) QThread::usleep(300);
+            data::Outcome o;
+            int copied = 0;
+            if (cmd == "race-copy") {
+                const rodeos::CopyEntriesResult r = rodeos::copyEntries(db, use, 1, rodeos::CopyTarget{base + i, "TARGET"});
+                o = r.outcome;
+                copied = r.copied;
+            } else {
+                o = members::deleteMember(db, use, base + i).outcome;
+            }
+            std::printf("done %d %s %s\n", i, o.ok() ? "ok" : o.isRefused() ? "refused" : "failed",
+                        qPrintable(o.ok() ? QString::number(copied) : o.message));
+            std::fflush(stdout);
         }
         return 0;
     }

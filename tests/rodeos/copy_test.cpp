@@ -130,6 +130,7 @@ namespace {
 
 class CopyEntries : public rodeotest::Folder {
 protected:
+    data::TableUse use{path()};
     void SetUp() override
     {
         setCounters({{"scnum", 100}, {"cnum", 500}});
@@ -168,7 +169,7 @@ TEST_F(CopyEntries, FreshNumbersResetResultsAndLinesThatFollowTheirEntry)
     ASSERT_TRUE(db.exec("UPDATE scores SET teampos=1, ridnumt=13, ridert='PARTNER', cnumt=1777, bknumt=44, ridertid='OK0044' "
                         "WHERE scnum=3"));
 
-    const CopyEntriesResult r = copyEntries(db, 1, CopyTarget{2, "TARGET"});
+    const CopyEntriesResult r = copyEntries(db, use, 1, CopyTarget{2, "TARGET"});
     ASSERT_TRUE(r.outcome.ok()) << r.outcome.message.toStdString();
     EXPECT_EQ(r.copied, 3);
     EXPECT_TRUE(r.closes);
@@ -226,7 +227,7 @@ TEST_F(CopyEntries, FreshNumbersResetResultsAndLinesThatFollowTheirEntry)
     EXPECT_EQ(count("rodsess", "rodnum=2 AND ridcurr<>0"), 0);
 
     // The target holds entries now: a second copy is refused.
-    const CopyEntriesResult again = copyEntries(db, 1, CopyTarget{2, "  TARGET  "});
+    const CopyEntriesResult again = copyEntries(db, use, 1, CopyTarget{2, "  TARGET  "});
     EXPECT_FALSE(again.outcome.ok());
     EXPECT_EQ(again.outcome.title, "ERROR");
     EXPECT_EQ(again.outcome.message, "RODEO TARGET ALREADY CONTAINS ENTRIES...TRY AGAIN!");
@@ -240,7 +241,7 @@ TEST_F(CopyEntries, PerformanceByEventNameElseByItsBeginningElseTheSourcesOwn)
 {
     entry(7, 11, "BULL RIDING", "FRIDAY", {});
     entry(8, 11, "TEAM", "FRIDAY", {});
-    ASSERT_TRUE(copyEntries(db, 1, CopyTarget{2, "TARGET"}).outcome.ok());
+    ASSERT_TRUE(copyEntries(db, use, 1, CopyTarget{2, "TARGET"}).outcome.ok());
     const auto c = rows("scores", "rodnum=2");
     ASSERT_EQ(c.size(), 2);
     EXPECT_EQ(c[0].text("perfname"), "FRIDAY");
@@ -250,12 +251,12 @@ TEST_F(CopyEntries, PerformanceByEventNameElseByItsBeginningElseTheSourcesOwn)
 
 TEST_F(CopyEntries, NothingToCopyTakesNoNumbers)
 {
-    CopyEntriesResult r = copyEntries(db, 1, std::nullopt);  // no target picked
+    CopyEntriesResult r = copyEntries(db, use, 1, std::nullopt);  // no target picked
     EXPECT_FALSE(r.outcome.ok());
     EXPECT_FALSE(r.closes);
     EXPECT_FALSE(r.outcome.message.isEmpty());
 
-    r = copyEntries(db, 1, CopyTarget{2, "TARGET"});  // a source without entries
+    r = copyEntries(db, use, 1, CopyTarget{2, "TARGET"});  // a source without entries
     EXPECT_TRUE(r.outcome.ok());
     EXPECT_TRUE(r.closes);
     EXPECT_EQ(r.copied, 0);
@@ -268,14 +269,14 @@ TEST_F(CopyEntries, AFailureWritesNoEntriesAndLeavesTheNumbersUsed)
     entry(7, 11, "BARREL", "FRIDAY", {"30.00"});
     entry(8, 12, "BARREL", "FRIDAY", {"30.00"});
     breakInserts("feescore");
-    const CopyEntriesResult r = copyEntries(db, 1, CopyTarget{2, "TARGET"});
+    const CopyEntriesResult r = copyEntries(db, use, 1, CopyTarget{2, "TARGET"});
     EXPECT_FALSE(r.outcome.ok());
     EXPECT_FALSE(r.closes);
     EXPECT_EQ(count("scores", "rodnum=2"), 0);
     EXPECT_EQ(counter("scnum"), 102);
     EXPECT_EQ(counter("cnum"), 502);
     mendInserts("feescore");
-    ASSERT_TRUE(copyEntries(db, 1, CopyTarget{2, "TARGET"}).outcome.ok());
+    ASSERT_TRUE(copyEntries(db, use, 1, CopyTarget{2, "TARGET"}).outcome.ok());
     EXPECT_EQ(rows("scores", "rodnum=2").first().integer("scnum"), 103);
 }
 
@@ -291,4 +292,37 @@ TEST_F(CopyEntries, TargetsAreEveryRodeoEarliestFirst)
     add("rodeo", {{"rodnum", 4}, {"rname", "LATE"}, {"rdate", "2027-09-01"}});
     EXPECT_EQ(buildTmprodeo(db)->size(), 4);
     EXPECT_EQ(count("tmprodeo"), 4);
+}
+
+TEST_F(CopyEntries, OneCopyAtATimeAndTheSourceAsItIsWhenTheCopyWrites)
+{
+    entry(7, 11, "BARREL", "FRIDAY", {"30.00"});
+    entry(8, 12, "BARREL", "FRIDAY", {"20.00"});
+    // Another station copying: its hold on a work table refuses this copy, which takes no numbers.
+    {
+        data::TableUse other(path());
+        ASSERT_TRUE(other.useShared("sfeetemp"));
+        const CopyEntriesResult r = copyEntries(db, use, 1, CopyTarget{2, "TARGET"});
+        EXPECT_TRUE(r.outcome.isRefused());
+        EXPECT_EQ(r.outcome.message, data::dataInUseMessage());
+        EXPECT_FALSE(r.closes);
+        EXPECT_EQ(count("scores", "rodnum=2"), 0);
+        EXPECT_EQ(counter("scnum"), 100);
+    }
+    EXPECT_TRUE(use.held().isEmpty());
+
+    // An entry made at the source after the numbers were taken is copied too: a new,
+    // larger block is taken and the first one stays used.
+    ASSERT_TRUE(db.exec("CREATE TRIGGER late_entry AFTER UPDATE OF scnum ON sysinfo "
+                        "WHEN (SELECT count(*) FROM scores WHERE rodnum=1) < 3 BEGIN "
+                        "INSERT INTO scores (scnum, rodnum, ridnum, event) VALUES (9, 1, 13, 'BARREL'); END"));
+    const CopyEntriesResult r = copyEntries(db, use, 1, CopyTarget{2, "TARGET"});
+    ASSERT_TRUE(r.outcome.ok()) << r.outcome.message.toStdString();
+    EXPECT_EQ(r.copied, 3);
+    QList<qint64> numbers;
+    for (const auto& c : rows("scores", "rodnum=2")) numbers << c.integer("scnum");
+    EXPECT_EQ(numbers, (QList<qint64>{103, 104, 105}));
+    EXPECT_EQ(counter("scnum"), 105);
+    EXPECT_EQ(counter("cnum"), 505);
+    EXPECT_TRUE(use.held().isEmpty());
 }

@@ -106,7 +106,7 @@ void EntCopyScreen::copy()
 {
     std::optional<CopyTarget> target;
     if (target_) target = CopyTarget{target_->integer(QStringLiteral("rodnum")), target_->text(QStringLiteral("rname"))};
-    const CopyEntriesResult r = copyEntries(*ctx().db, ctx().state->integer(QStringLiteral("xrodeo")), target);
+    const CopyEntriesResult r = copyEntries(*ctx().db, *ctx().tables, ctx().state->integer(QStringLiteral("xrodeo")), target);
     const data::Outcome& o = r.outcome;
     if (!r.closes) {
         // A refusal or a failure: nothing written, another pick may follow.
