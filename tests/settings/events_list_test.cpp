@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -442,4 +443,29 @@ TEST_F(EventsList, F1KeepsTheListsRowAndTablesAndTheAddedText)
     const auto help = data::Table(other, "volqhelp").first("trim(topic)=?", {"eentry"});
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->text("details").contains(" Our note."));
+}
+
+TEST_F(EventsList, DeleteOfARowAnotherStationDeletedDeletesNothingAndSaysSo)
+{
+    add({"BAREBACK", 1});
+    add({"GOAT TYING", 2});
+    run([this](EventsScreen& s) {
+        s.grid()->goToRow(1);
+        ASSERT_EQ(currentName(s), "GOAT TYING");
+        // Another station deletes that last event and adds one, which would once have taken its id.
+        QProcess b;
+        b.start(RD_WORKER, {"replace-last", path(), "events", "event", "TEAM ROPING"});
+        ASSERT_TRUE(b.waitForFinished(30000));
+        ASSERT_EQ(b.exitCode(), 0) << b.readAllStandardError().toStdString();
+
+        ia.answerMessage(ui::Button::Yes, EventsScreen::deleteText());
+        ia.answerMessage(ui::Button::Ok, "deleted at another station");
+        press(s, "Delete");
+        EXPECT_EQ(names(s), QStringList({"BAREBACK", "TEAM ROPING"}));
+    });
+    EXPECT_TRUE(row("TEAM ROPING"));
+    EXPECT_EQ(rows().size(), 2);
+    const auto told = ia.callsOf("message");
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told[1].text, data::deletedElsewhereMessage());
 }
