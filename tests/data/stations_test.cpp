@@ -220,7 +220,8 @@ TEST(Stations, StartRemovesOnlyTheTemporaryFilesNoWriterHolds)
     ASSERT_TRUE(QDir(f.path()).mkdir("export"));
     QProcess dead, live;
     dead.start(RD_WORKER, {"own-writer", f.path() + "/export", "XY-0101.mbr", "60000"});
-    live.start(RD_WORKER, {"own-writer", f.path(), "XY01-0101.NEW", "1000"});
+    const QString publish = f.path() + "/export/publish-now";
+    live.start(RD_WORKER, {"own-writer", f.path(), "XY01-0101.NEW", "60000", publish});
     ASSERT_TRUE(dead.waitForReadyRead(20000));
     ASSERT_TRUE(live.waitForReadyRead(20000));
     dead.kill();
@@ -236,6 +237,9 @@ TEST(Stations, StartRemovesOnlyTheTemporaryFilesNoWriterHolds)
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_TRUE(QDir(f.path() + "/export").entryList(temps, QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_EQ(QDir(f.path()).entryList(temps, QDir::Files | QDir::Hidden).size(), 2);  // the live one and notes.tmp
+    QFile go(publish);
+    ASSERT_TRUE(go.open(QIODevice::WriteOnly));
+    go.close();
     ASSERT_TRUE(live.waitForFinished(20000));
     EXPECT_EQ(QString::fromLatin1(live.readAllStandardOutput()).split('\n').value(1), "published");
     EXPECT_TRUE(QFile::exists(f.path() + "/XY01-0101.NEW"));

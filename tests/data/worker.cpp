@@ -58,12 +58,14 @@ int main(int argc, char** argv)
         std::_Exit(0);
     }
     if (cmd == "own-writer") {
-        // Writes a table file a[3] in the folder, waiting a[4] ms before it publishes it.
+        // Writes a table file a[3] in the folder, waiting a[4] ms (or until the file a[5]
+        // exists) before it publishes it.
         data::OwnTableWriter w(data::OwnTableLayout::of("events"), {"test", 1, {}});
         if (!w.create(folder + "/" + a[3], false) || !w.append(data::Record(data::findTable("events")))) return 3;
         std::printf("writing\n");
         std::fflush(stdout);
-        QThread::msleep(a[4].toInt());
+        const qint64 until = monotonicNs() + a[4].toLongLong() * 1000000;
+        while (monotonicNs() < until && !(a.size() > 5 && QFile::exists(a[5]))) QThread::msleep(2);
         const bool ok = w.finish() && w.publish();
         if (ok) w.settle();
         std::printf("%s\n", ok ? "published" : qPrintable(w.error()));
