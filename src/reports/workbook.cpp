@@ -6,9 +6,11 @@
 
 #include "reports/workbook.h"
 
+#include "data/faultpoint.h"
+#include "data/tempfile.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QtEndian>
 #include <cerrno>
 #include <cstdio>
@@ -374,12 +376,16 @@ bool writeWorkbook(const QString& path, const Sheet& sheet, QString* error)
     if (target.fileName().isEmpty()) return fail(QStringLiteral("no file name."));
     if (!target.dir().exists()) return fail(QStringLiteral("the folder does not exist."));
 
-    const QString temp = target.dir().filePath(QStringLiteral(".%1.%2.tmp").arg(target.fileName()).arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+    // Under the temporary name start-up cleans up after a writer that died, locked
+    // from when it is written until it is renamed.
+    const QString temp = data::temporaryNameFor(target.absoluteFilePath());
     QString why;
-    if (!writeOle(temp, bookStream(sheet), &why)) {
+    data::TempFileLock held;
+    if (!writeOle(temp, bookStream(sheet), &why) || !held.adopt(temp, &why)) {
         QFile::remove(temp);
         return fail(why);
     }
+    data::faultPoint("workbook-written");
     if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
         const QString reason = QString::fromLocal8Bit(std::strerror(errno));
         QFile::remove(temp);

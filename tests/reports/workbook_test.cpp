@@ -1,4 +1,6 @@
 #include "reports/workbook.h"
+#include "data/faultpoint.h"
+#include "data/tempfile.h"
 #include "readback.h"
 #include "support/tempfolder.h"
 
@@ -121,4 +123,19 @@ TEST(Workbook, ReplacesAnExistingFileAndLeavesItWholeOnFailure)
     EXPECT_FALSE(wrote);
     EXPECT_TRUE(err.contains("top.xls")) << err.toStdString();
     EXPECT_EQ(rowsOf(reportstest::readWorkbook(path)).at(1).toArray().at(0).toObject()["v"].toString(), "SECOND");
+}
+
+TEST(Workbook, AWriteCutShortLeavesATemporaryFileTheNextStartRemoves)
+{
+    QTemporaryDir dir;
+    const data::TableDef def = sampleDef();
+    const QString path = dir.filePath("out.xls");
+    QString err;
+    data::armFaultPoint("workbook-written");
+    EXPECT_THROW(writeWorkbook(path, sheetFromRecords("sample", def, {data::Record(&def)}), &err), std::runtime_error);
+    data::armFaultPoint({});
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_EQ(data::removeStaleTemporaries(dir.path()), 1);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
