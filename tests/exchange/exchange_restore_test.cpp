@@ -8,6 +8,7 @@
 
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QSqlQuery>
 
 using namespace exchange;
 using extest::Folder;
@@ -39,6 +40,7 @@ TEST(ExchangeRestore, MasterArchiveReplacesItsTablesAndKeepsTheRest)
     state.addRows("rodeo", 3, [](int i) { return QVariantMap{{"rodnum", i + 1}}; });
     state.setCounter("scnum", 850);
     state.setCounter("ridnum", 5000);
+    ASSERT_TRUE(state.db.exec("UPDATE chkcount SET chkcnt=200"));
     const ArchiveResult ns = writeBackup(state.db, ArchiveKind::MasterData, kNov9);
     ASSERT_TRUE(ns.ok) << ns.error.toStdString();
 
@@ -52,6 +54,7 @@ TEST(ExchangeRestore, MasterArchiveReplacesItsTablesAndKeepsTheRest)
     if (leaders) live.addRows("aaleaders", 7);
     live.setCounter("scnum", 900);
     live.setCounter("ridnum", 10);
+    ASSERT_TRUE(live.db.exec("UPDATE chkcount SET chkcnt=300"));
     const QList<data::Record> scoresBefore = live.rows("scores");
 
     data::TableUse use(live.path());
@@ -69,6 +72,9 @@ TEST(ExchangeRestore, MasterArchiveReplacesItsTablesAndKeepsTheRest)
     // Counters never go back, and go forward where the archive is ahead.
     EXPECT_EQ(live.counter("scnum"), 900);
     EXPECT_EQ(live.counter("ridnum"), 5000);
+    QSqlQuery checks = live.db.query("SELECT chkcnt FROM chkcount");
+    ASSERT_TRUE(checks.next());
+    EXPECT_EQ(checks.value(0).toLongLong(), 300);
     EXPECT_EQ(live.count("sysinfo"), 1);
     // The live data was archived before it was replaced.
     ASSERT_FALSE(r.preRestorePath.isEmpty());
