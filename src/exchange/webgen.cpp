@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <algorithm>
 
 namespace exchange {
@@ -48,6 +50,64 @@ bool rebuild(data::Database& db, const QString& table, QList<data::Record> rows)
     return tx.commit();
 }
 
+// Rebuilds a work table holding the fields of `scores` (plus `extra` columns
+// set to `extraValues`) from the `scores` rows `where` selects, in one
+// statement inside one transaction: no row passes through the program.
+bool copyScores(data::Database& db, const QString& table, const QString& where, const QVariantList& binds,
+                const QString& order, const QStringList& extra = {}, const QVariantList& extraValues = {})
+{
+    QStringList columns;
+    for (const QString& f : data::findTable(QStringLiteral("scores"))->fieldNames()) columns << data::quoteName(f);
+    QString into = columns.join(QStringLiteral(", "));
+    QString from = into;
+    for (const QString& c : extra) {
+        into += QStringLiteral(", ") + data::quoteName(c);
+        from += QStringLiteral(", ?");
+    }
+    data::Transaction tx(db);
+    if (!tx.ok() || !data::Table(db, table).zap()) return false;
+    if (!db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM scores WHERE %4 ORDER BY %5")
+                     .arg(data::quoteName(table), into, from, where, order),
+                 extraValues + binds))
+        return false;
+    return tx.commit();
+}
+
+// A narrow read of the wide `scores`: only the named fields are selected, into
+// records of the full layout whose other fields stay blank.
+class ScoresReader {
+public:
+    explicit ScoresReader(const QStringList& fields) : def_(*data::findTable(QStringLiteral("scores")))
+    {
+        QStringList quoted;
+        for (const QString& f : fields) {
+            at_ << def_.fieldIndex(f);
+            quoted << data::quoteName(f);
+        }
+        columns_ = quoted.join(QStringLiteral(", "));
+    }
+    const QString& columns() const { return columns_; }
+    data::Record read(const QSqlQuery& q) const
+    {
+        data::Record r(&def_);
+        for (int i = 0; i < at_.size(); ++i) {
+            const QVariant v = q.value(i);
+            switch (def_.fields[at_[i]].kind) {
+            case data::FieldKind::Number: r.setRaw(at_[i], v.toLongLong()); break;
+            case data::FieldKind::Logical: r.setRaw(at_[i], v.toLongLong() != 0); break;
+            case data::FieldKind::Real: r.setRaw(at_[i], v.toDouble()); break;
+            default: r.setRaw(at_[i], v.isNull() ? QString() : v.toString()); break;
+            }
+        }
+        return r;
+    }
+
+private:
+    const data::TableDef& def_;
+    QList<int> at_;
+    QString columns_;
+};
+
 }  // namespace
 
 QList<data::Record> allAroundLeaders(data::Database& db)
@@ -63,14 +123,18 @@ QList<data::Record> allAroundLeaders(data::Database& db)
         }
         totals[n] = totals[n] + r.fixed(QStringLiteral("aapts"));
     }
-    data::Table riders(db, QStringLiteral("rider"));
+    // The member records by number, the first stored one of a number, in one read.
+    QHash<qint64, data::Record> members;
+    for (const data::Record& m : data::Table(db, QStringLiteral("rider")).select({}, {}, QStringLiteral("id")))
+        if (!members.contains(m.integer(QStringLiteral("ridnum")))) members.insert(m.integer(QStringLiteral("ridnum")), m);
     QList<data::Record> out;
     for (qint64 n : order) {
         if (totals[n].units() == 0) continue;
         data::Record a(&def);
         a.setInteger(QStringLiteral("ridnum"), n);
         a.setFixed(QStringLiteral("aapts"), totals[n]);
-        if (auto m = riders.first(QStringLiteral("ridnum=?"), {n}, QStringLiteral("id"))) {
+        if (const auto it = members.constFind(n); it != members.constEnd()) {
+            const data::Record* m = &*it;
             a.setText(QStringLiteral("fname"), m->text(QStringLiteral("fname")));
             a.setText(QStringLiteral("lname"), m->text(QStringLiteral("lname")));
             a.setText(QStringLiteral("rcity"), m->text(QStringLiteral("city")));
@@ -94,8 +158,16 @@ QList<data::Record> eventLeaders(data::Database& db, int count)
 {
     count = std::max(count, 1);
     const data::TableDef& def = *data::findTable(QStringLiteral("top14"));
-    const QList<data::Record> results = data::Table(db, QStringLiteral("scores"))
-                                            .select(QStringLiteral("pts>0"), {}, QStringLiteral("event, ridnum, pts DESC, id"));
+    const ScoresReader reader({QStringLiteral("rider"), QStringLiteral("pts"), QStringLiteral("ridnum"), QStringLiteral("event")});
+    QList<data::Record> results;
+    {
+        bool ok = false;
+        QSqlQuery q = db.query(
+            QStringLiteral("SELECT %1 FROM scores WHERE pts>0 ORDER BY event, ridnum, pts DESC, id").arg(reader.columns()), {},
+            &ok);
+        if (!ok) return {};
+        while (q.next()) results << reader.read(q);
+    }
     QList<data::Record> rows;
     QHash<QString, int> at;  // ridnum + event -> row
     for (const data::Record& r : results) {
@@ -209,25 +281,56 @@ data::Outcome generateSite(data::Database& db, data::TableUse& use, const QStrin
         if (e.text(QStringLiteral("t_or_s")).trimmed() == QLatin1String("S") &&
             !scored.contains(e.text(QStringLiteral("event")).trimmed()))
             scored.insert(e.text(QStringLiteral("event")).trimmed());
-    for (const web::IndexRodeo& r : shown) {
-        const QList<data::Record> entries = web::rodeoPageEntries(db, r.rodnum);
-        if (db.lastError()) return failed(db, QStringLiteral("The entries could not be read."));
-        if (entries.isEmpty()) continue;
-        const QString mode = web::rodeoPageMode(entries);
-        QList<data::Record> copies;
-        for (const data::Record& e : entries) {
-            data::Record c(data::findTable(QStringLiteral("scoreweb")));
-            c.copyFieldsFrom(e);
-            c.setText(QStringLiteral("ds"), mode);
-            copies << c;
+    // One page per listed rodeo, from one read of their entries in rodeo and
+    // page order; one rodeo's rows are in memory at a time.
+    data::TableHold scoreHold = data::TableHold::exclusive(use, {QStringLiteral("scoreweb")});
+    if (!scoreHold) return refused(scoreHold);
+    QHash<qint64, web::IndexRodeo> byNumber;
+    for (const web::IndexRodeo& r : shown) byNumber.insert(r.rodnum, r);
+    // The fields the pages show, the mode and the grouping need.
+    const ScoresReader reader({QStringLiteral("rodnum"), QStringLiteral("event"), QStringLiteral("rider"),
+                               QStringLiteral("ridecity"), QStringLiteral("perfname"), QStringLiteral("posdraw"),
+                               QStringLiteral("tyme"), QStringLiteral("score"), QStringLiteral("pts"),
+                               QStringLiteral("aapts"), QStringLiteral("payout")});
+    qint64 lastRodnum = 0;
+    QString lastMode;
+    auto page = [&](const QList<data::Record>& rows) {
+        const qint64 rodnum = rows.first().integer(QStringLiteral("rodnum"));
+        const QString name = web::rodeoPageName(regnum, rodnum);
+        if (!listFile(db, name)) {
+            why = failed(db, QStringLiteral("The upload list could not be written."));
+            return false;
         }
-        data::TableHold scoreHold = data::TableHold::exclusive(use, {QStringLiteral("scoreweb")});
-        if (!scoreHold) return refused(scoreHold);
-        if (!rebuild(db, QStringLiteral("scoreweb"), copies)) return failed(db, QStringLiteral("The rodeo's entries could not be copied."));
-        const QString name = web::rodeoPageName(regnum, r.rodnum);
-        if (!listFile(db, name)) return failed(db, QStringLiteral("The upload list could not be written."));
-        if (!write(name, web::rodeoPage(regnum, r, entries, scored), &why)) return why;
+        if (!write(name, web::rodeoPage(regnum, byNumber.value(rodnum), rows, scored), &why)) return false;
+        lastRodnum = rodnum;
+        lastMode = web::rodeoPageMode(rows);
+        return true;
+    };
+    {
+        bool ok = false;
+        QSqlQuery q = db.query(QStringLiteral("SELECT %1 FROM scores WHERE rodnum IN (SELECT rodnum FROM rodeoweb) "
+                                              "ORDER BY rodnum, %2")
+                                   .arg(reader.columns(), web::kRodeoPageOrder),
+                               {}, &ok);
+        if (!ok) return failed(db, QStringLiteral("The entries could not be read."));
+        QList<data::Record> entries;
+        while (q.next()) {
+            data::Record e = reader.read(q);
+            if (!entries.isEmpty() &&
+                e.integer(QStringLiteral("rodnum")) != entries.first().integer(QStringLiteral("rodnum"))) {
+                if (!page(entries)) return why;
+                entries.clear();
+            }
+            entries << e;
+        }
+        if (q.lastError().isValid()) return failed(db, QStringLiteral("The entries could not be read."));
+        if (!entries.isEmpty() && !page(entries)) return why;
     }
+    // `scoreweb` ends holding the entries of the last rodeo given a page, with its mode.
+    if (lastRodnum != 0 && !copyScores(db, QStringLiteral("scoreweb"), QStringLiteral("rodnum=?"), {lastRodnum},
+                                       web::kRodeoPageOrder, {QStringLiteral("ds")}, {lastMode}))
+        return failed(db, QStringLiteral("The rodeo's entries could not be copied."));
+    scoreHold.release();
     webHold.release();
 
     // All-around leaders.
@@ -245,9 +348,8 @@ data::Outcome generateSite(data::Database& db, data::TableUse& use, const QStrin
     {
         data::TableHold hold = data::TableHold::exclusive(use, {QStringLiteral("top14"), QStringLiteral("toptemp")});
         if (!hold) return refused(hold);
-        const QList<data::Record> results =
-            data::Table(db, QStringLiteral("scores")).select(QStringLiteral("pts>0"), {}, QStringLiteral("event, ridnum, pts DESC, id"));
-        if (!rebuild(db, QStringLiteral("toptemp"), results)) return failed(db, QStringLiteral("The event results could not be stored."));
+        if (!copyScores(db, QStringLiteral("toptemp"), QStringLiteral("pts>0"), {}, QStringLiteral("event, ridnum, pts DESC, id")))
+            return failed(db, QStringLiteral("The event results could not be stored."));
         const QList<data::Record> leaders = eventLeaders(db, numrod);
         if (db.lastError()) return failed(db, QStringLiteral("The event results could not be read."));
         if (!rebuild(db, QStringLiteral("top14"), leaders)) return failed(db, QStringLiteral("The event leaders could not be stored."));

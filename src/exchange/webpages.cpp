@@ -90,8 +90,7 @@ QStringList indexPage(qint64 regnum, const QList<IndexRodeo>& rodeos, const QStr
 QList<data::Record> rodeoPageEntries(data::Database& db, qint64 rodnum)
 {
     return data::Table(db, QStringLiteral("scores"))
-        .select(QStringLiteral("rodnum=?"), {rodnum},
-                QStringLiteral("event, tyme, score DESC, perfname, posdraw, teampos, scnum, id"));
+        .select(QStringLiteral("rodnum=?"), {rodnum}, kRodeoPageOrder);
 }
 
 QString rodeoPageMode(const QList<data::Record>& entries)

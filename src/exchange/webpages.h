@@ -45,6 +45,8 @@ QStringList indexPage(qint64 regnum, const QList<IndexRodeo>& rodeos, const QStr
 QStringList rodeoPage(qint64 regnum, const IndexRodeo& rodeo, const QList<data::Record>& entries,
                       const QSet<QString>& scored);
 // A rodeo's entries in the rodeo page's order (ties by entry number).
+// The order of a rodeo page's entries.
+inline const QString kRodeoPageOrder = QStringLiteral("event, tyme, score DESC, perfname, posdraw, teampos, scnum, id");
 QList<data::Record> rodeoPageEntries(data::Database& db, qint64 rodnum);
 // "S" when an entry has 1st-go all-around points above 0, else "D".
 QString rodeoPageMode(const QList<data::Record>& entries);

@@ -72,7 +72,12 @@ TEST_F(WebGen, ListsTheRodeosWithFirstGoDrawsOrPointsAndWritesTheSite)
     EXPECT_TRUE(page("rgn3rod4.htm").contains("colspan=\"7\""));
     EXPECT_TRUE(page("rgn3rod1.htm").contains("colspan=\"4\""));
     EXPECT_TRUE(page("rgn3rod10.htm").contains("colspan=\"4\""));
-    EXPECT_EQ(rows("scoreweb").value(0).text("ds"), "D");  // the last listed rodeo's entries
+    EXPECT_EQ(rows("scoreweb").size(), 1);  // the last listed rodeo's entries
+    EXPECT_EQ(rows("scoreweb").value(0).integer("rodnum"), 10);
+    EXPECT_EQ(rows("scoreweb").value(0).text("ds"), "D");
+    ASSERT_EQ(rows("toptemp").size(), 1);  // every entry with 1st-go points
+    EXPECT_EQ(rows("toptemp")[0].integer("rodnum"), 2);
+    EXPECT_EQ(rows("toptemp")[0].fixed("pts").toString(), "5.00");
     EXPECT_TRUE(page("rgn3.htm").startsWith("<htm>\r\n     <head>\r\n"));
     EXPECT_TRUE(page("rgn3.htm").contains("<a href=\"https://club.example\">"));
     // The schedule lists all five by date.
