@@ -45,8 +45,7 @@ public:
             return;
         }
         ++depth_;
-        s.aboutToRun();
-        s.show();
+        s.start();
         for (int i = 0; i < 20; ++i) QApplication::processEvents();
         s.grab().save(QDir(out_).filePath(s.screenName() + ".png"));
         s.hide();

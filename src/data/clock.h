@@ -3,7 +3,10 @@
 #include <QDate>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QList>
+#include <QTimer>
 #include <deque>
+#include <functional>
 #include <random>
 
 namespace data {
@@ -23,6 +26,12 @@ public:
         }();
         return t.elapsed();
     }
+    // Calls `f` once `ms` have passed, the event loop running meanwhile; never
+    // once `context` is gone. Screens pause through this, never a timer of their own.
+    virtual void after(qint64 ms, QObject* context, std::function<void()> f)
+    {
+        QTimer::singleShot(static_cast<int>(ms), context, std::move(f));
+    }
 };
 
 class ManualClock : public Clock {
@@ -37,8 +46,20 @@ public:
         mono_ += ms;
         now_ = now_.addMSecs(ms);
     }
+    // A pause passes at the next turn of the event loop, moving this clock on by it.
+    void after(qint64 ms, QObject* context, std::function<void()> f) override
+    {
+        pauses_ << ms;
+        QTimer::singleShot(0, context, [this, ms, f = std::move(f)] {
+            advanceMs(ms);
+            f();
+        });
+    }
+    // Every pause asked for, in order.
+    const QList<qint64>& pauses() const { return pauses_; }
 
 private:
+    QList<qint64> pauses_;
     QDateTime now_{QDate(2027, 1, 15), QTime(9, 0)};
     qint64 mono_ = 1000000;
 };

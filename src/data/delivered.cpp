@@ -48,6 +48,16 @@ bool Database::deliverRows(const TableDef& def)
         return true;
     }
     if (def.name == QLatin1String("volqhelp")) return addMissingHelpTopics(*this);
+    if (def.name == QLatin1String("titles")) {
+        // The positions the positions list protects, each sent to nationals.
+        for (const char* position : {"PRESIDENT", "SECRETARY", "NATIONAL DIRECTOR"}) {
+            Record r = t.blank();
+            r.setText("position", QString::fromLatin1(position));
+            r.setLogical("natsend", true);
+            if (!t.insert(r)) return false;
+        }
+        return true;
+    }
     if (def.name == QLatin1String("announce")) {
         Record r = t.blank();
         return t.insert(r);

@@ -1,5 +1,6 @@
 #include "data/table.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace data {
@@ -231,6 +232,126 @@ SeekResult Table::seek(const QString& tagName, const QVariantList& key)
         }
     }
     return r;
+}
+
+// ---- keys as the type-ahead compares them
+
+namespace {
+
+qint64 wholePart(const FieldDef& f, qint64 units)
+{
+    qint64 v = units;
+    for (int i = 0; i < f.decimals; ++i) v /= 10;
+    return v;
+}
+
+int wholeWidth(const FieldDef& f) { return std::max(1, f.width - f.decimals); }
+
+bool isNumeric(const FieldDef& f)
+{
+    return f.kind == FieldKind::Number || f.kind == FieldKind::Logical;
+}
+
+bool allDigits(const QString& s)
+{
+    for (QChar c : s)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    return true;
+}
+
+// A one-column numeric tag is matched on the number's digits; every other key
+// is the fixed-width text of its pieces.
+const FieldDef* numericKeyField(const TableDef& def, const IndexTag& tag)
+{
+    if (tag.parts.size() != 1) return nullptr;
+    const FieldDef* f = def.field(tag.parts.front().column);
+    return f && isNumeric(*f) ? f : nullptr;
+}
+
+qint64 numberOf(const Record& r, const FieldDef& f)
+{
+    return f.kind == FieldKind::Logical ? (r.logical(f.name) ? 1 : 0) : wholePart(f, r.integer(f.name));
+}
+
+QString keyText(const Record& r, const IndexTag& tag)
+{
+    QString key;
+    for (const auto& p : tag.parts) {
+        const FieldDef* f = r.def()->field(p.column);
+        if (!f) continue;
+        if (isNumeric(*f))
+            key += QString::number(numberOf(r, *f)).rightJustified(wholeWidth(*f), QLatin1Char(' '));
+        else if (f->kind == FieldKind::Memo || f->width <= 0)
+            key += r.text(f->name);
+        else
+            key += r.text(f->name).leftJustified(f->width, QLatin1Char(' '));
+    }
+    return key;
+}
+
+QString divisor(const FieldDef& f)
+{
+    QString d = QStringLiteral("1");
+    for (int i = 0; i < f.decimals; ++i) d += QLatin1Char('0');
+    return d;
+}
+
+QString numberSql(const FieldDef& f)
+{
+    const QString col = quoteName(f.name);
+    if (f.kind == FieldKind::Logical || f.decimals == 0) return QStringLiteral("CAST(%1 AS TEXT)").arg(col);
+    return QStringLiteral("CAST(%1 / %2 AS TEXT)").arg(col, divisor(f));
+}
+
+// The same key as keyText(), as an SQL expression. Everything in it comes from
+// the table definition; typed text is only ever bound.
+QString keySql(const TableDef& def, const IndexTag& tag)
+{
+    QStringList pieces;
+    for (const auto& p : tag.parts) {
+        const FieldDef* f = def.field(p.column);
+        if (!f) continue;
+        if (isNumeric(*f)) {
+            const int w = wholeWidth(*f);
+            pieces << QStringLiteral("substr('%1' || %2, -%3, %3)").arg(QString(w, QLatin1Char(' ')), numberSql(*f)).arg(w);
+        } else if (f->kind == FieldKind::Memo || f->width <= 0) {
+            pieces << quoteName(f->name);
+        } else {
+            pieces << QStringLiteral("substr(%1 || '%2', 1, %3)")
+                          .arg(quoteName(f->name), QString(f->width, QLatin1Char(' ')))
+                          .arg(f->width);
+        }
+    }
+    return pieces.isEmpty() ? QStringLiteral("''") : pieces.join(QStringLiteral(" || "));
+}
+
+}  // namespace
+
+bool keyBeginsWith(const Record& r, const IndexTag& tag, const QString& text)
+{
+    if (r.isNull()) return false;
+    if (const FieldDef* f = numericKeyField(*r.def(), tag))
+        return allDigits(text) && QString::number(numberOf(r, *f)).startsWith(text);
+    return keyText(r, tag).startsWith(text);
+}
+
+std::optional<Record> Table::seekPrefix(const QString& tag, const QString& text, const QString& where,
+                                        const QVariantList& binds)
+{
+    const IndexTag* t = def_->tag(tag);
+    if (!t) return std::nullopt;
+    QString expr;
+    if (const FieldDef* f = numericKeyField(*def_, *t)) {
+        if (!allDigits(text)) return std::nullopt;
+        expr = numberSql(*f);
+    } else {
+        expr = keySql(*def_, *t);
+    }
+    QString w = where.isEmpty() ? QString() : QStringLiteral("(") + where + QStringLiteral(") AND ");
+    w += QStringLiteral("substr(%1, 1, length(?)) = ?").arg(expr);
+    QVariantList b = binds;
+    b << text << text;
+    return first(w, b, orderBy(tag));
 }
 
 }  // namespace data

@@ -54,6 +54,10 @@ public:
 
     // Keyed search in a tag's order: the row with an equal key, else the next higher one.
     SeekResult seek(const QString& tag, const QVariantList& key);
+    // Type-ahead search: the first row in the tag's order (of those `where`
+    // selects) whose key begins with `text`, by the rules of keyBeginsWith().
+    std::optional<Record> seekPrefix(const QString& tag, const QString& text, const QString& where = {},
+                                     const QVariantList& binds = {});
 
     Record fromQuery(const QSqlQuery& q) const;  // columns: id, then fields in order
     QString columnList() const;                   // "id", "f1", ...
@@ -65,5 +69,11 @@ private:
 };
 
 QVariant bindValue(const FieldDef& f, const QVariant& stored);
+
+// Whether a record's key in `tag` begins with `text`. An empty text matches
+// every key. Text keys are compared case-sensitively at their full width (a
+// trailing blank matches the field's padding); a one-column numeric key
+// matches when the text is all digits and the number's digits begin with them.
+bool keyBeginsWith(const Record& r, const IndexTag& tag, const QString& text);
 
 }  // namespace data

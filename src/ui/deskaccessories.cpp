@@ -1,5 +1,9 @@
 #include "ui/deskaccessories.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
 #include "data/clock.h"
 
 #include <QCalendarWidget>
@@ -90,9 +94,30 @@ DeskAccessory::DeskAccessory(const QString& title, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
-void DeskAccessory::bringToFront()
+void DeskAccessory::place(const QWidget* over, Side side)
 {
-    if (!isVisible()) comingToFront();
+    constexpr int kGap = 8;
+    const QScreen* screen = over && over->screen() ? over->screen() : QGuiApplication::primaryScreen();
+    const QRect avail = screen ? screen->availableGeometry() : QRect();
+    const QRect area = over && over->isVisible() ? over->frameGeometry() : avail;
+    if (area.isEmpty()) return;
+    adjustSize();
+    const QSize size = frameGeometry().size();
+    int x = side == Side::Left ? area.center().x() - kGap / 2 - size.width() : area.center().x() + kGap / 2;
+    int y = area.center().y() - size.height() / 2;
+    if (!avail.isEmpty()) {
+        x = std::clamp(x, avail.left(), std::max(avail.left(), avail.right() + 1 - size.width()));
+        y = std::clamp(y, avail.top(), std::max(avail.top(), avail.bottom() + 1 - size.height()));
+    }
+    move(x, y);
+}
+
+void DeskAccessory::bringToFront(const QWidget* over, Side side)
+{
+    if (!isVisible()) {
+        comingToFront();
+        place(over, side);
+    }
     show();
     if (isMinimized()) showNormal();
     raise();

@@ -36,11 +36,18 @@ private:
 class DeskAccessory : public QWidget {
     Q_OBJECT
 public:
-    void bringToFront();
+    enum class Side { Left, Right };
+    // Shows the window in front of everything. Not showing yet, it is placed
+    // over `over` (the window in front), left or right of its centre, so the
+    // calculator and the calendar stand beside each other.
+    void bringToFront(const QWidget* over = nullptr, Side side = Side::Left);
 
 protected:
     explicit DeskAccessory(const QString& title, QWidget* parent = nullptr);
     virtual void comingToFront() {}
+
+private:
+    void place(const QWidget* over, Side side);
 };
 
 class Calculator : public DeskAccessory {

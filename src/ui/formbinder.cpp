@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <algorithm>
 #include <stdexcept>
 
 namespace ui {
@@ -64,6 +65,18 @@ void markReadOnly(QWidget* w, bool on)
         pal = QPalette();
     }
     w->setPalette(pal);
+}
+
+void sizeToField(QWidget* w, int chars)
+{
+    if (!w || chars <= 0) return;
+    constexpr int kMostChars = 40;  // longer values scroll in their box
+    const QString capitals = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const QFontMetrics fm = w->fontMetrics();
+    const double perChar = fm.horizontalAdvance(capitals) / double(capitals.size());
+    int width = static_cast<int>(perChar * (std::min(chars, kMostChars) + 1)) + 12;
+    if (qobject_cast<QComboBox*>(w)) width += 24;  // its arrow
+    w->setMaximumWidth(std::max(width, w->minimumWidth()));
 }
 
 bool isMarkedReadOnly(const QWidget* w) { return w && w->property(kReadOnlyProperty).toBool(); }
@@ -137,6 +150,9 @@ void FormBinder::configure(Bound& b)
         if (b.spec.options.size() != o->count())
             throw std::invalid_argument(("options of " + f.name + " do not match its buttons").toStdString());
     }
+    if (f.kind == data::FieldKind::Text && f.width > 0 &&
+        (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)))
+        sizeToField(w, f.width);
     if (b.spec.readOnly) markReadOnly(w);
 }
 

@@ -37,6 +37,9 @@ using FieldList = QList<BoundField>;
 // skipped by Tab and drawn on the window's colour. One look for every screen.
 void markReadOnly(QWidget* w, bool on = true);
 bool isMarkedReadOnly(const QWidget* w);
+// An entry box (line edit, masked edit, drop-down) no wider than `chars`
+// capitals need, so a two-character box is not as wide as a long one.
+void sizeToField(QWidget* w, int chars);
 
 // Binds the widgets of a form to a copy of a record: each field of the list to
 // the widget under `form` whose object name is the field's name. Widgets it

@@ -105,9 +105,16 @@ Calendar* HotKeys::calendar()
     return calendar_.get();
 }
 
-void HotKeys::showCalculator() { calculator()->bringToFront(); }
+QWidget* HotKeys::windowInFront() const
+{
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (ctx_.registry && ctx_.registry->current()) return ctx_.registry->current();
+    return ctx_.host;
+}
 
-void HotKeys::showCalendar() { calendar()->bringToFront(); }
+void HotKeys::showCalculator() { calculator()->bringToFront(windowInFront(), DeskAccessory::Side::Left); }
+
+void HotKeys::showCalendar() { calendar()->bringToFront(windowInFront(), DeskAccessory::Side::Right); }
 
 void HotKeys::closeAccessories()
 {

@@ -41,6 +41,7 @@ public:
     Calendar* calendar();
     void showCalculator();
     void showCalendar();
+    QWidget* windowInFront() const;
     // Hides both desk accessories (the exit routine).
     void closeAccessories();
 

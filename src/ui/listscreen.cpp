@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 #include <limits>
 
 namespace ui {
@@ -51,6 +53,47 @@ protected:
     void wheelEvent(QWheelEvent* e) override { e->ignore(); }
 };
 
+// Headers drawn flat once the list colours are on: the style would shade the
+// colour the model gives.
+class FlatHeader : public QHeaderView {
+public:
+    explicit FlatHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+    void paintSection(QPainter* p, const QRect& rect, int section) const override
+    {
+        const QVariant back = model() ? model()->headerData(section, orientation(), Qt::BackgroundRole) : QVariant();
+        if (!back.canConvert<QBrush>() || back.value<QBrush>().style() == Qt::NoBrush) {
+            QHeaderView::paintSection(p, rect, section);
+            return;
+        }
+        p->save();
+        p->fillRect(rect, back.value<QBrush>());
+        p->setPen(back.value<QBrush>().color().darker(160));
+        p->drawLine(rect.topRight(), rect.bottomRight());
+        p->drawLine(rect.bottomLeft(), rect.bottomRight());
+        const QVariant fore = model()->headerData(section, orientation(), Qt::ForegroundRole);
+        p->setPen(fore.canConvert<QBrush>() ? fore.value<QBrush>().color() : QColor(Qt::white));
+        p->drawText(rect.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                    model()->headerData(section, orientation(), Qt::DisplayRole).toString());
+        p->restore();
+    }
+};
+
+// The width a column needs to show its field whole in capitals (up to
+// kWholeChars characters; longer values show whole in their tooltip).
+constexpr int kWholeChars = 20;
+constexpr int kCellPadding = 10;
+
+int fieldWidth(const QFontMetrics& fm, const data::TableDef& def, const ColumnSpec& c)
+{
+    const data::FieldDef* f = def.field(c.field);
+    if (!f || c.text || f->kind != data::FieldKind::Text || f->width <= 0) return 0;
+    const QString capitals = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const double perChar = fm.horizontalAdvance(capitals) / double(capitals.size());
+    return static_cast<int>(perChar * (std::min(f->width, kWholeChars) + 1)) + kCellPadding;
+}
+
 class CellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -68,6 +111,7 @@ RecordGrid::RecordGrid(const AppContext& ctx, RowSource& source, const QList<Col
 {
     model_->setColumns(columns);
     model_->setSource(&source_);
+    setHorizontalHeader(new FlatHeader(this));
     setModel(model_);
 
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -103,6 +147,9 @@ RecordGrid::RecordGrid(const AppContext& ctx, RowSource& source, const QList<Col
     p.setBrush(QPalette::Inactive, QPalette::HighlightedText, p.brush(QPalette::Active, QPalette::HighlightedText));
     setPalette(p);
 
+    model_->setFitTest([this](int column, const QString& text) {
+        return fontMetrics().horizontalAdvance(text) + kCellPadding <= columnWidth(column);
+    });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { sortBy(c); });
     // The edited cell's editor is still closing; write once it has.
     connect(model_, &RecordTableModel::cellEdited, this,
@@ -113,6 +160,21 @@ RecordGrid::RecordGrid(const AppContext& ctx, RowSource& source, const QList<Col
 }
 
 RecordGrid::~RecordGrid() = default;
+
+void RecordGrid::widenToFields(int room)
+{
+    int width = 0;
+    for (int c = 0; c < model_->columnCount(); ++c) width += model_->column(c).width;
+    // Columns left of others are widened first, as far as the room goes.
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        const int given = model_->column(c).width;
+        const int wanted = std::max(given, fieldWidth(fontMetrics(), source_.def(), model_->column(c)));
+        const int extra = std::clamp(room - width, 0, wanted - given);
+        horizontalHeader()->resizeSection(c, given + extra);
+        width += extra;
+    }
+    setMinimumWidth(width + 2 * frameWidth() + verticalScrollBar()->sizeHint().width());
+}
 
 int RecordGrid::currentRow() const
 {
@@ -273,6 +335,10 @@ ListScreen::ListScreen(const AppContext& ctx, const QString& name, const QString
     layout_ = new QVBoxLayout(this);
     pages_ = new QStackedWidget(this);
     grid_ = new RecordGrid(ctx, *source_, columns, pages_);
+    grid_->widenToFields();
+    // At least 15 rows show at once.
+    grid_->setMinimumHeight(grid_->horizontalHeader()->sizeHint().height() +
+                            15 * grid_->verticalHeader()->defaultSectionSize() + 2 * grid_->frameWidth());
     pages_->addWidget(grid_);
     layout_->addWidget(pages_, 1);
 
@@ -336,7 +402,7 @@ void ListScreen::aboutToRun()
     Screen::aboutToRun();
     if (refused_) {
         if (ctx().interaction) ctx().interaction->tell(windowTitle(), data::dataInUseMessage(), Icon::Stop);
-        QTimer::singleShot(0, this, [this] { closeScreen(); });
+        closeScreen();
     }
 }
 

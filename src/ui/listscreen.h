@@ -51,6 +51,11 @@ public:
 
     InGrid* ingrid(int column) const;
 
+    // Widens each text column to show its field whole (up to 20 capitals), as
+    // the list screens lay out their columns, while all columns together stay
+    // within `room` pixels (so the screen fits a 1024x768 display).
+    void widenToFields(int room = 920);
+
 signals:
     void orderChanged(const QString& tag);
     void cellWritten(int row, const QString& field);  // an editable cell was written

@@ -289,11 +289,6 @@ void QtInteraction::preview(std::shared_ptr<const PrintDocument> document)
 void QtInteraction::runScreen(Screen& screen)
 {
     clearMessages();
-    bool closedEarly = false;
-    const auto early = QObject::connect(&screen, &QDialog::finished, [&] { closedEarly = true; });
-    screen.aboutToRun();
-    QObject::disconnect(early);
-    if (closedEarly) return;
     // A local loop rather than QDialog::exec(): a screen that hides itself
     // while a child is open must not end its own run.
     QEventLoop loop;
@@ -302,9 +297,7 @@ void QtInteraction::runScreen(Screen& screen)
         done = true;
         loop.quit();
     });
-    // aboutToRun() may already have closed it (a precondition that failed).
-    if (!done) screen.show();
-    if (!done) loop.exec();
+    if (screen.start() && !done) loop.exec();
     QObject::disconnect(c);
 }
 

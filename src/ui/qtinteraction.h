@@ -3,6 +3,7 @@
 #include "ui/interaction.h"
 
 #include <QPointer>
+#include <QWidget>
 
 class QLabel;
 class QFrame;

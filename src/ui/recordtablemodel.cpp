@@ -8,105 +8,6 @@
 
 namespace ui {
 
-namespace {
-
-qint64 wholePart(const data::FieldDef& f, qint64 units)
-{
-    qint64 v = units;
-    for (int i = 0; i < f.decimals; ++i) v /= 10;
-    return v;
-}
-
-int wholeWidth(const data::FieldDef& f) { return std::max(1, f.width - f.decimals); }
-
-bool isNumeric(const data::FieldDef& f)
-{
-    return f.kind == data::FieldKind::Number || f.kind == data::FieldKind::Logical;
-}
-
-bool allDigits(const QString& s)
-{
-    for (QChar c : s)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-    return true;
-}
-
-// A one-column numeric tag is matched on the number's digits; every other key
-// is the fixed-width text of its pieces.
-const data::FieldDef* numericKeyField(const data::TableDef& def, const data::IndexTag& tag)
-{
-    if (tag.parts.size() != 1) return nullptr;
-    const data::FieldDef* f = def.field(tag.parts.front().column);
-    return f && isNumeric(*f) ? f : nullptr;
-}
-
-qint64 numberOf(const data::Record& r, const data::FieldDef& f)
-{
-    return f.kind == data::FieldKind::Logical ? (r.logical(f.name) ? 1 : 0) : wholePart(f, r.integer(f.name));
-}
-
-QString keyText(const data::Record& r, const data::IndexTag& tag)
-{
-    QString key;
-    for (const auto& p : tag.parts) {
-        const data::FieldDef* f = r.def()->field(p.column);
-        if (!f) continue;
-        if (isNumeric(*f))
-            key += QString::number(numberOf(r, *f)).rightJustified(wholeWidth(*f), QLatin1Char(' '));
-        else if (f->kind == data::FieldKind::Memo || f->width <= 0)
-            key += r.text(f->name);
-        else
-            key += r.text(f->name).leftJustified(f->width, QLatin1Char(' '));
-    }
-    return key;
-}
-
-QString divisor(const data::FieldDef& f)
-{
-    QString d = QStringLiteral("1");
-    for (int i = 0; i < f.decimals; ++i) d += QLatin1Char('0');
-    return d;
-}
-
-QString numberSql(const data::FieldDef& f)
-{
-    const QString col = data::quoteName(f.name);
-    if (f.kind == data::FieldKind::Logical || f.decimals == 0) return QStringLiteral("CAST(%1 AS TEXT)").arg(col);
-    return QStringLiteral("CAST(%1 / %2 AS TEXT)").arg(col, divisor(f));
-}
-
-// The same key as keyText(), as an SQL expression. Everything in it comes from
-// the table definition; typed text is only ever bound.
-QString keySql(const data::TableDef& def, const data::IndexTag& tag)
-{
-    QStringList pieces;
-    for (const auto& p : tag.parts) {
-        const data::FieldDef* f = def.field(p.column);
-        if (!f) continue;
-        if (isNumeric(*f)) {
-            const int w = wholeWidth(*f);
-            pieces << QStringLiteral("substr('%1' || %2, -%3, %3)").arg(QString(w, QLatin1Char(' ')), numberSql(*f)).arg(w);
-        } else if (f->kind == data::FieldKind::Memo || f->width <= 0) {
-            pieces << data::quoteName(f->name);
-        } else {
-            pieces << QStringLiteral("substr(%1 || '%2', 1, %3)")
-                          .arg(data::quoteName(f->name), QString(f->width, QLatin1Char(' ')))
-                          .arg(f->width);
-        }
-    }
-    return pieces.isEmpty() ? QStringLiteral("''") : pieces.join(QStringLiteral(" || "));
-}
-
-}  // namespace
-
-bool keyBeginsWith(const data::Record& r, const data::IndexTag& tag, const QString& text)
-{
-    if (r.isNull()) return false;
-    if (const data::FieldDef* f = numericKeyField(*r.def(), tag))
-        return allDigits(text) && QString::number(numberOf(r, *f)).startsWith(text);
-    return keyText(r, tag).startsWith(text);
-}
-
 // ---- RowSource
 
 int RowSource::indexOfId(qint64 id) const
@@ -123,7 +24,7 @@ int RowSource::seekPrefix(const QString& text) const
     const data::IndexTag* tag = def().tag(order_);
     if (!tag) return -1;
     for (int i = 0; i < size(); ++i)
-        if (keyBeginsWith(row(i), *tag, text)) return i;
+        if (data::keyBeginsWith(row(i), *tag, text)) return i;
     return -1;
 }
 
@@ -155,20 +56,8 @@ bool TableSource::setOrder(const QString& tag)
 
 int TableSource::seekPrefix(const QString& text) const
 {
-    const data::IndexTag* tag = table_.def().tag(order_);
-    if (!tag) return -1;
-    QString expr;
-    if (const data::FieldDef* f = numericKeyField(table_.def(), *tag)) {
-        if (!allDigits(text)) return -1;
-        expr = numberSql(*f);
-    } else {
-        expr = keySql(table_.def(), *tag);
-    }
-    QString where = where_.isEmpty() ? QString() : QStringLiteral("(") + where_ + QStringLiteral(") AND ");
-    where += QStringLiteral("substr(%1, 1, length(?)) = ?").arg(expr);
-    QVariantList binds = binds_;
-    binds << text << text;
-    const auto found = table_.first(where, binds, table_.orderBy(order_));
+    if (order_.isEmpty()) return -1;
+    const auto found = table_.seekPrefix(order_, text, where_, binds_);
     return found ? indexOfId(found->id()) : -1;
 }
 
@@ -417,6 +306,12 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const
             if (colour.isValid()) return QBrush(colour);
         }
         return {};
+    case Qt::ToolTipRole: {
+        if (check || !fits_) return {};
+        const QString text = displayText(r, c);
+        if (fits_(index.column(), text)) return {};
+        return text;
+    }
     case Qt::TextAlignmentRole:
         if (f && f->kind == data::FieldKind::Number && !c.text)
             return QVariant(Qt::AlignRight | Qt::AlignVCenter);

@@ -84,9 +84,6 @@ protected:
     QString order_;
 };
 
-// Whether a record's key in `tag` begins with `text`, by the rules of seekPrefix().
-bool keyBeginsWith(const data::Record& r, const data::IndexTag& tag, const QString& text);
-
 // A table of the database, optionally filtered (`where` written by the program,
 // values bound). Rows are held as last read.
 class TableSource : public RowSource {
@@ -192,6 +189,9 @@ public:
     int sortedColumn() const { return sortedColumn_; }
 
     static QString displayText(const data::Record& r, const ColumnSpec& c);
+    // Whether a text shows whole in a column; a cell whose text does not has it
+    // as its tooltip.
+    void setFitTest(std::function<bool(int column, const QString& text)> fits) { fits_ = std::move(fits); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -209,6 +209,7 @@ private:
     QList<ColumnSpec> columns_;
     QHash<int, QString> headerText_;
     int sortedColumn_ = -1;
+    std::function<bool(int, const QString&)> fits_;
 };
 
 }  // namespace ui

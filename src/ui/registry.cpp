@@ -7,9 +7,16 @@ namespace ui {
 
 void ScreenRegistry::add(const QString& name, Factory f) { factories_[name] = std::move(f); }
 
-QString ScreenRegistry::notAvailableText(const QString& name)
+QString ScreenRegistry::notAvailableText(const QString& caption)
 {
-    return QStringLiteral("The screen \"%1\" is not available yet in this version of the program.").arg(name);
+    return QStringLiteral("The screen \"%1\" is not available yet in this version of the program.").arg(caption);
+}
+
+QStringList ScreenRegistry::names() const
+{
+    QStringList n = factories_.keys();
+    n.sort();
+    return n;
 }
 
 bool ScreenRegistry::isRunning(const QString& name) const
@@ -19,12 +26,13 @@ bool ScreenRegistry::isRunning(const QString& name) const
     return false;
 }
 
-bool ScreenRegistry::open(const QString& name, const AppContext& ctx, QWidget* parent)
+bool ScreenRegistry::open(const QString& name, const AppContext& ctx, QWidget* parent, const QString& caption)
 {
     opened_ << name;
     auto it = factories_.find(name);
     if (it == factories_.end()) {
-        if (ctx.interaction) ctx.interaction->tell(notAvailableTitle(), notAvailableText(name), Icon::Information);
+        if (ctx.interaction) ctx.interaction->tell(notAvailableTitle(), notAvailableText(caption.isEmpty() ? name : caption),
+                                                   Icon::Information);
         return false;
     }
     if (!ctx.interaction) return false;

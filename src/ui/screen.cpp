@@ -71,10 +71,18 @@ void Screen::setPageHelpId(const QString& id)
 
 void Screen::aboutToRun()
 {
-    if (started_) return;
     if (policy_ == HelpPolicy::OnOpen) storeHelpId(helpId_);
+}
+
+bool Screen::start()
+{
+    if (started_) return !closing_;
+    aboutToRun();
+    if (closing_) return false;
+    show();
     started_ = true;
     activate();
+    return !closing_;
 }
 
 void Screen::activate()
@@ -84,11 +92,12 @@ void Screen::activate()
     emit becameActive();
 }
 
-bool Screen::openChild(const QString& name, bool hideSelf)
+bool Screen::openChild(const QString& name, bool hideSelf, const QString& caption)
 {
     if (!ctx_.registry) return false;
+    hideSelf = hideSelf && ctx_.registry->has(name);
     if (hideSelf) hide();
-    const bool opened = ctx_.registry->open(name, ctx_, this);
+    const bool opened = ctx_.registry->open(name, ctx_, this, caption);
     if (hideSelf && !closing_) {
         show();
         update();

@@ -54,9 +54,11 @@ public:
     void activate();
 
     // Opens a child screen by name through the registry; with hideSelf the
-    // screen is hidden while the child is open and shown again after.
+    // screen is hidden while the child is open and shown again after (never
+    // for a screen not built yet: the "not available yet" message then names
+    // `caption`, the button the user pressed, over this screen).
     // Returns false when nothing opened (the name is not available).
-    bool openChild(const QString& name, bool hideSelf = false);
+    bool openChild(const QString& name, bool hideSelf = false, const QString& caption = {});
 
     // Closes the screen from its own buttons ("Exit", "Save", ...).
     void closeScreen() { done(QDialog::Accepted); }
@@ -64,7 +66,13 @@ public:
     bool closedFromTitleBar() const { return closedFromTitleBar_; }
     bool hasStarted() const { return started_; }
 
-    // Called once by the interaction seam right before the screen is shown.
+    // How every interaction seam brings a screen up: aboutToRun() (set-up, and
+    // refusals that close the screen before it is ever drawn), then show(),
+    // then the first activation while the screen is visible. False when the
+    // screen closed before it showed or during its first activation.
+    bool start();
+
+    // Set-up right before the screen shows; a refusal calls closeScreen() here.
     virtual void aboutToRun();
 
     void done(int r) override;

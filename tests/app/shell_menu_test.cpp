@@ -282,7 +282,7 @@ TEST_F(MainMenuTest, AButtonWhoseScreenIsNotBuiltTellsSo)
     ui::ScreenRegistry bare;
     app::registerScreens(bare);
     ctx.registry = &bare;
-    ia.answerMessage(ui::Button::Ok, "rodeo1");
+    ia.answerMessage(ui::Button::Ok, "\"Rodeos\"");  // named by the button pressed
     ia.onScreen("qvmain", [&](ui::Screen& s) {
         state.set("xrodnum", 5);
         click(s, "Rodeos");

@@ -595,7 +595,6 @@ TEST_F(Office, SeasonRoadFromSettingsToACopiedRodeo)
             });
             EXPECT_EQ(currentKey(list, "rodnum"), rodeo) << "the saved rodeo is highlighted";
             openFrom(desk, list, "Copy Rodeo", "rodcopy", [&](ui::Screen& sc) {
-                dynamic_cast<rodeos::RodCopyScreen&>(sc).setPauseScale(0.01);
                 type(child(sc, "newname"), "SPRING COPY");
                 press(sc, "Copy");  // closes by itself when done
             });

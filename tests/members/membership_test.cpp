@@ -256,6 +256,7 @@ TEST(MembershipCopy, PositionListInPositionOrder)
 {
     testsupport::DataFolder f;
     data::Table titles(f.db, "titles");
+    ASSERT_TRUE(titles.zap());
     for (auto [p, n] : {std::pair{"TREASURER", false}, {"PRESIDENT", true}, {"NATIONAL DIRECTOR", true}}) {
         data::Record r = titles.blank();
         r.setText("position", p);

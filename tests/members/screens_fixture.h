@@ -24,6 +24,7 @@ struct MemberDesk : ScreenDesk {
         clock.setToday(QDate(2011, 3, 1));
         members::registerScreens(registry);
         data::Table titles(db, "titles");
+        EXPECT_TRUE(titles.zap());  // the office's own list in place of the delivered one
         for (auto [pos, nat] : {std::pair{"SECRETARY", false}, {"PRESIDENT", true}}) {
             data::Record t = titles.blank();
             t.setText("position", pos);

@@ -34,7 +34,6 @@ TEST_F(CopyScreens, RodeoCopyStoresTheNewRodeoUnderTheNextNumber)
     run("rodcopy", [&](ui::Screen& s) {
         auto* screen = dynamic_cast<rodeos::RodCopyScreen*>(&s);
         ASSERT_TRUE(screen);
-        screen->setPauseScale(0.01);
         EXPECT_EQ(s.windowTitle(), "Rodeo Copy Routine");
         EXPECT_FALSE(s.windowLook().closeButton);
         EXPECT_EQ(state.str("xcid"), "notfound");
@@ -45,12 +44,12 @@ TEST_F(CopyScreens, RodeoCopyStoresTheNewRodeoUnderTheNextNumber)
         name->setFocus();
         QTest::keyClicks(name, "SPRING COPY");
         QLineEdit* status = child<QLineEdit>(s, "xstatus");
-        click(child<QWidget>(s, "Copy"));
-        statusSeen << status->text();
-        // The status line turns to the last text, then the screen closes by itself.
+        // The status line turns to the first text, then to the last, then the screen closes by itself.
         QObject::connect(status, &QLineEdit::textChanged, [&](const QString& t) { statusSeen << t; });
+        click(child<QWidget>(s, "Copy"));
     });
     EXPECT_EQ(statusSeen, (QStringList{" Main Rodeo Data Copied... ", " Copy Process Complete... "}));
+    EXPECT_EQ(clock.pauses(), (QList<qint64>{2000, 2000})) << "each text stays two seconds, on the run's clock";
     EXPECT_EQ(state.str("xstatus"), " Copy Process Complete... ");
     EXPECT_EQ(counter("rodnum"), 21);
     const auto r = rodeo(21);
@@ -97,7 +96,6 @@ TEST_F(CopyScreens, EntryCopyRefusesATargetWithEntriesAndThenCopiesIntoAnEmptyOn
     run("entcopy", [this](ui::Screen& s) {
         auto* screen = dynamic_cast<rodeos::EntCopyScreen*>(&s);
         ASSERT_TRUE(screen);
-        screen->setPauseScale(0.01);
         EXPECT_EQ(s.windowTitle(), "Rodeo Entries to Another Rodeo");
         EXPECT_FALSE(s.windowLook().closeButton);
         EXPECT_EQ(child<QLineEdit>(s, "xrname")->text(), "SPRING RODEO");

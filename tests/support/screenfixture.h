@@ -74,8 +74,7 @@ struct ScreenDesk : DataFolder, Station {
 // Shows a screen as the seam would, without waiting for it to close.
 inline void showScreen(ui::Screen& s)
 {
-    s.aboutToRun();
-    s.show();
+    s.start();
 }
 
 // ---- driving a screen as its user does

@@ -206,8 +206,7 @@ void ScriptedInteraction::runScreen(ui::Screen& screen)
 
     bool done = false;
     const auto conn = QObject::connect(&screen, &QDialog::finished, [&done] { done = true; });
-    screen.aboutToRun();
-    if (!done) screen.show();
+    if (!screen.start()) done = true;
     if (!done) {
         if (handler)
             handler(screen);

@@ -7,9 +7,7 @@ namespace app {
 
 void registerHelpScreens(ui::ScreenRegistry& registry)
 {
-    registry.add(QStringLiteral("hlpform"), [](const ui::AppContext& ctx, QWidget* parent) {
-        return std::make_unique<HelpScreen>(ctx, parent);
-    });
+    registry.add<HelpScreen>(QStringLiteral("hlpform"));
 }
 
 }  // namespace app

@@ -1,9 +1,10 @@
 #include "app/screens/helpscreen.h"
 
+#include "app/helptopics.h"
 #include "data/appstate.h"
 #include "data/database.h"
-#include "data/table.h"
 #include "data/tableuse.h"
+#include "ui/formbinder.h"
 #include "ui/interaction.h"
 #include "ui/picbuttons.h"
 
@@ -11,6 +12,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 namespace app {
 
@@ -39,7 +41,7 @@ HelpScreen::HelpScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(
 
     text_ = new QPlainTextEdit(this);
     text_->setObjectName(QStringLiteral("details"));
-    text_->setReadOnly(true);
+    ui::markReadOnly(text_);
     text_->installEventFilter(this);
 
     add_ = new ui::LgPicBtn(ctx.state, this);
@@ -85,9 +87,10 @@ void HelpScreen::paintEvent(QPaintEvent*)
         p.drawPixmap(rect(), back);
 }
 
-void HelpScreen::activated()
+void HelpScreen::aboutToRun()
 {
-    // Opened once; a screen over it (F4) closing must not drop typed text.
+    // Read before it shows, so a refusal never flashes the screen.
+    ui::Screen::aboutToRun();
     if (loaded_) return;
     loaded_ = true;
     load();
@@ -105,15 +108,11 @@ void HelpScreen::load()
         }
         holdsTable_ = true;
     }
-    // Exact equality only: an id never shows another topic that begins with it
-    // or follows it in topic order.
-    data::Table t(*ctx().db, kTable);
-    const auto row = t.first(QStringLiteral("trim(topic)=?"), {topic_}, QStringLiteral("id"));
     QString heading;
-    if (row) {
-        rowId_ = row->id();
-        heading = row->text(QStringLiteral("hdr"));
-        stored_ = row->text(QStringLiteral("details"));
+    if (const auto row = findHelpTopic(*ctx().db, topic_)) {
+        rowId_ = row->id;
+        heading = row->heading;
+        stored_ = row->details;
     }
     setWindowTitle(captionFor(heading));
     text_->setPlainText(stored_);
@@ -126,12 +125,20 @@ void HelpScreen::startEditing()
         return;
     }
     editing_ = true;
-    text_->setReadOnly(false);
+    ui::markReadOnly(text_, false);
     update();
     text_->setFocus();
-    // Towards the end of the text, where an addition goes.
+    // Towards the end of the text, where an addition goes; on the last page
+    // the cursor stands at the very end.
     for (int i = 0; i < 3; ++i)
         QCoreApplication::postEvent(text_, new QKeyEvent(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier));
+    QMetaObject::invokeMethod(
+        text_,
+        [t = text_] {
+            const QScrollBar* bar = t->verticalScrollBar();
+            if (bar->value() >= bar->maximum()) t->moveCursor(QTextCursor::End);
+        },
+        Qt::QueuedConnection);
 }
 
 bool HelpScreen::eventFilter(QObject* watched, QEvent* event)
@@ -148,38 +155,15 @@ void HelpScreen::writeText()
     // A topic without a row gets one with the first text worth keeping.
     if (rowId_ == 0 && typed.trimmed().isEmpty()) return;
 
-    data::Database& db = *ctx().db;
-    data::Table t(db, kTable);
-    qint64 id = 0;
-    bool ok = false;
-    {
-        data::Transaction tx(db);
-        ok = tx.ok();
-        if (ok && rowId_ != 0 && t.byId(rowId_)) id = rowId_;
-        if (ok && id == 0) {
-            // Another station may have added the topic meanwhile.
-            if (const auto row = t.first(QStringLiteral("trim(topic)=?"), {topic_}, QStringLiteral("id")))
-                id = row->id();
-        }
-        data::Record r = t.blank();
-        r.setText(QStringLiteral("details"), typed);
-        if (ok) {
-            if (id != 0) {
-                ok = t.updateFields(id, {QStringLiteral("details")}, r);
-            } else {
-                r.setText(QStringLiteral("topic"), topic_);
-                ok = t.insert(r);
-                id = r.id();
-            }
-        }
-        if (ok) ok = tx.commit();
-    }  // rolled back here unless committed, before any message holds the screen
-    if (!ok) {
+    const qint64 id = saveHelpText(*ctx().db, topic_, rowId_, typed);
+    if (id == 0) {
         // Told once for this text; a later change is tried again.
         failed_ = true;
         failedText_ = typed;
         if (ctx().interaction)
-            ctx().interaction->tell(kTitle, QStringLiteral("The help text could not be saved: ") + db.lastError().userMessage(),
+            ctx().interaction->tell(kTitle,
+                                    QStringLiteral("The help text could not be saved: ") +
+                                        ctx().db->lastError().userMessage(),
                                     ui::Icon::Stop);
         return;
     }

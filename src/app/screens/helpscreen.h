@@ -28,8 +28,9 @@ public:
     // "Add Your Own Help Text".
     void startEditing();
 
+    void aboutToRun() override;
+
 protected:
-    void activated() override;
     void closing() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent*) override;

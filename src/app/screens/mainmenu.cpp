@@ -106,7 +106,10 @@ ui::SmButt* MainMenu::addButton(const QString& caption, int row, void (MainMenu:
     b->setButtCaption(caption);
     b->setFontBold(false);
     b->init();
-    connect(b, &ui::SmButt::clicked, this, action);
+    connect(b, &ui::SmButt::clicked, this, [this, caption, action] {
+        pressed_ = caption;
+        (this->*action)();
+    });
     return b;
 }
 
@@ -117,32 +120,38 @@ void MainMenu::scores()
     ctx().state->set(QStringLiteral("xrodnum"), 0);
     ctx().state->set(QStringLiteral("ground"),
                      QStringList{QStringLiteral("1st Go"), QStringLiteral("2nd Go"), QStringLiteral("Short")});
-    openChild(QStringLiteral("scores1"));
+    open(QStringLiteral("scores1"));
 }
 
-void MainMenu::members() { openChild(QStringLiteral("rider1")); }
+void MainMenu::members() { open(QStringLiteral("rider1")); }
 
-void MainMenu::rodeos() { openChild(QStringLiteral("rodeo1")); }
+void MainMenu::rodeos() { open(QStringLiteral("rodeo1")); }
 
-void MainMenu::reports() { openChild(QStringLiteral("reports"), true); }
+void MainMenu::reports() { open(QStringLiteral("reports"), true); }
 
 void MainMenu::draw()
 {
     ctx().state->set(QStringLiteral("xrodnum"), 0);
     ctx().state->set(QStringLiteral("xperfname"), QStringLiteral(" "));
     ctx().state->set(QStringLiteral("xevent"), QStringLiteral(" "));
-    openChild(QStringLiteral("drchoice"));
+    open(QStringLiteral("drchoice"));
 }
 
-void MainMenu::utilities() { openChild(QStringLiteral("util1"), true); }
+void MainMenu::utilities() { open(QStringLiteral("util1"), true); }
 
 void MainMenu::stockEntry()
 {
     ctx().state->set(QStringLiteral("xrodnum"), 0);
-    openChild(QStringLiteral("rentry"));
+    open(QStringLiteral("rentry"));
 }
 
-void MainMenu::about() { openChild(QStringLiteral("info")); }
+void MainMenu::about()
+{
+    pressed_ = QStringLiteral("About");
+    open(QStringLiteral("info"));
+}
+
+void MainMenu::open(const QString& screen, bool hideSelf) { openChild(screen, hideSelf, pressed_); }
 
 void MainMenu::exitProgram()
 {

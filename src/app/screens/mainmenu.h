@@ -29,6 +29,10 @@ private:
     void stockEntry();
     void about();
     void exitProgram();
+    // Opens a screen, named in a message by the caption of the button pressed.
+    void open(const QString& screen, bool hideSelf = false);
+
+    QString pressed_;
 };
 
 // The About screen: program information over the textured background.

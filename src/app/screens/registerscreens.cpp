@@ -7,12 +7,8 @@ namespace app {
 
 void registerScreens(ui::ScreenRegistry& registry)
 {
-    registry.add(QStringLiteral("qvmain"), [](const ui::AppContext& ctx, QWidget* parent) {
-        return std::make_unique<MainMenu>(ctx, parent);
-    });
-    registry.add(QStringLiteral("info"), [](const ui::AppContext& ctx, QWidget* parent) {
-        return std::make_unique<AboutScreen>(ctx, parent);
-    });
+    registry.add<MainMenu>(QStringLiteral("qvmain"));
+    registry.add<AboutScreen>(QStringLiteral("info"));
 }
 
 }  // namespace app

@@ -112,12 +112,15 @@ void UtilityMenu::addButton(const QString& caption, std::function<void()> action
     b->setButtCaption(caption);
     b->setFontBold(false);
     b->init();
-    connect(b, &ui::SmButt::clicked, this, std::move(action));
+    connect(b, &ui::SmButt::clicked, this, [this, caption, action = std::move(action)] {
+        pressed_ = caption;
+        action();
+    });
     buttons_.insert(caption, b);
     order_ << caption;
 }
 
-void UtilityMenu::open(const QString& screen, bool hideSelf) { openChild(screen, hideSelf); }
+void UtilityMenu::open(const QString& screen, bool hideSelf) { openChild(screen, hideSelf, pressed_); }
 
 void UtilityMenu::closeAllTables()
 {

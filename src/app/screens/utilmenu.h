@@ -46,6 +46,7 @@ private:
     ui::HotKeys::Handle altF1_ = 0;
     QHash<QString, ui::SmButt*> buttons_;
     QStringList order_;
+    QString pressed_;  // the caption of the button pressed last
 };
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "ui/action.h"
 #include "ui/buttons.h"
 #include "ui/dateedit.h"
+#include "ui/formbinder.h"
 #include "ui/interaction.h"
 #include "ui/maskededit.h"
 #include "ui/optiongroup.h"
@@ -79,8 +80,7 @@ FeeScreen::FeeScreen(const ui::AppContext& ctx, QWidget* parent)
     auto* form = new QFormLayout;
     total_ = new ui::MoneyEdit(QStringLiteral("9,999.99"), this);
     total_->setObjectName(QStringLiteral("totdue"));
-    total_->setReadOnly(true);
-    total_->setFocusPolicy(Qt::NoFocus);
+    ui::markReadOnly(total_);
     paid_ = new ui::MoneyEdit(QStringLiteral("9,999.99"), this);
     paid_->setObjectName(QStringLiteral("amtpaid"));
     check_ = new ui::MaskedEdit(QStringLiteral("9999999"), this);

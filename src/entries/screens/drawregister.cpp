@@ -11,21 +11,11 @@ namespace entries {
 
 void registerDrawScreens(ui::ScreenRegistry& registry)
 {
-    registry.add(QStringLiteral("drchoice"), [](const ui::AppContext& ctx, QWidget* parent) {
-        return std::make_unique<DrawChoice>(ctx, parent);
-    });
-    registry.add(QStringLiteral("draw1"), [](const ui::AppContext& ctx, QWidget* parent) {
-        return std::make_unique<EventDraw>(ctx, parent);
-    });
-    registry.add(QStringLiteral("draw2"), [](const ui::AppContext& ctx, QWidget* parent) {
-        return std::make_unique<StockDraw>(ctx, parent);
-    });
-    registry.add(QStringLiteral("rentry"), [](const ui::AppContext& ctx, QWidget* parent) {
-        return std::make_unique<StockEntry>(ctx, parent);
-    });
-    registry.add(QStringLiteral("stcopy"), [](const ui::AppContext& ctx, QWidget* parent) {
-        return std::make_unique<StockCopy>(ctx, parent);
-    });
+    registry.add<DrawChoice>(QStringLiteral("drchoice"));
+    registry.add<EventDraw>(QStringLiteral("draw1"));
+    registry.add<StockDraw>(QStringLiteral("draw2"));
+    registry.add<StockEntry>(QStringLiteral("rentry"));
+    registry.add<StockCopy>(QStringLiteral("stcopy"));
 }
 
 }  // namespace entries

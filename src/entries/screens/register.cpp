@@ -8,18 +8,9 @@
 
 namespace entries {
 
-namespace {
-template <class S>
-void add(ui::ScreenRegistry& registry, const char* name)
-{
-    registry.add(QString::fromLatin1(name),
-                 [](const ui::AppContext& ctx, QWidget* parent) { return std::make_unique<S>(ctx, parent); });
-}
-}  // namespace
-
 void registerScreens(ui::ScreenRegistry& registry)
 {
-    add<EntriesList>(registry, "scores1");
+    registry.add<EntriesList>(QStringLiteral("scores1"));
     // The season totals are held shared while the entry screen is open, so the
     // calculation, which needs them to itself, cannot start meanwhile.
     registry.add(QStringLiteral("scores2"), [](const ui::AppContext& ctx, QWidget* parent) -> std::unique_ptr<ui::Screen> {
@@ -37,12 +28,12 @@ void registerScreens(ui::ScreenRegistry& registry)
         screen->keepSeasonHold(std::move(hold));
         return screen;
     });
-    add<FeeScreen>(registry, "feescore");
-    add<TeamPosition>(registry, "teamsel");
-    add<TeamPartner>(registry, "tpos1");
-    add<QuickAdd>(registry, "qrider");
-    add<PerformanceDisplay>(registry, "rperfdisp");
-    add<MemberNotes>(registry, "rnotes");
+    registry.add<FeeScreen>(QStringLiteral("feescore"));
+    registry.add<TeamPosition>(QStringLiteral("teamsel"));
+    registry.add<TeamPartner>(QStringLiteral("tpos1"));
+    registry.add<QuickAdd>(QStringLiteral("qrider"));
+    registry.add<PerformanceDisplay>(QStringLiteral("rperfdisp"));
+    registry.add<MemberNotes>(QStringLiteral("rnotes"));
 }
 
 }  // namespace entries

@@ -9,15 +9,9 @@ namespace finals {
 
 void registerScreens(ui::ScreenRegistry& registry)
 {
-    registry.add(QStringLiteral("calcseason"), [](const ui::AppContext& ctx, QWidget* parent) {
-        return std::make_unique<SeasonPointsScreen>(ctx, parent);
-    });
-    registry.add(QStringLiteral("natdata"), [](const ui::AppContext& ctx, QWidget* parent) {
-        return std::make_unique<NationalMembersScreen>(ctx, parent);
-    });
-    registry.add(QStringLiteral("natrpt"), [](const ui::AppContext& ctx, QWidget* parent) {
-        return std::make_unique<NationalsReportScreen>(ctx, parent);
-    });
+    registry.add<SeasonPointsScreen>(QStringLiteral("calcseason"));
+    registry.add<NationalMembersScreen>(QStringLiteral("natdata"));
+    registry.add<NationalsReportScreen>(QStringLiteral("natrpt"));
 }
 
 }  // namespace finals

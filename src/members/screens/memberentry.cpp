@@ -22,6 +22,7 @@
 #include "members/screens/screencopy.h"
 #include "ui/dateedit.h"
 #include "ui/fieldcheck.h"
+#include "ui/formbinder.h"
 #include "ui/interaction.h"
 #include "ui/maskededit.h"
 #include "ui/optiongroup.h"
@@ -152,7 +153,10 @@ QCheckBox* MembershipScreen::flagBox(const QString& field, const QString& text)
 
 void MembershipScreen::build()
 {
+    // Laid out to fit a 1024x768 display with its title bar.
     auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(4, 4, 4, 4);
+    root->setSpacing(4);
     auto* columns = new QHBoxLayout;
     root->addLayout(columns);
 
@@ -169,6 +173,8 @@ void MembershipScreen::build()
     auto section = [&](const QString& title) {
         auto* g = new QGroupBox(title, this);
         auto* grid = new QGridLayout(g);
+        grid->setVerticalSpacing(3);
+        grid->setContentsMargins(6, 4, 6, 4);
         columns->addWidget(g, 1);
         return grid;
     };
@@ -213,8 +219,7 @@ void MembershipScreen::build()
         h->setContentsMargins(0, 0, 0, 0);
         refYear_ = new QLineEdit(line);
         refYear_->setObjectName(QStringLiteral("refyear"));
-        refYear_->setReadOnly(true);
-        refYear_->setFocusPolicy(Qt::NoFocus);
+        ui::markReadOnly(refYear_);
         refYear_->setMaximumWidth(60);
         h->addWidget(refYear_);
         ui::MaskedEdit* age = maskedField(QStringLiteral("age"), QStringLiteral("99"));
@@ -272,7 +277,7 @@ void MembershipScreen::build()
     row(membership, QStringLiteral("Region/District"), maskedField(QStringLiteral("region"), QStringLiteral("99")));
     {
         ui::MaskedEdit* ropinst = textField(QStringLiteral("ropinst"), 2, true);
-        ropinst->setReadOnly(true);
+        ui::markReadOnly(ropinst);
         row(membership, QStringLiteral("Member of what state"), required(ropinst));
     }
     clss_ = new ui::OptionGroup({QStringLiteral("HS"), QStringLiteral("JH")}, Qt::Horizontal, this);
@@ -285,12 +290,11 @@ void MembershipScreen::build()
     plenz_->setObjectName(QStringLiteral("plenz_yrs"));
     connect(plenz_, &ui::OptionGroup::chosen, this,
             [this](int i) { copy_.setInteger(QStringLiteral("plenz_yrs"), i + 1); });
-    row(membership, QStringLiteral("Years in Assoc. (include current year):"), plenz_);
+    row(membership, QStringLiteral("Years in Assoc.\n(include current year):"), plenz_);
     row(membership, QStringLiteral("Years in JH?"), maskedField(QStringLiteral("jhyrs"), QStringLiteral("9")));
     {
         ui::MaskedEdit* rid = maskedField(QStringLiteral("ridnum"), QStringLiteral("999999"));
-        rid->setReadOnly(true);
-        rid->setFocusPolicy(Qt::NoFocus);
+        ui::markReadOnly(rid);
         row(membership, QStringLiteral("Internal Membership #:"), rid);
     }
     membership->setRowStretch(membership->rowCount(), 1);
@@ -326,6 +330,8 @@ void MembershipScreen::build()
         positionLabel_ = caption(QStringLiteral("If not a member, select position:"), this);
         positionList_ = new QComboBox(this);
         positionList_->setObjectName(QStringLiteral("positions"));
+        positionList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        positionList_->setMinimumContentsLength(12);
         for (const auto& p : positions_) positionList_->addItem(p.position);
         positionList_->setCurrentIndex(-1);
         connect(positionList_, &QComboBox::activated, this, [this](int i) {
@@ -335,8 +341,7 @@ void MembershipScreen::build()
         });
         titleBox_ = new QLineEdit(this);
         titleBox_->setObjectName(QStringLiteral("title"));
-        titleBox_->setReadOnly(true);
-        titleBox_->setFocusPolicy(Qt::NoFocus);
+        ui::markReadOnly(titleBox_);
         const int r = school->rowCount();
         school->addWidget(positionLabel_, r, 0, 1, 2);
         school->addWidget(positionList_, r + 1, 0);
@@ -360,11 +365,13 @@ void MembershipScreen::build()
     // Events and sponsor teams, skipped by the Tab key.
     auto* events = new QGroupBox(QStringLiteral("Events"), this);
     auto* eg = new QGridLayout(events);
+    eg->setVerticalSpacing(2);
+    eg->setContentsMargins(6, 2, 6, 2);
     int n = 0;
     for (const auto& f : kFlags) {
         QCheckBox* b = flagBox(QString::fromLatin1(f.field), QString::fromLatin1(f.caption));
         b->setFocusPolicy(Qt::ClickFocus);
-        eg->addWidget(b, n % 6, n / 6);
+        eg->addWidget(b, n % 5, n / 5);
         ++n;
     }
     root->addWidget(events);
@@ -381,6 +388,7 @@ void MembershipScreen::build()
     bottom->addWidget(saveBtn);
     bottom->addWidget(exitBtn);
     root->addLayout(bottom);
+    resize(990, 690);
 }
 
 // Every field from the copy, quietly (no field writes back while it is filled).

@@ -8,14 +8,8 @@ namespace members {
 
 void registerScreens(ui::ScreenRegistry& registry)
 {
-    registry.add(QStringLiteral("rider1"),
-                 [](const ui::AppContext& ctx, QWidget* parent) -> std::unique_ptr<ui::Screen> {
-                     return std::make_unique<MemberListScreen>(ctx, parent);
-                 });
-    registry.add(QStringLiteral("rider4"),
-                 [](const ui::AppContext& ctx, QWidget* parent) -> std::unique_ptr<ui::Screen> {
-                     return std::make_unique<MembershipScreen>(ctx, parent);
-                 });
+    registry.add<MemberListScreen>(QStringLiteral("rider1"));
+    registry.add<MembershipScreen>(QStringLiteral("rider4"));
 }
 
 }  // namespace members

@@ -121,6 +121,9 @@ CheckRegister::CheckRegister(const ui::AppContext& ctx, QWidget* parent)
 
     listButtons_ = new QWidget(this);
     auto* lb = new QHBoxLayout(listButtons_);
+    // Eight buttons side by side within 1000 px.
+    lb->setContentsMargins(0, 0, 0, 0);
+    lb->setSpacing(4);
     auto addList = [&](const QString& caption, std::function<void()> action) {
         ui::SmButt* b = smallButton(caption, listButtons_);
         connect(b, &ui::SmButt::clicked, this, std::move(action));

@@ -10,18 +10,10 @@ namespace reports {
 
 void registerCheckScreens(ui::ScreenRegistry& registry)
 {
-    registry.add(QStringLiteral("chkreg"), [](const ui::AppContext& ctx, QWidget* parent) {
-        return std::make_unique<CheckRegister>(ctx, parent);
-    });
-    registry.add(QStringLiteral("chkreg1"), [](const ui::AppContext& ctx, QWidget* parent) {
-        return std::make_unique<CheckGeneration>(ctx, parent);
-    });
-    registry.add(QStringLiteral("chkprint"), [](const ui::AppContext& ctx, QWidget* parent) {
-        return std::make_unique<CheckPrinting>(ctx, parent);
-    });
-    registry.add(QStringLiteral("chkrpt1"), [](const ui::AppContext& ctx, QWidget* parent) {
-        return std::make_unique<CheckRegisterReports>(ctx, parent);
-    });
+    registry.add<CheckRegister>(QStringLiteral("chkreg"));
+    registry.add<CheckGeneration>(QStringLiteral("chkreg1"));
+    registry.add<CheckPrinting>(QStringLiteral("chkprint"));
+    registry.add<CheckRegisterReports>(QStringLiteral("chkrpt1"));
 }
 
 }  // namespace reports

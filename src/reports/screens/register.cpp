@@ -15,32 +15,22 @@
 
 namespace reports {
 
-namespace {
-
-template <class S>
-void add(ui::ScreenRegistry& registry, const char* name)
-{
-    registry.add(QString::fromLatin1(name), [](const ui::AppContext& ctx, QWidget* parent) { return std::make_unique<S>(ctx, parent); });
-}
-
-}  // namespace
-
 void registerScreens(ui::ScreenRegistry& registry)
 {
-    add<ReportsMenu>(registry, "reports");
-    add<LabelsScreen>(registry, "labrpt1");
-    add<MemberListScreen>(registry, "memlist");
-    add<JudgeSheetScreen>(registry, "judgerpt");
-    add<ProgramScreen>(registry, "prgrpt1");
-    add<ScoresByRodeoScreen>(registry, "rodrpt1");
-    add<OrphansScreen>(registry, "payrpt1");
-    add<TopEventScreen>(registry, "top14");
-    add<FeesScreen>(registry, "feerpt");
-    add<StandingsScreen>(registry, "indevrpt1");
-    add<AllAroundScreen>(registry, "mfrpt");
-    add<IndividualScoresScreen>(registry, "indstat");
-    add<SidePotScreen>(registry, "spot");
-    add<TicketsScreen>(registry, "tktrpt");
+    registry.add<ReportsMenu>(QStringLiteral("reports"));
+    registry.add<LabelsScreen>(QStringLiteral("labrpt1"));
+    registry.add<MemberListScreen>(QStringLiteral("memlist"));
+    registry.add<JudgeSheetScreen>(QStringLiteral("judgerpt"));
+    registry.add<ProgramScreen>(QStringLiteral("prgrpt1"));
+    registry.add<ScoresByRodeoScreen>(QStringLiteral("rodrpt1"));
+    registry.add<OrphansScreen>(QStringLiteral("payrpt1"));
+    registry.add<TopEventScreen>(QStringLiteral("top14"));
+    registry.add<FeesScreen>(QStringLiteral("feerpt"));
+    registry.add<StandingsScreen>(QStringLiteral("indevrpt1"));
+    registry.add<AllAroundScreen>(QStringLiteral("mfrpt"));
+    registry.add<IndividualScoresScreen>(QStringLiteral("indstat"));
+    registry.add<SidePotScreen>(QStringLiteral("spot"));
+    registry.add<TicketsScreen>(QStringLiteral("tktrpt"));
 }
 
 }  // namespace reports

@@ -1,6 +1,7 @@
 #include "rodeos/screens/entcopy.h"
 
 #include "data/appstate.h"
+#include "data/clock.h"
 #include "data/table.h"
 #include "rodeos/copies.h"
 #include "ui/buttons.h"
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace rodeos {
@@ -116,7 +116,7 @@ void EntCopyScreen::copy()
     }
     copyButton_->setEnabled(false);
     cancelButton_->setEnabled(false);
-    QTimer::singleShot(static_cast<int>(1000 * pauseScale_), this, [this, o] {
+    ctx().clock->after(1000, this, [this, o] {
         ctx().interaction->timed(o.message, o.seconds, o.bell);
         closeScreen();
     });

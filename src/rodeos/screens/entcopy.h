@@ -26,8 +26,6 @@ public:
 
     void aboutToRun() override;
 
-    // The pause before the closing message is multiplied by this (1 = 1 second).
-    void setPauseScale(double s) { pauseScale_ = s; }
     QComboBox* targets() const { return targets_; }
     // Makes the rodeo at `index` of the list the target, as a pick does.
     void pick(int index);
@@ -45,7 +43,6 @@ private:
     ui::SmButt* cancelButton_ = nullptr;
     QList<data::Record> rodeos_;
     std::optional<data::Record> target_;
-    double pauseScale_ = 1.0;
 };
 
 }  // namespace rodeos

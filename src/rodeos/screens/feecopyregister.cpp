@@ -9,15 +9,9 @@ namespace rodeos {
 
 void registerFeeAndCopyScreens(ui::ScreenRegistry& registry)
 {
-    registry.add(QStringLiteral("fees"), [](const ui::AppContext& ctx, QWidget* parent) {
-        return std::make_unique<FeesScreen>(ctx, parent);
-    });
-    registry.add(QStringLiteral("rodcopy"), [](const ui::AppContext& ctx, QWidget* parent) {
-        return std::make_unique<RodCopyScreen>(ctx, parent);
-    });
-    registry.add(QStringLiteral("entcopy"), [](const ui::AppContext& ctx, QWidget* parent) {
-        return std::make_unique<EntCopyScreen>(ctx, parent);
-    });
+    registry.add<FeesScreen>(QStringLiteral("fees"));
+    registry.add<RodCopyScreen>(QStringLiteral("rodcopy"));
+    registry.add<EntCopyScreen>(QStringLiteral("entcopy"));
 }
 
 }  // namespace rodeos

@@ -5,6 +5,7 @@
 #include "data/tableuse.h"
 #include "data/view.h"
 #include "rodeos/fees.h"
+#include "ui/formbinder.h"
 #include "ui/interaction.h"
 #include "ui/listscreen.h"
 #include "ui/maskededit.h"
@@ -100,8 +101,7 @@ FeesScreen::FeesScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(
             e->setSelectOnEntry(true);
             connect(e, &QLineEdit::textEdited, this, [this, name] { writeField(name); });
         } else {
-            e->setReadOnly(true);
-            e->setFocusPolicy(Qt::NoFocus);  // skipped by Tab
+            ui::markReadOnly(e);  // skipped by Tab
             e->setAllowNegative(true);
         }
         return e;
@@ -121,8 +121,7 @@ FeesScreen::FeesScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(
     auto* assocRow = new QHBoxLayout;
     assocShown_ = new ui::MoneyEdit(QStringLiteral("99.9"), this);
     assocShown_->setObjectName(QStringLiteral("assocfee"));
-    assocShown_->setReadOnly(true);
-    assocShown_->setFocusPolicy(Qt::NoFocus);
+    ui::markReadOnly(assocShown_);
     assocShown_->setMaximumWidth(60);
     assocRow->addWidget(assocShown_);
     assocRow->addWidget(makeField(QStringLiteral("apcent"), QStringLiteral("999.99"), false));

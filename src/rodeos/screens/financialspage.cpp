@@ -6,6 +6,7 @@
 #include "rodeos/screens/columns.h"
 #include "ui/buttons.h"
 #include "ui/dateedit.h"
+#include "ui/formbinder.h"
 #include "ui/interaction.h"
 #include "ui/listscreen.h"
 #include "ui/maskededit.h"
@@ -39,8 +40,7 @@ ui::MoneyEdit* totalField(const QString& name, QWidget* parent)
     auto* e = new ui::MoneyEdit(QStringLiteral("999,999.99"), parent);
     e->setObjectName(name);
     e->setAllowNegative(true);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
+    ui::markReadOnly(e);
     e->setMaximumWidth(110);
     return e;
 }

@@ -6,6 +6,7 @@
 #include "rodeos/screens/columns.h"
 #include "rodeos/stats.h"
 #include "ui/dateedit.h"
+#include "ui/formbinder.h"
 #include "ui/interaction.h"
 #include "ui/listscreen.h"
 #include "ui/maskededit.h"
@@ -29,10 +30,10 @@ QList<ui::ColumnSpec> statsColumns()
     using Show = ui::ColumnSpec::Show;
     return {
         column(QStringLiteral("Event"), QStringLiteral("event"), 150, Show::Auto),
-        column(QStringLiteral("Count"), QStringLiteral("rcount"), 55, Show::Number),
-        column(QStringLiteral("Fee $"), QStringLiteral("feeamt"), 85, Show::Money),
-        column(QStringLiteral("Added $"), QStringLiteral("addoll"), 85, Show::Money),
-        column(QStringLiteral("Prize $"), QStringLiteral("prizeamt"), 85, Show::Money),
+        column(QStringLiteral("Count"), QStringLiteral("rcount"), 50, Show::Number),
+        column(QStringLiteral("Fee $"), QStringLiteral("feeamt"), 80, Show::Money),
+        column(QStringLiteral("Added $"), QStringLiteral("addoll"), 80, Show::Money),
+        column(QStringLiteral("Prize $"), QStringLiteral("prizeamt"), 80, Show::Money),
     };
 }
 
@@ -47,8 +48,7 @@ ui::MoneyEdit* number(const QString& mask, const QString& field, QWidget* parent
 
 void makeReadOnly(QLineEdit* e)
 {
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
+    ui::markReadOnly(e);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "rodeos/screens/payoutpage.h"
 
+#include "ui/formbinder.h"
 #include "ui/interaction.h"
 #include "ui/maskededit.h"
 #include "ui/picbuttons.h"
@@ -59,7 +60,9 @@ PayoutPage::PayoutPage(const ui::AppContext& ctx, RodeoEditorState& state, QWidg
     : RodeoPage(ctx, state, parent)
 {
     setObjectName(QStringLiteral("payoutPage"));
+    // Close rows, so the editor fits a 1024x768 display.
     auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(4);
     auto* top = new QHBoxLayout;
     outer->addLayout(top);
 
@@ -79,18 +82,22 @@ PayoutPage::PayoutPage(const ui::AppContext& ctx, RodeoEditorState& state, QWidg
         g->setVerticalSpacing(2);
         g->addWidget(heading(QString::fromLatin1(t.picture), QString::fromLatin1(t.text),
                              QString::fromLatin1(t.name) + QStringLiteral("Heading"), box),
-                     0, 0, 1, 4);
+                     0, 0, 1, 9);
+        // Bands 1 to 5, then 6 to 10 beside them.
         for (int k = 1; k <= 10; ++k) {
-            g->addWidget(number(k, QStringLiteral("%1Band%2").arg(QString::fromLatin1(t.name)).arg(k), box), k, 0);
+            const int r = k <= 5 ? k : k - 5;
+            const int c = k <= 5 ? 0 : 5;
+            g->addWidget(number(k, QStringLiteral("%1Band%2").arg(QString::fromLatin1(t.name)).arg(k), box), r, c);
             const int lower = 2 * k - 1;
-            g->addWidget(makeField(bandField(t.level1, lower), QStringLiteral("999"), false, box), k, 1);
+            g->addWidget(makeField(bandField(t.level1, lower), QStringLiteral("999"), false, box), r, c + 1);
             if (k <= 9) {
-                g->addWidget(new QLabel(QStringLiteral("-"), box), k, 2);
-                g->addWidget(makeField(bandField(t.level1, lower + 1), QStringLiteral("999"), true, box), k, 3);
+                g->addWidget(new QLabel(QStringLiteral("-"), box), r, c + 2);
+                g->addWidget(makeField(bandField(t.level1, lower + 1), QStringLiteral("999"), true, box), r, c + 3);
             } else {
-                g->addWidget(new QLabel(QStringLiteral("+"), box), k, 2);
+                g->addWidget(new QLabel(QStringLiteral("+"), box), r, c + 2);
             }
         }
+        g->setColumnMinimumWidth(4, 12);
         top->addWidget(box);
     }
 
@@ -152,8 +159,7 @@ ui::MoneyEdit* PayoutPage::makeField(const QString& name, const QString& mask, b
     fields_.insert(name, e);
     if (!typed) {
         // Shown only; a computed split may fall below zero.
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
+        ui::markReadOnly(e);
         e->setAllowNegative(true);
         return e;
     }

@@ -6,6 +6,7 @@
 #include "rodeos/performances.h"
 #include "rodeos/screens/columns.h"
 #include "ui/buttons.h"
+#include "ui/formbinder.h"
 #include "ui/interaction.h"
 #include "ui/listscreen.h"
 #include "ui/maskededit.h"
@@ -86,9 +87,14 @@ PerformancesPage::PerformancesPage(const ui::AppContext& ctx, RodeoEditorState& 
     ridmax_->setSelectOnEntry(true);
     ridcurr_ = new ui::MoneyEdit(QStringLiteral("999"), entryPanel_);
     ridcurr_->setObjectName(QStringLiteral("ridcurr"));
-    ridcurr_->setReadOnly(true);
-    ridcurr_->setFocusPolicy(Qt::NoFocus);
+    ui::markReadOnly(ridcurr_);
     for (QWidget* w : std::initializer_list<QWidget*>{tstart_, perfdur_, ridmax_, ridcurr_}) w->setMaximumWidth(80);
+    // The drop-downs as wide as the names they hold.
+    if (const data::TableDef* perf = data::findTable(QStringLiteral("rodsess"))) {
+        for (QComboBox* c : {perfname_, event_})
+            if (const data::FieldDef* f = perf->field(c->objectName())) ui::sizeToField(c, f->width);
+    }
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     form->addRow(QStringLiteral("Performance Name:"), perfname_);
     form->addRow(QStringLiteral("Event:"), event_);
     form->addRow(QStringLiteral("Start Time:"), tstart_);

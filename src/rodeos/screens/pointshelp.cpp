@@ -154,9 +154,7 @@ void PointsHelp::paintEvent(QPaintEvent*)
 
 void registerPointsHelp(ui::ScreenRegistry& registry)
 {
-    registry.add(QStringLiteral("hlp1"), [](const ui::AppContext& ctx, QWidget* parent) {
-        return std::make_unique<PointsHelp>(ctx, parent);
-    });
+    registry.add<PointsHelp>(QStringLiteral("hlp1"));
 }
 
 }  // namespace rodeos

@@ -9,15 +9,9 @@ namespace rodeos {
 
 void registerScreens(ui::ScreenRegistry& registry)
 {
-    registry.add(QStringLiteral("rodeo1"), [](const ui::AppContext& ctx, QWidget* parent) {
-        return std::make_unique<RodeoList>(ctx, parent);
-    });
-    registry.add(QStringLiteral("rodeo4"), [](const ui::AppContext& ctx, QWidget* parent) {
-        return std::make_unique<RodeoEditor>(ctx, parent);
-    });
-    registry.add(QStringLiteral("finitems"), [](const ui::AppContext& ctx, QWidget* parent) {
-        return std::make_unique<FinItems>(ctx, parent);
-    });
+    registry.add<RodeoList>(QStringLiteral("rodeo1"));
+    registry.add<RodeoEditor>(QStringLiteral("rodeo4"));
+    registry.add<FinItems>(QStringLiteral("finitems"));
 }
 
 }  // namespace rodeos

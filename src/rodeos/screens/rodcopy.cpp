@@ -1,6 +1,7 @@
 #include "rodeos/screens/rodcopy.h"
 
 #include "data/appstate.h"
+#include "data/clock.h"
 #include "rodeos/copies.h"
 #include "ui/buttons.h"
 #include "ui/interaction.h"
@@ -11,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace rodeos {
@@ -89,9 +89,9 @@ void RodCopyScreen::copy()
     copied_ = r.rodnum;
     showStatus(r.status.value(0, kRodeoDataCopied));
     // The first text stays for the copy's two pauses, the last one for two seconds.
-    QTimer::singleShot(pause(2000), this, [this, last = r.status.value(1, kRodeoCopyComplete)] {
+    ctx().clock->after(2000, this, [this, last = r.status.value(1, kRodeoCopyComplete)] {
         showStatus(last);
-        QTimer::singleShot(pause(2000), this, [this] { closeScreen(); });
+        ctx().clock->after(2000, this, [this] { closeScreen(); });
     });
 }
 

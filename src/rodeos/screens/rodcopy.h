@@ -20,8 +20,6 @@ public:
 
     RodCopyScreen(const ui::AppContext& ctx, QWidget* parent = nullptr);
 
-    // The status line's pauses are multiplied by this (1 = 1, 1 and 2 seconds).
-    void setPauseScale(double s) { pauseScale_ = s; }
     qint64 copiedRodnum() const { return copied_; }
 
 protected:
@@ -30,14 +28,12 @@ protected:
 private:
     void copy();
     void showStatus(const QString& text);
-    int pause(int ms) const { return static_cast<int>(ms * pauseScale_); }
 
     QLineEdit* source_ = nullptr;
     ui::MaskedEdit* newName_ = nullptr;
     QLineEdit* status_ = nullptr;
     ui::SmButt* copyButton_ = nullptr;
     ui::SmButt* cancelButton_ = nullptr;
-    double pauseScale_ = 1.0;
     qint64 copied_ = 0;
 };
 

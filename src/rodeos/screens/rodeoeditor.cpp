@@ -6,39 +6,18 @@
 #include "rodeos/editor.h"
 #include "rodeos/screens/financialspage.h"
 #include "rodeos/screens/generalpage.h"
+#include "rodeos/screens/payoutpage.h"
 #include "rodeos/screens/performancespage.h"
 #include "ui/interaction.h"
 #include "ui/picbuttons.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-#if __has_include("rodeos/screens/payoutpage.h")
-#include "rodeos/screens/payoutpage.h"
-#define RODEOS_HAVE_PAYOUT_PAGE 1
-#endif
 
 namespace rodeos {
 
 namespace {
-
-#ifndef RODEOS_HAVE_PAYOUT_PAGE
-// Stands in for the "Payout Breakdown" page until that page is built.
-class PayoutPlaceholder : public RodeoPage {
-public:
-    PayoutPlaceholder(const ui::AppContext& ctx, RodeoEditorState& state, QWidget* parent)
-        : RodeoPage(ctx, state, parent)
-    {
-        auto* v = new QVBoxLayout(this);
-        v->addWidget(new QLabel(QStringLiteral("Place bands and payout splits"), this), 0, Qt::AlignCenter);
-    }
-    QString helpId() const override { return QStringLiteral("rodeo3-2"); }
-    void activated() override {}
-};
-using PayoutPage = PayoutPlaceholder;
-#endif
 
 // The tables the editor reads through its views and lists.
 const QStringList& editorTables()
@@ -72,6 +51,7 @@ RodeoEditor::RodeoEditor(const ui::AppContext& ctx, QWidget* parent)
     st_.rodfeeview = rodfeeview_.get();
 
     auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(4, 4, 4, 4);
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("pages"));
     general_ = new GeneralPage(ctx, st_, tabs_);

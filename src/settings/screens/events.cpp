@@ -141,9 +141,7 @@ void EventsScreen::payoutLevelRefused(int value)
 
 void registerEventsScreen(ui::ScreenRegistry& registry)
 {
-    registry.add(QStringLiteral("evnt1"), [](const ui::AppContext& ctx, QWidget* parent) {
-        return std::make_unique<EventsScreen>(ctx, parent);
-    });
+    registry.add<EventsScreen>(QStringLiteral("evnt1"));
 }
 
 }  // namespace settings

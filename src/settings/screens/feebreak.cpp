@@ -4,6 +4,7 @@
 #include "data/table.h"
 #include "data/tableuse.h"
 #include "settings/feebreak.h"
+#include "ui/formbinder.h"
 #include "ui/maskededit.h"
 
 #include <QCheckBox>
@@ -159,6 +160,8 @@ FeeBreakdown::FeeBreakdown(const ui::AppContext& ctx, QWidget* parent)
     nsamt_ = new ui::MoneyEdit(QStringLiteral("9,999.99"));
     nsamt_->setObjectName(QStringLiteral("nsamt"));
     addEntryField(QStringLiteral("$ Amt. (non-stock)"), nsamt_);
+    for (QWidget* amount : {static_cast<QWidget*>(amt_), static_cast<QWidget*>(nsamt_)})
+        ui::sizeToField(amount, static_cast<int>(QStringLiteral("9,999.99").size()));
     uamt_ = new QCheckBox(QStringLiteral("Keep $ Amount in Scores Fees?"));
     uamt_->setObjectName(QStringLiteral("uamt"));
     addEntryField(QString(), uamt_);

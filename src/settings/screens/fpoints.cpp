@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/settings.h"
 #include "settings/fieldrules.h"
+#include "ui/formbinder.h"
 #include "ui/interaction.h"
 #include "ui/maskededit.h"
 #include "ui/picbuttons.h"
@@ -51,8 +52,7 @@ FinalsPoints::FinalsPoints(const ui::AppContext& ctx, QWidget* parent)
     }
     total_ = new QLineEdit;
     total_->setObjectName(kFinalsTotalField);
-    total_->setReadOnly(true);
-    total_->setFocusPolicy(Qt::NoFocus);
+    ui::markReadOnly(total_);
     total_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     total_->setText((row ? row->fixed(kFinalsTotalField) : data::Fixed(0, 2)).toString());
     form->addRow(kFinalsTotalCaption, total_);

@@ -9,24 +9,13 @@
 
 namespace settings {
 
-namespace {
-
-template <class S>
-void add(ui::ScreenRegistry& registry, const char* name)
-{
-    registry.add(QString::fromLatin1(name),
-                 [](const ui::AppContext& ctx, QWidget* parent) { return std::make_unique<S>(ctx, parent); });
-}
-
-}  // namespace
-
 void registerSettingsScreens(ui::ScreenRegistry& registry)
 {
-    add<SettingsEditor>(registry, "utfile");
-    add<FinalsPoints>(registry, "fpoints");
-    add<FeeBreakdown>(registry, "feebreak");
-    add<QueryDesigner>(registry, "qdesign");
-    add<QueryDictionary>(registry, "qdict");
+    registry.add<SettingsEditor>(QStringLiteral("utfile"));
+    registry.add<FinalsPoints>(QStringLiteral("fpoints"));
+    registry.add<FeeBreakdown>(QStringLiteral("feebreak"));
+    registry.add<QueryDesigner>(QStringLiteral("qdesign"));
+    registry.add<QueryDictionary>(QStringLiteral("qdict"));
 }
 
 }  // namespace settings

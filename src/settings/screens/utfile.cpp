@@ -5,6 +5,7 @@
 #include "data/settings.h"
 #include "data/tableuse.h"
 #include "settings/fieldrules.h"
+#include "ui/formbinder.h"
 #include "ui/interaction.h"
 #include "ui/maskededit.h"
 #include "ui/picbuttons.h"
@@ -22,7 +23,6 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -78,26 +78,32 @@ SettingsEditor::SettingsEditor(const ui::AppContext& ctx, QWidget* parent)
     grid->addWidget(buildMail(), 2, 0);
     grid->addWidget(buildWeb(), 2, 1);
 
-    auto* buttons = new QHBoxLayout;
+    // The buttons stay in sight below the fields, which scroll where the display is short.
+    auto* buttonRow = new QWidget(this);
+    auto* buttons = new QHBoxLayout(buttonRow);
+    buttons->setContentsMargins(0, 4, 0, 6);
     buttons->addStretch(1);
-    ui::SmButt* finals = smButton(QStringLiteral("Finals Points"), content);
+    ui::SmButt* finals = smButton(QStringLiteral("Finals Points"), buttonRow);
     connect(finals, &ui::SmButt::clicked, this, [this] { openChild(QStringLiteral("fpoints")); });
     buttons->addWidget(finals);
-    ui::SmButt* exit = smButton(QStringLiteral("Exit (saved)"), content);
+    ui::SmButt* exit = smButton(QStringLiteral("Exit (saved)"), buttonRow);
     connect(exit, &ui::SmButt::clicked, this, &SettingsEditor::exitSaved);
     buttons->addWidget(exit);
     buttons->addStretch(1);
-    grid->addLayout(buttons, 3, 0, 1, 2);
 
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(content);
     scroll->setWidgetResizable(true);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
-    // As tall as the content where the screen has room; the scroll bars take over below that.
-    QSize want = content->sizeHint() + QSize(scroll->frameWidth() * 2, scroll->frameWidth() * 2);
+    outer->addWidget(scroll, 1);
+    outer->addWidget(buttonRow);
+    // As tall as the content where the screen has room (at most 1000x720); the
+    // scroll bars take over below that.
+    QSize want = content->sizeHint() + QSize(scroll->frameWidth() * 2, scroll->frameWidth() * 2) +
+                 QSize(0, buttonRow->sizeHint().height());
     want.setWidth(std::max(want.width(), 980));
+    want = want.boundedTo(QSize(1000, 720));
     if (const QScreen* s = QGuiApplication::primaryScreen()) {
         const QSize room = s->availableGeometry().size() - QSize(40, 80);
         want = want.boundedTo(room);
@@ -113,7 +119,7 @@ void SettingsEditor::aboutToRun()
     ui::Screen::aboutToRun();
     if (!holding_) {
         ctx().interaction->tell(caption(), data::dataInUseMessage(), ui::Icon::Stop);
-        QTimer::singleShot(0, this, [this] { closeScreen(); });
+        closeScreen();
     } else if (passwordLost_) {
         ctx().interaction->tell(caption(), lostPasswordMessage(), ui::Icon::Warning);
     }
@@ -140,7 +146,11 @@ QWidget* SettingsEditor::buildAssociation()
     g->addWidget(label(QStringLiteral("City")), row, 0);
     g->addWidget(textBox("rcity"), row, 1);
     g->addWidget(label(QStringLiteral("ST")), row, 2);
-    g->addWidget(textBox("rstate"), row, 3);
+    {
+        ui::MaskedEdit* st = textBox("rstate");
+        ui::sizeToField(st, fieldWidth(QStringLiteral("rstate")));
+        g->addWidget(st, row, 3, Qt::AlignLeft);
+    }
     ++row;
     g->addWidget(label(QStringLiteral("Zipcode")), row, 0);
     g->addWidget(textBox("rzip"), row, 1);

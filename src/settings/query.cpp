@@ -1,0 +1,301 @@
+#include "settings/query.h"
+
+#include "data/table.h"
+
+#include <QDate>
+
+namespace settings {
+
+using data::FieldDef;
+using data::FieldKind;
+
+// ---- The query ----------------------------------------------------------------
+
+QList<QueryOp> queryOps()
+{
+    return {QueryOp::Equals,  QueryOp::NotEqual,       QueryOp::Less,       QueryOp::LessOrEqual,
+            QueryOp::Greater, QueryOp::GreaterOrEqual, QueryOp::BeginsWith, QueryOp::Contains,
+            QueryOp::IsEmpty, QueryOp::NotEmpty};
+}
+
+QString queryOpCaption(QueryOp op)
+{
+    switch (op) {
+    case QueryOp::Equals: return QStringLiteral("equals");
+    case QueryOp::NotEqual: return QStringLiteral("is not");
+    case QueryOp::Less: return QStringLiteral("less than");
+    case QueryOp::LessOrEqual: return QStringLiteral("at most");
+    case QueryOp::Greater: return QStringLiteral("more than");
+    case QueryOp::GreaterOrEqual: return QStringLiteral("at least");
+    case QueryOp::BeginsWith: return QStringLiteral("begins with");
+    case QueryOp::Contains: return QStringLiteral("contains");
+    case QueryOp::IsEmpty: return QStringLiteral("is empty");
+    case QueryOp::NotEmpty: return QStringLiteral("is not empty");
+    }
+    return {};
+}
+
+bool opTakesValue(QueryOp op) { return op != QueryOp::IsEmpty && op != QueryOp::NotEmpty; }
+
+namespace {
+
+bool isSecret(const QString& table, const QString& field)
+{
+    return table == QLatin1String("sysinfo") && field == QLatin1String("ftppass");
+}
+
+bool isTextual(const FieldDef& f) { return f.kind == FieldKind::Text || f.kind == FieldKind::Memo; }
+
+QString likeLiteral(const QString& s)
+{
+    QString out;
+    out.reserve(s.size() + 4);
+    for (QChar c : s) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_')) out += QLatin1Char('\\');
+        out += c;
+    }
+    return out;
+}
+
+// The typed value in the field's stored form, or an error text.
+bool storedValue(const FieldDef& f, const QString& typed, QVariant* out, QString* error)
+{
+    const QString t = typed.trimmed();
+    switch (f.kind) {
+    case FieldKind::Text:
+    case FieldKind::Memo:
+        *out = data::rtrim(typed);
+        return true;
+    case FieldKind::Number: {
+        bool ok = false;
+        const data::Fixed x = data::Fixed::parse(t, f.decimals, &ok);
+        if (!ok) {
+            *error = QStringLiteral("\"%1\" is not a number.").arg(typed);
+            return false;
+        }
+        *out = qint64(x.units());
+        return true;
+    }
+    case FieldKind::Real: {
+        bool ok = false;
+        const double d = t.toDouble(&ok);
+        if (!ok) {
+            *error = QStringLiteral("\"%1\" is not a number.").arg(typed);
+            return false;
+        }
+        *out = d;
+        return true;
+    }
+    case FieldKind::Date: {
+        QDate d = QDate::fromString(t, QStringLiteral("MM/dd/yyyy"));
+        if (!d.isValid()) d = QDate::fromString(t, QStringLiteral("M/d/yyyy"));
+        if (!d.isValid()) d = QDate::fromString(t, Qt::ISODate);
+        if (!d.isValid()) {
+            *error = QStringLiteral("\"%1\" is not a date (MM/DD/YYYY).").arg(typed);
+            return false;
+        }
+        *out = d.toString(Qt::ISODate);
+        return true;
+    }
+    case FieldKind::Logical: {
+        const QString u = t.toUpper();
+        if (u == "T" || u == "Y" || u == "YES" || u == "TRUE" || u == "1" || u == ".T.") {
+            *out = 1;
+            return true;
+        }
+        if (u == "F" || u == "N" || u == "NO" || u == "FALSE" || u == "0" || u == ".F.") {
+            *out = 0;
+            return true;
+        }
+        *error = QStringLiteral("\"%1\" is not Yes or No.").arg(typed);
+        return false;
+    }
+    }
+    return false;
+}
+
+QVariant emptyValue(const FieldDef& f)
+{
+    switch (f.kind) {
+    case FieldKind::Number:
+    case FieldKind::Logical: return qint64(0);
+    case FieldKind::Real: return 0.0;
+    default: return QString(QLatin1String(""));
+    }
+}
+
+}  // namespace
+
+QStringList queryableTables()
+{
+    QStringList names;
+    for (const auto& t : data::allTables()) names << t.name;
+    names.sort();
+    return names;
+}
+
+QStringList queryableFields(const QString& table)
+{
+    QStringList names;
+    const data::TableDef* def = data::findTable(table);
+    if (!def) return names;
+    for (const auto& f : def->fields)
+        if (!isSecret(table, f.name)) names << f.name;
+    return names;
+}
+
+QueryResult runQuery(data::Database& db, const QuerySpec& query)
+{
+    QueryResult r;
+    const data::TableDef* def = data::findTable(query.table);
+    if (!def) {
+        r.error = QStringLiteral("There is no table \"%1\".").arg(query.table);
+        return r;
+    }
+    const QStringList offered = queryableFields(query.table);
+    auto known = [&](const QString& field) { return offered.contains(field); };
+
+    r.columns = query.columns.isEmpty() ? offered : query.columns;
+    for (const QString& c : r.columns) {
+        if (!known(c)) {
+            r.error = QStringLiteral("The table %1 has no column \"%2\".").arg(query.table, c);
+            r.columns.clear();
+            return r;
+        }
+    }
+
+    QStringList where;
+    QVariantList binds;
+    for (const QueryCondition& c : query.conditions) {
+        if (!known(c.field)) {
+            r.error = QStringLiteral("The table %1 has no column \"%2\".").arg(query.table, c.field);
+            r.columns.clear();
+            return r;
+        }
+        const FieldDef& f = *def->field(c.field);
+        const QString col = data::quoteName(f.name);
+        if (c.op == QueryOp::IsEmpty || c.op == QueryOp::NotEmpty) {
+            where << col + (c.op == QueryOp::IsEmpty ? QStringLiteral(" = ?") : QStringLiteral(" <> ?"));
+            binds << emptyValue(f);
+            continue;
+        }
+        if (c.op == QueryOp::BeginsWith || c.op == QueryOp::Contains) {
+            if (!isTextual(f)) {
+                r.error = QStringLiteral("\"%1\" works on text columns only.").arg(queryOpCaption(c.op));
+                r.columns.clear();
+                return r;
+            }
+            // An empty text would match every row; it matches none instead.
+            if (c.value.isEmpty()) {
+                where << QStringLiteral("0");
+                continue;
+            }
+            const QString lit = likeLiteral(c.value);
+            where << col + QStringLiteral(" LIKE ? ESCAPE '\\'");
+            binds << (c.op == QueryOp::BeginsWith ? lit + QLatin1Char('%') : QLatin1Char('%') + lit + QLatin1Char('%'));
+            continue;
+        }
+        QVariant v;
+        QString err;
+        if (!storedValue(f, c.value, &v, &err)) {
+            r.error = err;
+            r.columns.clear();
+            return r;
+        }
+        QString sqlOp;
+        switch (c.op) {
+        case QueryOp::Equals: sqlOp = QStringLiteral(" = ?"); break;
+        case QueryOp::NotEqual: sqlOp = QStringLiteral(" <> ?"); break;
+        case QueryOp::Less: sqlOp = QStringLiteral(" < ?"); break;
+        case QueryOp::LessOrEqual: sqlOp = QStringLiteral(" <= ?"); break;
+        case QueryOp::Greater: sqlOp = QStringLiteral(" > ?"); break;
+        case QueryOp::GreaterOrEqual: sqlOp = QStringLiteral(" >= ?"); break;
+        default: break;
+        }
+        where << col + sqlOp;
+        binds << v;
+    }
+
+    QString orderBy;
+    if (!query.orderField.isEmpty()) {
+        if (!known(query.orderField)) {
+            r.error = QStringLiteral("The table %1 has no column \"%2\".").arg(query.table, query.orderField);
+            r.columns.clear();
+            return r;
+        }
+        orderBy = data::quoteName(query.orderField) + (query.descending ? QStringLiteral(" DESC, id DESC") : QStringLiteral(", id"));
+    } else {
+        orderBy = QStringLiteral("id");
+    }
+
+    data::Table t(db, *def);
+    db.clearError();
+    r.rows = t.select(where.join(QStringLiteral(" AND ")), binds, orderBy);
+    if (db.lastError()) {
+        r.error = db.lastError().userMessage();
+        r.rows.clear();
+    }
+    return r;
+}
+
+// ---- The dictionary ------------------------------------------------------------
+
+bool Dictionary::load()
+{
+    captions_.clear();
+    db_.clearError();
+    data::Table t(db_, QStringLiteral("aadict"));
+    for (const data::Record& r : t.select())
+        captions_.insert(key(r.text("tblname").trimmed(), r.text("fldname").trimmed()), r.text("caption"));
+    return !db_.lastError();
+}
+
+QString Dictionary::stored(const QString& table, const QString& field) const
+{
+    return captions_.value(key(table, field));
+}
+
+QString Dictionary::tableCaption(const QString& table) const
+{
+    const QString c = stored(table).trimmed();
+    return c.isEmpty() ? table : c;
+}
+
+QString Dictionary::fieldCaption(const QString& table, const QString& field) const
+{
+    const QString c = stored(table, field).trimmed();
+    return c.isEmpty() ? field : c;
+}
+
+bool Dictionary::setTableCaption(const QString& table, const QString& caption) { return write(table, {}, caption); }
+
+bool Dictionary::setFieldCaption(const QString& table, const QString& field, const QString& caption)
+{
+    if (field.isEmpty()) return false;
+    return write(table, field, caption);
+}
+
+bool Dictionary::write(const QString& table, const QString& field, const QString& caption)
+{
+    const data::TableDef* def = data::findTable(table);
+    if (!def || (!field.isEmpty() && !def->field(field))) return false;
+    data::Table t(db_, QStringLiteral("aadict"));
+    db_.clearError();
+    std::optional<data::Record> row = t.first(QStringLiteral("tblname = ? AND fldname = ?"), {table, field});
+    if (db_.lastError()) return false;
+    bool ok = true;
+    if (row) {
+        row->setText(QStringLiteral("caption"), caption);
+        ok = t.updateFields(row->id(), {QStringLiteral("caption")}, *row);
+    } else {
+        data::Record r = t.blank();
+        r.setText(QStringLiteral("tblname"), table);
+        r.setText(QStringLiteral("fldname"), field);
+        r.setText(QStringLiteral("caption"), caption);
+        ok = t.insert(r);
+    }
+    if (ok) captions_.insert(key(table, field), data::rtrim(caption).left(40));
+    return ok;
+}
+
+}  // namespace settings
