@@ -46,17 +46,13 @@ ui::MoneyEdit* number(const QString& mask, const QString& field, QWidget* parent
     return e;
 }
 
-void makeReadOnly(QLineEdit* e)
-{
-    ui::markReadOnly(e);
-}
-
 }  // namespace
 
 GeneralPage::GeneralPage(const ui::AppContext& ctx, RodeoEditorState& state, QWidget* parent)
     : RodeoPage(ctx, state, parent)
 {
     setObjectName(QStringLiteral("generalPage"));
+    ui::FieldList bound;
     auto* outer = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
@@ -67,31 +63,26 @@ GeneralPage::GeneralPage(const ui::AppContext& ctx, RodeoEditorState& state, QWi
     auto* head = new QGridLayout;
     left->addLayout(head);
     auto* rodnum = number(QStringLiteral("999999"), QStringLiteral("rodnum"), this);
-    makeReadOnly(rodnum);
-    bindNumber(rodnum, QStringLiteral("rodnum"));
+    bound << ui::BoundField("rodnum").masked(QStringLiteral("999999")).readOnlyField();
     name_ = new ui::MaskedEdit(this);
     name_->setObjectName(QStringLiteral("rname"));
     name_->setWidth(30);
     name_->setToolTip(QStringLiteral("This is just a test..."));
-    bindText(name_, QStringLiteral("rname"));
+    bound << ui::BoundField("rname");
     city_ = new ui::MaskedEdit(this);
     city_->setObjectName(QStringLiteral("rcity"));
     city_->setWidth(20);
-    bindText(city_, QStringLiteral("rcity"));
+    bound << ui::BoundField("rcity");
     date_ = new ui::DateEdit(this);
     date_->setObjectName(QStringLiteral("rdate"));
     date_->setMaximumWidth(110);
-    fields_.insert(QStringLiteral("rdate"), date_);
-    connect(date_, &QLineEdit::textEdited, this, [this] {
-        if (date_->isAcceptable()) st_.copy.setText(QStringLiteral("rdate"), date_->isoValue());
-    });
-    connect(date_, &ui::MaskedEdit::left, this, &GeneralPage::dateLeft);
+    bound << ui::BoundField("rdate");
     head->addWidget(new QLabel(QStringLiteral("Rodeo #:"), this), 0, 0);
     head->addWidget(rodnum, 0, 1);
     head->addWidget(new QLabel(QStringLiteral("Rodeo Name:"), this), 1, 0);
-    head->addWidget(name_, 1, 1, 1, 3);
+    head->addWidget(name_, 1, 1, 1, 3, Qt::AlignLeft);
     head->addWidget(new QLabel(QStringLiteral("City:"), this), 2, 0);
-    head->addWidget(city_, 2, 1);
+    head->addWidget(city_, 2, 1, Qt::AlignLeft);
     head->addWidget(new QLabel(QStringLiteral("Date:"), this), 2, 2);
     head->addWidget(date_, 2, 3);
 
@@ -113,12 +104,11 @@ GeneralPage::GeneralPage(const ui::AppContext& ctx, RodeoEditorState& state, QWi
     for (int k = 0; k < goRounds_.size(); ++k) {
         auto* tick = new QCheckBox(goCaptions[k], rounds);
         tick->setObjectName(goRounds_[k].flag);
-        bindFlag(tick, goRounds_[k].flag);
-        connect(tick, &QCheckBox::clicked, this, [this] { showGoRounds(); });
+        bound << ui::BoundField(goRounds_[k].flag);
         rg->addWidget(tick, k + 1, 0);
         for (int c = 0; c < 3; ++c) {
             auto* e = number(QStringLiteral("999.99"), goRounds_[k].fields[c], rounds);
-            bindNumber(e, goRounds_[k].fields[c]);
+            bound << ui::BoundField(goRounds_[k].fields[c]).masked(QStringLiteral("999.99"));
             // A hidden field keeps its place, so the rows do not shift.
             QSizePolicy sp = e->sizePolicy();
             sp.setRetainSizeWhenHidden(true);
@@ -133,14 +123,14 @@ GeneralPage::GeneralPage(const ui::AppContext& ctx, RodeoEditorState& state, QWi
     left->addLayout(rules);
     auto addNumber = [&](const QString& caption, const QString& mask, const QString& field, int row, int col) {
         auto* e = number(mask, field, this);
-        bindNumber(e, field);
+        bound << ui::BoundField(field).masked(mask);
         rules->addWidget(new QLabel(caption, this), row, col);
         rules->addWidget(e, row, col + 1);
     };
     auto addFlag = [&](const QString& caption, const QString& field, int row, int col) {
         auto* c = new QCheckBox(caption, this);
         c->setObjectName(field);
-        bindFlag(c, field);
+        bound << ui::BoundField(field);
         rules->addWidget(c, row, col, 1, 2);
     };
     addNumber(QStringLiteral("# Of Event Places:"), QStringLiteral("99"), QStringLiteral("evplace"), 0, 0);
@@ -169,9 +159,9 @@ GeneralPage::GeneralPage(const ui::AppContext& ctx, RodeoEditorState& state, QWi
     };
     for (int i = 0; i < totalFields.size(); ++i) {
         const bool count = i < 2;
-        auto* e = number(count ? QStringLiteral("99,999") : QStringLiteral("999,999.99"), totalFields[i].second, this);
-        makeReadOnly(e);
-        fields_.insert(totalFields[i].second, e);
+        const QString mask = count ? QStringLiteral("99,999") : QStringLiteral("999,999.99");
+        auto* e = number(mask, totalFields[i].second, this);
+        bound << ui::BoundField(totalFields[i].second).masked(mask).readOnlyField();
         totals->addWidget(new QLabel(totalFields[i].first, this), 0, i);
         totals->addWidget(e, 1, i);
     }
@@ -193,42 +183,20 @@ GeneralPage::GeneralPage(const ui::AppContext& ctx, RodeoEditorState& state, QWi
     buttons->addWidget(recalc_);
     buttons->addStretch(1);
     buttons->addWidget(help_);
+
+    // Every field writes into the editor's copy as it is typed; "Save" writes the whole copy.
+    binder_ = new ui::FormBinder(this, st_.copy, bound, this);
+    // Name and city as wide as their fields (the binder caps them; left-aligned they would take their hint).
+    for (ui::MaskedEdit* e : {name_, city_}) e->setMinimumWidth(e->maximumWidth());
+    binder_->onLeave(QStringLiteral("rdate"), [this] { dateLeft(); });
+    for (const auto& g : goRounds_) binder_->onEdit(g.flag, [this] { showGoRounds(); });
 }
 
 GeneralPage::~GeneralPage() = default;
 
-void GeneralPage::bindText(ui::MaskedEdit* e, const QString& field)
-{
-    fields_.insert(field, e);
-    connect(e, &QLineEdit::textEdited, this, [this, e, field] { st_.copy.setText(field, e->value()); });
-}
-
-void GeneralPage::bindNumber(ui::MoneyEdit* e, const QString& field)
-{
-    fields_.insert(field, e);
-    connect(e, &QLineEdit::textEdited, this, [this, e, field] { st_.copy.setFixed(field, e->value()); });
-}
-
-void GeneralPage::bindFlag(QCheckBox* c, const QString& field)
-{
-    fields_.insert(field, c);
-    connect(c, &QCheckBox::clicked, this, [this, field](bool on) { st_.copy.setLogical(field, on); });
-}
-
 void GeneralPage::showCopy()
 {
-    for (auto it = fields_.cbegin(); it != fields_.cend(); ++it) {
-        QWidget* w = it.value();
-        const QSignalBlocker block(w);
-        if (auto* d = qobject_cast<ui::DateEdit*>(w))
-            d->setIsoValue(st_.copy.text(it.key()));
-        else if (auto* m = qobject_cast<ui::MoneyEdit*>(w))
-            m->setValue(st_.copy.fixed(it.key()));
-        else if (auto* t = qobject_cast<ui::MaskedEdit*>(w))
-            t->setValue(st_.copy.text(it.key()));
-        else if (auto* c = qobject_cast<QCheckBox*>(w))
-            c->setChecked(st_.copy.logical(it.key()));
-    }
+    binder_->load();
     showGoRounds();
 }
 
@@ -236,7 +204,7 @@ void GeneralPage::showGoRounds()
 {
     for (const auto& g : goRounds_) {
         const bool on = st_.copy.logical(g.flag);
-        for (const auto& f : g.fields) fields_.value(f)->setVisible(on);
+        for (const auto& f : g.fields) binder_->widget(f)->setVisible(on);
     }
 }
 

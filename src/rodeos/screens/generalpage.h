@@ -2,7 +2,6 @@
 
 #include "rodeos/screens/rodeopage.h"
 
-#include <QHash>
 #include <memory>
 
 class QCheckBox;
@@ -11,6 +10,7 @@ class QToolButton;
 
 namespace ui {
 class DateEdit;
+class FormBinder;
 class ListSource;
 class MaskedEdit;
 class MoneyEdit;
@@ -48,15 +48,12 @@ private:
         QString flag;
         QStringList fields;  // "% of Payout:", "% of Event Points:", "% of AA Points"
     };
-    void bindText(ui::MaskedEdit* e, const QString& field);
-    void bindNumber(ui::MoneyEdit* e, const QString& field);
-    void bindFlag(QCheckBox* c, const QString& field);
     void showGoRounds();
     void dateLeft();
     void recalculate();
 
     QList<GoRound> goRounds_;
-    QHash<QString, QWidget*> fields_;
+    ui::FormBinder* binder_ = nullptr;
     ui::MaskedEdit* name_ = nullptr;
     ui::MaskedEdit* city_ = nullptr;
     ui::DateEdit* date_ = nullptr;
