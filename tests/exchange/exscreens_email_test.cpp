@@ -122,6 +122,7 @@ TEST_F(MailDesk, MarksBuildTheListAndSaveAndSendMailsTheMarkedMembers)
     run("email", [this](ui::Screen& s) {
         auto& c = dynamic_cast<exchange::EmailComposer&>(s);
         EXPECT_EQ(s.windowTitle(), "Generate/Send Email");
+        EXPECT_FALSE(s.windowLook().closeButton);
         EXPECT_EQ(state.str("xcid"), "email");
         EXPECT_EQ(child<QLineEdit>(s, "sendname")->text(), "RODEO OFFICE");
         EXPECT_FALSE(c.button("Delete")->isVisible());
@@ -211,6 +212,7 @@ TEST_F(MailDesk, F4OverAScreenOpensTheListAndExitKeepsThatScreensTables)
     ia.onScreen("email1", [this](ui::Screen& s) {
         auto& l = dynamic_cast<exchange::EmailList&>(s);
         EXPECT_EQ(s.windowTitle(), "Email Listing");
+        EXPECT_FALSE(s.windowLook().closeButton);
         EXPECT_EQ(state.str("xcid"), "email");
         EXPECT_EQ(l.grid()->recordModel()->index(0, 1).data().toString(), "05/01/2027 07:00:00");
         EXPECT_EQ(l.messageBox()->toPlainText(), "Hello");
