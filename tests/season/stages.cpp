@@ -16,12 +16,19 @@
 #include "finals/natmembers.h"
 #include "finals/seasonpoints.h"
 #include "plan.h"
+#include "app/allscreens.h"
+#include "entries/screens/entrieslist.h"
+#include "ui/listscreen.h"
 #include "support/screenfixture.h"
 #include "ui/optiongroup.h"
 #include "ui/picbuttons.h"
 
 #include "app/startup.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QCheckBox>
+#include <QTest>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -104,6 +111,75 @@ void entries(World& w)
 
 // ---- draws and results
 
+// Types a typed result into a cell of the entries list as its user does:
+// a double-click opens the cell, Return takes the text.
+void typeInCell(QAbstractItemView* t, int row, int column, const QString& text)
+{
+    const QRect r = t->visualRect(t->model()->index(row, column));
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, r.center());
+    testsupport::settle();
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor, t) << "the cell did not open";
+    if (auto* e = qobject_cast<QLineEdit*>(editor)) e->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    testsupport::settle();
+    testsupport::settle();
+}
+
+void chooseItem(QComboBox* box, const QString& text)
+{
+    ASSERT_NE(box, nullptr);
+    for (int i = 0; i < box->count(); ++i)
+        if (box->itemText(i).startsWith(text)) {
+            box->setCurrentIndex(i);
+            emit box->activated(i);
+            testsupport::settle();
+            return;
+        }
+    ADD_FAILURE() << "no choice " << text.toStdString() << " in " << box->objectName().toStdString();
+}
+
+// The spring rodeo's barrel racing times and bareback scores, typed into the
+// entries list's quick entry in the go's draw order, as the office does at the arena.
+const QStringList kTypedEvents = {QStringLiteral("BARREL RACING"), QStringLiteral("BAREBACK")};
+
+void quickEntry(World& w)
+{
+    testsupport::Station st(w.db);
+    app::registerAllScreens(st.registry, nullptr);
+    st.runAs<entries::EntriesList>(QStringLiteral("scores1"), [&](entries::EntriesList& list) {
+        testsupport::click(list.quickEntry());
+        chooseItem(list.quickRodeo(), QStringLiteral("SPRING RODEO"));
+        chooseItem(list.goList(), QStringLiteral("1st Go"));
+        for (const QString& ev : kTypedEvents) {
+            const bool scored = ev == QLatin1String("BAREBACK");
+            chooseItem(list.eventList(), ev + QStringLiteral("  ") + (scored ? "SAT PERF" : "FRI PERF"));
+            const int n = list.rows().size();
+            ASSERT_EQ(n, scalar(w.db, "SELECT count(*) FROM scores WHERE rodnum=1 AND trim(event)=?", {ev}));
+            qint64 lastPos = 0;
+            for (int i = 0; i < n; ++i) {
+                const data::Record row = list.rows().row(i);
+                EXPECT_GT(row.integer(QStringLiteral("posdraw")), lastPos) << "draw order";
+                lastPos = row.integer(QStringLiteral("posdraw"));
+                const qint64 v = plannedResult(row.integer(QStringLiteral("scnum")), 0, scored);
+                typeInCell(list.grid(), i, scored ? entries::EntriesList::kScore : entries::EntriesList::kTime,
+                           data::Fixed(v, scored ? 1 : 3).toString());
+            }
+        }
+        testsupport::click(list.quickEntry());
+    });
+    for (const QString& ev : kTypedEvents) {
+        const bool scored = ev == QLatin1String("BAREBACK");
+        for (const data::Record& r : data::Table(w.db, QStringLiteral("scores")).select(QStringLiteral("rodnum=1 AND trim(event)=?"), {ev}))
+            EXPECT_EQ(r.fixed(scored ? QStringLiteral("score") : QStringLiteral("tyme")),
+                      data::Fixed(plannedResult(r.integer(QStringLiteral("scnum")), 0, scored), scored ? 1 : 3))
+                << "entry " << r.integer(QStringLiteral("scnum"));
+    }
+}
+
 void drawAndScore(World& w)
 {
     data::Table scores(w.db, QStringLiteral("scores"));
@@ -146,6 +222,7 @@ void drawAndScore(World& w)
         data::Transaction tx(w.db);
         ASSERT_TRUE(tx.ok());
         for (const EventPlan& e : events()) {
+            if (r.rodnum == 1 && kTypedEvents.contains(QString::fromLatin1(e.name))) continue;
             const bool scored = QString::fromLatin1(e.tOrS) == "S";
             const QString field = scored ? QStringLiteral("score") : QStringLiteral("tyme");
             QList<data::Record> rows =
@@ -184,6 +261,7 @@ void drawAndScore(World& w)
         }
         ASSERT_TRUE(tx.commit());
     }
+    quickEntry(w);
     EXPECT_EQ(scalar(w.db, "SELECT count(*) FROM scores WHERE posdraw=0"), 0)
         << "every entry has its running position";
     EXPECT_EQ(scalar(w.db, "SELECT count(*) FROM scores s JOIN events e ON trim(e.event)=trim(s.event) "
