@@ -268,6 +268,13 @@ ArchiveResult writeArchive(data::Database& db, const QString& targetPath, const 
                                                                  : QString::fromUtf8(sqlite3_errstr(rc)));
         for (const QString& t : leaveOut)
             if (!dst.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(data::quoteName(t)))) return fail(dst.error());
+        // A report's scratch table with columns of its own is no table of the
+        // program: an archive holding it could never be restored.
+        const auto present = countTables(dst);
+        if (!present) return fail(dst.error());
+        for (const ArchiveTable& t : *present)
+            if (!data::findTable(t.name) && !dst.exec(QStringLiteral("DROP TABLE %1").arg(data::quoteName(t.name))))
+                return fail(dst.error());
         if (!dst.exec(QStringLiteral("VACUUM"))) return fail(dst.error());
         const auto tables = countTables(dst);
         const auto schema = dst.scalar(QStringLiteral("PRAGMA user_version"));

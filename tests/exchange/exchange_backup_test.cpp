@@ -7,6 +7,8 @@
 #include "exchange_fixture.h"
 
 #include <QFileInfo>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QJsonArray>
 
 using namespace exchange;
@@ -67,6 +69,24 @@ TEST(ExchangeBackup, FullAndMasterArchivesHoldTheRightTables)
     // The live data is untouched by taking the snapshot.
     EXPECT_EQ(f.count("saleitems"), 5);
     EXPECT_EQ(f.count("scores"), 5);
+}
+
+TEST(ExchangeBackup, AReportsScratchTableStaysOutAndTheArchiveRestores)
+{
+    Folder f;
+    fill(f);
+    // what the event fees report leaves behind: a table of its own columns
+    ASSERT_TRUE(f.db.exec("CREATE TABLE tmp99 (id INTEGER PRIMARY KEY, bal NUMERIC)"));
+    ASSERT_TRUE(f.db.exec("INSERT INTO tmp99 (bal) VALUES (1.5)"));
+    const ArchiveResult full = writeBackup(f.db, ArchiveKind::Full, kNov9);
+    ASSERT_TRUE(full.ok) << full.error.toStdString();
+    EXPECT_FALSE(full.manifest.tableNames().contains("tmp99"));
+    EXPECT_TRUE(full.manifest.tableNames().contains("scores"));
+    QTemporaryDir work;
+    const CheckedArchive checked = checkArchive(full.path, work.path());
+    EXPECT_TRUE(checked.ok) << checked.error.toStdString();
+    QSqlQuery live = f.db.query("SELECT count(*) FROM tmp99");
+    EXPECT_TRUE(live.next() && live.value(0).toInt() == 1) << "the live table is left alone";
 }
 
 TEST(ExchangeBackup, ASecondArchiveOfTheDayReplacesTheFirstAndAFailureKeepsIt)

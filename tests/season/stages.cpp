@@ -19,6 +19,11 @@
 #include "app/allscreens.h"
 #include "entries/screens/entrieslist.h"
 #include "ui/listscreen.h"
+#include "ui/outputrow.h"
+#include "ui/interaction.h"
+#include "reports/readback.h"
+#include "reports/screens/allaround.h"
+#include "ui/buttons.h"
 #include "support/screenfixture.h"
 #include "ui/optiongroup.h"
 #include "ui/picbuttons.h"
@@ -30,6 +35,12 @@
 #include <QCheckBox>
 #include <QTest>
 #include <QDir>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPageSize>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <cstdio>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -41,6 +52,9 @@
 #include <gtest/gtest.h>
 
 namespace season {
+
+using reportstest::pdfText;
+using reportstest::readWorkbook;
 
 namespace {
 
@@ -347,6 +361,132 @@ void calculation(World& w)
     EXPECT_GT(scalar(w.db, "SELECT count(*) FROM rider WHERE aapts>0"), 0);
 }
 
+// ---- every report of the reports menu to PDF, and every "Spreadsheet" read back
+
+struct ReportRun {
+    QString button, screen;
+    std::function<void(ui::Screen&)> prepare;  // the choices the report needs before it prints
+    bool viaPreview = false;                    // its "Printer" shows the preview first
+};
+
+// Paints a previewed document into a PDF, as printing it would.
+bool previewToPdf(const ui::PrintDocument& doc, const QString& path)
+{
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(doc.pageSizePoints(), QPageSize::Point));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&writer);
+    if (!painter.isActive()) return false;
+    for (int i = 0; i < doc.pageCount(); ++i) {
+        if (i > 0) writer.newPage();
+        doc.paintPage(i, painter, writer.resolution() / 72.0);
+    }
+    return doc.pageCount() > 0;
+}
+
+void chooseFirstRows(ui::Screen& sc)
+{
+    for (ui::OptionGroup* g : sc.findChildren<ui::OptionGroup*>())
+        if (g->isVisibleTo(&sc) && g->choice() < 0 && g->option(0)) testsupport::click(g->option(0));
+    for (QTableView* v : sc.findChildren<QTableView*>()) {
+        if (!v->isVisibleTo(&sc) || !v->model() || v->model()->rowCount() == 0) continue;
+        if (!v->currentIndex().isValid()) {
+            v->setCurrentIndex(v->model()->index(0, 0));
+            testsupport::settle();
+        }
+    }
+}
+
+QStringList runReport(World& w, const ReportRun& run, int n)
+{
+    QStringList out;
+    testsupport::Station st(w.db);
+    app::registerAllScreens(st.registry, nullptr);
+    const QString pdf = w.scratch->path() + QStringLiteral("/report%1.pdf").arg(n);
+    const QString xls = w.scratch->path() + QStringLiteral("/report%1.xls").arg(n);
+    bool opened = false;
+    st.ia.onScreen(run.screen, [&](ui::Screen& sc) {
+        opened = true;
+        testsupport::activate(sc);
+        chooseFirstRows(sc);
+        if (run.prepare) run.prepare(sc);
+        ui::OutputRow* row = sc.findChild<ui::OutputRow*>();
+        if (!row) {
+            out << run.button + QStringLiteral(": no output buttons");
+            sc.closeScreen();
+            return;
+        }
+        if (ui::SmButt* p = row->button(ui::OutPrinter); !run.viaPreview && p && p->isVisibleTo(&sc)) {
+            st.ia.answerPrinterToPdf(pdf);
+            testsupport::click(p);
+        } else if (ui::SmButt* v = row->button(ui::OutScreen); v && v->isVisibleTo(&sc)) {
+            // a report shown on the screen only: its pages printed from the preview
+            testsupport::click(v);
+            if (!st.ia.previews().isEmpty()) previewToPdf(*st.ia.previews().last(), pdf);
+        }
+        if (ui::SmButt* x = row->button(ui::OutSpreadsheet); x && x->isVisibleTo(&sc) && run.screen != QLatin1String("feerpt")) {
+            st.ia.answerOpenFile({ui::FileAnswer::Chosen, xls});
+            testsupport::click(x);
+        }
+        if (sc.isVisible()) {
+            if (ui::SmButt* e = row->button(ui::OutExit); e && e->isVisibleTo(&sc)) testsupport::click(e);
+            if (sc.isVisible()) sc.closeScreen();
+        }
+    });
+    st.ia.allowScreen(QStringLiteral("reports"), [&](ui::Screen& menu) {
+        testsupport::activate(menu);
+        testsupport::clickNamed(menu, run.button);
+        if (menu.isVisible()) menu.closeScreen();
+    });
+    st.registry.open(QStringLiteral("reports"), st.ctx, nullptr);
+    if (!opened) return {run.button + QStringLiteral(" did not open ") + run.screen};
+    const QString text = QFileInfo::exists(pdf) ? pdfText(pdf) : QString();
+    if (text.trimmed().isEmpty())
+        out << run.button + QStringLiteral(": no printed pages (") + st.ia.timedTexts().join(QStringLiteral(" / ")) + QLatin1Char(')');
+    if (QFileInfo::exists(xls)) {
+        const QJsonObject book = readWorkbook(xls);
+        if (book.contains(QStringLiteral("error")) || book[QStringLiteral("sheets")].toArray().isEmpty())
+            out << run.button + QStringLiteral(": the workbook cannot be read back: ") + book[QStringLiteral("error")].toString();
+    }
+    return out;
+}
+
+void reportsToPdf(World& w)
+{
+    const QList<ReportRun> runs = {
+        {QStringLiteral("Judge Sheets"), QStringLiteral("judgerpt"), {}, true},
+        {QStringLiteral("Team Roping Matchups"), QStringLiteral("payrpt1"), {}},
+        {QStringLiteral("Scores by Rodeo"), QStringLiteral("rodrpt1"), {}},
+        {QStringLiteral("Print Labels"), QStringLiteral("labrpt1"), {}},
+        {QStringLiteral("Individual Stats"), QStringLiteral("indstat"), {}},
+        {QStringLiteral("Print Programs"), QStringLiteral("prgrpt1"), {}},
+        {QStringLiteral("Event Leaders"), QStringLiteral("indevrpt1"), {}},
+        {QStringLiteral("Member List"), QStringLiteral("memlist"), {}},
+        {QStringLiteral("Event Fees"), QStringLiteral("feerpt"), {}},
+        {QStringLiteral("Check register"), QStringLiteral("chkreg"), {}},
+        {QStringLiteral("Top Rodeos"), QStringLiteral("top14"), {}},
+        {QStringLiteral("All Around   by Rodeo"), QStringLiteral("mfrpt"),
+         [](ui::Screen& sc) { testsupport::click(dynamic_cast<reports::AllAroundScreen&>(sc).female()); }},
+        {QStringLiteral("Nationals Report"), QStringLiteral("natrpt"), {}},
+        {QStringLiteral("\"Weekend\" AVG & AA"), QStringLiteral("wkend"), {}},
+        {QStringLiteral("Side Pot"), QStringLiteral("spot"), {}},
+        {QStringLiteral("Trailer Ticket Counts"), QStringLiteral("tktrpt"), {}},
+    };
+    ui::ScreenRegistry all;
+    app::registerAllScreens(all, nullptr);
+    QStringList problems, notBuilt;
+    int n = 0;
+    for (const ReportRun& r : runs) {
+        if (!all.has(r.screen)) {
+            notBuilt << r.screen;
+            continue;
+        }
+        problems += runReport(w, r, ++n);
+    }
+    for (const QString& p : problems) ADD_FAILURE() << p.toStdString();
+    if (!notBuilt.isEmpty()) std::printf("reports not built yet: %s\n", qPrintable(notBuilt.join(", ")));
+}
+
 // ---- season points into the finals and the national members file
 
 void finalsAndNationals(World& w)
@@ -499,6 +639,7 @@ const QList<Stage>& stages()
         {QStringLiteral("EventAndStockDrawsAndResults"), drawAndScore},
         {QStringLiteral("CalculationAtTwoStations"), calculation},
         {QStringLiteral("SeasonPointsAndNationalMembers"), finalsAndNationals},
+        {QStringLiteral("EveryReportToPdfAndSpreadsheet"), reportsToPdf},
         {QStringLiteral("WebSite"), webSite},
         {QStringLiteral("MagazineFileAndStateSeparation"), magazineAndStates},
         {QStringLiteral("BackupRestoreAndScoresFile"), backupAndRestore},
