@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -104,6 +105,20 @@ QStringList purses(World& w)
     return out;
 }
 
+// One check per entry paid at a rodeo and event, for what the entry was paid.
+QStringList checksForPayouts(World& w)
+{
+    return offending(w.db,
+                     "SELECT s.rodnum, trim(s.event), count(*), round(sum(s.paytot)*100), "
+                     "(SELECT count(*) FROM chkreg c WHERE c.rodnum=s.rodnum AND trim(c.event)=trim(s.event)), "
+                     "(SELECT round(sum(chkamt)*100) FROM chkreg c WHERE c.rodnum=s.rodnum AND trim(c.event)=trim(s.event)) "
+                     "FROM scores s WHERE s.paytot>0 GROUP BY s.rodnum, trim(s.event) "
+                     "HAVING count(*) <> (SELECT count(*) FROM chkreg c WHERE c.rodnum=s.rodnum AND trim(c.event)=trim(s.event)) "
+                     "OR round(sum(s.paytot)*100) <> (SELECT round(sum(chkamt)*100) FROM chkreg c WHERE c.rodnum=s.rodnum AND "
+                     "trim(c.event)=trim(s.event))",
+                     QStringLiteral("payouts and checks differ (rodeo, event, paid, amount, checks, amount)"));
+}
+
 QStringList seasonTotals(World& w)
 {
     return offending(
@@ -179,8 +194,22 @@ QStringList restored(World& w)
     QString err;
     if (!copy.open(w.restoredFolder, &err)) return {QStringLiteral("the restored folder cannot be opened: ") + err};
     for (const QString& t : w.restoreCompareTables) {
-        const QStringList a = dump(w.db, t), b = dump(copy, t);
-        if (a != b) out << QStringLiteral("%1: %2 rows here, %3 restored").arg(t).arg(a.size()).arg(b.size());
+        // the FTP password is sealed under this folder's key, which no archive carries
+        QStringList a = dump(w.db, t), b = dump(copy, t);
+        if (t == QLatin1String("sysinfo")) {
+            static const QRegularExpression sealed(QStringLiteral("\\|ftppass=[^|]*"));
+            a.replaceInStrings(sealed, QString());
+            b.replaceInStrings(sealed, QString());
+        }
+        if (a == b) continue;
+        QString first;
+        for (int i = 0; i < qMin(a.size(), b.size()) && first.isEmpty(); ++i)
+            if (a[i] != b[i]) {
+                const QStringList x = a[i].split(QLatin1Char('|')), y = b[i].split(QLatin1Char('|'));
+                for (int k = 0; k < qMin(x.size(), y.size()); ++k)
+                    if (x[k] != y[k]) first += x[k] + QStringLiteral(" / ") + y[k] + QStringLiteral("; ");
+            }
+        out << QStringLiteral("%1: %2 rows here, %3 restored; first difference: %4").arg(t).arg(a.size()).arg(b.size()).arg(first.left(300));
     }
     if (w.restoreCompareTables.size() < 10) out << QStringLiteral("too few tables compared");
     return out;
@@ -213,9 +242,11 @@ const QList<Invariant>& invariants()
         {QStringLiteral("NoTwoEntriesShareScnumOrCnumAndNoTwoChecksShareANumber"), QStringLiteral("EntriesAtTwoStations"), {},
          numbers},
         {QStringLiteral("EachGoRoundsPayoutsAddUpToAtMostItsPurse"), QStringLiteral("CalculationAtTwoStations"), {}, purses},
+        {QStringLiteral("EveryPayoutAboveZeroHasExactlyOneCheck"), QStringLiteral("PrizeChecksAndTheirNumbers"),
+         QStringLiteral("ReindexAndPack"), checksForPayouts},
         {QStringLiteral("SeasonTotalsEqualTheSumsOverTheEntries"), QStringLiteral("CalculationAtTwoStations"),
          QStringLiteral("ReindexAndPack"), seasonTotals},
-        {QStringLiteral("EveryRodeoWithResultsHasItsPageAndEveryNameOnItIsEscaped"), QStringLiteral("WebSite"),
+        {QStringLiteral("EveryRodeoWithResultsHasItsPageAndEveryNameOnItIsEscaped"), QStringLiteral("WebSiteUploadedOverFtp"),
          QStringLiteral("ReindexAndPack"), webPages},
         {QStringLiteral("TheRestoredFolderEqualsTheSourceRowForRow"), QStringLiteral("BackupRestoreAndScoresFile"),
          QStringLiteral("BackupRestoreAndScoresFile"), restored},

@@ -111,7 +111,7 @@ bool setUpAssociation(data::Database& db, QString* error)
         *error = db.lastError().message;
         return false;
     }
-    if (!db.exec(QStringLiteral("UPDATE sysinfo SET regname=?, rcity=?, rstate=?, rphone=?, curryear=?, numrod=?, "
+    if (!db.exec(QStringLiteral("UPDATE sysinfo SET regnum=1, regname=?, rcity=?, rstate=?, rphone=?, curryear=?, numrod=?, "
                                 "ropest=?, confmail=1, smtpname=?, emname=?, offemail=?, homepage=?"),
                  {"WYOMING HIGH SCHOOL RODEO", "CASPER", "WY", "307-555-0100", 2026, 3, "WY", "127.0.0.1",
                   "WYHSRA Office", "office@example.org", "www.example.org"})) {

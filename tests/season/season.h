@@ -31,6 +31,7 @@ struct World {
     QSet<QString> done;                   // the stages run so far
     QHash<QString, qint64> lastCounters;  // sysinfo's counters after the previous stage
     QString siteFolder;                   // where the web pages were written
+    QString programsPdf;                  // the printed rodeo programs
     QString restoredFolder;               // the backup restored into a fresh folder
     QStringList restoreCompareTables;     // tables to compare row for row
     std::unique_ptr<QTemporaryDir> scratch;  // other folders the season writes to
