@@ -1,17 +1,18 @@
 #include "members/screens/memberentry.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "data/appstate.h"
 #include "data/clock.h"
@@ -62,11 +63,6 @@ qint64 digitsValue(const QString& s)
     return v;
 }
 
-bool realDeparture(const QFocusEvent* e)
-{
-    return e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason;
-}
-
 QLabel* caption(const QString& text, QWidget* parent)
 {
     return new QLabel(text, parent);
@@ -103,17 +99,15 @@ MembershipScreen::~MembershipScreen()
 
 // ---- fields
 
-ui::MaskedEdit* MembershipScreen::textField(const QString& field, int width, bool upper)
+// Each helper makes the widget under the field's name and lists the field for
+// the binder; `typed` fields take what the user types into the copy at once.
+ui::MaskedEdit* MembershipScreen::textField(const QString& field, bool upper)
 {
     auto* e = new ui::MaskedEdit(this);
     e->setObjectName(field);
-    e->setWidth(width);
-    e->setUpperCase(upper);
     e->setSelectOnEntry(true);
-    // Only what the user types reaches the copy; a mask changed by the screen
-    // does not rewrite a value typed before.
-    connect(e, &QLineEdit::textEdited, this, [this, e, field] { copy_.setText(field, e->value()); });
-    edits_.insert(field, e);
+    fields_ << ui::BoundField(field).upperCase(upper);
+    typed_ << field;
     return e;
 }
 
@@ -122,14 +116,8 @@ ui::MaskedEdit* MembershipScreen::maskedField(const QString& field, const QStrin
     auto* e = new ui::MaskedEdit(mask, this);
     e->setObjectName(field);
     e->setSelectOnEntry(true);
-    const bool number = kNumberFields.contains(field);
-    connect(e, &QLineEdit::textEdited, this, [this, e, field, number] {
-        if (number)
-            copy_.setInteger(field, digitsValue(e->value()));
-        else
-            copy_.setText(field, e->value());
-    });
-    edits_.insert(field, e);
+    fields_ << ui::BoundField(field).masked(mask);
+    typed_ << field;
     return e;
 }
 
@@ -138,7 +126,7 @@ ui::DateEdit* MembershipScreen::dateField(const QString& field)
     auto* d = new ui::DateEdit(this);
     d->setObjectName(field);
     d->setSelectOnEntry(true);
-    dates_.insert(field, d);
+    fields_ << ui::BoundField(field);
     return d;
 }
 
@@ -146,9 +134,67 @@ QCheckBox* MembershipScreen::flagBox(const QString& field, const QString& text)
 {
     auto* b = new QCheckBox(text, this);
     b->setObjectName(field);
-    connect(b, &QCheckBox::toggled, this, [this, field](bool on) { copy_.setLogical(field, on); });
-    flags_.insert(field, b);
+    fields_ << ui::BoundField(field);
+    typed_ << field;
     return b;
+}
+
+ui::OptionGroup* MembershipScreen::optionField(const QString& field, const QStringList& captions,
+                                               const QStringList& values)
+{
+    auto* o = new ui::OptionGroup(captions, Qt::Horizontal, this);
+    o->setObjectName(field);
+    fields_ << ui::BoundField(field).choices(values);
+    return o;
+}
+
+ui::RangeSpinner* MembershipScreen::spinnerField(const QString& field, int lo, int hi)
+{
+    auto* r = new ui::RangeSpinner(this);
+    r->setObjectName(field);
+    r->setRanges(lo, hi);
+    connect(r, &ui::RangeSpinner::typedOutOfRange, this, [this] { ctx().interaction->bell(); });
+    fields_ << ui::BoundField(field);
+    return r;
+}
+
+// A typed field into the copy. Numbers take the digits the mask shows, so a
+// gap left between typed digits is no error.
+void MembershipScreen::storeTyped(const QString& field)
+{
+    if (kNumberFields.contains(field))
+        copy_.setInteger(field, digitsValue(binder_->widgetAs<ui::MaskedEdit>(field)->value()));
+    else
+        binder_->store(field);
+}
+
+void MembershipScreen::bind()
+{
+    // The boxes keep the widths this layout gives them.
+    QHash<QWidget*, int> widths;
+    for (const ui::BoundField& f : std::as_const(fields_))
+        if (QWidget* w = findChild<QWidget*>(f.field)) widths.insert(w, w->maximumWidth());
+    binder_ = new ui::FormBinder(this, copy_, fields_, this);
+    for (auto it = widths.cbegin(); it != widths.cend(); ++it) it.key()->setMaximumWidth(it.value());
+    // Only what the user types reaches the copy: a mask or a value the screen
+    // changes does not rewrite what was typed before.
+    binder_->setLive(false);
+    for (const QString& f : std::as_const(typed_)) binder_->onEdit(f, [this, f] { storeTyped(f); });
+    for (const QString& f : {QStringLiteral("morf"), QStringLiteral("plenz_yrs"), QStringLiteral("schtype"),
+                             QStringLiteral("memyear"), QStringLiteral("membdate")})
+        binder_->onEdit(f, [this, f] { binder_->store(f); });
+    binder_->onLeave(QStringLiteral("st"), [this] { leaveSt(); });
+    binder_->onLeave(QStringLiteral("bday"), [this] { leaveBday(); });
+    binder_->onLeave(QStringLiteral("inssent"), [this] { leaveInssent(); });
+    binder_->onLeave(QStringLiteral("natmemnum"), [this] { leaveNatmemnum(); });
+    binder_->onEdit(QStringLiteral("member"), [this] { setMemberTick(copy_.logical(QStringLiteral("member"))); });
+    binder_->onEdit(QStringLiteral("clss"), [this] { chooseDivision(clss_->choice()); });
+    binder_->onLeave(QStringLiteral("clss"), [this] { leaveDivision(); });
+    binder_->onEdit(QStringLiteral("grade"), [this] {
+        const int v = grade_->value();
+        copy_.setText(QStringLiteral("grade"), v >= 6 && v <= 12 ? gradeText(v) : QString());
+        ctx().state->set(QStringLiteral("xchoice9"), gradeValue(copy_.text(QStringLiteral("grade"))));
+    });
 }
 
 void MembershipScreen::build()
@@ -186,32 +232,29 @@ void MembershipScreen::build()
 
     // Contact
     QGridLayout* contact = section(QStringLiteral("Contestant"));
-    row(contact, QStringLiteral("First Name:"), required(textField(QStringLiteral("fname"), 15, true)));
-    row(contact, QStringLiteral("Last Name:"), required(textField(QStringLiteral("lname"), 20, true)));
-    row(contact, QStringLiteral("Address:"), textField(QStringLiteral("addr1"), 40, true));
-    row(contact, QString(), textField(QStringLiteral("addr2"), 40, true));
-    row(contact, QStringLiteral("City:"), textField(QStringLiteral("city"), 25, true));
+    row(contact, QStringLiteral("First Name:"), required(textField(QStringLiteral("fname"), true)));
+    row(contact, QStringLiteral("Last Name:"), required(textField(QStringLiteral("lname"), true)));
+    row(contact, QStringLiteral("Address:"), textField(QStringLiteral("addr1"), true));
+    row(contact, QString(), textField(QStringLiteral("addr2"), true));
+    row(contact, QStringLiteral("City:"), textField(QStringLiteral("city"), true));
     {
         auto* line = new QWidget(this);
         auto* h = new QHBoxLayout(line);
         h->setContentsMargins(0, 0, 0, 0);
-        ui::MaskedEdit* st = textField(QStringLiteral("st"), 2, true);
+        ui::MaskedEdit* st = textField(QStringLiteral("st"), true);
         st->setMaximumWidth(40);
-        connect(st, &ui::MaskedEdit::left, this, &MembershipScreen::leaveSt);
         h->addWidget(st);
         h->addWidget(caption(QStringLiteral("Zip:"), line));
         h->addWidget(maskedField(QStringLiteral("zip"), zipMask(copy_.text(QStringLiteral("st")))), 1);
         row(contact, QStringLiteral("St:"), line);
     }
-    row(contact, QStringLiteral("Email Address:"), textField(QStringLiteral("email"), 50, false));
+    row(contact, QStringLiteral("Email Address:"), textField(QStringLiteral("email"), false));
     row(contact, QStringLiteral("Phone:"), maskedField(QStringLiteral("phone"), QStringLiteral("999-999-9999")));
     row(contact, QStringLiteral("Cell/Alt Phone:"),
         maskedField(QStringLiteral("cphone"), QStringLiteral("999-999-9999")));
     row(contact, QStringLiteral("SSN:"), maskedField(QStringLiteral("ssn"), QStringLiteral("999-99-9999")));
     {
-        ui::DateEdit* bday = dateField(QStringLiteral("bday"));
-        connect(bday, &ui::MaskedEdit::left, this, &MembershipScreen::leaveBday);
-        row(contact, QStringLiteral("Birth Date:"), required(bday));
+        row(contact, QStringLiteral("Birth Date:"), required(dateField(QStringLiteral("bday"))));
     }
     {
         auto* line = new QWidget(this);
@@ -228,11 +271,8 @@ void MembershipScreen::build()
         h->addStretch(1);
         row(contact, QStringLiteral("Age as of August 1st"), line);
     }
-    morf_ = new ui::OptionGroup({QStringLiteral("Male"), QStringLiteral("Female")}, Qt::Horizontal, this);
-    morf_->setObjectName(QStringLiteral("morf"));
-    connect(morf_, &ui::OptionGroup::chosen, this, [this](int i) {
-        copy_.setText(QStringLiteral("morf"), i == 0 ? QStringLiteral("M") : QStringLiteral("F"));
-    });
+    morf_ = optionField(QStringLiteral("morf"), {QStringLiteral("Male"), QStringLiteral("Female")},
+                        {QStringLiteral("M"), QStringLiteral("F")});
     row(contact, QString(), required(morf_));
     contact->setRowStretch(contact->rowCount(), 1);
 
@@ -240,16 +280,13 @@ void MembershipScreen::build()
     QGridLayout* membership = section(QStringLiteral("Membership"));
     row(membership, QStringLiteral("Rookie:"), flagBox(QStringLiteral("rookie"), QString()));
     {
-        QCheckBox* member = flagBox(QStringLiteral("member"), QString());
-        connect(member, &QCheckBox::toggled, this, &MembershipScreen::setMemberTick);
-        row(membership, QStringLiteral("Member?:"), required(member));
+        row(membership, QStringLiteral("Member?:"), required(flagBox(QStringLiteral("member"), QString())));
     }
     {
         ui::MaskedEdit* nat = maskedField(QStringLiteral("natmemnum"), natMask(QString()));
         // The prefix stays: entering the field puts the cursor after it.
         nat->setSelectOnEntry(false);
         nat->installEventFilter(this);
-        connect(nat, &ui::MaskedEdit::left, this, &MembershipScreen::leaveNatmemnum);
         row(membership, QStringLiteral("PLENZ Member #:"), required(nat));
     }
     row(membership, QStringLiteral("Back #:"), maskedField(QStringLiteral("bcknum"), QStringLiteral("99999")));
@@ -258,74 +295,45 @@ void MembershipScreen::build()
         fb->setFocusPolicy(Qt::ClickFocus);
         row(membership, QStringLiteral("Finals Back #:"), fb);
     }
-    memyear_ = new ui::RangeSpinner(this);
-    memyear_->setObjectName(QStringLiteral("memyear"));
-    memyear_->setRanges(2010, 2050);
-    connect(memyear_, &ui::RangeSpinner::typed, this,
-            [this](int v) { copy_.setInteger(QStringLiteral("memyear"), v); });
-    connect(memyear_, &ui::RangeSpinner::arrowed, this,
-            [this](int v) { copy_.setInteger(QStringLiteral("memyear"), v); });
-    connect(memyear_, &ui::RangeSpinner::typedOutOfRange, this, [this] { ctx().interaction->bell(); });
+    memyear_ = spinnerField(QStringLiteral("memyear"), 2010, 2050);
     row(membership, QStringLiteral("Membership Year:"), memyear_);
-    {
-        ui::DateEdit* md = dateField(QStringLiteral("membdate"));
-        connect(md, &QLineEdit::textEdited, this, [this, md] {
-            if (md->isAcceptable()) copy_.setText(QStringLiteral("membdate"), md->isoValue());
-        });
-        row(membership, QStringLiteral("Memebership Date:"), required(md));
-    }
+    row(membership, QStringLiteral("Memebership Date:"), required(dateField(QStringLiteral("membdate"))));
     row(membership, QStringLiteral("Region/District"), maskedField(QStringLiteral("region"), QStringLiteral("99")));
     {
-        ui::MaskedEdit* ropinst = textField(QStringLiteral("ropinst"), 2, true);
-        ui::markReadOnly(ropinst);
+        ui::MaskedEdit* ropinst = textField(QStringLiteral("ropinst"), true);
+        fields_.last().readOnlyField();
         row(membership, QStringLiteral("Member of what state"), required(ropinst));
     }
-    clss_ = new ui::OptionGroup({QStringLiteral("HS"), QStringLiteral("JH")}, Qt::Horizontal, this);
-    clss_->setObjectName(QStringLiteral("clss"));
-    for (int i = 0; i < clss_->count(); ++i) clss_->option(i)->installEventFilter(this);
-    connect(clss_, &ui::OptionGroup::chosen, this, &MembershipScreen::chooseDivision);
+    // The division is the screen's own: choosing one may change the member number.
+    clss_ = optionField(QStringLiteral("clss"), {QStringLiteral("HS"), QStringLiteral("JH")},
+                        {QStringLiteral("HS"), QStringLiteral("JH")});
     row(membership, QStringLiteral("Division:"), required(clss_));
-    plenz_ = new ui::OptionGroup({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
-                                 Qt::Horizontal, this);
-    plenz_->setObjectName(QStringLiteral("plenz_yrs"));
-    connect(plenz_, &ui::OptionGroup::chosen, this,
-            [this](int i) { copy_.setInteger(QStringLiteral("plenz_yrs"), i + 1); });
+    const QStringList years = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
+    plenz_ = optionField(QStringLiteral("plenz_yrs"), years, years);
     row(membership, QStringLiteral("Years in Assoc.\n(include current year):"), plenz_);
     row(membership, QStringLiteral("Years in JH?"), maskedField(QStringLiteral("jhyrs"), QStringLiteral("9")));
     {
         ui::MaskedEdit* rid = maskedField(QStringLiteral("ridnum"), QStringLiteral("999999"));
-        ui::markReadOnly(rid);
+        fields_.last().readOnlyField();
         row(membership, QStringLiteral("Internal Membership #:"), rid);
     }
     membership->setRowStretch(membership->rowCount(), 1);
 
     // School, family, position, sizes
     QGridLayout* school = section(QStringLiteral("School and Family"));
-    row(school, QStringLiteral("School:"), textField(QStringLiteral("school"), 40, true));
-    schtype_ = new ui::OptionGroup({QStringLiteral("Public"), QStringLiteral("Private"), QStringLiteral("Home")},
-                                   Qt::Horizontal, this);
-    schtype_->setObjectName(QStringLiteral("schtype"));
-    connect(schtype_, &ui::OptionGroup::chosen, this, [this](int i) {
-        static const QStringList values = {QStringLiteral("PUBLIC"), QStringLiteral("PRIVATE"), QStringLiteral("HOME")};
-        copy_.setText(QStringLiteral("schtype"), values.value(i));
-    });
+    row(school, QStringLiteral("School:"), textField(QStringLiteral("school"), true));
+    schtype_ = optionField(QStringLiteral("schtype"),
+                           {QStringLiteral("Public"), QStringLiteral("Private"), QStringLiteral("Home")},
+                           {QStringLiteral("PUBLIC"), QStringLiteral("PRIVATE"), QStringLiteral("HOME")});
     row(school, QString(), schtype_);
-    grade_ = new ui::RangeSpinner(this);
-    grade_->setObjectName(QStringLiteral("grade"));
-    grade_->setRanges(6, 12);
-    auto takeGrade = [this](int v) {
-        copy_.setText(QStringLiteral("grade"), v >= 6 && v <= 12 ? gradeText(v) : QString());
-        ctx().state->set(QStringLiteral("xchoice9"), gradeValue(copy_.text(QStringLiteral("grade"))));
-    };
-    connect(grade_, &ui::RangeSpinner::typed, this, takeGrade);
-    connect(grade_, &ui::RangeSpinner::arrowed, this, takeGrade);
-    connect(grade_, &ui::RangeSpinner::typedOutOfRange, this, [this] { ctx().interaction->bell(); });
+    // The grade is stored as its text ("9", "10"...), not as the spinner's number.
+    grade_ = spinnerField(QStringLiteral("grade"), 6, 12);
     row(school, QStringLiteral("Grade:"), required(grade_));
-    row(school, QStringLiteral("Mother's First Name:"), textField(QStringLiteral("moth_f"), 20, true));
-    row(school, QStringLiteral("Mother's Last Name:"), textField(QStringLiteral("moth_l"), 20, true));
-    row(school, QStringLiteral("Father's First Name:"), textField(QStringLiteral("fath_f"), 20, true));
-    row(school, QStringLiteral("Father's Last Name:"), textField(QStringLiteral("fath_l"), 20, true));
-    row(school, QStringLiteral("Company:"), textField(QStringLiteral("coname"), 40, true));
+    row(school, QStringLiteral("Mother's First Name:"), textField(QStringLiteral("moth_f"), true));
+    row(school, QStringLiteral("Mother's Last Name:"), textField(QStringLiteral("moth_l"), true));
+    row(school, QStringLiteral("Father's First Name:"), textField(QStringLiteral("fath_f"), true));
+    row(school, QStringLiteral("Father's Last Name:"), textField(QStringLiteral("fath_l"), true));
+    row(school, QStringLiteral("Company:"), textField(QStringLiteral("coname"), true));
     {
         positionLabel_ = caption(QStringLiteral("If not a member, select position:"), this);
         positionList_ = new QComboBox(this);
@@ -337,27 +345,26 @@ void MembershipScreen::build()
         connect(positionList_, &QComboBox::activated, this, [this](int i) {
             if (i < 0 || i >= positions_.size()) return;
             choosePosition(copy_, positions_[i]);
-            titleBox_->setText(copy_.text(QStringLiteral("title")));
+            binder_->load(QStringLiteral("title"));
         });
         titleBox_ = new QLineEdit(this);
         titleBox_->setObjectName(QStringLiteral("title"));
-        ui::markReadOnly(titleBox_);
+        fields_ << ui::BoundField("title").readOnlyField();
         const int r = school->rowCount();
         school->addWidget(positionLabel_, r, 0, 1, 2);
         school->addWidget(positionList_, r + 1, 0);
         school->addWidget(titleBox_, r + 1, 1);
     }
-    row(school, QStringLiteral("Shirt/Blouse:"), textField(QStringLiteral("shirt"), 10, false));
-    row(school, QStringLiteral("Jeans:"), textField(QStringLiteral("jeans"), 10, false));
-    row(school, QStringLiteral("Boots:"), textField(QStringLiteral("boots"), 10, false));
-    row(school, QStringLiteral("Hat:"), textField(QStringLiteral("hat"), 10, false));
-    row(school, QStringLiteral("Jacket:"), textField(QStringLiteral("jacket"), 10, false));
+    row(school, QStringLiteral("Shirt/Blouse:"), textField(QStringLiteral("shirt"), false));
+    row(school, QStringLiteral("Jeans:"), textField(QStringLiteral("jeans"), false));
+    row(school, QStringLiteral("Boots:"), textField(QStringLiteral("boots"), false));
+    row(school, QStringLiteral("Hat:"), textField(QStringLiteral("hat"), false));
+    row(school, QStringLiteral("Jacket:"), textField(QStringLiteral("jacket"), false));
     {
         ui::DateEdit* ins = dateField(QStringLiteral("inssent"));
         ins->setReadOnly(true);
         ins->setFocusPolicy(Qt::ClickFocus);
         ins->installEventFilter(this);
-        connect(ins, &ui::MaskedEdit::left, this, &MembershipScreen::leaveInssent);
         row(school, QStringLiteral("Sent to Insurance:"), ins);
     }
     school->setRowStretch(school->rowCount(), 1);
@@ -389,46 +396,25 @@ void MembershipScreen::build()
     bottom->addWidget(exitBtn);
     root->addLayout(bottom);
     resize(990, 690);
+    bind();
 }
 
 // Every field from the copy, quietly (no field writes back while it is filled).
+// The option groups and the grade are shown on activation.
 void MembershipScreen::showCopy()
 {
-    for (auto it = edits_.cbegin(); it != edits_.cend(); ++it) {
-        const bool was = it.value()->blockSignals(true);
-        if (kNumberFields.contains(it.key()))
-            it.value()->setValue(QString::number(copy_.integer(it.key())));
-        else
-            it.value()->setValue(copy_.text(it.key()));
-        it.value()->blockSignals(was);
+    for (const QString& f : binder_->fields()) {
+        if (qobject_cast<ui::OptionGroup*>(binder_->widget(f)) || f == QLatin1String("grade")) continue;
+        binder_->load(f);
     }
-    for (auto it = dates_.cbegin(); it != dates_.cend(); ++it) {
-        const bool was = it.value()->blockSignals(true);
-        it.value()->setIsoValue(copy_.text(it.key()));
-        it.value()->blockSignals(was);
-    }
-    for (auto it = flags_.cbegin(); it != flags_.cend(); ++it) {
-        const bool was = it.value()->blockSignals(true);
-        it.value()->setChecked(copy_.logical(it.key()));
-        it.value()->blockSignals(was);
-    }
-    memyear_->setValueQuietly(static_cast<int>(copy_.integer(QStringLiteral("memyear"))));
     refYear_->setText(ctx().state->str(QStringLiteral("xlastyear")));
-    titleBox_->setText(copy_.text(QStringLiteral("title")));
 }
 
-void MembershipScreen::showNumber(const QString& field)
-{
-    ui::MaskedEdit* e = edits_.value(field);
-    const bool was = e->blockSignals(true);
-    e->setValue(QString::number(copy_.integer(field)));
-    e->blockSignals(was);
-}
-
+// Where the cursor goes for a field a save refused: an entry box, the grade,
+// or the first button of a group.
 QWidget* MembershipScreen::fieldWidget(const QString& field) const
 {
-    if (auto* e = edits_.value(field)) return e;
-    if (auto* d = dates_.value(field)) return d;
+    if (auto* e = binder_->widgetAs<ui::MaskedEdit>(field)) return e;
     if (field == QLatin1String("grade")) return grade_;
     if (field == QLatin1String("morf")) return morf_->option(0);
     if (field == QLatin1String("clss")) return clss_->option(0);
@@ -442,8 +428,7 @@ void MembershipScreen::activated()
     if (mode_ == data::EditMode::Change) {
         const QString morf = copy_.text(QStringLiteral("morf")).trimmed();
         morf_->setChoice(morf == QLatin1String("M") ? 0 : morf == QLatin1String("F") ? 1 : -1);
-        const qint64 yrs = copy_.integer(QStringLiteral("plenz_yrs"));
-        plenz_->setChoice(yrs >= 1 && yrs <= 4 ? static_cast<int>(yrs) - 1 : -1);
+        binder_->load(QStringLiteral("plenz_yrs"));
         const QString sch = copy_.text(QStringLiteral("schtype")).trimmed();
         schtype_->setChoice(sch == QLatin1String("PRIVATE") ? 1 : sch == QLatin1String("HOME") ? 2 : 0);
     }
@@ -465,7 +450,7 @@ void MembershipScreen::activated()
 
 void MembershipScreen::chooseDivision(int option)
 {
-    ui::MaskedEdit* nat = edits_.value(QStringLiteral("natmemnum"));
+    ui::MaskedEdit* nat = binder_->widgetAs<ui::MaskedEdit>(QStringLiteral("natmemnum"));
     const DivisionState current{copy_.text(QStringLiteral("clss")), nat->value(), nat->mask()};
     const DivisionState next = members::chooseDivision(mode_, option == 0 ? QStringLiteral("HS") : QStringLiteral("JH"),
                                                        current, opening_.storedClss, opening_.storedNatmemnum, ropest_);
@@ -476,7 +461,7 @@ void MembershipScreen::chooseDivision(int option)
 
 void MembershipScreen::setNatmemnum(const QString& number)
 {
-    edits_.value(QStringLiteral("natmemnum"))->setValue(number);
+    binder_->widgetAs<ui::MaskedEdit>(QStringLiteral("natmemnum"))->setValue(number);
     copy_.setText(QStringLiteral("natmemnum"), number);
 }
 
@@ -492,7 +477,7 @@ void MembershipScreen::leaveDivision()
 
 void MembershipScreen::leaveNatmemnum()
 {
-    ui::MaskedEdit* nat = edits_.value(QStringLiteral("natmemnum"));
+    ui::MaskedEdit* nat = binder_->widgetAs<ui::MaskedEdit>(QStringLiteral("natmemnum"));
     const QString done = completeNatmemnum(nat->value(), copy_.text(QStringLiteral("clss")));
     if (done != nat->value()) setNatmemnum(done);
 }
@@ -505,22 +490,23 @@ void MembershipScreen::leaveSt() { setZipMask(); }
 // under the old mask may have lost characters the new one keeps.
 void MembershipScreen::setZipMask()
 {
-    ui::MaskedEdit* zip = edits_.value(QStringLiteral("zip"));
-    const bool was = zip->blockSignals(true);
-    zip->setMask(zipMask(copy_.text(QStringLiteral("st"))));
-    zip->setValue(copy_.text(QStringLiteral("zip")));
-    zip->blockSignals(was);
+    ui::MaskedEdit* zip = binder_->widgetAs<ui::MaskedEdit>(QStringLiteral("zip"));
+    {
+        const QSignalBlocker block(zip);
+        zip->setMask(zipMask(copy_.text(QStringLiteral("st"))));
+    }
+    binder_->load(QStringLiteral("zip"));
 }
 
 void MembershipScreen::setAge(int age)
 {
     copy_.setInteger(QStringLiteral("age"), age);
-    showNumber(QStringLiteral("age"));
+    binder_->load(QStringLiteral("age"));
 }
 
 void MembershipScreen::leaveBday()
 {
-    ui::DateEdit* bday = dates_.value(QStringLiteral("bday"));
+    ui::DateEdit* bday = binder_->widgetAs<ui::DateEdit>(QStringLiteral("bday"));
     const BirthDateCheck check = checkBirthDate(bday->date(), ctx().clock->today(), curryear_);
     if (!check.accepted) {
         ctx().interaction->bell();
@@ -533,7 +519,7 @@ void MembershipScreen::leaveBday()
 
 void MembershipScreen::leaveInssent()
 {
-    ui::DateEdit* ins = dates_.value(QStringLiteral("inssent"));
+    ui::DateEdit* ins = binder_->widgetAs<ui::DateEdit>(QStringLiteral("inssent"));
     if (ins->isAcceptable()) copy_.setText(QStringLiteral("inssent"), ins->isoValue());
     const QDate bday = copy_.date(QStringLiteral("bday"));
     if (bday.isValid()) setAge(ageOn(bday, curryear_));
@@ -544,7 +530,7 @@ void MembershipScreen::leaveInssent()
 void MembershipScreen::setMemberTick(bool on)
 {
     setMember(copy_, on);
-    titleBox_->setText(copy_.text(QStringLiteral("title")));
+    binder_->load(QStringLiteral("title"));
     if (on) positionList_->setCurrentIndex(-1);
     showPositionControls();
 }
@@ -559,22 +545,13 @@ void MembershipScreen::showPositionControls()
 
 bool MembershipScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && realDeparture(static_cast<QFocusEvent*>(event))) {
-        for (int i = 0; i < clss_->count(); ++i) {
-            if (watched != clss_->option(i)) continue;
-            // Moving between the two division buttons is no departure.
-            QWidget* to = QApplication::focusWidget();
-            if (to == clss_->option(0) || to == clss_->option(1)) break;
-            leaveDivision();
-            break;
-        }
-    }
-    if (watched == edits_.value(QStringLiteral("natmemnum")) && event->type() == QEvent::FocusIn) {
-        auto* nat = edits_.value(QStringLiteral("natmemnum"));
+    if (!binder_) return Screen::eventFilter(watched, event);  // still being built
+    if (watched == binder_->widgetAs<ui::MaskedEdit>(QStringLiteral("natmemnum")) && event->type() == QEvent::FocusIn) {
+        auto* nat = binder_->widgetAs<ui::MaskedEdit>(QStringLiteral("natmemnum"));
         QTimer::singleShot(0, nat, [nat] { nat->setCursorPosition(static_cast<int>(nat->value().size())); });
     }
-    if (watched == dates_.value(QStringLiteral("inssent")) && event->type() == QEvent::MouseButtonDblClick) {
-        ui::DateEdit* ins = dates_.value(QStringLiteral("inssent"));
+    if (watched == binder_->widgetAs<ui::DateEdit>(QStringLiteral("inssent")) && event->type() == QEvent::MouseButtonDblClick) {
+        ui::DateEdit* ins = binder_->widgetAs<ui::DateEdit>(QStringLiteral("inssent"));
         ins->setReadOnly(false);
         ins->setStyleSheet(QStringLiteral("color: rgb(0,0,128);"));
     }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
+#include <QStringList>
 
 #include "data/record.h"
 #include "members/membership.h"
+#include "ui/formbinder.h"
 #include "ui/screen.h"
 
 class QCheckBox;
@@ -40,13 +41,16 @@ protected:
 
 private:
     void build();
+    void bind();
     void showCopy();
-    void showNumber(const QString& field);
 
-    ui::MaskedEdit* textField(const QString& field, int width, bool upper);
+    ui::MaskedEdit* textField(const QString& field, bool upper);
     ui::MaskedEdit* maskedField(const QString& field, const QString& mask);
     ui::DateEdit* dateField(const QString& field);
     QCheckBox* flagBox(const QString& field, const QString& caption);
+    ui::OptionGroup* optionField(const QString& field, const QStringList& captions, const QStringList& values);
+    ui::RangeSpinner* spinnerField(const QString& field, int lo, int hi);
+    void storeTyped(const QString& field);
 
     void chooseDivision(int option);
     void leaveDivision();
@@ -71,9 +75,9 @@ private:
     QList<Position> positions_;
     bool holdsTitles_ = false;
 
-    QHash<QString, ui::MaskedEdit*> edits_;  // text, masked and number fields by field name
-    QHash<QString, ui::DateEdit*> dates_;
-    QHash<QString, QCheckBox*> flags_;
+    ui::FieldList fields_;  // as the form is built
+    QStringList typed_;     // fields taken into the copy as they are typed or clicked
+    ui::FormBinder* binder_ = nullptr;
     ui::OptionGroup* morf_ = nullptr;
     ui::OptionGroup* clss_ = nullptr;
     ui::OptionGroup* plenz_ = nullptr;
