@@ -89,18 +89,19 @@ QStringList purses(World& w)
                 const qint64 entries = scalar(w.db, QStringLiteral("SELECT count(*) FROM scores WHERE ") + where);
                 if (entries <= 0) continue;
                 const qint64 units = e.team ? (entries + 1) / 2 : entries;
-                const qint64 fee = scalar(w.db, QStringLiteral("SELECT round(payout*100) FROM rodeofee WHERE ") + where);
-                const qint64 add = g == 1 ? 0 : scalar(w.db, QStringLiteral("SELECT round(adddoll*100) FROM rodeofee WHERE ") + where);
-                const qint64 pcent = scalar(w.db, QStringLiteral("SELECT round(%1*100) FROM rodeo WHERE rodnum=%2").arg(pct[g]).arg(r.rodnum));
-                // hundredths of a cent, so that rounding each place is allowed for
-                const qint64 purse = (fee * units + add) * pcent / 100;
+                // stored units: money in cents, percentages in hundredths of a percent
+                const qint64 fee = scalar(w.db, QStringLiteral("SELECT payout FROM rodeofee WHERE ") + where);
+                const qint64 add = g == 1 ? 0 : scalar(w.db, QStringLiteral("SELECT adddoll FROM rodeofee WHERE ") + where);
+                const qint64 pcent = scalar(w.db, QStringLiteral("SELECT %1 FROM rodeo WHERE rodnum=%2").arg(pct[g]).arg(r.rodnum));
+                // cents times 10,000, so that rounding each place to the cent is allowed for
+                const qint64 purse = (fee * units + add) * pcent;
                 const QString paidRows = e.team ? QStringLiteral(" AND teampos<>2") : QString();
-                const qint64 paid = scalar(w.db, QStringLiteral("SELECT coalesce(sum(round(%1*100)), 0) FROM scores WHERE ")
+                const qint64 paid = scalar(w.db, QStringLiteral("SELECT coalesce(sum(%1), 0) FROM scores WHERE ")
                                                      .arg(fields[g]) + where + paidRows);
                 const qint64 places = scalar(w.db, QStringLiteral("SELECT count(*) FROM scores WHERE %1>0 AND ").arg(fields[g]) + where + paidRows);
-                if (paid * 100 > purse + places * 50)
+                if (paid * 10000 > purse + places * 5000)
                     out << QStringLiteral("rodeo %1 %2 %3: paid %4 of a purse of %5")
-                               .arg(r.rodnum).arg(e.name, fields[g]).arg(paid / 100.0, 0, 'f', 2).arg(purse / 10000.0, 0, 'f', 4);
+                               .arg(r.rodnum).arg(e.name, fields[g]).arg(paid / 100.0, 0, 'f', 2).arg(purse / 1000000.0, 0, 'f', 4);
             }
     return out;
 }

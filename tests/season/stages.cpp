@@ -123,6 +123,9 @@ void entries(World& w)
     ASSERT_EQ(enterRodeo(w.db, w.clock, w.random, 4, &error), planned(4)) << s(error);
     for (const RodeoPlan& r : rodeos())
         EXPECT_EQ(scalar(w.db, "SELECT count(*) FROM scores WHERE rodnum=?", {r.rodnum}), planned(r.rodnum)) << r.rodnum;
+    std::printf("the season: %lld members, %d rodeos, %lld entries with %lld fee lines\n",
+                scalar(w.db, "SELECT count(*) FROM rider"), kRodeos, scalar(w.db, "SELECT count(*) FROM scores"),
+                scalar(w.db, "SELECT count(*) FROM feescore"));
     // the heelers found their headers
     EXPECT_EQ(scalar(w.db, "SELECT count(*) FROM scores WHERE teampos=2 AND cnumt=0"), 0);
     EXPECT_GT(scalar(w.db, "SELECT count(*) FROM feescore WHERE sdesc='Office Charge' AND amt>0"), 0);
