@@ -25,6 +25,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace settings {
 
@@ -34,20 +35,6 @@ const QString kSysinfo = QStringLiteral("sysinfo");
 
 // Stands for a stored password: the screen never holds the password itself.
 const QString kPasswordStandIn(8, QLatin1Char('*'));
-
-int fieldWidth(const QString& field)
-{
-    const data::TableDef* def = data::findTable(kSysinfo);
-    const data::FieldDef* f = def ? def->field(field) : nullptr;
-    return f ? f->width : 0;
-}
-
-bool isNumber(const QString& field)
-{
-    const data::TableDef* def = data::findTable(kSysinfo);
-    const data::FieldDef* f = def ? def->field(field) : nullptr;
-    return f && f->kind == data::FieldKind::Number;
-}
 
 QLabel* label(const QString& text) { return new QLabel(text); }
 
@@ -62,7 +49,7 @@ ui::SmButt* smButton(const QString& caption, QWidget* parent)
 }  // namespace
 
 SettingsEditor::SettingsEditor(const ui::AppContext& ctx, QWidget* parent)
-    : ui::Screen(ctx, QStringLiteral("utfile"), parent)
+    : ui::Screen(ctx, QStringLiteral("utfile"), parent), copy_(data::findTable(kSysinfo))
 {
     setWindowTitle(caption());
     ui::WindowLook look;
@@ -110,6 +97,16 @@ SettingsEditor::SettingsEditor(const ui::AppContext& ctx, QWidget* parent)
     }
     resize(want);
 
+    // The boxes keep the widths this layout gives them.
+    QHash<QWidget*, int> widths;
+    for (const ui::BoundField& f : std::as_const(fields_))
+        if (QWidget* w = content->findChild<QWidget*>(f.field)) widths.insert(w, w->maximumWidth());
+    binder_ = new ui::FormBinder(content, copy_, fields_, this);
+    for (auto it = widths.cbegin(); it != widths.cend(); ++it) it.key()->setMaximumWidth(it.value());
+    // Nothing goes into the copy as it is typed: leaving a field writes it into the record.
+    binder_->setLive(false);
+    binder_->onAnyLeave([this](const QString& field) { leave(field, edited(field)); });
+
     holding_ = ctx.tables ? ctx.tables->useShared(kSysinfo) : true;
     load();
 }
@@ -148,7 +145,7 @@ QWidget* SettingsEditor::buildAssociation()
     g->addWidget(label(QStringLiteral("ST")), row, 2);
     {
         ui::MaskedEdit* st = textBox("rstate");
-        ui::sizeToField(st, fieldWidth(QStringLiteral("rstate")));
+        ui::sizeToField(st, data::findTable(kSysinfo)->field(QStringLiteral("rstate"))->width);
         g->addWidget(st, row, 3, Qt::AlignLeft);
     }
     ++row;
@@ -214,14 +211,12 @@ QWidget* SettingsEditor::buildSeason()
     season_->setObjectName(QStringLiteral("curryear"));
     season_->setRanges(kSeasonMin, kSeasonMax);
     season_->setSingleStep(1);
-    widgets_.insert(QStringLiteral("curryear"), season_);
+    fields_ << ui::BoundField("curryear");
     connect(season_, &ui::RangeSpinner::typedOutOfRange, this, [this](int) {
         ctx().interaction->timed(
             QStringLiteral("The season must be a year from %1 to %2.").arg(kSeasonMin).arg(kSeasonMax), 2, true);
     });
-    // The spinner's own check of a typed value runs first (it was connected first).
-    connect(season_, &QAbstractSpinBox::editingFinished, this,
-            [this] { leave(QStringLiteral("curryear"), qint64(season_->value())); });
+    // Leaving it, the spinner's own check of a typed value runs first (it was connected first).
     g->addWidget(season_, row++, 1);
     g->addWidget(label(QStringLiteral("# of Rodeos to Count")), row, 0);
     g->addWidget(textBox("numrod"), row++, 1);
@@ -267,12 +262,8 @@ ui::MaskedEdit* SettingsEditor::textBox(const QString& field)
     const FieldRule* rule = editorField(field);
     auto* e = new ui::MaskedEdit;
     e->setObjectName(field);
-    if (rule && !rule->mask.isEmpty())
-        e->setMask(rule->mask);
-    else if (const int w = fieldWidth(field); w > 0)
-        e->setWidth(w);
-    widgets_.insert(field, e);
-    connect(e, &ui::MaskedEdit::left, this, [this, e, field] { leave(field, e->value()); });
+    // Without a mask the field's width from its definition.
+    fields_ << ui::BoundField(field).masked(rule ? rule->mask : QString());
     return e;
 }
 
@@ -282,8 +273,7 @@ QPlainTextEdit* SettingsEditor::memoBox(const QString& field)
     e->setObjectName(field);
     e->setTabChangesFocus(true);
     e->setFixedHeight(48);
-    e->installEventFilter(this);
-    widgets_.insert(field, e);
+    fields_ << ui::BoundField(field);
     return e;
 }
 
@@ -291,8 +281,7 @@ QCheckBox* SettingsEditor::checkBox(const QString& field, const QString& text)
 {
     auto* c = new QCheckBox(text);
     c->setObjectName(field);
-    widgets_.insert(field, c);
-    connect(c, &QCheckBox::clicked, this, [this, field](bool on) { leave(field, on); });
+    fields_ << ui::BoundField(field);
     return c;
 }
 
@@ -301,8 +290,6 @@ bool SettingsEditor::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         const bool leaving = reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
-        if (auto* memo = qobject_cast<QPlainTextEdit*>(watched); memo && leaving)
-            leave(memo->objectName(), memo->toPlainText());
         if (watched == password_ && leaving) passwordLeft();
     } else if (event->type() == QEvent::FocusIn && watched == password_ && !passwordRetyped_) {
         // A new password is typed from scratch, never onto the stand-in.
@@ -317,6 +304,7 @@ void SettingsEditor::load()
 {
     const std::optional<data::Record> row = data::Settings(*ctx().db).read();
     if (!row) return;
+    copy_ = *row;
     for (const FieldRule& rule : editorFields()) {
         if (rule.control == Control::Password) continue;
         const QVariant stored = row->raw(row->def()->fieldIndex(rule.field));
@@ -331,20 +319,25 @@ void SettingsEditor::load()
     passwordRetyped_ = false;
 }
 
+// The stored value goes into the copy as it is (a season outside the spinner's
+// range is shown as it is).
 void SettingsEditor::display(const QString& field, const QVariant& stored)
 {
-    QWidget* w = widgets_.value(field);
-    if (auto* e = qobject_cast<ui::MaskedEdit*>(w)) {
-        e->setValue(isNumber(field) ? QString::number(stored.toLongLong()) : stored.toString());
-        e->setModified(false);
-    } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
-        m->setPlainText(stored.toString());
-    } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
-        c->setChecked(stored.toBool());
-    } else if (w == season_) {
-        // A stored season outside the spinner's range is shown as it is.
-        season_->setValueQuietly(static_cast<int>(stored.toLongLong()));
-    }
+    copy_.setRaw(copy_.def()->fieldIndex(field), stored);
+    binder_->load(field);
+    if (auto* e = binder_->widgetAs<ui::MaskedEdit>(field)) e->setModified(false);
+}
+
+// What a field holds as typed, before any mask or width is applied: the value
+// the write on leaving compares with the one shown.
+QVariant SettingsEditor::edited(const QString& field) const
+{
+    QWidget* w = binder_->widget(field);
+    if (auto* e = qobject_cast<ui::MaskedEdit*>(w)) return e->value();
+    if (auto* m = qobject_cast<QPlainTextEdit*>(w)) return m->toPlainText();
+    if (auto* c = qobject_cast<QCheckBox*>(w)) return c->isChecked();
+    if (w == season_) return qint64(season_->value());
+    return {};
 }
 
 void SettingsEditor::leave(const QString& field, const QVariant& edited)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/record.h"
+#include "ui/formbinder.h"
 #include "ui/screen.h"
 
 #include <QHash>
@@ -53,9 +55,12 @@ private:
     void passwordLeft();
     void exitSaved();
     void display(const QString& field, const QVariant& stored);
+    QVariant edited(const QString& field) const;
 
     QHash<QString, QVariant> shown_;  // what each field showed: the record's value as last read or written
-    QHash<QString, QWidget*> widgets_;
+    data::Record copy_;               // the record as shown
+    ui::FieldList fields_;            // as the form is built
+    ui::FormBinder* binder_ = nullptr;
     ui::RangeSpinner* season_ = nullptr;
     QLineEdit* password_ = nullptr;
     bool passwordRetyped_ = false;
