@@ -27,6 +27,8 @@ const QList<TableDef>& allTables()
         tables::chkreg(),   tables::chkcount(),  tables::chktext(),
         tables::natdata(), tables::natdata1(), tables::natpage(1), tables::natpage(2), tables::natpage(3),
         tables::natpage(4), tables::natpage(5), tables::natpage(5, true), tables::natpage(6), tables::freport(),
+        tables::m1(), tables::m2(), tables::m3(), tables::recpt1(), tables::recpt2(), tables::recpt3(),
+        tables::recpt4(), tables::recpt99(),
     };
     return all;
 }

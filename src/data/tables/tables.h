@@ -89,4 +89,13 @@ TableDef natdata();
 TableDef natdata1();
 TableDef natpage(int page, bool b = false);
 TableDef freport();
+// the weekend report
+TableDef m1();
+TableDef m2();
+TableDef m3();
+TableDef recpt1();
+TableDef recpt2();
+TableDef recpt3();
+TableDef recpt4();
+TableDef recpt99();
 }  // namespace data::tables

@@ -11,6 +11,7 @@
 #include "reports/screens/sidepot.h"
 #include "reports/screens/standings.h"
 #include "reports/screens/topevent.h"
+#include "reports/screens/weekend.h"
 #include "ui/registry.h"
 
 namespace reports {
@@ -31,6 +32,7 @@ void registerScreens(ui::ScreenRegistry& registry)
     registry.add<IndividualScoresScreen>(QStringLiteral("indstat"));
     registry.add<SidePotScreen>(QStringLiteral("spot"));
     registry.add<TicketsScreen>(QStringLiteral("tktrpt"));
+    registry.add<WeekendScreen>(QStringLiteral("wkend"));
 }
 
 }  // namespace reports

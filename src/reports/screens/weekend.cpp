@@ -1,0 +1,184 @@
+#include "reports/screens/weekend.h"
+
+#include "data/appstate.h"
+#include "data/tableuse.h"
+#include "reports/screens/output.h"
+#include "ui/listscreen.h"
+#include "ui/outputrow.h"
+#include "ui/picbuttons.h"
+#include "ui/recordtablemodel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPainter>
+
+namespace reports {
+
+namespace {
+
+QString s(const char* name) { return QString::fromLatin1(name); }
+
+QLabel* label(QWidget* parent, const QString& text, const QRect& at, bool bold = true)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(at);
+    QFont f = l->font();
+    f.setBold(bold);
+    l->setFont(f);
+    return l;
+}
+
+const char* const kListCaptions[] = {"Please select the 1st rodeo to merge", "Please select the 2nd rodeo to merge",
+                                     "Please select the 3rd rodeo to merge"};
+
+}  // namespace
+
+WeekendScreen::WeekendScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, s("wkend"), parent)
+{
+    setWindowTitle(s("Rodeo Entries Scores/Times"));
+    setHelpId(s("notfound"), ui::HelpPolicy::OnActivate);
+    const QPixmap icon = ui::loadPicture(s("graphics/icons/book03.ico"));
+    if (!icon.isNull()) setWindowIcon(icon);
+    for (const char* t : {"rodeo", "events"}) ctx.tables->useShared(s(t));
+    data::AppState& state = *ctx.state;
+    for (int i = 1; i <= 3; ++i) {
+        state.set(QStringLiteral("xm%1").arg(i), 0);
+        state.set(QStringLiteral("xmname%1").arg(i), QString());
+    }
+    state.set(s("xmname4"), QString());
+    state.set(s("xchoice9"), false);
+    state.set(s("xevent"), QString());
+
+    QString error;
+    if (!buildRodeoLists(*ctx.db, *ctx.tables, rodeos_, &error)) showReportError(ctx, error);
+
+    for (int i = 0; i < 3; ++i) {
+        label(this, s(kListCaptions[i]), QRect(20, 14 + i * 58, 300, 20));
+        auto* list = new QComboBox(this);
+        list->setObjectName(QStringLiteral("rodeo%1").arg(i + 1));
+        list->setGeometry(20, 36 + i * 58, 300, 26);
+        for (const data::Record& r : rodeos_) list->addItem(r.text(s("rname")));
+        list->setCurrentIndex(-1);
+        connect(list, &QComboBox::activated, this, [this, i](int row) { pick(i, row); });
+        lists_[i] = list;
+    }
+    label(this, s("You can merge up to 3 rodeo's scores/times at one time"), QRect(20, 196, 340, 20), false);
+    label(this, s("(If you need less than 3, just leave the other s blank)"), QRect(20, 216, 340, 20), false);
+
+    for (const QRect& at : {QRect(356, 8, 248, 262), QRect(362, 14, 236, 28), QRect(362, 46, 236, 218)}) {
+        auto* shape = new QFrame(this);
+        shape->setFrameShape(QFrame::Box);
+        shape->setGeometry(at);
+        eventPart_ << shape;
+    }
+    eventPart_ << label(this, s("NOW CLICK ON AN EVENT..."), QRect(368, 18, 224, 20));
+    eventRows_ = std::make_unique<ui::TableSource>(*ctx.db, s("events"), s("ev"));
+    events_ = new ui::RecordGrid(ctx, *eventRows_, {ui::ColumnSpec(s("Event"), s("event"), 190)}, this);
+    events_->setObjectName(s("eventList"));
+    events_->setGeometry(368, 50, 224, 208);
+    events_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    events_->installEventFilter(this);
+    events_->viewport()->installEventFilter(this);
+    connect(events_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (events_->hasFocus()) noteEvent();
+    });
+    eventPart_ << events_;
+
+    highPoint_ = new QCheckBox(s("High Point Report"), this);
+    highPoint_->setObjectName(s("highPoint"));
+    highPoint_->setGeometry(20, 246, 200, 24);
+    connect(highPoint_, &QCheckBox::toggled, this, [this](bool on) {
+        this->ctx().state->set(s("xchoice9"), on);
+        for (QWidget* w : eventPart_) w->setVisible(!on);
+    });
+
+    outputs_ = new ui::OutputRow(ui::OutPrinter | ui::OutScreen | ui::OutExit, this);
+    outputs_->setGeometry(20, 284, 400, 40);
+    connect(outputs_, &ui::OutputRow::printerClicked, this, [this] { output(true); });
+    connect(outputs_, &ui::OutputRow::screenClicked, this, [this] { output(false); });
+    connect(outputs_, &ui::OutputRow::exitClicked, this, [this] {
+        removeWeekendWork(*this->ctx().db, *this->ctx().tables);
+        closeScreen();
+    });
+    setFixedSize(624, 340);
+}
+
+WeekendScreen::~WeekendScreen() = default;
+
+void WeekendScreen::pick(int list, int row)
+{
+    if (row < 0 || row >= rodeos_.size()) return;
+    lists_[list]->setCurrentIndex(row);
+    const data::Record& r = rodeos_[row];
+    ctx().state->set(QStringLiteral("xm%1").arg(list + 1), r.integer(s("rodnum")));
+    ctx().state->set(QStringLiteral("xmname%1").arg(list + 1), r.text(s("rname")).trimmed());
+    update();
+}
+
+void WeekendScreen::noteEvent()
+{
+    if (const data::Record* e = events_->currentRecord()) ctx().state->set(s("xevent"), e->text(s("event")));
+}
+
+bool WeekendScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == events_ || watched == events_->viewport()) && event->type() == QEvent::FocusIn) noteEvent();
+    return ui::Screen::eventFilter(watched, event);
+}
+
+void WeekendScreen::output(bool toPrinter)
+{
+    data::AppState& state = *ctx().state;
+    WeekendChoice c;
+    std::array<QString, 3> names;
+    for (int i = 0; i < 3; ++i) {
+        c.rodnum[i] = state.integer(QStringLiteral("xm%1").arg(i + 1));
+        names[i] = state.str(QStringLiteral("xmname%1").arg(i + 1));
+    }
+    if (!c.anyChosen()) {
+        ctx().interaction->timed(s("NO RODEOS SELECTED..."), 2, true);
+        return;
+    }
+    const bool high = state.flag(s("xchoice9"));
+    if (const data::Record* e = events_->currentRecord()) {
+        c.event = e->text(s("event"));
+        c.tors = e->text(s("t_or_s"));
+    }
+    if (high) state.set(s("xevent"), s("All Events"));
+    state.set(s("xmname4"), weekendHeading(c.rodnum, names));
+    WeekendReport report;
+    QString error;
+    const bool built = high ? buildHighPoint(*ctx().db, *ctx().tables, c, report, &error)
+                            : buildWeekendAverage(*ctx().db, *ctx().tables, c, report, &error);
+    if (!built) {
+        showReportError(ctx(), error);
+        return;
+    }
+    if (report.layout.isEmpty()) return;
+    ReportRequest r;
+    r.layout = report.layout;
+    r.def = report.def;
+    r.rows = report.ranking;
+    if (toPrinter)
+        printReport(ctx(), r);
+    else
+        previewReport(ctx(), r);
+}
+
+void WeekendScreen::closing() { ctx().tables->closeAll(); }
+
+void WeekendScreen::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QPixmap back = ui::loadPicture(s("tmplcyan.jpg"));
+    if (back.isNull())
+        p.fillRect(rect(), QColor(200, 232, 236));
+    else
+        p.drawPixmap(rect(), back);
+}
+
+}  // namespace reports

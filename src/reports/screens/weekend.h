@@ -1,0 +1,52 @@
+#pragma once
+
+#include "reports/weekend.h"
+#include "ui/screen.h"
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+
+namespace ui {
+class OutputRow;
+class RecordGrid;
+class TableSource;
+}  // namespace ui
+
+namespace reports {
+
+// `wkend`, "Rodeo Entries Scores/Times": up to three rodeos merged into the
+// weekend average of one event or the high point of every event.
+class WeekendScreen : public ui::Screen {
+    Q_OBJECT
+public:
+    explicit WeekendScreen(const ui::AppContext& ctx, QWidget* parent = nullptr);
+    ~WeekendScreen() override;
+
+    QComboBox* rodeoList(int i) const { return lists_[i]; }
+    ui::RecordGrid* events() const { return events_; }
+    QCheckBox* highPoint() const { return highPoint_; }
+    ui::OutputRow* outputs() const { return outputs_; }
+    // Chooses the rodeo at `row` in list `list` (0-2), as a pick from the drop-down does.
+    void pick(int list, int row);
+
+protected:
+    void closing() override;
+    void paintEvent(QPaintEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void output(bool toPrinter);
+    void noteEvent();
+
+    QList<data::Record> rodeos_;
+    std::array<QComboBox*, 3> lists_{};
+    std::unique_ptr<ui::TableSource> eventRows_;
+    ui::RecordGrid* events_ = nullptr;
+    QList<QWidget*> eventPart_;  // the list, its prompt and the shapes around them
+    QCheckBox* highPoint_ = nullptr;
+    ui::OutputRow* outputs_ = nullptr;
+};
+
+}  // namespace reports

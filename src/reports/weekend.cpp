@@ -1,0 +1,306 @@
+#include "reports/weekend.h"
+
+#include "data/database.h"
+#include "data/table.h"
+#include "data/tableuse.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace reports {
+
+namespace {
+
+QString f(const char* name) { return QString::fromLatin1(name); }
+
+// The text begins with the prefix (both trimmed); an empty prefix begins only an empty text.
+bool beginsWith(const QString& text, const QString& prefix)
+{
+    const QString t = text.trimmed(), p = prefix.trimmed();
+    if (p.isEmpty()) return t.isEmpty();
+    return t.startsWith(p);
+}
+
+data::TableDef withoutTotal(const char* name)
+{
+    data::TableDef t = *data::findTable(f(name));
+    t.fields.removeIf([](const data::FieldDef& d) { return d.name == QLatin1String("gtotal"); });
+    return t;
+}
+
+const data::TableDef& highPointRows(int which)
+{
+    static const data::TableDef first = withoutTotal("recpt1");
+    static const data::TableDef members = withoutTotal("recpt4");
+    static const data::TableDef ranking = withoutTotal("recpt99");
+    return which == 1 ? first : which == 4 ? members : ranking;
+}
+
+const data::TableDef& def(const char* name) { return *data::findTable(f(name)); }
+
+// The entries of one rodeo that `keep` accepts, by member number, then event name.
+QList<data::Record> entriesOf(data::Database& db, qint64 rodnum, const data::TableDef& into,
+                              const std::function<bool(const data::Record&)>& keep)
+{
+    QList<data::Record> rows;
+    if (!rodnum) return rows;
+    for (const data::Record& e : data::Table(db, f("scores")).select(f("rodnum=?"), {rodnum}, f("ridnum, event, id"))) {
+        if (!keep(e)) continue;
+        data::Record r(&into);
+        r.copyFieldsFrom(e);
+        rows << r;
+    }
+    return rows;
+}
+
+// Takes every table for this station, writes them in one transaction and lets them go.
+class WorkTables {
+public:
+    WorkTables(data::Database& db, data::TableUse& use) : db_(db), use_(use) {}
+    void add(const data::TableDef& def, QList<data::Record>& rows) { parts_.push_back({&def, &rows}); }
+    bool write(QString* error)
+    {
+        QStringList names, taken;
+        for (const auto& p : parts_) names << p.def->name;
+        for (const QString& n : names)
+            if (!use_.holdsExclusive(n)) taken << n;
+        if (!use_.useExclusive(taken)) {
+            if (error) *error = data::dataInUseMessage();
+            return false;
+        }
+        const bool ok = writeAll(error);
+        for (const QString& n : taken) use_.releaseExclusive(n);
+        return ok;
+    }
+
+private:
+    bool writeAll(QString* error)
+    {
+        auto failed = [&](const QString& why) {
+            if (error) *error = QStringLiteral("The weekend report could not be built: %1").arg(why);
+            return false;
+        };
+        try {
+            data::Transaction t(db_);
+            if (!t.ok()) return failed(db_.lastError().message);
+            for (const auto& p : parts_) {
+                // the two modes make these tables with different columns
+                if (!db_.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(data::quoteName(p.def->name))) ||
+                    !db_.ensureTable(*p.def))
+                    return failed(db_.lastError().message);
+                data::Table table(db_, *p.def);
+                for (data::Record& r : *p.rows)
+                    if (!table.insert(r)) return failed(db_.lastError().message);
+            }
+            if (!t.commit()) return failed(db_.lastError().message);
+        } catch (const std::exception& e) {
+            return failed(QString::fromUtf8(e.what()));
+        }
+        return true;
+    }
+    struct Part {
+        const data::TableDef* def;
+        QList<data::Record>* rows;
+    };
+    data::Database& db_;
+    data::TableUse& use_;
+    QList<Part> parts_;
+};
+
+// A member's run at another rodeo: the first of that member's entries there
+// whose event begins with the row's event.
+void mergeRuns(QList<data::Record>& rows, const QList<data::Record>& other, const QString& go, const QString& goPts)
+{
+    for (data::Record& r : rows) {
+        const bool timed = r.text(f("tors")) == QLatin1String("T");
+        const qint64 member = r.integer(f("ridnum"));
+        const QString event = r.text(f("event"));
+        const auto found = std::find_if(other.begin(), other.end(), [&](const data::Record& o) {
+            return o.integer(f("ridnum")) == member && beginsWith(o.text(f("event")), event);
+        });
+        if (found != other.end()) {
+            r.setFixed(go, found->fixed(timed ? f("tyme") : f("score")));
+            r.setFixed(goPts, found->fixed(f("aapts")));
+        } else {
+            r.setFixed(go, data::Fixed::fromInt(timed ? 100 : 0));
+        }
+    }
+}
+
+}  // namespace
+
+QString weekendHeading(const std::array<qint64, 3>& rodnum, const std::array<QString, 3>& names)
+{
+    if (rodnum[0] && !rodnum[1] && !rodnum[2]) return names[0];
+    QString heading;
+    for (int i = 0; i < 3; ++i)
+        if (rodnum[i]) heading += QLatin1Char('(') + names[i] + QLatin1Char(')');
+    return heading;
+}
+
+bool shorterMatch(const QString& a, const QString& b)
+{
+    const QString x = a.trimmed(), y = b.trimmed();
+    if (x.isEmpty() || y.isEmpty()) return x.isEmpty() && y.isEmpty();
+    const qsizetype n = std::min(x.size(), y.size());
+    return x.left(n) == y.left(n);
+}
+
+const data::TableDef& highPointDef() { return highPointRows(99); }
+
+bool buildRodeoLists(data::Database& db, data::TableUse& use, QList<data::Record>& rodeos, QString* error)
+{
+    rodeos.clear();
+    QList<data::Record> lists[3];
+    try {
+        rodeos = data::Table(db, f("rodeo")).select({}, {}, f("rdate, id"));
+        const char* names[] = {"m1", "m2", "m3"};
+        for (int i = 0; i < 3; ++i)
+            for (const data::Record& r : rodeos) {
+                data::Record c(&def(names[i]));
+                c.copyFieldsFrom(r);
+                lists[i] << c;
+            }
+    } catch (const std::exception& e) {
+        if (error) *error = QString::fromUtf8(e.what());
+        return false;
+    }
+    WorkTables work(db, use);
+    work.add(def("m1"), lists[0]);
+    work.add(def("m2"), lists[1]);
+    work.add(def("m3"), lists[2]);
+    return work.write(error);
+}
+
+bool buildWeekendAverage(data::Database& db, data::TableUse& use, const WeekendChoice& choice, WeekendReport& out,
+                         QString* error)
+{
+    out = WeekendReport{};
+    QList<data::Record> first, second, third, ranking;
+    try {
+        auto inEvent = [&](const data::Record& e) { return shorterMatch(e.text(f("event")), choice.event); };
+        first = entriesOf(db, choice.rodnum[0], def("recpt1"), inEvent);
+        second = entriesOf(db, choice.rodnum[1], def("recpt2"), inEvent);
+        third = entriesOf(db, choice.rodnum[2], def("recpt3"), inEvent);
+    } catch (const std::exception& e) {
+        if (error) *error = QString::fromUtf8(e.what());
+        return false;
+    }
+    const bool timed = choice.tors == QLatin1String("T"), scored = choice.tors == QLatin1String("S");
+    for (data::Record& r : first) r.setText(f("tors"), choice.tors);
+    if (choice.rodnum[1] && !second.isEmpty()) mergeRuns(first, second, f("go2"), f("go2pts"));
+    if (choice.rodnum[2] && !third.isEmpty()) mergeRuns(first, third, f("go3"), f("go3pts"));
+    for (data::Record& r : first) {
+        const data::Fixed own = timed ? r.fixed(f("tyme")) : r.fixed(f("score"));
+        if (timed || scored) r.setFixed(f("gtotal"), own + r.fixed(f("go2")) + r.fixed(f("go3")));
+        r.setFixed(f("gtotalpts"), r.fixed(f("aapts")) + r.fixed(f("go2pts")) + r.fixed(f("go3pts")));
+    }
+    const data::TableDef& rankDef = def("recpt99");
+    for (const data::Record& r : first) {
+        data::Record c(&rankDef);
+        c.copyFieldsFrom(r);
+        ranking << c;
+    }
+    if (timed || scored)
+        std::stable_sort(ranking.begin(), ranking.end(), [scored](const data::Record& a, const data::Record& b) {
+            return scored ? a.integer(f("gtotal")) > b.integer(f("gtotal")) : a.integer(f("gtotal")) < b.integer(f("gtotal"));
+        });
+
+    WorkTables work(db, use);
+    work.add(def("recpt1"), first);
+    work.add(def("recpt2"), second);
+    work.add(def("recpt3"), third);
+    work.add(rankDef, ranking);
+    if (!work.write(error)) return false;
+
+    out.def = &rankDef;
+    out.ranking = ranking;
+    if (!ranking.isEmpty()) {
+        const QString tors = ranking.first().text(f("tors"));
+        if (tors == QLatin1String("T")) out.layout = f("wkend1");
+        if (tors == QLatin1String("S")) out.layout = f("wkend2");
+    }
+    return true;
+}
+
+bool buildHighPoint(data::Database& db, data::TableUse& use, const WeekendChoice& choice, WeekendReport& out,
+                    QString* error)
+{
+    out = WeekendReport{};
+    const data::TableDef& firstDef = highPointRows(1);
+    const data::TableDef& memberDef = highPointRows(4);
+    const data::TableDef& rankDef = highPointRows(99);
+    QList<data::Record> first, second, third, members, ranking;
+    try {
+        auto earned = [](const data::Record& e) { return e.integer(f("pts")) > 0; };
+        first = entriesOf(db, choice.rodnum[0], firstDef, earned);
+        second = entriesOf(db, choice.rodnum[1], def("recpt2"), earned);
+        third = entriesOf(db, choice.rodnum[2], def("recpt3"), earned);
+
+        auto gather = [&](const QList<data::Record>& entries, const QString& into) {
+            for (const data::Record& e : entries) {
+                const qint64 member = e.integer(f("ridnum"));
+                auto row = std::find_if(members.begin(), members.end(), [&](const data::Record& m) { return m.integer(f("ridnum")) == member; });
+                if (row == members.end()) {
+                    data::Record c(&memberDef);
+                    c.copyFieldsFrom(e);
+                    members << c;
+                } else {
+                    row->setFixed(into, row->fixed(into) + e.fixed(f("aapts")));
+                }
+            }
+        };
+        gather(first, f("aapts"));
+        if (choice.rodnum[1] && !second.isEmpty()) gather(second, f("go2pts"));
+        if (choice.rodnum[2] && !third.isEmpty()) gather(third, f("go3pts"));
+        for (data::Record& r : members)
+            r.setFixed(f("gtotalpts"), r.fixed(f("aapts")) + r.fixed(f("go2pts")) + r.fixed(f("go3pts")));
+
+        // a member number without a member: blank sex
+        data::Table riders(db, f("rider"));
+        for (data::Record& r : members) {
+            const auto m = riders.first(f("ridnum=?"), {r.integer(f("ridnum"))}, f("id"));
+            r.setText(f("mf"), m ? m->text(f("morf")) : QString());
+        }
+    } catch (const std::exception& e) {
+        if (error) *error = QString::fromUtf8(e.what());
+        return false;
+    }
+    for (const data::Record& r : members) {
+        data::Record c(&rankDef);
+        c.copyFieldsFrom(r);
+        ranking << c;
+    }
+    std::stable_sort(ranking.begin(), ranking.end(), [](const data::Record& a, const data::Record& b) {
+        if (a.text(f("mf")) != b.text(f("mf"))) return a.text(f("mf")) < b.text(f("mf"));
+        return a.integer(f("gtotalpts")) > b.integer(f("gtotalpts"));
+    });
+
+    WorkTables work(db, use);
+    work.add(firstDef, first);
+    work.add(def("recpt2"), second);
+    work.add(def("recpt3"), third);
+    work.add(memberDef, members);
+    work.add(rankDef, ranking);
+    if (!work.write(error)) return false;
+    out.def = &rankDef;
+    out.ranking = ranking;
+    out.layout = f("wkend3");
+    return true;
+}
+
+void removeWeekendWork(data::Database& db, data::TableUse& use)
+{
+    for (const char* name : {"recpt1", "recpt2", "recpt3"}) {
+        const QString n = f(name);
+        const bool held = use.holdsExclusive(n);
+        if (!held && !use.useExclusive(n)) continue;
+        try {
+            db.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(data::quoteName(n)));
+        } catch (const std::exception&) {
+        }
+        if (!held) use.releaseExclusive(n);
+    }
+}
+
+}  // namespace reports
