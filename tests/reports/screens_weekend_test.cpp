@@ -174,7 +174,11 @@ TEST_F(Weekend, ScoredAverageAndPartialChoices)
         EXPECT_TRUE(ia.previews().isEmpty());
         EXPECT_TRUE(ia.timedTexts().isEmpty()) << "no output and no message";
         EXPECT_EQ(state.str("xmname4"), "(SUMMER)");
+        click(s.highPoint());
+        click(s.outputs()->button(ui::OutScreen));
+        EXPECT_EQ(ia.previews().size(), 1) << "the high point shows its layout also without rows";
     });
+    EXPECT_EQ(count("recpt99"), 0);
 }
 
 TEST_F(Weekend, HighPointBySexOverTwoRodeos)
