@@ -21,21 +21,6 @@ bool beginsWith(const QString& text, const QString& prefix)
     return t.startsWith(p);
 }
 
-data::TableDef withoutTotal(const char* name)
-{
-    data::TableDef t = *data::findTable(f(name));
-    t.fields.removeIf([](const data::FieldDef& d) { return d.name == QLatin1String("gtotal"); });
-    return t;
-}
-
-const data::TableDef& highPointRows(int which)
-{
-    static const data::TableDef first = withoutTotal("recpt1");
-    static const data::TableDef members = withoutTotal("recpt4");
-    static const data::TableDef ranking = withoutTotal("recpt99");
-    return which == 1 ? first : which == 4 ? members : ranking;
-}
-
 const data::TableDef& def(const char* name) { return *data::findTable(f(name)); }
 
 // The entries of one rodeo that `keep` accepts, by member number, then event name.
@@ -84,11 +69,9 @@ private:
             data::Transaction t(db_);
             if (!t.ok()) return failed(db_.lastError().message);
             for (const auto& p : parts_) {
-                // the two modes make these tables with different columns
-                if (!db_.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(data::quoteName(p.def->name))) ||
-                    !db_.ensureTable(*p.def))
-                    return failed(db_.lastError().message);
+                if (!db_.ensureTable(*p.def)) return failed(db_.lastError().message);
                 data::Table table(db_, *p.def);
+                if (!table.zap()) return failed(db_.lastError().message);
                 for (data::Record& r : *p.rows)
                     if (!table.insert(r)) return failed(db_.lastError().message);
             }
@@ -145,8 +128,6 @@ bool shorterMatch(const QString& a, const QString& b)
     const qsizetype n = std::min(x.size(), y.size());
     return x.left(n) == y.left(n);
 }
-
-const data::TableDef& highPointDef() { return highPointRows(99); }
 
 bool buildRodeoLists(data::Database& db, data::TableUse& use, QList<data::Record>& rodeos, QString* error)
 {
@@ -227,9 +208,10 @@ bool buildHighPoint(data::Database& db, data::TableUse& use, const WeekendChoice
                     QString* error)
 {
     out = WeekendReport{};
-    const data::TableDef& firstDef = highPointRows(1);
-    const data::TableDef& memberDef = highPointRows(4);
-    const data::TableDef& rankDef = highPointRows(99);
+    // gtotal stays 0 here: every table keeps the one set of columns, so backups copy it whole
+    const data::TableDef& firstDef = def("recpt1");
+    const data::TableDef& memberDef = def("recpt4");
+    const data::TableDef& rankDef = def("recpt99");
     QList<data::Record> first, second, third, members, ranking;
     try {
         auto earned = [](const data::Record& e) { return e.integer(f("pts")) > 0; };

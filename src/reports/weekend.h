@@ -34,9 +34,6 @@ QString weekendHeading(const std::array<qint64, 3>& rodnum, const std::array<QSt
 // length; an empty name agrees only with an empty one.
 bool shorterMatch(const QString& a, const QString& b);
 
-// recpt99's fields in the high point, which has no gtotal.
-const data::TableDef& highPointDef();
-
 // m1, m2, m3: every rodeo by date, left in the data folder. Returns the rows.
 bool buildRodeoLists(data::Database& db, data::TableUse& use, QList<data::Record>& rodeos, QString* error);
 

@@ -220,9 +220,6 @@ TEST_F(Weekend, HighPointBySexOverTwoRodeos)
         detail << QStringLiteral("%1 %2 %3 %4").arg(r.text("mf"), r.fixed("aapts").toString(), r.fixed("go2pts").toString(), r.text("event"));
     EXPECT_EQ(detail, (QStringList{" 1.00 0.00 GOAT TYING", "F 4.00 5.00 POLE BENDING", "F 1.00 2.00 BREAKAWAY ROPING",
                                    "M 1.00 110.00 TIE DOWN", "M 7.00 0.00 CALF ROPING"}));
-    bool hasTotal = true;
-    db.query("SELECT gtotal FROM recpt4", {}, &hasTotal);
-    EXPECT_FALSE(hasTotal) << "the high point's tables have no gtotal";
     const QString text = reportstest::pdfText(path() + "/hp.pdf");
     EXPECT_TRUE(text.contains("All Events")) << text.toStdString();
     EXPECT_TRUE(text.contains("(SPRING)(SUMMER)"));

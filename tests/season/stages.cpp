@@ -27,6 +27,7 @@
 #include "reports/checks.h"
 #include "reports/screens/chkrpt1.h"
 #include "reports/screens/allaround.h"
+#include "reports/screens/weekend.h"
 #include "ui/buttons.h"
 #include "support/screenfixture.h"
 #include "ui/optiongroup.h"
@@ -528,7 +529,12 @@ void reportsToPdf(World& w)
         {QStringLiteral("All Around   by Rodeo"), QStringLiteral("mfrpt"),
          [](ui::Screen& sc) { testsupport::click(dynamic_cast<reports::AllAroundScreen&>(sc).female()); }},
         {QStringLiteral("Nationals Report"), QStringLiteral("natrpt"), {}, true},
-        {QStringLiteral("\"Weekend\" AVG & AA"), QStringLiteral("wkend"), {}},
+        {QStringLiteral("\"Weekend\" AVG & AA"), QStringLiteral("wkend"),
+         [](ui::Screen& sc) {
+             auto& w = dynamic_cast<reports::WeekendScreen&>(sc);
+             w.pick(0, 0);  // the season's first rodeo by date, its high point
+             testsupport::click(w.highPoint());
+         }},
         {QStringLiteral("Side Pot"), QStringLiteral("spot"), {}},
         {QStringLiteral("Trailer Ticket Counts"), QStringLiteral("tktrpt"), {}},
     };
