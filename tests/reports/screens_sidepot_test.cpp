@@ -102,6 +102,9 @@ TEST_F(SidePot, TrailerTicketsCountEntriesPerMemberAndEvent)
         EXPECT_EQ(s.required()->value(), 4);
         s.required()->setValue(31);
         EXPECT_EQ(s.required()->value(), 30);
+        s.required()->setValue(-500);
+        EXPECT_EQ(s.required()->value(), -500) << "no lower limit";
+        s.required()->setValue(30);
         EXPECT_EQ(state.integer("xtktcnt"), 30);
         click(s.outputs()->button(ui::OutScreen));
         ASSERT_EQ(ia.previews().size(), 1);

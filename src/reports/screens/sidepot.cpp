@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QSpinBox>
+#include <limits>
 
 namespace reports {
 
@@ -101,7 +102,7 @@ TicketsScreen::TicketsScreen(const ui::AppContext& ctx, QWidget* parent) : ui::S
     l->setGeometry(20, 24, 160, 24);
     required_ = new QSpinBox(this);
     required_->setObjectName(QStringLiteral("required"));
-    required_->setRange(-99, 30);
+    required_->setRange(std::numeric_limits<int>::min(), 30);  // no lower limit
     required_->setValue(static_cast<int>(ctx.state->integer(QStringLiteral("xtktcnt"))));
     required_->setGeometry(190, 22, 70, 28);
     connect(required_, &QSpinBox::valueChanged, this, [this](int v) { this->ctx().state->set(QStringLiteral("xtktcnt"), v); });
