@@ -1,6 +1,7 @@
 #include "ui/grideditor.h"
 
 #include "data/appstate.h"
+#include "data/outcome.h"
 #include "ui/buttons.h"
 
 #include <QFormLayout>
@@ -79,19 +80,19 @@ void GridEditor::openEntry(const QString& m, const data::Record& copy, int editR
     setState(State::Entry);
 }
 
-void GridEditor::onAdd() { openEntry(QStringLiteral("A"), blankCopy(), -1); }
+void GridEditor::onAdd() { openEntry(data::editModeText(data::EditMode::Add), blankCopy(), -1); }
 
-void GridEditor::onEdit(const data::Record& current) { openEntry(QStringLiteral("C"), current, grid()->currentRow()); }
+void GridEditor::onEdit(const data::Record& current) { openEntry(data::editModeText(data::EditMode::Change), current, grid()->currentRow()); }
 
 void GridEditor::onEditEmpty()
 {
-    if (settings_.editOnEmptyOpensBlank) openEntry(QStringLiteral("C"), blankCopy(), -1);
+    if (settings_.editOnEmptyOpensBlank) openEntry(data::editModeText(data::EditMode::Change), blankCopy(), -1);
 }
 
 bool GridEditor::writeCopy()
 {
     savedId_ = 0;
-    if (mode().trimmed() == QLatin1String("A")) {
+    if (data::editModeFrom(mode()) == data::EditMode::Add) {
         const int i = source().appendRow(copy_);
         if (i < 0 || !source().commit()) return false;
         savedId_ = source().row(i).id();

@@ -1,6 +1,7 @@
 #include "entries/screens/dialogs.h"
 
 #include "data/appstate.h"
+#include "data/outcome.h"
 #include "data/table.h"
 #include "data/view.h"
 #include "entries/fees.h"
@@ -214,7 +215,7 @@ void TeamPosition::choose(int option)
     st.set(QStringLiteral("xxteampos"), pos);
     ia.timed(QString(), 0.3);
     st.set(QStringLiteral("xteampos"), pos == 1 ? 2 : 1);
-    const bool adding = st.str(QStringLiteral("add_upd")).trimmed() == QLatin1String("A");
+    const bool adding = data::editModeFrom(st.str(QStringLiteral("add_upd"))) == data::EditMode::Add;
     if (adding) {
         st.set(QStringLiteral("xevent"), copy.event());
         st.set(QStringLiteral("xrname"), copy.rname());

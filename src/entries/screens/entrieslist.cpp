@@ -1,6 +1,7 @@
 #include "entries/screens/entrieslist.h"
 
 #include "data/appstate.h"
+#include "data/outcome.h"
 #include "data/view.h"
 #include "entries/draft.h"
 #include "entries/paid.h"
@@ -310,7 +311,7 @@ void EntriesList::handOver(const QString& mode, const data::Record* current)
         const auto stored = data::Table(*ctx().db, QStringLiteral("scores")).byId(current->id());
         draft->copy = Entry(stored.value_or(*current));
         st.set(QStringLiteral("xscnum"), draft->copy.scnum());
-        if (mode == QLatin1String("C")) {
+        if (data::editModeFrom(mode) == data::EditMode::Change) {
             st.set(QStringLiteral("xrodnum"), draft->copy.rodnum());
             st.set(QStringLiteral("xtmpevent"), draft->copy.event());
         }
@@ -325,7 +326,7 @@ void EntriesList::handOver(const QString& mode, const data::Record* current)
 void EntriesList::onAdd()
 {
     rows_->setOrder(QStringLiteral("rider"));
-    handOver(QStringLiteral("A"), nullptr);
+    handOver(data::editModeText(data::EditMode::Add), nullptr);
     rows_->setOrder(QStringLiteral("rider"));
     grid()->refreshAtFirstRow();
 }
@@ -333,12 +334,12 @@ void EntriesList::onAdd()
 void EntriesList::onEdit(const data::Record& current)
 {
     const qint64 id = current.id();
-    handOver(QStringLiteral("C"), &current);
+    handOver(data::editModeText(data::EditMode::Change), &current);
     rows_->setOrder(QStringLiteral("rider"));
     grid()->refreshAt(id);
 }
 
-void EntriesList::onDelete(const data::Record& current) { handOver(QStringLiteral("D"), &current); }
+void EntriesList::onDelete(const data::Record& current) { handOver(data::editModeText(data::EditMode::Delete), &current); }
 
 // ---- quick entry
 

@@ -1,6 +1,7 @@
 #include "entries/screens/rentry.h"
 
 #include "data/appstate.h"
+#include "data/outcome.h"
 #include "data/table.h"
 #include "data/tableuse.h"
 #include "entries/screens/drawkit.h"
@@ -266,7 +267,7 @@ void StockEntry::remove()
 void StockEntry::save()
 {
     const QString mode = ctx().state->str(QStringLiteral("add_upd")).trimmed();
-    if (mode == QLatin1String("D")) {
+    if (data::editModeFrom(mode) == data::EditMode::Delete) {
         if (ctx().interaction->ask(QStringLiteral("Warning...."),
                                    QStringLiteral("Are you sure you want to DELETE this ROUGHSTOCK entry?"),
                                    ui::Icon::Stop, ui::Button::No) == ui::Button::Yes) {
@@ -290,7 +291,7 @@ void StockEntry::save()
         return;
     }
     setSaveCaption(QStringLiteral("Save"));
-    if (mode == QLatin1String("A")) {
+    if (data::editModeFrom(mode) == data::EditMode::Add) {
         copy_ = stockSource_->blank();
         name_->clear();
         name_->setFocus(Qt::OtherFocusReason);

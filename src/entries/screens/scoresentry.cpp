@@ -2,6 +2,7 @@
 
 #include "data/appstate.h"
 #include "data/clock.h"
+#include "data/outcome.h"
 #include "data/table.h"
 #include "data/view.h"
 #include "entries/fees.h"
@@ -66,8 +67,8 @@ ScoresEntry::ScoresEntry(const ui::AppContext& ctx, QWidget* parent) : ui::Scree
     setWindowLook(look);
 
     data::AppState& st = *ctx.state;
-    const QString m = st.str(QStringLiteral("add_upd")).trimmed();
-    mode_ = m == QLatin1String("C") ? Mode::Change : m == QLatin1String("D") ? Mode::Delete : Mode::Add;
+    const data::EditMode m = data::editModeFrom(st.str(QStringLiteral("add_upd")), data::EditMode::Add);
+    mode_ = m == data::EditMode::Change ? Mode::Change : m == data::EditMode::Delete ? Mode::Delete : Mode::Add;
     draft_ = draftIn(st);
     if (!draft_) {
         draft_ = std::make_shared<Draft>();

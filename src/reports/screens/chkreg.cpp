@@ -3,6 +3,7 @@
 #include "data/appstate.h"
 #include "data/clock.h"
 #include "data/database.h"
+#include "data/outcome.h"
 #include "data/settings.h"
 #include "data/table.h"
 #include "ui/action.h"
@@ -229,7 +230,7 @@ void CheckRegister::save()
     copy_.setText(QStringLiteral("comments"), memoStored(memo_->toPlainText()));
     copy_.set(QStringLiteral("chkdate"), date_->isoValue());
     data::Table reg(*ctx().db, QStringLiteral("chkreg"));
-    const bool change = ctx().state->str(QStringLiteral("add_upd")).trimmed() == QLatin1String("C") && copy_.id() > 0;
+    const bool change = data::editModeFrom(ctx().state->str(QStringLiteral("add_upd"))) == data::EditMode::Change && copy_.id() > 0;
     // An edit writes the fields of the face alone, so a number given meanwhile stays.
     const bool ok = change ? reg.updateFields(copy_.id(),
                                               {QStringLiteral("paidto"), QStringLiteral("chkamt"), QStringLiteral("engamt"),

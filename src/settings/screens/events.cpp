@@ -1,5 +1,6 @@
 #include "settings/screens/events.h"
 
+#include "data/outcome.h"
 #include "ui/interaction.h"
 #include "ui/maskededit.h"
 #include "ui/optiongroup.h"
@@ -113,7 +114,7 @@ void EventsScreen::loadEntry(const data::Record& copy)
     countAa_->setChecked(copy.logical(QStringLiteral("countaa")));
     // The two option groups belong to no field: an add keeps whatever they
     // show, an edit shows the event's own coding.
-    if (mode().trimmed() != QLatin1String("C")) return;
+    if (data::editModeFrom(mode()) != data::EditMode::Change) return;
     const QString ts = copy.text(QStringLiteral("t_or_s")).trimmed();
     timeOrScore_->setChoice(ts == QLatin1String("T") ? 0 : 1);
     const QString et = copy.text(QStringLiteral("etype")).trimmed();
