@@ -3,7 +3,7 @@
 #include "data/database.h"
 #include "data/settings.h"
 #include "data/tabledef.h"
-#include "data/tableuse.h"
+#include "data/tablehold.h"
 #include "data/tempfile.h"
 
 #include <QCryptographicHash>
@@ -517,26 +517,6 @@ QList<CounterColumn> counterColumns()
     return r;
 }
 
-// Exclusive holds, given back however the restore ends.
-class ExclusiveHolds {
-public:
-    explicit ExclusiveHolds(data::TableUse& use) : use_(use) {}
-    ~ExclusiveHolds()
-    {
-        for (const QString& t : taken_) use_.releaseExclusive(t);
-    }
-    bool take(const QStringList& tables)
-    {
-        if (!use_.useExclusive(tables)) return false;
-        taken_ = tables;
-        return true;
-    }
-
-private:
-    data::TableUse& use_;
-    QStringList taken_;
-};
-
 }  // namespace
 
 RestoreResult restoreArchive(data::Database& db, data::TableUse& use, const QString& archivePath,
@@ -574,8 +554,9 @@ RestoreResult restoreArchive(data::Database& db, data::TableUse& use, const QStr
 
     QStringList everyTable;
     for (const data::TableDef& d : data::allTables()) everyTable << d.name;
-    ExclusiveHolds holds(use);
-    if (!holds.take(everyTable)) return fail(data::dataInUseMessage(), true);
+    // Given back however the restore ends.
+    const data::TableHold holds = data::TableHold::exclusive(use, everyTable);
+    if (!holds) return fail(data::dataInUseMessage(), true);
 
     const ArchiveResult pre = writeBackup(db, ArchiveKind::PreRestore, when);
     if (!pre.ok) return fail(QStringLiteral("The restore was not made, nothing changed. ") + pre.error);

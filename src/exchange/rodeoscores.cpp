@@ -4,7 +4,7 @@
 #include "data/owntable.h"
 #include "data/settings.h"
 #include "data/table.h"
-#include "data/tableuse.h"
+#include "data/tablehold.h"
 #include "exchange/archive.h"
 #include "exchange/names.h"
 
@@ -37,15 +37,12 @@ RodeoScoresFile writeRodeoScores(data::Database& db, data::TableUse& use, qint64
     const QString zips = zipsFolder(db, &r.error);
     if (zips.isEmpty()) return r;
     r.path = QDir(zips).filePath(r.fileName);
-    if (!use.useShared(kScores)) {
+    const data::TableHold hold(use, kScores, data::TableHold::Mode::Shared);
+    if (!hold) {
         r.inUse = true;
         r.error = data::dataInUseMessage();
         return r;
     }
-    struct Release {
-        data::TableUse& use;
-        ~Release() { use.release(kScores); }
-    } release{use};
 
     db.clearError();
     const QList<data::Record> rows = data::Table(db, kScores).select(QStringLiteral("rodnum=?"), {rodnum}, QStringLiteral("id"));
@@ -98,11 +95,8 @@ RodeoScoresImport importRodeoScores(data::Database& db, data::TableUse& use, con
                                    "Nothing was imported.")
                         .arg(QDir::toNativeSeparators(path), numbers(rodeos)));
 
-    if (!use.useExclusive(kScores)) return fail(data::dataInUseMessage(), true);
-    struct Release {
-        data::TableUse& use;
-        ~Release() { use.releaseExclusive(kScores); }
-    } release{use};
+    const data::TableHold hold(use, kScores, data::TableHold::Mode::Exclusive);
+    if (!hold) return fail(data::dataInUseMessage(), true);
 
     data::Transaction tx(db);
     if (!tx.ok()) return dbFail();

@@ -375,7 +375,7 @@ ListScreen::ListScreen(const AppContext& ctx, const QString& name, const QString
 
 ListScreen::~ListScreen()
 {
-    if (holding_ && ctx().tables) ctx().tables->release(source_->def().name);
+    hold_.release();
     // The grid reads the source until it is gone; the source goes with the members.
     delete grid_;
     grid_ = nullptr;
@@ -385,15 +385,17 @@ bool ListScreen::holdTable()
 {
     data::TableUse* use = ctx().tables;
     if (!use) return true;
-    if (holding_ && use->holdsShared(source_->def().name)) return true;
-    holding_ = use->useShared(source_->def().name);
-    return holding_;
+    const QString& table = source_->def().name;
+    if (hold_ && use->holdsShared(table)) return true;
+    hold_.keep();  // closed meanwhile by a close-all, or never taken
+    hold_ = data::TableHold(*use, table, data::TableHold::Mode::Shared);
+    return hold_.ok();
 }
 
 void ListScreen::closeAllTables()
 {
+    hold_.keep();  // closed with the rest
     if (ctx().tables) ctx().tables->closeAll();
-    holding_ = false;
 }
 
 void ListScreen::aboutToRun()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tablehold.h"
 #include "ui/picbuttons.h"
 #include "ui/recordtablemodel.h"
 #include "ui/screen.h"
@@ -131,7 +132,7 @@ private:
     QHBoxLayout* listRow_ = nullptr;
     QHash<QString, SmButt*> buttons_;
     bool closeAllOnExit_ = false;
-    bool holding_ = false;
+    data::TableHold hold_;  // the source table, shared
     bool refused_ = false;
 };
 

@@ -3,7 +3,6 @@
 #include "app/helptopics.h"
 #include "data/appstate.h"
 #include "data/database.h"
-#include "data/tableuse.h"
 #include "ui/formbinder.h"
 #include "ui/interaction.h"
 #include "ui/picbuttons.h"
@@ -101,12 +100,13 @@ void HelpScreen::load()
     topic_ = ctx().state ? ctx().state->str(QStringLiteral("xcid")).trimmed() : QString();
     if (!ctx().db) return;
     if (ctx().tables) {
-        if (!ctx().tables->useShared(kTable)) {
+        data::TableHold hold(*ctx().tables, kTable, data::TableHold::Mode::Shared);
+        if (!hold) {
             if (ctx().interaction) ctx().interaction->tell(kTitle, data::dataInUseMessage(), ui::Icon::Stop);
             closeScreen();
             return;
         }
-        holdsTable_ = true;
+        hold_ = std::move(hold);
     }
     QString heading;
     if (const auto row = findHelpTopic(*ctx().db, topic_)) {
@@ -181,9 +181,7 @@ void HelpScreen::closing()
 
 void HelpScreen::releaseTable()
 {
-    if (!holdsTable_) return;
-    holdsTable_ = false;
-    if (ctx().tables) ctx().tables->release(kTable);
+    hold_.release();
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tablehold.h"
 #include "ui/screen.h"
 
 #include <QString>
@@ -49,7 +50,7 @@ private:
     qint64 rowId_ = 0;     // 0 while the topic has no row
     QString stored_;       // the details as last read or written
     bool loaded_ = false;
-    bool holdsTable_ = false;
+    data::TableHold hold_;
     bool editing_ = false;
     bool failed_ = false;  // failedText_ could not be written
     QString failedText_;

@@ -2,6 +2,7 @@
 
 #include "data/appstate.h"
 #include "data/clock.h"
+#include "data/outcome.h"
 #include "data/settings.h"
 #include "data/table.h"
 #include "data/tableuse.h"
@@ -40,29 +41,20 @@ QString shownStamp(const QString& stamp)
     return t.isValid() ? t.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss")) : QString();
 }
 
-}  // namespace
-
-OwnHold::OwnHold(data::TableUse* use, const QStringList& tables) : use_(use)
+// Takes each table for the screen unless this station has it already.
+std::vector<data::TableHold> holdUnlessHeld(data::TableUse* use, const QStringList& tables)
 {
-    if (!use_) return;
+    std::vector<data::TableHold> taken;
+    if (!use) return taken;
     for (const QString& t : tables) {
-        if (use_->holdsShared(t) || use_->holdsExclusive(t)) continue;
-        if (use_->useShared(t))
-            taken_ << t;
-        else
-            ok_ = false;
+        if (use->holdsShared(t) || use->holdsExclusive(t)) continue;
+        data::TableHold hold(*use, t, data::TableHold::Mode::Shared);
+        if (hold) taken.push_back(std::move(hold));
     }
+    return taken;
 }
 
-OwnHold::~OwnHold() { release(); }
-
-void OwnHold::release()
-{
-    if (use_)
-        for (const QString& t : taken_)
-            if (use_->holdsShared(t)) use_->release(t);
-    taken_.clear();
-}
+}  // namespace
 
 // ---- the list
 
@@ -97,9 +89,9 @@ EmailList::EmailList(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ct
         row->addWidget(b);
     }
     row->addStretch(1);
-    connect(buttons_["Add"], &ui::SmButt::clicked, this, [this] { compose(QStringLiteral("A")); });
-    connect(buttons_["Edit"], &ui::SmButt::clicked, this, [this] { compose(QStringLiteral("C")); });
-    connect(buttons_["Delete"], &ui::SmButt::clicked, this, [this] { compose(QStringLiteral("D")); });
+    connect(buttons_["Add"], &ui::SmButt::clicked, this, [this] { compose(data::editModeText(data::EditMode::Add)); });
+    connect(buttons_["Edit"], &ui::SmButt::clicked, this, [this] { compose(data::editModeText(data::EditMode::Change)); });
+    connect(buttons_["Delete"], &ui::SmButt::clicked, this, [this] { compose(data::editModeText(data::EditMode::Delete)); });
     connect(buttons_["Exit"], &ui::SmButt::clicked, this, [this] { closeScreen(); });
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { showMessage(); });
     resize(720, 480);
@@ -109,7 +101,7 @@ EmailList::~EmailList() = default;
 
 void EmailList::aboutToRun()
 {
-    hold_ = std::make_unique<OwnHold>(ctx().tables, QStringList{QStringLiteral("i_email")});
+    hold_ = holdUnlessHeld(ctx().tables, {QStringLiteral("i_email")});
     // F4 over the list opens nothing more.
     if (ctx().hotKeys) f4_ = ctx().hotKeys->registerKey(QKeySequence(Qt::Key_F4), [] {});
     ui::Screen::aboutToRun();
@@ -126,7 +118,7 @@ void EmailList::closing()
 {
     if (ctx().hotKeys && f4_) ctx().hotKeys->unregisterKey(f4_);
     f4_ = 0;
-    hold_.reset();
+    hold_.clear();
 }
 
 void EmailList::showMessage()
@@ -138,9 +130,9 @@ void EmailList::showMessage()
 void EmailList::compose(const QString& mode)
 {
     const data::Record* r = grid_->currentRecord();
-    if (mode != QLatin1String("A") && !r) return;  // nothing to change or delete
+    if (data::editModeFrom(mode) != data::EditMode::Add && !r) return;  // nothing to change or delete
     ctx().state->set(kMode, mode);
-    ctx().state->set(QStringLiteral("xemail"), r && mode != QLatin1String("A") ? r->id() : 0);
+    ctx().state->set(QStringLiteral("xemail"), r && data::editModeFrom(mode) != data::EditMode::Add ? r->id() : 0);
     openChild(QStringLiteral("email"));
 }
 
@@ -208,8 +200,7 @@ EmailComposer::~EmailComposer() = default;
 
 void EmailComposer::aboutToRun()
 {
-    hold_ = std::make_unique<OwnHold>(ctx().tables, QStringList{QStringLiteral("rider"), QStringLiteral("sysinfo"),
-                                                                 QStringLiteral("i_email")});
+    hold_ = holdUnlessHeld(ctx().tables, {QStringLiteral("rider"), QStringLiteral("sysinfo"), QStringLiteral("i_email")});
     if (ctx().hotKeys) f4_ = ctx().hotKeys->registerKey(QKeySequence(Qt::Key_F4), [] {});
     mode_ = ctx().state->str(kMode).trimmed();
     const auto sys = data::Settings(*ctx().db).read();
@@ -217,7 +208,7 @@ void EmailComposer::aboutToRun()
     data::Table log(*ctx().db, QStringLiteral("i_email"));
     copy_ = log.blank();
     rowId_ = 0;
-    if (mode_ != QLatin1String("A")) {
+    if (data::editModeFrom(mode_) != data::EditMode::Add) {
         rowId_ = ctx().state->integer(QStringLiteral("xemail"));
         if (auto r = log.byId(rowId_)) copy_ = *r;
     } else if (sys) {
@@ -234,7 +225,7 @@ void EmailComposer::aboutToRun()
 
 void EmailComposer::activated()
 {
-    const bool del = mode_ == QLatin1String("D");
+    const bool del = data::editModeFrom(mode_) == data::EditMode::Delete;
     buttons_["Save & Send"]->setVisible(!del);
     buttons_["Save Only"]->setVisible(true);
     buttons_["Delete"]->setVisible(del);
@@ -251,7 +242,7 @@ void EmailComposer::closing()
     marked_.clear();
     if (ctx().hotKeys && f4_) ctx().hotKeys->unregisterKey(f4_);
     f4_ = 0;
-    hold_.reset();
+    hold_.clear();
 }
 
 void EmailComposer::toggleMark(int row)
@@ -291,7 +282,7 @@ bool EmailComposer::writeCopy()
     data::Table log(*ctx().db, QStringLiteral("i_email"));
     ctx().db->clearError();
     bool ok = false;
-    if (mode_ == QLatin1String("A") && rowId_ == 0) {
+    if (data::editModeFrom(mode_) == data::EditMode::Add && rowId_ == 0) {
         data::Record r = log.blank();
         r.copyFieldsFrom(copy_);
         ok = log.insert(r);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "data/record.h"
+#include "data/tablehold.h"
 #include "ui/hotkeys.h"
 #include "ui/recordtablemodel.h"
 #include "ui/screen.h"
 
 #include <QSet>
 #include <memory>
+#include <vector>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -17,24 +19,6 @@ class SmButt;
 }  // namespace ui
 
 namespace exchange {
-
-// Takes a table for the screen unless this station has it already; gives back
-// only what it took.
-class OwnHold {
-public:
-    OwnHold() = default;
-    OwnHold(data::TableUse* use, const QStringList& tables);
-    ~OwnHold();
-    OwnHold(const OwnHold&) = delete;
-    OwnHold& operator=(const OwnHold&) = delete;
-    void release();
-    bool ok() const { return ok_; }
-
-private:
-    data::TableUse* use_ = nullptr;
-    QStringList taken_;
-    bool ok_ = true;
-};
 
 // "Email Listing": every message composed, with Add, Edit and Delete into the composer.
 class EmailList : public ui::Screen {
@@ -59,7 +43,7 @@ private:
     ui::RecordGrid* grid_;
     QPlainTextEdit* message_;
     QHash<QString, ui::SmButt*> buttons_;
-    std::unique_ptr<OwnHold> hold_;
+    std::vector<data::TableHold> hold_;  // what it took; tables the station had already are left alone
     ui::HotKeys::Handle f4_ = 0;
 };
 
@@ -101,7 +85,7 @@ private:
     QString mode_;
     QString server_;
     QSet<qint64> marked_;  // member ids, in this composer only
-    std::unique_ptr<OwnHold> hold_;
+    std::vector<data::TableHold> hold_;  // what it took; tables the station had already are left alone
     ui::HotKeys::Handle f4_ = 0;
 };
 

@@ -32,7 +32,7 @@ SeasonPointsScreen::SeasonPointsScreen(const ui::AppContext& ctx, QWidget* paren
     setWindowTitle(caption());
     setHelpId({}, ui::HelpPolicy::None);  // F1 shows the utilities menu's topic
 
-    holdsRodeo_ = ctx.tables && ctx.tables->useShared(QStringLiteral("rodeo"));
+    if (ctx.tables) rodeo_ = data::TableHold(*ctx.tables, QStringLiteral("rodeo"), data::TableHold::Mode::Shared);
     source_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rodeo"), QStringLiteral("rnum"),
                                                 QStringLiteral("finalrod<>0"));
 
@@ -77,8 +77,7 @@ ui::SmButt* SeasonPointsScreen::button(const QString& caption) const { return fi
 
 void SeasonPointsScreen::closing()
 {
-    if (holdsRodeo_ && ctx().tables) ctx().tables->release(QStringLiteral("rodeo"));
-    holdsRodeo_ = false;
+    rodeo_.release();
 }
 
 void SeasonPointsScreen::addSeasonPoints()
@@ -89,7 +88,7 @@ void SeasonPointsScreen::addSeasonPoints()
         if (o.ok()) {
             // Every table of the station, the caller's too.
             ctx().tables->closeAll();
-            holdsRodeo_ = false;
+            rodeo_.keep();  // closed with the rest
         } else {
             o.inBox(caption(), ui::Icon::Stop);
         }

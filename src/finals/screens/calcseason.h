@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tablehold.h"
 #include "ui/screen.h"
 
 #include <memory>
@@ -33,7 +34,7 @@ private:
 
     std::unique_ptr<ui::RowSource> source_;
     ui::RecordGrid* grid_ = nullptr;
-    bool holdsRodeo_ = false;
+    data::TableHold rodeo_;
 };
 
 }  // namespace finals

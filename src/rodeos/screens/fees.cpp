@@ -159,19 +159,16 @@ FeesScreen::FeesScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(
     resize(780, 520);
 }
 
-FeesScreen::~FeesScreen()
-{
-    if (ctx().tables)
-        for (const QString& t : held_) ctx().tables->release(t);
-}
+FeesScreen::~FeesScreen() = default;
 
 void FeesScreen::aboutToRun()
 {
     bool refused = false;
     if (data::TableUse* use = ctx().tables)
         for (const QString& t : {QStringLiteral("rodeofee"), QStringLiteral("events")}) {
-            if (use->useShared(t))
-                held_ << t;
+            data::TableHold hold(*use, t, data::TableHold::Mode::Shared);
+            if (hold)
+                held_.push_back(std::move(hold));
             else
                 refused = true;
         }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "data/fixed.h"
+#include "data/tablehold.h"
 #include "ui/screen.h"
 
 #include <QHash>
 #include <memory>
+#include <vector>
 
 namespace data {
 class View;
@@ -86,7 +88,7 @@ private:
     Mode mode_ = Mode::Rest;
     int row_ = -1;              // the row being added or changed
     bool placingEvents_ = false;  // the program moves the event list: no write
-    QStringList held_;
+    std::vector<data::TableHold> held_;
 };
 
 }  // namespace rodeos

@@ -151,10 +151,15 @@ bool RodeoEditor::holdTables()
     if (!use) return true;
     bool ok = true;
     for (const QString& t : editorTables()) {
-        if (held_.contains(t) && use->holdsShared(t)) continue;
-        held_.removeAll(t);
-        if (use->useShared(t))
-            held_ << t;
+        auto it = held_.find(t);
+        if (it != held_.end()) {
+            if (use->holdsShared(t)) continue;
+            it->second.keep();  // closed meanwhile by a close-all
+            held_.erase(it);
+        }
+        data::TableHold hold(*use, t, data::TableHold::Mode::Shared);
+        if (hold)
+            held_.emplace(t, std::move(hold));
         else
             ok = false;
     }
@@ -163,9 +168,6 @@ bool RodeoEditor::holdTables()
 
 void RodeoEditor::releaseTables()
 {
-    if (data::TableUse* use = ctx().tables)
-        for (const QString& t : held_)
-            if (use->holdsShared(t)) use->release(t);
     held_.clear();
 }
 
@@ -222,6 +224,7 @@ void RodeoEditor::remove()
             return;
         }
         ctx().tables->closeAll();
+        for (auto& h : held_) h.second.keep();  // closed with the rest
         held_.clear();
     }
     in.timed(kDeleteDone, 2, true);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "data/outcome.h"
+#include "data/tablehold.h"
 #include "rodeos/screens/rodeopage.h"
 #include "ui/screen.h"
 
+#include <map>
 #include <memory>
 
 class QTabWidget;
@@ -72,7 +74,7 @@ private:
     FinancialsPage* financials_ = nullptr;
     PerformancesPage* performances_ = nullptr;
     QWidget* formButtons_ = nullptr;
-    QStringList held_;
+    std::map<QString, data::TableHold> held_;
     bool refused_ = false;
 };
 

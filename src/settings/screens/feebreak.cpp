@@ -202,7 +202,7 @@ void FeeBreakdown::activated()
         ui::GridEditor::activated();
         return;
     }
-    if (ctx().tables && !holdingClasses_) holdingClasses_ = ctx().tables->useShared(kClasses);
+    if (ctx().tables && !classesHold_) classesHold_ = data::TableHold(*ctx().tables, kClasses, data::TableHold::Mode::Shared);
     fillClassifications();
     lines().setClassification(classes_->currentIndex() >= 0 ? classes_->currentText() : QString());
     ui::GridEditor::activated();
@@ -254,15 +254,14 @@ void FeeBreakdown::onDeleteEmpty()
 
 void FeeBreakdown::onExit()
 {
-    holdingClasses_ = false;  // "Exit" closes every table of the run
+    classesHold_.keep();  // "Exit" closes every table of the run
     ui::GridEditor::onExit();
 }
 
 void FeeBreakdown::closing()
 {
     // The title bar closes this screen's own tables only.
-    if (holdingClasses_ && ctx().tables) ctx().tables->release(kClasses);
-    holdingClasses_ = false;
+    classesHold_.release();
 }
 
 }  // namespace settings

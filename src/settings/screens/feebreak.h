@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tablehold.h"
 #include "ui/grideditor.h"
 
 class QCheckBox;
@@ -49,7 +50,7 @@ private:
     ui::MoneyEdit* nsamt_ = nullptr;
     QCheckBox* uamt_ = nullptr;
     QCheckBox* onetime_ = nullptr;
-    bool holdingClasses_ = false;
+    data::TableHold classesHold_;
 };
 
 }  // namespace settings

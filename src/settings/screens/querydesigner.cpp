@@ -170,14 +170,13 @@ void QueryDesigner::runNow()
         return;
     }
     // The table is read through a shared open like any screen's.
-    if (held_ != s.table) {
-        if (!held_.isEmpty()) ctx().tables->release(held_);
-        held_.clear();
-        if (!ctx().tables->useShared(s.table)) {
+    if (!held_ || held_.tables() != QStringList{s.table}) {
+        held_.release();
+        held_ = data::TableHold(*ctx().tables, s.table, data::TableHold::Mode::Shared);
+        if (!held_) {
             ctx().interaction->tell(QStringLiteral("Query Designer"), data::dataInUseMessage(), ui::Icon::Stop);
             return;
         }
-        held_ = s.table;
     }
     result_ = runQuery(*ctx().db, s);
     if (!result_.ok()) {
@@ -204,8 +203,7 @@ void QueryDesigner::runNow()
 
 void QueryDesigner::closing()
 {
-    if (!held_.isEmpty()) ctx().tables->release(held_);
-    held_.clear();
+    held_.release();
 }
 
 }  // namespace settings

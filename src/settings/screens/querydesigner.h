@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tablehold.h"
 #include "settings/query.h"
 #include "ui/screen.h"
 
@@ -55,7 +56,7 @@ private:
     ui::RecordTableModel* model_ = nullptr;
     std::unique_ptr<ui::ListSource> source_;
     QueryResult result_;
-    QString held_;  // the table this screen holds shared
+    data::TableHold held_;  // the table this screen holds shared
 };
 
 }  // namespace settings
