@@ -52,4 +52,14 @@ void TableHold::release()
 
 void TableHold::keep() { use_ = nullptr; }
 
+std::vector<TableHold> holdEach(TableUse& use, const QStringList& tables, TableHold::Mode mode)
+{
+    std::vector<TableHold> held;
+    for (const QString& t : tables) {
+        TableHold h(use, t, mode);
+        if (h) held.push_back(std::move(h));
+    }
+    return held;
+}
+
 }  // namespace data

@@ -3,6 +3,7 @@
 #include "data/tableuse.h"
 
 #include <QStringList>
+#include <vector>
 
 namespace data {
 
@@ -48,5 +49,8 @@ private:
     QString refusalMessage_;
     Mode mode_ = Mode::Shared;
 };
+
+// Each table held on its own: a refused one is left out, the others stay held.
+std::vector<TableHold> holdEach(TableUse& use, const QStringList& tables, TableHold::Mode mode = TableHold::Mode::Shared);
 
 }  // namespace data

@@ -217,7 +217,7 @@ PickRodeoScreen::PickRodeoScreen(const ui::AppContext& ctx, QWidget* parent)
     setWindowTitle(caption());
     setWindowLook({});
     setHelpId({}, ui::HelpPolicy::None);
-    if (ctx.tables) ctx.tables->useShared(QStringLiteral("rodeo"));
+    if (ctx.tables) rodeo_ = data::TableHold(*ctx.tables, QStringLiteral("rodeo"), data::TableHold::Mode::Shared);
     source_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rodeo"), QStringLiteral("rnum"));
 
     auto* outer = new QVBoxLayout(this);
@@ -268,6 +268,7 @@ void PickRodeoScreen::choose()
 
 void PickRodeoScreen::closing()
 {
+    rodeo_.release();
     if (ctx().tables) ctx().tables->closeAll();
 }
 

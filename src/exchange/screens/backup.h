@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tablehold.h"
 #include "ui/screen.h"
 
 #include <QHash>
@@ -63,6 +64,7 @@ private:
     ui::RecordTableModel* model_ = nullptr;
     QTableView* grid_ = nullptr;
     ui::SmButt* select_ = nullptr;
+    data::TableHold rodeo_;
 };
 
 // "Restore Files From Backup" (`restfile`): restores a backup archive or

@@ -26,10 +26,7 @@ MagazineScreen::MagazineScreen(const ui::AppContext& ctx, bool older, QWidget* p
     setWindowLook({});
     setHelpId({}, ui::HelpPolicy::None);
     ctx.state->set(QStringLiteral("xchoice"), QString());
-    if (ctx.tables) {
-        ctx.tables->useShared(QStringLiteral("rodeo"));
-        ctx.tables->useShared(QStringLiteral("events"));
-    }
+    if (ctx.tables) held_ = data::holdEach(*ctx.tables, {QStringLiteral("rodeo"), QStringLiteral("events")});
     source_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rodeo"), QStringLiteral("rnum"));
 
     auto* outer = new QVBoxLayout(this);
@@ -77,6 +74,7 @@ ui::SmButt* MagazineScreen::button(const QString& caption) const
 
 void MagazineScreen::closeAllTables()
 {
+    held_.clear();
     if (ctx().tables) ctx().tables->closeAll();
 }
 

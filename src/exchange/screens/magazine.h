@@ -1,8 +1,10 @@
 #pragma once
 
+#include "data/tablehold.h"
 #include "ui/screen.h"
 
 #include <memory>
+#include <vector>
 
 class QLineEdit;
 class QTableView;
@@ -44,6 +46,7 @@ private:
     QLineEdit* status_ = nullptr;
     ui::SmButt* generate_ = nullptr;
     ui::SmButt* exit_ = nullptr;
+    std::vector<data::TableHold> held_;  // the tables it reads, shared
 };
 
 }  // namespace exchange

@@ -24,7 +24,7 @@ AllAroundScreen::AllAroundScreen(const ui::AppContext& ctx, QWidget* parent) : u
     if (!icon.isNull()) setWindowIcon(icon);
     ctx.state->set(QStringLiteral("xchoice"), QString());
     ctx.state->set(QStringLiteral("xchoice3"), false);
-    for (const char* t : {"rodeo", "rider", "scores"}) ctx.tables->useShared(QString::fromLatin1(t));
+    held_ = data::holdEach(*ctx.tables, {QStringLiteral("rodeo"), QStringLiteral("rider"), QStringLiteral("scores")});
 
     auto* l = new QLabel(QStringLiteral("Select a Rodeo"), this);
     l->setGeometry(20, 12, 200, 20);
@@ -89,7 +89,11 @@ void AllAroundScreen::output(int which)
         previewReport(ctx(), r);
 }
 
-void AllAroundScreen::closing() { ctx().tables->closeAll(); }
+void AllAroundScreen::closing()
+{
+    held_.clear();
+    ctx().tables->closeAll();
+}
 
 void AllAroundScreen::paintEvent(QPaintEvent*)
 {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "data/tablehold.h"
 #include "ui/screen.h"
 
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 
@@ -39,6 +41,7 @@ private:
     ui::SmButt* male_ = nullptr;
     ui::SmButt* female_ = nullptr;
     ui::OutputRow* outputs_ = nullptr;
+    std::vector<data::TableHold> held_;  // the tables it reads, shared
 };
 
 }  // namespace reports

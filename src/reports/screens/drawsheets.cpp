@@ -38,7 +38,7 @@ DrawSheetScreen::DrawSheetScreen(const ui::AppContext& ctx, const QString& name,
 {
     setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
     ctx.state->set(QStringLiteral("xrodnum"), 0);
-    for (const char* t : {"rodeo", "events", "rodsess"}) ctx.tables->useShared(QString::fromLatin1(t));
+    held_ = data::holdEach(*ctx.tables, {QStringLiteral("rodeo"), QStringLiteral("events"), QStringLiteral("rodsess")});
 
     label(this, QStringLiteral("Select a Rodeo"), QRect(20, 12, 240, 20));
     rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rodeo"), QStringLiteral("rnum"));
@@ -59,6 +59,7 @@ DrawSheetScreen::DrawSheetScreen(const ui::AppContext& ctx, const QString& name,
     });
     outputs_ = new ui::OutputRow(ui::kAllOutputs, this);
     connect(outputs_, &ui::OutputRow::exitClicked, this, [this] {
+        held_.clear();
         this->ctx().tables->closeAll();
         closeScreen();
     });
@@ -104,7 +105,11 @@ bool DrawSheetScreen::build(QList<data::Record>& lines)
     return true;
 }
 
-void DrawSheetScreen::closing() { ctx().tables->closeAll(); }
+void DrawSheetScreen::closing()
+{
+    held_.clear();
+    ctx().tables->closeAll();
+}
 
 void DrawSheetScreen::paintEvent(QPaintEvent*)
 {

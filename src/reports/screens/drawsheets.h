@@ -1,10 +1,12 @@
 #pragma once
 
+#include "data/tablehold.h"
 #include "data/view.h"
 #include "reports/jsheet.h"
 #include "ui/screen.h"
 
 #include <memory>
+#include <vector>
 
 namespace ui {
 class OptionGroup;
@@ -51,6 +53,9 @@ protected:
     ui::OptionGroup* go_ = nullptr;
     ui::OutputRow* outputs_ = nullptr;
     QString picture_;
+
+private:
+    std::vector<data::TableHold> held_;  // the tables it reads, shared
 };
 
 class JudgeSheetScreen : public DrawSheetScreen {

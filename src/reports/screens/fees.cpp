@@ -37,7 +37,7 @@ FeesScreen::FeesScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(
     setWindowTitle(QStringLiteral("Event Fees Matrix"));
     setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
     ctx.state->set(QStringLiteral("xchoice"), false);
-    for (const char* t : {"feescore", "scores", "rodeo", "feebrk", "events", "ridclass", "rider"}) ctx.tables->useShared(QString::fromLatin1(t));
+    held_ = data::holdEach(*ctx.tables, {QStringLiteral("feescore"), QStringLiteral("scores"), QStringLiteral("rodeo"), QStringLiteral("feebrk"), QStringLiteral("events"), QStringLiteral("ridclass"), QStringLiteral("rider")});
 
     kind_ = new ui::OptionGroup({QStringLiteral("By Rodeo By Classification"), QStringLiteral("By Line Description"),
                                  QStringLiteral("Amount Due -or- Due Back"), QStringLiteral("Contestant Fee Data"),
@@ -82,6 +82,7 @@ FeesScreen::FeesScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(
     // this screen's "Spreadsheet" prints as "Printer" does
     connect(outputs_, &ui::OutputRow::spreadsheetClicked, this, [this] { output(false); });
     connect(outputs_, &ui::OutputRow::exitClicked, this, [this] {
+        held_.clear();
         this->ctx().tables->closeAll();
         closeScreen();
     });
@@ -171,7 +172,11 @@ void FeesScreen::output(bool screen)
     if (screen && kind == FeeReport::ByDescription) descriptions_->goToRow(0);
 }
 
-void FeesScreen::closing() { ctx().tables->closeAll(); }
+void FeesScreen::closing()
+{
+    held_.clear();
+    ctx().tables->closeAll();
+}
 
 void FeesScreen::paintEvent(QPaintEvent*)
 {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "data/tablehold.h"
 #include "reports/fees.h"
 #include "ui/screen.h"
 
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -53,6 +55,7 @@ private:
     QLineEdit* status_ = nullptr;
     QCheckBox* summary_ = nullptr;
     ui::OutputRow* outputs_ = nullptr;
+    std::vector<data::TableHold> held_;  // the tables it reads, shared
 };
 
 }  // namespace reports

@@ -26,7 +26,7 @@ IndividualScoresScreen::IndividualScoresScreen(const ui::AppContext& ctx, QWidge
     ctx.state->set(QStringLiteral("xfullname"), QStringLiteral(" "));
     ctx.state->set(QStringLiteral("xchoice"), false);
     ctx.state->set(QStringLiteral("xrider"), 0);
-    for (const char* t : {"sysinfo", "rider", "rodeo", "scores", "ridevent"}) ctx.tables->useShared(QString::fromLatin1(t));
+    held_ = data::holdEach(*ctx.tables, {QStringLiteral("sysinfo"), QStringLiteral("rider"), QStringLiteral("rodeo"), QStringLiteral("scores"), QStringLiteral("ridevent")});
 
     memberLabel_ = new QLabel(QStringLiteral("Select a Member"), this);
     memberLabel_->setGeometry(20, 12, 200, 20);
@@ -126,7 +126,11 @@ void IndividualScoresScreen::output(int which)
         previewReport(ctx(), r);
 }
 
-void IndividualScoresScreen::closing() { ctx().tables->closeAll(); }
+void IndividualScoresScreen::closing()
+{
+    held_.clear();
+    ctx().tables->closeAll();
+}
 
 void IndividualScoresScreen::paintEvent(QPaintEvent*)
 {

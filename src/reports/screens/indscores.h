@@ -1,9 +1,11 @@
 #pragma once
 
+#include "data/tablehold.h"
 #include "data/view.h"
 #include "ui/screen.h"
 
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 
@@ -46,6 +48,7 @@ private:
     QCheckBox* all_ = nullptr;
     ui::OutputRow* outputs_ = nullptr;
     QList<data::Record> rows_;  // the rows the last pick built; none before a first pick
+    std::vector<data::TableHold> held_;  // the tables it reads, shared
 };
 
 }  // namespace reports

@@ -49,7 +49,7 @@ LabelsScreen::LabelsScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Scr
     look.minimiseButton = true;
     look.maximiseButton = true;
     setWindowLook(look);
-    ctx.tables->useShared(QStringLiteral("rider"));
+    held_ = data::holdEach(*ctx.tables, {QStringLiteral("rider")});
     ctx.state->set(QStringLiteral("xchoice1"), false);
     ctx.state->set(QStringLiteral("xchoice"), 9);
 
@@ -89,6 +89,7 @@ LabelsScreen::LabelsScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Scr
         exportRows(this->ctx(), QStringLiteral("rider"), *data::findTable(QStringLiteral("rider")), members(), kLabelColumns);
     });
     connect(outputs_, &ui::OutputRow::exitClicked, this, [this] {
+        held_.clear();
         this->ctx().tables->closeAll();
         closeScreen();
     });
@@ -127,7 +128,7 @@ MemberListScreen::MemberListScreen(const ui::AppContext& ctx, QWidget* parent)
     setWindowTitle(QStringLiteral("Member List"));
     ctx.tables->closeAll();
     ctx.state->set(QStringLiteral("xchoice"), 1);
-    ctx.tables->useShared(QStringLiteral("rider"));
+    held_ = data::holdEach(*ctx.tables, {QStringLiteral("rider")});
 
     auto* sort = new ui::OptionGroup({QStringLiteral("Sort by Grade"), QStringLiteral("Sort by Last Name")}, Qt::Vertical, this);
     sort->setObjectName(QStringLiteral("sortChoice"));
@@ -149,6 +150,7 @@ MemberListScreen::MemberListScreen(const ui::AppContext& ctx, QWidget* parent)
         exportRows(this->ctx(), QStringLiteral("rider"), *data::findTable(QStringLiteral("rider")), members(), kListColumns);
     });
     connect(outputs_, &ui::OutputRow::exitClicked, this, [this] {
+        held_.clear();
         this->ctx().tables->closeAll();
         closeScreen();
     });

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "data/record.h"
+#include "data/tablehold.h"
 #include "ui/screen.h"
+
+#include <vector>
 
 class QCheckBox;
 class QSpinBox;
@@ -32,6 +35,7 @@ private:
     QCheckBox* byGrade_ = nullptr;
     QSpinBox* grade_ = nullptr;
     ui::OutputRow* outputs_ = nullptr;
+    std::vector<data::TableHold> held_;  // the tables it reads, shared
 };
 
 // `memlist`: the member list by grade or by last name.
@@ -48,6 +52,7 @@ protected:
 
 private:
     ui::OutputRow* outputs_ = nullptr;
+    std::vector<data::TableHold> held_;  // the tables it reads, shared
 };
 
 // The grade order of the member list: 6 to 12 as numbers, then no grade; last name within.

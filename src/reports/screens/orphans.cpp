@@ -18,7 +18,7 @@ OrphansScreen::OrphansScreen(const ui::AppContext& ctx, QWidget* parent) : ui::S
     setWindowTitle(QStringLiteral("Team Roping Orphans"));
     setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
     ctx.state->set(QStringLiteral("xchoice"), 0);
-    for (const char* t : {"rodeo", "scores"}) ctx.tables->useShared(QString::fromLatin1(t));
+    held_ = data::holdEach(*ctx.tables, {QStringLiteral("rodeo"), QStringLiteral("scores")});
     rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rodeo"), QStringLiteral("rnum"));
     rodeos_ = new ui::RecordGrid(ctx, *rodeoRows_, {ui::ColumnSpec(QStringLiteral("Rodeo"), QStringLiteral("rname"), 240)}, this);
     rodeos_->setObjectName(QStringLiteral("rodeoList"));
@@ -30,6 +30,7 @@ OrphansScreen::OrphansScreen(const ui::AppContext& ctx, QWidget* parent) : ui::S
     connect(outputs_, &ui::OutputRow::screenClicked, this, [this] { output(1); });
     connect(outputs_, &ui::OutputRow::spreadsheetClicked, this, [this] { output(2); });
     connect(outputs_, &ui::OutputRow::exitClicked, this, [this] {
+        held_.clear();
         this->ctx().tables->closeAll();
         closeScreen();
     });
@@ -60,7 +61,11 @@ void OrphansScreen::output(int which)
         previewReport(ctx(), r);
 }
 
-void OrphansScreen::closing() { ctx().tables->closeAll(); }
+void OrphansScreen::closing()
+{
+    held_.clear();
+    ctx().tables->closeAll();
+}
 
 void OrphansScreen::paintEvent(QPaintEvent*)
 {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "data/tablehold.h"
 #include "ui/screen.h"
 
 #include <memory>
+#include <vector>
 
 namespace ui {
 class OutputRow;
@@ -30,6 +32,7 @@ private:
     std::unique_ptr<ui::TableSource> rodeoRows_;
     ui::RecordGrid* rodeos_ = nullptr;
     ui::OutputRow* outputs_ = nullptr;
+    std::vector<data::TableHold> held_;  // the tables it reads, shared
 };
 
 }  // namespace reports

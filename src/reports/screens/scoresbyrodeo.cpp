@@ -39,7 +39,7 @@ ScoresByRodeoScreen::ScoresByRodeoScreen(const ui::AppContext& ctx, QWidget* par
     ctx.state->set(QStringLiteral("xchoice"), 1);
     ctx.state->set(QStringLiteral("xchoice1"), 1);
     ctx.state->set(QStringLiteral("xchoice3"), 0);
-    for (const char* t : {"rodeo", "events", "scores"}) ctx.tables->useShared(QString::fromLatin1(t));
+    held_ = data::holdEach(*ctx.tables, {QStringLiteral("rodeo"), QStringLiteral("events"), QStringLiteral("scores")});
 
     label(this, QStringLiteral("Select a Rodeo"), QRect(20, 12, 240, 20));
     rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rodeo"), QStringLiteral("rnum"));
@@ -89,6 +89,7 @@ ScoresByRodeoScreen::ScoresByRodeoScreen(const ui::AppContext& ctx, QWidget* par
     connect(outputs_, &ui::OutputRow::screenClicked, this, [this] { output(1); });
     connect(outputs_, &ui::OutputRow::spreadsheetClicked, this, [this] { output(2); });
     connect(outputs_, &ui::OutputRow::exitClicked, this, [this] {
+        held_.clear();
         this->ctx().tables->closeAll();
         closeScreen();
     });

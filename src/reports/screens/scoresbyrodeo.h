@@ -1,9 +1,11 @@
 #pragma once
 
+#include "data/tablehold.h"
 #include "reports/scoresbyrodeo.h"
 #include "ui/screen.h"
 
 #include <memory>
+#include <vector>
 
 namespace ui {
 class OptionGroup;
@@ -44,6 +46,7 @@ private:
     ui::OptionGroup* which_ = nullptr;
     ui::OptionGroup* go_ = nullptr;
     ui::OutputRow* outputs_ = nullptr;
+    std::vector<data::TableHold> held_;  // the tables it reads, shared
 };
 
 }  // namespace reports

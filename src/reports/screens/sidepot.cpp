@@ -37,7 +37,7 @@ SidePotScreen::SidePotScreen(const ui::AppContext& ctx, QWidget* parent) : ui::S
     ui::WindowLook look;
     look.closeButton = true;
     setWindowLook(look);
-    ctx.tables->useShared(QStringLiteral("rodeo"));
+    held_ = data::holdEach(*ctx.tables, {QStringLiteral("rodeo")});
     rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rodeo"), QStringLiteral("rnum"));
     rodeos_ = new ui::RecordGrid(ctx, *rodeoRows_, {ui::ColumnSpec(QStringLiteral("Rodeo"), QStringLiteral("rname"), 240)}, this);
     rodeos_->setObjectName(QStringLiteral("rodeoList"));
@@ -54,6 +54,7 @@ SidePotScreen::SidePotScreen(const ui::AppContext& ctx, QWidget* parent) : ui::S
     connect(outputs_, &ui::OutputRow::screenClicked, this, [this] { output(1); });
     connect(outputs_, &ui::OutputRow::spreadsheetClicked, this, [this] { output(2); });
     connect(outputs_, &ui::OutputRow::exitClicked, this, [this] {
+        held_.clear();
         this->ctx().tables->closeAll();
         closeScreen();
     });
@@ -92,7 +93,11 @@ void SidePotScreen::output(int which)
         previewReport(ctx(), req);
 }
 
-void SidePotScreen::closing() { ctx().tables->closeAll(); }
+void SidePotScreen::closing()
+{
+    held_.clear();
+    ctx().tables->closeAll();
+}
 void SidePotScreen::paintEvent(QPaintEvent*) { paintBack(*this); }
 
 TicketsScreen::TicketsScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("tktrpt"), parent)

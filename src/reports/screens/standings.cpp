@@ -22,7 +22,7 @@ StandingsScreen::StandingsScreen(const ui::AppContext& ctx, QWidget* parent) : u
     setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
     ctx.state->set(QStringLiteral("xchoice"), 0);
     ctx.state->set(QStringLiteral("xchoice4"), QString());
-    for (const char* t : {"events", "rider", "scores"}) ctx.tables->useShared(QString::fromLatin1(t));
+    held_ = data::holdEach(*ctx.tables, {QStringLiteral("events"), QStringLiteral("rider"), QStringLiteral("scores")});
 
     auto* l = new QLabel(QStringLiteral("Select a Event"), this);
     l->setGeometry(20, 12, 200, 20);
@@ -82,7 +82,11 @@ void StandingsScreen::output(int which)
         previewReport(ctx(), r);
 }
 
-void StandingsScreen::closing() { ctx().tables->closeAll(); }
+void StandingsScreen::closing()
+{
+    held_.clear();
+    ctx().tables->closeAll();
+}
 
 void StandingsScreen::paintEvent(QPaintEvent*)
 {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "data/tablehold.h"
 #include "ui/screen.h"
 
 #include <memory>
+#include <vector>
 
 namespace ui {
 class OptionGroup;
@@ -34,6 +36,7 @@ private:
     ui::RecordGrid* events_ = nullptr;
     ui::OptionGroup* position_ = nullptr;
     ui::OutputRow* outputs_ = nullptr;
+    std::vector<data::TableHold> held_;  // the tables it reads, shared
 };
 
 }  // namespace reports

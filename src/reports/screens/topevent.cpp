@@ -18,7 +18,7 @@ TopEventScreen::TopEventScreen(const ui::AppContext& ctx, QWidget* parent) : ui:
     ui::WindowLook look;
     look.closeButton = true;
     setWindowLook(look);
-    for (const char* t : {"rider", "ridclass", "scores"}) ctx.tables->useShared(QString::fromLatin1(t));
+    held_ = data::holdEach(*ctx.tables, {QStringLiteral("rider"), QStringLiteral("ridclass"), QStringLiteral("scores")});
 
     const int start = qBound(1, static_cast<int>(ctx.state->integer(QStringLiteral("xnumrod"))), 20);
     ctx.state->set(QStringLiteral("xchoice"), start);
@@ -35,6 +35,7 @@ TopEventScreen::TopEventScreen(const ui::AppContext& ctx, QWidget* parent) : ui:
     connect(outputs_, &ui::OutputRow::screenClicked, this, [this] { output(1); });
     connect(outputs_, &ui::OutputRow::spreadsheetClicked, this, [this] { output(2); });
     connect(outputs_, &ui::OutputRow::exitClicked, this, [this] {
+        held_.clear();
         this->ctx().tables->closeAll();
         closeScreen();
     });
@@ -64,7 +65,11 @@ void TopEventScreen::output(int which)
         previewReport(ctx(), r);
 }
 
-void TopEventScreen::closing() { ctx().tables->closeAll(); }
+void TopEventScreen::closing()
+{
+    held_.clear();
+    ctx().tables->closeAll();
+}
 
 void TopEventScreen::paintEvent(QPaintEvent*)
 {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "data/tablehold.h"
 #include "ui/screen.h"
+
+#include <vector>
 
 class QSpinBox;
 
@@ -26,6 +29,7 @@ private:
     void output(int which);
     QSpinBox* count_ = nullptr;
     ui::OutputRow* outputs_ = nullptr;
+    std::vector<data::TableHold> held_;  // the tables it reads, shared
 };
 
 }  // namespace reports
