@@ -112,6 +112,23 @@ TEST(TableHold, AllOrNoneAndReleasedWhenItEnds)
     EXPECT_TRUE(other.useShared("rodeo"));
 }
 
+TEST(TableHold, HoldEachKeepsWhatItGotWhenOneIsRefused)
+{
+    DataFolder f;
+    data::TableUse mine(f.path());
+    data::TableUse other(f.path());
+    ASSERT_TRUE(other.useExclusive("events"));
+    {
+        const std::vector<data::TableHold> held = data::holdEach(mine, {"rodeo", "events", "scores"});
+        ASSERT_EQ(held.size(), 2u);
+        EXPECT_TRUE(mine.holdsShared("rodeo") && mine.holdsShared("scores"));
+        EXPECT_FALSE(mine.holdsShared("events"));
+        EXPECT_FALSE(other.useExclusive("rodeo"));
+    }
+    EXPECT_TRUE(mine.held().isEmpty());
+    EXPECT_TRUE(other.useExclusive("rodeo"));
+}
+
 TEST(Counters, JoinedFormRidesTheCallersTransaction)
 {
     DataFolder f;
