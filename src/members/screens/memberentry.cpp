@@ -85,17 +85,14 @@ MembershipScreen::MembershipScreen(const ui::AppContext& ctx, QWidget* parent)
     // numbers, and nothing run-wide is changed that would have to be restored.
     opening_ = openCopy(copy_, mode_, st);
 
-    if (ctx.tables) holdsTitles_ = ctx.tables->useShared(kTitles);
+    if (ctx.tables) titles_ = data::TableHold(*ctx.tables, kTitles, data::TableHold::Mode::Shared);
     if (ctx.db) positions_ = positionList(*ctx.db);
 
     build();
     showCopy();
 }
 
-MembershipScreen::~MembershipScreen()
-{
-    if (holdsTitles_ && ctx().tables) ctx().tables->release(kTitles);
-}
+MembershipScreen::~MembershipScreen() = default;
 
 // ---- fields
 

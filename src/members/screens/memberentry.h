@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "data/record.h"
+#include "data/tablehold.h"
 #include "members/membership.h"
 #include "ui/formbinder.h"
 #include "ui/screen.h"
@@ -73,7 +74,7 @@ private:
     data::Record copy_;
     OpeningState opening_;
     QList<Position> positions_;
-    bool holdsTitles_ = false;
+    data::TableHold titles_;
 
     ui::FieldList fields_;  // as the form is built
     QStringList typed_;     // fields taken into the copy as they are typed or clicked

@@ -107,14 +107,17 @@ SettingsEditor::SettingsEditor(const ui::AppContext& ctx, QWidget* parent)
     binder_->setLive(false);
     binder_->onAnyLeave([this](const QString& field) { leave(field, edited(field)); });
 
-    holding_ = ctx.tables ? ctx.tables->useShared(kSysinfo) : true;
+    if (ctx.tables) {
+        sysinfo_ = data::TableHold(*ctx.tables, kSysinfo, data::TableHold::Mode::Shared);
+        refused_ = !sysinfo_;
+    }
     load();
 }
 
 void SettingsEditor::aboutToRun()
 {
     ui::Screen::aboutToRun();
-    if (!holding_) {
+    if (refused_) {
         ctx().interaction->tell(caption(), data::dataInUseMessage(), ui::Icon::Stop);
         closeScreen();
     } else if (passwordLost_) {
@@ -387,16 +390,15 @@ void SettingsEditor::exitSaved()
         return;
     }
     ctx().state->loadSettingsCopies(*row, false);
+    sysinfo_.keep();  // closed with the rest
     if (ctx().tables) ctx().tables->closeAll();
-    holding_ = false;
     closeScreen();
 }
 
 void SettingsEditor::closing()
 {
     // The title bar: values already written stay, the settings copies stay as they were.
-    if (holding_ && ctx().tables) ctx().tables->release(kSysinfo);
-    holding_ = false;
+    sysinfo_.release();
 }
 
 }  // namespace settings

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/record.h"
+#include "data/tablehold.h"
 #include "ui/formbinder.h"
 #include "ui/screen.h"
 
@@ -66,7 +67,8 @@ private:
     bool passwordRetyped_ = false;
     bool passwordStored_ = false;
     bool passwordLost_ = false;
-    bool holding_ = false;
+    data::TableHold sysinfo_;
+    bool refused_ = false;  // another station holds the settings
 };
 
 }  // namespace settings
