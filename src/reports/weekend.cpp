@@ -81,13 +81,13 @@ private:
         }
         return true;
     }
-    struct Part {
+    struct Entry {
         const data::TableDef* def;
         QList<data::Record>* rows;
     };
     data::Database& db_;
     data::TableUse& use_;
-    QList<Part> parts_;
+    QList<Entry> parts_;
 };
 
 // A member's run at another rodeo: the first of that member's entries there
