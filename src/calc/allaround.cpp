@@ -33,13 +33,13 @@ void Engine::allAround(const Rodeo& r, const Event& e, int go, const Frac& pct)
     if (!r.dentry) {
         const Frac first = Frac(r.aacount) * pct / Frac(100);
         auto walk = [&](const std::vector<int>& list, int bound, bool team) {
-            WalkSpec spec;
-            setLinear(spec, first, r.aaplace, !team);
-            spec.bound = bound;
-            spec.stopRule = team;
-            spec.sentinels = {0};
-            spec.write = WriteValue::Positive;
-            for (const Placed& pl : placeWalk(results(list), spec)) {
+            WalkSpec rules;
+            setLinear(rules, first, r.aaplace, !team);
+            rules.bound = bound;
+            rules.stopRule = team;
+            rules.sentinels = {0};
+            rules.write = WriteValue::Positive;
+            for (const Placed& pl : placeWalk(results(list), rules)) {
                 Entry& en = s.entries[list[pl.unit]];
                 if (pl.writeValue) en.aapts[go] = fit(pl.value, 2, aaMax, en, aaField);
                 if (team) en.estand[go] = pl.standing;
@@ -61,24 +61,24 @@ void Engine::allAround(const Rodeo& r, const Event& e, int go, const Frac& pct)
     // entry-based pool: each entry of the event adds 5 to the base
     const std::int64_t base = e.tevent ? 2 * std::int64_t(r.aacount) : r.aacount;
     const Frac pool = Frac(5 * n + base) * pct / Frac(100);
-    WalkSpec spec;
-    spec.numplaces = r.aaplace;
-    spec.stopRule = true;
-    spec.sentinels = {0};
-    spec.write = pool.isPositive() ? WriteValue::SingleAlwaysTiePositive : WriteValue::Positive;
+    WalkSpec rules;
+    rules.numplaces = r.aaplace;
+    rules.stopRule = true;
+    rules.sentinels = {0};
+    rules.write = pool.isPositive() ? WriteValue::SingleAlwaysTiePositive : WriteValue::Positive;
     if (e.tevent) {
         const std::vector<std::vector<int>> units = teamUnits(rows);
-        setShares(spec, pool, entryShares(), 2);
-        spec.bound = 8;
+        setShares(rules, pool, entryShares(), 2);
+        rules.bound = 8;
         std::vector<std::int64_t> res;
         for (const auto& u : units) res.push_back(resultOf(s.entries[u.front()], kind, go));
-        for (const Placed& pl : placeWalk(res, spec))
+        for (const Placed& pl : placeWalk(res, rules))
             if (pl.writeValue)
                 for (int i : units[pl.unit]) s.entries[i].aapts[go] = fit(pl.value, 2, aaMax, s.entries[i], aaField);
     } else {
-        setShares(spec, pool, entryShares());
-        spec.bound = 4;
-        for (const Placed& pl : placeWalk(results(rows), spec))
+        setShares(rules, pool, entryShares());
+        rules.bound = 4;
+        for (const Placed& pl : placeWalk(results(rows), rules))
             if (pl.writeValue) {
                 Entry& en = s.entries[rows[pl.unit]];
                 en.aapts[go] = fit(pl.value, 2, aaMax, en, aaField);

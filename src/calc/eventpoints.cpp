@@ -32,16 +32,16 @@ void Engine::eventPoints(const Rodeo& r, const Event& e, int go, const Frac& pct
     const std::int64_t ptsMax = fieldMax("scores", ptsField);
 
     auto walk = [&](const std::vector<int>& list, int bound, bool rawSum) {
-        WalkSpec spec;
-        setLinear(spec, first, r.evplace, rawSum);
-        spec.bound = bound;
-        spec.stopRule = true;
-        spec.sentinels = {0};
-        spec.write = WriteValue::Positive;
+        WalkSpec rules;
+        setLinear(rules, first, r.evplace, rawSum);
+        rules.bound = bound;
+        rules.stopRule = true;
+        rules.sentinels = {0};
+        rules.write = WriteValue::Positive;
         std::vector<std::int64_t> results;
         results.reserve(list.size());
         for (int i : list) results.push_back(resultOf(s.entries[i], kind, go));
-        for (const Placed& pl : placeWalk(results, spec)) {
+        for (const Placed& pl : placeWalk(results, rules)) {
             Entry& en = s.entries[list[pl.unit]];
             if (pl.writeValue) en.pts[go] = fit(pl.value, 2, ptsMax, en, ptsField);
             en.estand[go] = pl.standing;

@@ -24,25 +24,25 @@ void Engine::finalsAllAround(const Rodeo& r, const Event& e, int go)
 
     const QString aaField = goField("aapts", go);
     const std::int64_t aaMax = fieldMax("scores", aaField);
-    WalkSpec spec;
-    spec.numplaces = 4;
-    spec.stopRule = true;
-    spec.sentinels = {0};
-    spec.write = WriteValue::SingleAlwaysTiePositive;
+    WalkSpec rules;
+    rules.numplaces = 4;
+    rules.stopRule = true;
+    rules.sentinels = {0};
+    rules.write = WriteValue::SingleAlwaysTiePositive;
     std::vector<std::vector<int>> units;
     if (e.tevent) {
         units = teamUnits(rows);
-        spec.bound = 8;
-        setShares(spec, pool, {Frac(40), Frac(30), Frac(20), Frac(10)}, 2);
+        rules.bound = 8;
+        setShares(rules, pool, {Frac(40), Frac(30), Frac(20), Frac(10)}, 2);
     } else {
         for (int i : rows) units.push_back({i});
-        spec.bound = 4;
-        setShares(spec, pool, {Frac(40), Frac(30), Frac(20), Frac(10)});
+        rules.bound = 4;
+        setShares(rules, pool, {Frac(40), Frac(30), Frac(20), Frac(10)});
     }
     std::vector<std::int64_t> res;
     res.reserve(units.size());
     for (const auto& u : units) res.push_back(resultOf(s.entries[u.front()], kind, go));
-    for (const Placed& pl : placeWalk(res, spec))
+    for (const Placed& pl : placeWalk(res, rules))
         if (pl.writeValue)
             for (int i : units[pl.unit]) s.entries[i].aapts[go] = fit(pl.value, 2, aaMax, s.entries[i], aaField);
 }
@@ -102,14 +102,14 @@ void Engine::bonus(const Event& e)
     }
     std::vector<std::int64_t> res;
     for (const auto& u : units) res.push_back(members[u.front()].total);
-    WalkSpec spec;
-    setLinear(spec, Frac::units(s.bonusPoints, 2), 10, true);
-    spec.bound = e.tevent ? 8 : 4;
-    spec.stopRule = true;
-    spec.write = WriteValue::Positive;
+    WalkSpec rules;
+    setLinear(rules, Frac::units(s.bonusPoints, 2), 10, true);
+    rules.bound = e.tevent ? 8 : 4;
+    rules.stopRule = true;
+    rules.write = WriteValue::Positive;
     const std::int64_t bonusMax = fieldMax("scores", QStringLiteral("ptsbonus"));
     std::vector<std::int64_t> earned(members.size(), 0);
-    for (const Placed& pl : placeWalk(res, spec))
+    for (const Placed& pl : placeWalk(res, rules))
         if (pl.writeValue)
             for (int m : units[pl.unit])
                 earned[m] = fit(pl.value, 2, bonusMax, s.entries[members[m].first], QStringLiteral("ptsbonus"));

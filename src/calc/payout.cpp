@@ -50,27 +50,27 @@ void Engine::payout(const Rodeo& r, const Event& e, int go, const Frac& pct)
     else
         for (int k = 1; k <= places; ++k) shares.push_back(Frac::units(r.split[places][k], 2));
 
-    WalkSpec spec;
-    spec.numplaces = places;
-    spec.stopRule = true;
-    spec.write = WriteValue::Always;
+    WalkSpec rules;
+    rules.numplaces = places;
+    rules.stopRule = true;
+    rules.write = WriteValue::Always;
     // no-times and, in the average, a sum of 0.000 (no time in any go) take no place
-    spec.sentinels = kind == Kind::Scored ? std::vector<std::int64_t>{0} : std::vector<std::int64_t>{kNoTime, 0};
-    setShares(spec, purse, shares);
+    rules.sentinels = kind == Kind::Scored ? std::vector<std::int64_t>{0} : std::vector<std::int64_t>{kNoTime, 0};
+    setShares(rules, purse, shares);
     std::vector<std::vector<int>> units;
     if (e.tevent) {
         units = teamUnits(rows);
-        spec.bound = go == First ? 12 : 8;
+        rules.bound = go == First ? 12 : 8;
     } else {
         for (int i : rows) units.push_back({i});
-        spec.bound = 4;
+        rules.bound = 4;
     }
     std::vector<std::int64_t> res;
     res.reserve(units.size());
     for (const auto& u : units) res.push_back(resultOf(s.entries[u.front()], kind, go));
     const QString payField = goField("payout", go);
     const std::int64_t payMax = fieldMax("scores", payField);
-    for (const Placed& pl : placeWalk(res, spec))
+    for (const Placed& pl : placeWalk(res, rules))
         for (int i : units[pl.unit]) s.entries[i].payout[go] = fit(pl.value, 2, payMax, s.entries[i], payField);
 }
 

@@ -153,15 +153,15 @@ void Engine::positions(const Event& e)
         }
         std::vector<std::int64_t> results;
         for (const auto& u : units) results.push_back(s.totals[u.front()].*total);
-        WalkSpec spec;
-        setPlaceNumber(spec);
-        spec.stopRule = false;
-        spec.write = WriteValue::Always;
+        WalkSpec rules;
+        setPlaceNumber(rules);
+        rules.stopRule = false;
+        rules.write = WriteValue::Always;
         work.clear();
         for (int i : order) work.push_back(s.totals[i]);
         std::vector<int> workIndex(s.totals.size(), -1);
         for (std::size_t w = 0; w < order.size(); ++w) workIndex[order[w]] = static_cast<int>(w);
-        for (const Placed& pl : placeWalk(results, spec))
+        for (const Placed& pl : placeWalk(results, rules))
             for (int i : units[pl.unit]) {
                 const std::int64_t p = pl.value.roundedUnits(0);
                 work[workIndex[i]].*position = p;

@@ -7,9 +7,9 @@ namespace calc {
 
 namespace {
 
-bool isSentinel(const WalkSpec& spec, std::int64_t r)
+bool isSentinel(const WalkSpec& rules, std::int64_t r)
 {
-    return std::find(spec.sentinels.begin(), spec.sentinels.end(), r) != spec.sentinels.end();
+    return std::find(rules.sentinels.begin(), rules.sentinels.end(), r) != rules.sentinels.end();
 }
 
 bool writes(WriteValue rule, bool tie, const Frac& v)
@@ -24,7 +24,7 @@ bool writes(WriteValue rule, bool tie, const Frac& v)
 
 }  // namespace
 
-std::vector<Placed> placeWalk(const std::vector<std::int64_t>& results, const WalkSpec& spec)
+std::vector<Placed> placeWalk(const std::vector<std::int64_t>& results, const WalkSpec& rules)
 {
     std::vector<Placed> out;
     const int n = static_cast<int>(results.size());
@@ -33,9 +33,9 @@ std::vector<Placed> placeWalk(const std::vector<std::int64_t>& results, const Wa
     int whatplace = 1;
     int inside = 1;
     bool wasmatch = false;
-    while (!spec.bound || whatplace <= spec.numplaces + *spec.bound) {
+    while (!rules.bound || whatplace <= rules.numplaces + *rules.bound) {
         if (pos >= n) break;
-        if (isSentinel(spec, results[pos])) {
+        if (isSentinel(rules, results[pos])) {
             ++pos;
             continue;
         }
@@ -48,14 +48,14 @@ std::vector<Placed> placeWalk(const std::vector<std::int64_t>& results, const Wa
             continue;
         }
         if (!wasmatch) {
-            const Frac v = spec.value(whatplace);
-            out.push_back({pos - 1, whatplace, v, writes(spec.write, false, v)});
-            if (spec.stopRule && whatplace == spec.numplaces) break;
+            const Frac v = rules.value(whatplace);
+            out.push_back({pos - 1, whatplace, v, writes(rules.write, false, v)});
+            if (rules.stopRule && whatplace == rules.numplaces) break;
         } else {
             const int k = inside;
             const int p = whatplace - (k - 1);
-            const Frac v = spec.tie(p, k);
-            const bool w = writes(spec.write, true, v);
+            const Frac v = rules.tie(p, k);
+            const bool w = writes(rules.write, true, v);
             for (int u = pos - k; u < pos; ++u) out.push_back({u, p, v, w});
             wasmatch = false;
         }
@@ -65,12 +65,12 @@ std::vector<Placed> placeWalk(const std::vector<std::int64_t>& results, const Wa
     return out;
 }
 
-void setLinear(WalkSpec& spec, const Frac& first, int numplaces, bool rawSumCase)
+void setLinear(WalkSpec& rules, const Frac& first, int numplaces, bool rawSumCase)
 {
-    spec.numplaces = numplaces;
+    rules.numplaces = numplaces;
     const Frac d = first / Frac(numplaces);
-    spec.value = [first, d](int p) { return first - Frac(p - 1) * d; };
-    spec.tie = [first, d, rawSumCase](int p, int k) {
+    rules.value = [first, d](int p) { return first - Frac(p - 1) * d; };
+    rules.tie = [first, d, rawSumCase](int p, int k) {
         const Frac pFirst = first - Frac(p - 1) * d;
         const Frac pLast = first - Frac(p + k - 2) * d;
         const Frac s = pLast + Frac(k - 1) * pFirst;
@@ -79,7 +79,7 @@ void setLinear(WalkSpec& spec, const Frac& first, int numplaces, bool rawSumCase
     };
 }
 
-void setShares(WalkSpec& spec, const Frac& pool, std::vector<Frac> percents, int perRow)
+void setShares(WalkSpec& rules, const Frac& pool, std::vector<Frac> percents, int perRow)
 {
     auto shares = std::make_shared<std::vector<Frac>>(std::move(percents));
     const Frac unit = pool / Frac(100 * perRow);
@@ -87,18 +87,18 @@ void setShares(WalkSpec& spec, const Frac& pool, std::vector<Frac> percents, int
         if (p < 1 || p > static_cast<int>(shares->size())) return Frac();
         return (*shares)[p - 1] * unit;
     };
-    spec.value = value;
-    spec.tie = [value](int p, int k) {
+    rules.value = value;
+    rules.tie = [value](int p, int k) {
         Frac sum;
         for (int q = p; q < p + k; ++q) sum += value(q);
         return sum / Frac(k);
     };
 }
 
-void setPlaceNumber(WalkSpec& spec)
+void setPlaceNumber(WalkSpec& rules)
 {
-    spec.value = [](int p) { return Frac(p); };
-    spec.tie = [](int p, int) { return Frac(p); };
+    rules.value = [](int p) { return Frac(p); };
+    rules.tie = [](int p, int) { return Frac(p); };
 }
 
 }  // namespace calc

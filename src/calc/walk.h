@@ -31,23 +31,23 @@ struct Placed {
     int unit = 0;      // index into the walked list
     int standing = 0;  // the place, for a tie the group's first place
     Frac value;
-    bool writeValue = false;  // by the spec's write rule
+    bool writeValue = false;  // by the rules's write rule
 };
 
 // Walks `results` (one per unit, in list order) and returns every unit it
 // places, in list order. Past the last unit the result reads as 0.
-std::vector<Placed> placeWalk(const std::vector<std::int64_t>& results, const WalkSpec& spec);
+std::vector<Placed> placeWalk(const std::vector<std::int64_t>& results, const WalkSpec& rules);
 
 // The linear rule: P(p) = F - (p - 1) d with d = F / numplaces (numplaces > 0),
 // tie value (S - (k - 2) d) / k with S = P(p + k - 1) + (k - 1) P(p); with
 // `rawSumCase` a raw sum of exactly 1 gives 1 / k instead.
-void setLinear(WalkSpec& spec, const Frac& first, int numplaces, bool rawSumCase);
+void setLinear(WalkSpec& rules, const Frac& first, int numplaces, bool rawSumCase);
 
 // Shares of a pool by place: P(p) = share(p) / 100 x pool / perRow, 0 beyond the
 // listed shares; a tie gets the mean of its places' values.
-void setShares(WalkSpec& spec, const Frac& pool, std::vector<Frac> percents, int perRow = 1);
+void setShares(WalkSpec& rules, const Frac& pool, std::vector<Frac> percents, int perRow = 1);
 
 // The place number itself: P(p) = p, a tie group from p gets p.
-void setPlaceNumber(WalkSpec& spec);
+void setPlaceNumber(WalkSpec& rules);
 
 }  // namespace calc

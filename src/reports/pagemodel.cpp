@@ -50,8 +50,8 @@ TextMeasure qtTextMeasure()
     device->setDotsPerMeterY(2835);
     auto cache = std::make_shared<QList<std::pair<FontSpec, QFontMetricsF>>>();
     return [device, cache](const QString& s, const FontSpec& f) {
-        for (const auto& [spec, metrics] : *cache)
-            if (spec == f) return metrics.horizontalAdvance(s);
+        for (const auto& [font, metrics] : *cache)
+            if (font == f) return metrics.horizontalAdvance(s);
         cache->append({f, QFontMetricsF(qFontOf(f), device.get())});
         return cache->last().second.horizontalAdvance(s);
     };

@@ -16,7 +16,7 @@ namespace reports {
 void paintPage(QPainter& p, const Page& page, double k, const QString& pictureFolder)
 {
     struct Font {
-        FontSpec spec;
+        FontSpec wanted;
         QFont font;
         QFontMetricsF metrics;
     };
@@ -27,10 +27,10 @@ void paintPage(QPainter& p, const Page& page, double k, const QString& pictureFo
         switch (it.kind) {
         case PageItem::Text: {
             // drawn at its baseline: the text was fitted to its box when the page was made
-            if (!current || !(current->spec == it.font)) {
+            if (!current || !(current->wanted == it.font)) {
                 current = nullptr;
                 for (Font& f : fonts)
-                    if (f.spec == it.font) current = &f;
+                    if (f.wanted == it.font) current = &f;
                 if (!current) {
                     const QFont font = qFontOf(it.font);
                     fonts.push_back({it.font, font, QFontMetricsF(font, p.device())});

@@ -88,7 +88,7 @@ FormBinder::FormBinder(QWidget* form, data::Record& copy, const FieldList& field
     if (!table) throw std::invalid_argument("a form bound to a record without a table");
     for (const BoundField& f : fields) {
         Bound b;
-        b.spec = f;
+        b.setup = f;
         b.def = table->field(f.field);
         if (!b.def) throw std::invalid_argument(("unknown field " + f.field + " in " + table->name).toStdString());
         b.widget = form->findChild<QWidget*>(f.field);
@@ -126,7 +126,7 @@ QWidget* FormBinder::widget(const QString& field) const
     return it == bound_.constEnd() ? nullptr : it->widget;
 }
 
-const BoundField& FormBinder::spec(const QString& field) const { return bound(field).spec; }
+const BoundField& FormBinder::setup(const QString& field) const { return bound(field).setup; }
 
 void FormBinder::configure(Bound& b)
 {
@@ -135,30 +135,30 @@ void FormBinder::configure(Bound& b)
     if (qobject_cast<DateEdit*>(w)) {
         // its own MM/DD/YYYY mask
     } else if (auto* m = qobject_cast<MoneyEdit*>(w)) {
-        m->setMask(b.spec.mask.isEmpty() ? numberMask(f) : b.spec.mask);
+        m->setMask(b.setup.mask.isEmpty() ? numberMask(f) : b.setup.mask);
     } else if (auto* e = qobject_cast<MaskedEdit*>(w)) {
-        if (!b.spec.mask.isEmpty())
-            e->setMask(b.spec.mask);
+        if (!b.setup.mask.isEmpty())
+            e->setMask(b.setup.mask);
         else if (f.kind == data::FieldKind::Number)
             e->setMask(numberMask(f));
         else if (f.width > 0)
             e->setWidth(f.width);
-        if (b.spec.mask.isEmpty() && f.kind != data::FieldKind::Number) e->setUpperCase(b.spec.upper);
+        if (b.setup.mask.isEmpty() && f.kind != data::FieldKind::Number) e->setUpperCase(b.setup.upper);
     } else if (auto* l = qobject_cast<QLineEdit*>(w)) {
         if (f.width > 0 && f.kind == data::FieldKind::Text) l->setMaxLength(f.width);
     } else if (auto* o = qobject_cast<OptionGroup*>(w)) {
-        if (b.spec.options.size() != o->count())
+        if (b.setup.options.size() != o->count())
             throw std::invalid_argument(("options of " + f.name + " do not match its buttons").toStdString());
     }
     if (f.kind == data::FieldKind::Text && f.width > 0 &&
         (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)))
         sizeToField(w, f.width);
-    if (b.spec.readOnly) markReadOnly(w);
+    if (b.setup.readOnly) markReadOnly(w);
 }
 
 void FormBinder::attach(Bound& b)
 {
-    const QString field = b.spec.field;
+    const QString field = b.setup.field;
     QWidget* w = b.widget;
     auto edited = [this, field] { userEdited(field); };
     auto left = [this, field] { userLeft(field); };
@@ -301,8 +301,8 @@ void FormBinder::load(const QString& field)
     } else if (auto* o = qobject_cast<OptionGroup*>(w)) {
         const QVariant stored = copy_.raw(field);
         int choice = -1;
-        for (int i = 0; i < b.spec.options.size(); ++i)
-            if (data::Record::normalise(f, b.spec.options[i]) == stored) choice = i;
+        for (int i = 0; i < b.setup.options.size(); ++i)
+            if (data::Record::normalise(f, b.setup.options[i]) == stored) choice = i;
         const QSignalBlocker inner(o);
         o->setChoice(choice);
     } else if (auto* r = qobject_cast<RangeSpinner*>(w)) {
@@ -336,7 +336,7 @@ QVariant FormBinder::value(const QString& field) const
     } else if (auto* o = qobject_cast<OptionGroup*>(w)) {
         const int i = o->choice();
         if (i < 0) return {};
-        v = b.spec.options.value(i);
+        v = b.setup.options.value(i);
     } else if (auto* s = qobject_cast<QSpinBox*>(w)) {
         v = qint64(s->value());
     } else if (auto* cb = qobject_cast<QComboBox*>(w)) {

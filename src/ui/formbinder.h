@@ -74,7 +74,7 @@ public:
     {
         return qobject_cast<W*>(widget(field));
     }
-    const BoundField& spec(const QString& field) const;
+    const BoundField& setup(const QString& field) const;
     data::Record& copy() { return copy_; }
 
     void load();
@@ -103,7 +103,7 @@ protected:
 
 private:
     struct Bound {
-        BoundField spec;
+        BoundField setup;
         const data::FieldDef* def = nullptr;
         QWidget* widget = nullptr;
     };

@@ -16,10 +16,10 @@ struct Got {
     std::vector<int> units;
 };
 
-Got walk(const std::vector<std::int64_t>& results, const WalkSpec& spec)
+Got walk(const std::vector<std::int64_t>& results, const WalkSpec& rules)
 {
     Got g;
-    for (const Placed& p : calc::placeWalk(results, spec)) {
+    for (const Placed& p : calc::placeWalk(results, rules)) {
         g.units.push_back(p.unit);
         g.standings.push_back(p.standing);
         g.values.push_back(p.writeValue ? p.value.roundedUnits(2) : -1);
