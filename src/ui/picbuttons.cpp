@@ -32,6 +32,15 @@ QString resolvePicture(const QString& name)
     return {};
 }
 
+void paintTextBack(QPainter& p, const QRect& area)
+{
+    const QPixmap back = loadPicture(QStringLiteral("textback.jpg"));
+    if (back.isNull())
+        p.fillRect(area, QColor(232, 218, 186));
+    else
+        p.drawPixmap(area, back);
+}
+
 QPixmap loadPicture(const QString& name)
 {
     const QString path = resolvePicture(name);

@@ -8,6 +8,9 @@
 #include <QWidget>
 #include <functional>
 
+class QPainter;
+class QRect;
+
 namespace data {
 class AppState;
 }
@@ -19,6 +22,9 @@ namespace ui {
 QPixmap loadPicture(const QString& name);
 // The file a picture name resolves to, or empty.
 QString resolvePicture(const QString& name);
+// The menus' and report screens' paper background ("textback.jpg") over `area`,
+// or its colour when the picture is missing.
+void paintTextBack(QPainter& p, const QRect& area);
 
 // What the caption layout of a small button needs of its font.
 struct CaptionMetrics {

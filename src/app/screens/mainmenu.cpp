@@ -43,11 +43,7 @@ QLabel* textLabel(QWidget* parent, const QString& text, const QRect& geometry, i
 void paintBackground(QWidget* w)
 {
     QPainter p(w);
-    const QPixmap back = ui::loadPicture(QStringLiteral("textback.jpg"));
-    if (back.isNull())
-        p.fillRect(w->rect(), QColor(232, 218, 186));
-    else
-        p.drawPixmap(w->rect(), back);
+    ui::paintTextBack(p, w->rect());
 }
 
 const QColor kInk(40, 28, 12);

@@ -138,11 +138,7 @@ void UtilityMenu::closing() { releaseHotKey(); }
 void UtilityMenu::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const QPixmap back = ui::loadPicture(QStringLiteral("textback.jpg"));
-    if (back.isNull())
-        p.fillRect(rect(), QColor(232, 218, 186));
-    else
-        p.drawPixmap(rect(), back);
+    ui::paintTextBack(p, rect());
 }
 
 void UtilityMenu::newMembersToState()

@@ -114,11 +114,7 @@ void DrawSheetScreen::closing()
 void DrawSheetScreen::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const QPixmap back = ui::loadPicture(QStringLiteral("textback.jpg"));
-    if (back.isNull())
-        p.fillRect(rect(), QColor(232, 218, 186));
-    else
-        p.drawPixmap(rect(), back);
+    ui::paintTextBack(p, rect());
     if (!picture_.isEmpty()) {
         const QPixmap pic = ui::loadPicture(picture_);
         if (!pic.isNull()) p.drawPixmap(QRect(560, 20, 160, 120), pic.scaled(160, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation));

@@ -20,11 +20,7 @@ namespace {
 
 void paintBackground(QWidget& w, QPainter& p)
 {
-    const QPixmap back = ui::loadPicture(QStringLiteral("textback.jpg"));
-    if (back.isNull())
-        p.fillRect(w.rect(), QColor(232, 218, 186));
-    else
-        p.drawPixmap(w.rect(), back);
+    ui::paintTextBack(p, w.rect());
 }
 
 QList<data::Record> ridersByLastName(data::Database& db)

@@ -157,11 +157,7 @@ void ReportsMenu::closing() { closeAllTables(); }
 void ReportsMenu::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const QPixmap back = ui::loadPicture(QStringLiteral("textback.jpg"));
-    if (back.isNull())
-        p.fillRect(rect(), QColor(232, 218, 186));
-    else
-        p.drawPixmap(rect(), back);
+    ui::paintTextBack(p, rect());
     const QPixmap pic = ui::loadPicture(QStringLiteral("reports1.png"));
     if (!pic.isNull()) {
         const QRect box(kMargin, kMargin, kPictureWidth, height() - 2 * kMargin);

@@ -160,11 +160,7 @@ void ScoresByRodeoScreen::output(int which)
 void ScoresByRodeoScreen::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const QPixmap back = ui::loadPicture(QStringLiteral("textback.jpg"));
-    if (back.isNull())
-        p.fillRect(rect(), QColor(232, 218, 186));
-    else
-        p.drawPixmap(rect(), back);
+    ui::paintTextBack(p, rect());
     const QPixmap pic = ui::loadPicture(QStringLiteral("scoresrod.png"));
     if (!pic.isNull()) p.drawPixmap(QRect(580, 260, 200, 36), pic.scaled(200, 36, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }

@@ -22,11 +22,7 @@ namespace {
 void paintBack(QWidget& w)
 {
     QPainter p(&w);
-    const QPixmap back = ui::loadPicture(QStringLiteral("textback.jpg"));
-    if (back.isNull())
-        p.fillRect(w.rect(), QColor(232, 218, 186));
-    else
-        p.drawPixmap(w.rect(), back);
+    ui::paintTextBack(p, w.rect());
 }
 
 }  // namespace

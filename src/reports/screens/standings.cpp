@@ -91,11 +91,7 @@ void StandingsScreen::closing()
 void StandingsScreen::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const QPixmap back = ui::loadPicture(QStringLiteral("textback.jpg"));
-    if (back.isNull())
-        p.fillRect(rect(), QColor(232, 218, 186));
-    else
-        p.drawPixmap(rect(), back);
+    ui::paintTextBack(p, rect());
 }
 
 }  // namespace reports
