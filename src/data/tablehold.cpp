@@ -18,13 +18,14 @@ TableHold::TableHold(TableUse& use, const QStringList& tables, Mode mode) : tabl
     }
     if (refused_.isEmpty()) {
         use_ = &use;
+        closings_ = use.closings();
         return;
     }
     for (const auto& g : got) mode == Mode::Exclusive ? use.releaseExclusive(g) : use.release(g);
 }
 
 TableHold::TableHold(TableHold&& o) noexcept
-    : use_(std::exchange(o.use_, nullptr)), tables_(std::move(o.tables_)), refused_(std::move(o.refused_)),
+    : use_(std::exchange(o.use_, nullptr)), closings_(o.closings_), tables_(std::move(o.tables_)), refused_(std::move(o.refused_)),
       refusalMessage_(std::move(o.refusalMessage_)), mode_(o.mode_)
 {
 }
@@ -34,6 +35,7 @@ TableHold& TableHold::operator=(TableHold&& o) noexcept
     if (this != &o) {
         release();
         use_ = std::exchange(o.use_, nullptr);
+        closings_ = o.closings_;
         tables_ = std::move(o.tables_);
         refused_ = std::move(o.refused_);
         refusalMessage_ = std::move(o.refusalMessage_);
@@ -45,6 +47,10 @@ TableHold& TableHold::operator=(TableHold&& o) noexcept
 void TableHold::release()
 {
     if (!use_) return;
+    if (use_->closings() != closings_) {  // a close-all ended it already
+        use_ = nullptr;
+        return;
+    }
     for (auto it = tables_.crbegin(); it != tables_.crend(); ++it)
         mode_ == Mode::Exclusive ? use_->releaseExclusive(*it) : use_->release(*it);
     use_ = nullptr;

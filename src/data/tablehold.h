@@ -10,7 +10,8 @@ namespace data {
 // A hold on one or more tables for as long as it lives: shared (a screen has
 // them open) or exclusive (an operation needs them to itself). Over several
 // tables it is all or none: when any is refused, none is held. Released on
-// destruction or release(); movable, not copyable.
+// destruction or release(); movable, not copyable. A hold that a close-all
+// already ended releases nothing, so it never takes from a later hold.
 class TableHold {
 public:
     enum class Mode { Shared, Exclusive };
@@ -44,6 +45,7 @@ public:
 
 private:
     TableUse* use_ = nullptr;
+    quint64 closings_ = 0;  // use_->closings() when taken
     QStringList tables_;
     QStringList refused_;
     QString refusalMessage_;

@@ -173,6 +173,7 @@ void TableUse::closeAll()
 {
     for (auto it = holds_.begin(); it != holds_.end(); ++it) ::close(it->fd);
     holds_.clear();
+    ++closings_;
 }
 
 bool TableUse::holdsShared(const QString& table) const

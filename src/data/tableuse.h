@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QtGlobal>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +27,8 @@ public:
     void release(const QString& table);          // one shared hold
     void releaseExclusive(const QString& table);  // one exclusive hold (back to shared if still held so)
     void closeAll();                              // every hold of this station
+    // How many times closeAll() has run: a hold taken before the last one is gone.
+    quint64 closings() const { return closings_; }
 
     // Why the last refused hold was refused: InUse when another station holds the
     // table, Failed when the hold could not be taken at all (no permission, a
@@ -55,6 +58,7 @@ private:
     Refusal refusal_ = Refusal::None;
     QString refusalMessage_;
     QHash<QString, Hold> holds_;
+    quint64 closings_ = 0;
 };
 
 }  // namespace data

@@ -2,7 +2,7 @@
 
 #include "data/database.h"
 #include "data/table.h"
-#include "data/tableuse.h"
+#include "data/tablehold.h"
 
 #include <QHash>
 #include <algorithm>
@@ -38,11 +38,9 @@ bool buildAllAround(data::Database& db, data::TableUse& use, qint64 rodnum, bool
                     QList<data::Record>& ranking, QString* error)
 {
     const QStringList work{QStringLiteral("tpts2"), QStringLiteral("tpts1"), QStringLiteral("tpoints")};
-    QStringList taken;
-    for (const QString& t : work)
-        if (!use.holdsExclusive(t)) taken << t;
-    if (!use.useExclusive(taken)) {
-        if (error) *error = data::dataInUseMessage();
+    const data::TableHold hold = data::TableHold::exclusive(use, work);  // for this build only
+    if (!hold) {
+        if (error) *error = hold.refusalMessage();
         return false;
     }
     auto fail = [&](const QString& why) {

@@ -1,7 +1,7 @@
 #include "reports/fees.h"
 
 #include "data/table.h"
-#include "data/tableuse.h"
+#include "data/tablehold.h"
 #include "reports/worktable.h"
 
 #include <algorithm>
@@ -107,9 +107,8 @@ bool buildFeeReport(data::Database& db, data::TableUse& use, const FeeChoice& c,
         if (error) *error = QString::fromUtf8(e.what());
         return false;
     }
-    if (!rebuildWorkTable(db, use, def, rows, error, true)) return false;
-    use.releaseExclusive(def.name);
-    return true;
+    data::TableHold hold;  // for this build only
+    return rebuildWorkTable(db, use, def, rows, hold, error, true);
 }
 
 }  // namespace reports

@@ -7,7 +7,8 @@
 
 namespace reports {
 
-bool buildAllScore(data::Database& db, data::TableUse& use, qint64 rodnum, qint64 ridnum, QList<data::Record>& rows, QString* error)
+bool buildAllScore(data::Database& db, data::TableUse& use, qint64 rodnum, qint64 ridnum, QList<data::Record>& rows,
+                   data::TableHold& hold, QString* error)
 {
     const data::TableDef& def = *data::findTable(QStringLiteral("allscore"));
     rows.clear();
@@ -27,7 +28,7 @@ bool buildAllScore(data::Database& db, data::TableUse& use, qint64 rodnum, qint6
         if (a.text(QStringLiteral("rider")) != b.text(QStringLiteral("rider"))) return a.text(QStringLiteral("rider")) < b.text(QStringLiteral("rider"));
         return a.text(QStringLiteral("rname")) < b.text(QStringLiteral("rname"));
     });
-    return rebuildWorkTable(db, use, def, rows, error);
+    return rebuildWorkTable(db, use, def, rows, hold, error);
 }
 
 }  // namespace reports

@@ -108,7 +108,7 @@ QList<data::Record> sheetLines(data::Database& db, SheetKind kind, const SheetCh
 }
 
 bool rebuildJsheet(data::Database& db, data::TableUse& use, SheetKind kind, const SheetChoice& choice,
-                   QList<data::Record>& lines, QString* error)
+                   QList<data::Record>& lines, data::TableHold& hold, QString* error)
 {
     try {
         lines = sheetLines(db, kind, choice);
@@ -116,7 +116,7 @@ bool rebuildJsheet(data::Database& db, data::TableUse& use, SheetKind kind, cons
         if (error) *error = QString::fromUtf8(e.what());
         return false;
     }
-    return rebuildWorkTable(db, use, jsheetDef(kind), lines, error, true);
+    return rebuildWorkTable(db, use, jsheetDef(kind), lines, hold, error, true);
 }
 
 RowCondition printedLines(int go)

@@ -8,6 +8,7 @@
 namespace data {
 class Database;
 class TableUse;
+class TableHold;
 }  // namespace data
 
 namespace reports {
@@ -34,9 +35,9 @@ QString positionField(int go);
 // programs by running order, event, position. Equal positions keep entry order.
 QList<data::Record> sheetLines(data::Database& db, SheetKind kind, const SheetChoice& choice);
 
-// Rebuilds jsheet (held exclusive for this station) with those lines.
+// Rebuilds jsheet with those lines; `hold` keeps it exclusive for the screen.
 bool rebuildJsheet(data::Database& db, data::TableUse& use, SheetKind kind, const SheetChoice& choice,
-                   QList<data::Record>& lines, QString* error);
+                   QList<data::Record>& lines, data::TableHold& hold, QString* error);
 
 // The lines that print: a running order and a position in the go-round above 0.
 RowCondition printedLines(int go);

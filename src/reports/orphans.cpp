@@ -7,7 +7,8 @@
 
 namespace reports {
 
-bool buildOrphans(data::Database& db, data::TableUse& use, qint64 rodnum, QList<data::Record>& rows, QString* error)
+bool buildOrphans(data::Database& db, data::TableUse& use, qint64 rodnum, QList<data::Record>& rows, data::TableHold& hold,
+                  QString* error)
 {
     const data::TableDef& def = *data::findTable(QStringLiteral("trorphans"));
     rows.clear();
@@ -27,7 +28,7 @@ bool buildOrphans(data::Database& db, data::TableUse& use, qint64 rodnum, QList<
         return std::make_tuple(a.integer(QStringLiteral("teampos")), a.text(QStringLiteral("event")), a.text(QStringLiteral("rider"))) <
                std::make_tuple(b.integer(QStringLiteral("teampos")), b.text(QStringLiteral("event")), b.text(QStringLiteral("rider")));
     });
-    return rebuildWorkTable(db, use, def, rows, error);
+    return rebuildWorkTable(db, use, def, rows, hold, error);
 }
 
 }  // namespace reports

@@ -5,12 +5,15 @@
 namespace data {
 class Database;
 class TableUse;
+class TableHold;
 }  // namespace data
 
 namespace reports {
 
 // The team entries of a rodeo (by number) without a partner: headers first,
-// then heelers, each by event and name. Rebuilds trorphans with them.
-bool buildOrphans(data::Database& db, data::TableUse& use, qint64 rodnum, QList<data::Record>& rows, QString* error);
+// then heelers, each by event and name. Rebuilds trorphans with them (`hold`
+// keeps it for the screen).
+bool buildOrphans(data::Database& db, data::TableUse& use, qint64 rodnum, QList<data::Record>& rows, data::TableHold& hold,
+                  QString* error);
 
 }  // namespace reports

@@ -2,7 +2,7 @@
 
 #include "data/database.h"
 #include "data/table.h"
-#include "data/tableuse.h"
+#include "data/tablehold.h"
 #include "reports/worktable.h"
 
 #include <QSet>
@@ -33,12 +33,11 @@ bool buildSidePot(data::Database& db, data::TableUse& use, qint64 rodnum, QList<
         if (error) *error = QString::fromUtf8(e.what());
         return false;
     }
-    if (!rebuildWorkTable(db, use, def, rows, error)) return false;
-    use.releaseExclusive(def.name);
-    return true;
+    data::TableHold hold;  // for this build only
+    return rebuildWorkTable(db, use, def, rows, hold, error);
 }
 
-bool fillFeeLines(data::Database& db, data::TableUse& use, qint64 rodnum, QString* error)
+bool fillFeeLines(data::Database& db, data::TableUse& use, qint64 rodnum, data::TableHold& hold, QString* error)
 {
     try {
         QStringList descriptions;
@@ -57,8 +56,10 @@ bool fillFeeLines(data::Database& db, data::TableUse& use, qint64 rodnum, QStrin
             r.setText(QStringLiteral("sdesc"), d);
             lines << r;
         }
-        if (!rebuildWorkTable(db, use, tmp, lines, error)) return false;
-        use.releaseExclusive(tmp.name);
+        {
+            data::TableHold through;  // tmpline only while feeline is made from it
+            if (!rebuildWorkTable(db, use, tmp, lines, through, error)) return false;
+        }
         std::sort(lines.begin(), lines.end(), [](const data::Record& a, const data::Record& b) { return a.text(QStringLiteral("sdesc")) < b.text(QStringLiteral("sdesc")); });
         QList<data::Record> fee;
         const data::TableDef& def = *data::findTable(QStringLiteral("feeline"));
@@ -67,14 +68,14 @@ bool fillFeeLines(data::Database& db, data::TableUse& use, qint64 rodnum, QStrin
             r.copyFieldsFrom(l);
             fee << r;
         }
-        return rebuildWorkTable(db, use, def, fee, error);
+        return rebuildWorkTable(db, use, def, fee, hold, error);
     } catch (const std::exception& e) {
         if (error) *error = QString::fromUtf8(e.what());
         return false;
     }
 }
 
-bool countTickets(data::Database& db, data::TableUse& use, QList<data::Record>& rows, QString* error)
+bool countTickets(data::Database& db, data::TableUse& use, QList<data::Record>& rows, data::TableHold& hold, QString* error)
 {
     const data::TableDef& def = *data::findTable(QStringLiteral("tktcount"));
     rows.clear();
@@ -112,7 +113,7 @@ bool countTickets(data::Database& db, data::TableUse& use, QList<data::Record>& 
         if (a.integer(QStringLiteral("ridnum")) != b.integer(QStringLiteral("ridnum"))) return a.integer(QStringLiteral("ridnum")) < b.integer(QStringLiteral("ridnum"));
         return a.text(QStringLiteral("event")) < b.text(QStringLiteral("event"));
     });
-    return rebuildWorkTable(db, use, def, rows, error);
+    return rebuildWorkTable(db, use, def, rows, hold, error);
 }
 
 }  // namespace reports

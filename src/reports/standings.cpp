@@ -2,7 +2,7 @@
 
 #include "data/database.h"
 #include "data/table.h"
-#include "data/tableuse.h"
+#include "data/tablehold.h"
 
 #include <QHash>
 #include <algorithm>
@@ -26,11 +26,9 @@ bool buildStandings(data::Database& db, data::TableUse& use, const QString& even
                     QList<data::Record>& standings, QString* error)
 {
     const QStringList work{QStringLiteral("indttmp"), QStringLiteral("tpts"), QStringLiteral("indtevnt"), QStringLiteral("indevent")};
-    QStringList taken;
-    for (const QString& t : work)
-        if (!use.holdsExclusive(t)) taken << t;
-    if (!use.useExclusive(taken)) {
-        if (error) *error = data::dataInUseMessage();
+    const data::TableHold hold = data::TableHold::exclusive(use, work);  // for this build only
+    if (!hold) {
+        if (error) *error = hold.refusalMessage();
         return false;
     }
     auto fail = [&](const QString& why) {

@@ -2,7 +2,7 @@
 
 #include "data/database.h"
 #include "data/table.h"
-#include "data/tableuse.h"
+#include "data/tablehold.h"
 
 #include <QHash>
 #include <algorithm>
@@ -33,11 +33,9 @@ bool writeAll(data::Database& db, const data::TableDef& def, QList<data::Record>
 bool buildTopEvents(data::Database& db, data::TableUse& use, int count, QList<data::Record>& top14, QString* error)
 {
     const QStringList work{QStringLiteral("toptemp"), QStringLiteral("toptemp1"), QStringLiteral("topevent"), QStringLiteral("top14")};
-    QStringList taken;
-    for (const QString& t : work)
-        if (!use.holdsExclusive(t)) taken << t;
-    if (!use.useExclusive(taken)) {
-        if (error) *error = data::dataInUseMessage();
+    const data::TableHold hold = data::TableHold::exclusive(use, work);  // for this build only
+    if (!hold) {
+        if (error) *error = hold.refusalMessage();
         return false;
     }
     auto fail = [&](const QString& why) {

@@ -2,7 +2,7 @@
 
 #include "data/database.h"
 #include "data/table.h"
-#include "data/tableuse.h"
+#include "data/tablehold.h"
 
 #include <algorithm>
 #include <functional>
@@ -45,17 +45,14 @@ public:
     void add(const data::TableDef& def, QList<data::Record>& rows) { parts_.push_back({&def, &rows}); }
     bool write(QString* error)
     {
-        QStringList names, taken;
+        QStringList names;
         for (const auto& p : parts_) names << p.def->name;
-        for (const QString& n : names)
-            if (!use_.holdsExclusive(n)) taken << n;
-        if (!use_.useExclusive(taken)) {
-            if (error) *error = data::dataInUseMessage();
+        const data::TableHold hold = data::TableHold::exclusive(use_, names);
+        if (!hold) {
+            if (error) *error = hold.refusalMessage();
             return false;
         }
-        const bool ok = writeAll(error);
-        for (const QString& n : taken) use_.releaseExclusive(n);
-        return ok;
+        return writeAll(error);
     }
 
 private:
@@ -275,13 +272,12 @@ void removeWeekendWork(data::Database& db, data::TableUse& use)
 {
     for (const char* name : {"recpt1", "recpt2", "recpt3"}) {
         const QString n = f(name);
-        const bool held = use.holdsExclusive(n);
-        if (!held && !use.useExclusive(n)) continue;
+        const data::TableHold hold(use, n, data::TableHold::Mode::Exclusive);
+        if (!hold) continue;
         try {
             db.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(data::quoteName(n)));
         } catch (const std::exception&) {
         }
-        if (!held) use.releaseExclusive(n);
     }
 }
 

@@ -1,17 +1,19 @@
 #include "reports/worktable.h"
 
 #include "data/table.h"
-#include "data/tableuse.h"
+#include "data/tablehold.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace reports {
 
 bool rebuildWorkTable(data::Database& db, data::TableUse& use, const data::TableDef& def, QList<data::Record>& rows,
-                      QString* error, bool recreate)
+                      data::TableHold& hold, QString* error, bool recreate)
 {
-    if (!use.holdsExclusive(def.name) && !use.useExclusive(def.name)) {
-        if (error) *error = data::dataInUseMessage();
+    data::TableHold mine = data::TableHold::exclusive(use, {def.name});
+    if (!mine) {
+        if (error) *error = mine.refusalMessage();
         return false;
     }
     auto failed = [&](const QString& what) {
@@ -32,6 +34,7 @@ bool rebuildWorkTable(data::Database& db, data::TableUse& use, const data::Table
     } catch (const std::exception& e) {
         return failed(QString::fromUtf8(e.what()));
     }
+    hold = std::move(mine);
     return true;
 }
 

@@ -112,6 +112,25 @@ TEST(TableHold, AllOrNoneAndReleasedWhenItEnds)
     EXPECT_TRUE(other.useShared("rodeo"));
 }
 
+TEST(TableHold, OneEndedByCloseAllTakesNothingFromALaterHold)
+{
+    DataFolder f;
+    data::TableUse mine(f.path());
+    data::TableUse other(f.path());
+    data::TableHold before = data::TableHold::exclusive(mine, {"jsheet"});
+    ASSERT_TRUE(before.ok());
+    mine.closeAll();
+    ASSERT_TRUE(other.useShared("jsheet"));
+    other.release("jsheet");
+    data::TableHold later = data::TableHold::exclusive(mine, {"jsheet"});
+    ASSERT_TRUE(later.ok());
+    before = data::TableHold::exclusive(mine, {"rodeo"});  // the old one is let go here
+    EXPECT_TRUE(mine.holdsExclusive("jsheet"));
+    EXPECT_FALSE(other.useShared("jsheet"));
+    later.release();
+    EXPECT_TRUE(other.useShared("jsheet"));
+}
+
 TEST(TableHold, HoldEachKeepsWhatItGotWhenOneIsRefused)
 {
     DataFolder f;

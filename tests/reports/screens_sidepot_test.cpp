@@ -7,6 +7,7 @@
 
 #include "data/delivered.h"
 #include "data/table.h"
+#include "data/tablehold.h"
 #include "ui/listscreen.h"
 #include "ui/outputrow.h"
 
@@ -79,7 +80,9 @@ TEST_F(SidePot, TrailerTicketsCountEntriesPerMemberAndEvent)
     entry("BARREL", 0);
     QList<data::Record> rows;
     QString err;
-    ASSERT_TRUE(reports::countTickets(db, tables, rows, &err)) << err.toStdString();
+    data::TableHold counted;
+    ASSERT_TRUE(reports::countTickets(db, tables, rows, counted, &err)) << err.toStdString();
+    EXPECT_TRUE(tables.holdsExclusive("tktcount"));
     auto summary = [](const QList<data::Record>& rs) {
         QStringList out;
         for (const auto& r : rs) out << QStringLiteral("%1 %2 %3").arg(r.text("event")).arg(r.integer("cnt")).arg(r.integer("bknum"));
@@ -93,7 +96,7 @@ TEST_F(SidePot, TrailerTicketsCountEntriesPerMemberAndEvent)
     entry("", 0);
     entry("", 0);
     tables.closeAll();
-    ASSERT_TRUE(reports::countTickets(db, tables, rows, &err));
+    ASSERT_TRUE(reports::countTickets(db, tables, rows, counted, &err));
     EXPECT_EQ(summary(rows), (QStringList{" 2 0", "BARREL 1 0", "BARREL RACING 1 5"})) << "an empty event joins only an empty one";
 
     state.set("xtktcnt", 4);

@@ -73,7 +73,6 @@ void AllAroundScreen::output(int which)
         showReportError(ctx(), error);
         return;
     }
-    for (const char* t : {"tpts2", "tpts1", "tpoints"}) ctx().tables->releaseExclusive(QString::fromLatin1(t));
     if (which == 2) {
         exportRows(ctx(), QStringLiteral("tpoints"), *data::findTable(QStringLiteral("tpoints")), rows);
         return;

@@ -60,6 +60,7 @@ DrawSheetScreen::DrawSheetScreen(const ui::AppContext& ctx, const QString& name,
     outputs_ = new ui::OutputRow(ui::kAllOutputs, this);
     connect(outputs_, &ui::OutputRow::exitClicked, this, [this] {
         held_.clear();
+        work_.release();
         this->ctx().tables->closeAll();
         closeScreen();
     });
@@ -98,7 +99,7 @@ SheetChoice DrawSheetScreen::choice() const
 bool DrawSheetScreen::build(QList<data::Record>& lines)
 {
     QString error;
-    if (!rebuildJsheet(*ctx().db, *ctx().tables, kind_, choice(), lines, &error)) {
+    if (!rebuildJsheet(*ctx().db, *ctx().tables, kind_, choice(), lines, work_, &error)) {
         showReportError(ctx(), error);
         return false;
     }
@@ -108,6 +109,7 @@ bool DrawSheetScreen::build(QList<data::Record>& lines)
 void DrawSheetScreen::closing()
 {
     held_.clear();
+    work_.release();
     ctx().tables->closeAll();
 }
 

@@ -56,6 +56,7 @@ protected:
 
 private:
     std::vector<data::TableHold> held_;  // the tables it reads, shared
+    data::TableHold work_;                // its work table, this station's own
 };
 
 class JudgeSheetScreen : public DrawSheetScreen {

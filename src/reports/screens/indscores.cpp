@@ -99,7 +99,7 @@ void IndividualScoresScreen::rebuild()
     const data::Record* member = members_->currentRecord();
     const qint64 ridnum = all_->isChecked() ? 0 : (member ? member->integer(QStringLiteral("ridnum")) : -1);
     QString error;
-    if (!buildAllScore(*ctx().db, *ctx().tables, rodeo ? rodeo->integer(QStringLiteral("rodnum")) : 0, ridnum, rows_, &error))
+    if (!buildAllScore(*ctx().db, *ctx().tables, rodeo ? rodeo->integer(QStringLiteral("rodnum")) : 0, ridnum, rows_, work_, &error))
         showReportError(ctx(), error);
 }
 
@@ -129,6 +129,7 @@ void IndividualScoresScreen::output(int which)
 void IndividualScoresScreen::closing()
 {
     held_.clear();
+    work_.release();
     ctx().tables->closeAll();
 }
 

@@ -49,6 +49,7 @@ private:
     ui::OutputRow* outputs_ = nullptr;
     QList<data::Record> rows_;  // the rows the last pick built; none before a first pick
     std::vector<data::TableHold> held_;  // the tables it reads, shared
+    data::TableHold work_;                // its work table, this station's own
 };
 
 }  // namespace reports

@@ -31,6 +31,7 @@ OrphansScreen::OrphansScreen(const ui::AppContext& ctx, QWidget* parent) : ui::S
     connect(outputs_, &ui::OutputRow::spreadsheetClicked, this, [this] { output(2); });
     connect(outputs_, &ui::OutputRow::exitClicked, this, [this] {
         held_.clear();
+        work_.release();
         this->ctx().tables->closeAll();
         closeScreen();
     });
@@ -44,7 +45,7 @@ void OrphansScreen::output(int which)
     const data::Record* rodeo = rodeos_->currentRecord();
     QList<data::Record> rows;
     QString error;
-    if (!buildOrphans(*ctx().db, *ctx().tables, rodeo ? rodeo->integer(QStringLiteral("rodnum")) : 0, rows, &error)) {
+    if (!buildOrphans(*ctx().db, *ctx().tables, rodeo ? rodeo->integer(QStringLiteral("rodnum")) : 0, rows, work_, &error)) {
         showReportError(ctx(), error);
         return;
     }
@@ -64,6 +65,7 @@ void OrphansScreen::output(int which)
 void OrphansScreen::closing()
 {
     held_.clear();
+    work_.release();
     ctx().tables->closeAll();
 }
 

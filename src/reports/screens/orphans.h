@@ -33,6 +33,7 @@ private:
     ui::RecordGrid* rodeos_ = nullptr;
     ui::OutputRow* outputs_ = nullptr;
     std::vector<data::TableHold> held_;  // the tables it reads, shared
+    data::TableHold work_;                // its work table, this station's own
 };
 
 }  // namespace reports

@@ -135,11 +135,11 @@ void ScoresByRodeoScreen::output(int which)
     const data::TableDef& def = scoresQueryDef(c.go);
     if (keepsQueryTable(c)) {
         QString error;
-        if (!rebuildWorkTable(*ctx().db, *ctx().tables, def, rows, &error, true)) {
+        data::TableHold built;  // the table is kept in the folder, not held
+        if (!rebuildWorkTable(*ctx().db, *ctx().tables, def, rows, built, &error, true)) {
             showReportError(ctx(), error);
             return;
         }
-        ctx().tables->releaseExclusive(def.name);  // kept in the folder, not held
     }
     if (which == 2) {
         ui::ExportOptions o;

@@ -44,13 +44,15 @@ SidePotScreen::SidePotScreen(const ui::AppContext& ctx, QWidget* parent) : ui::S
     connect(rodeos_, &QAbstractItemView::clicked, this, [this] {
         QString error;
         const data::Record* r = rodeos_->currentRecord();
-        if (r && !fillFeeLines(*this->ctx().db, *this->ctx().tables, r->integer(QStringLiteral("rodnum")), &error)) showReportError(this->ctx(), error);
+        if (r && !fillFeeLines(*this->ctx().db, *this->ctx().tables, r->integer(QStringLiteral("rodnum")), feeline_, &error))
+            showReportError(this->ctx(), error);
     });
     connect(outputs_, &ui::OutputRow::printerClicked, this, [this] { output(0); });
     connect(outputs_, &ui::OutputRow::screenClicked, this, [this] { output(1); });
     connect(outputs_, &ui::OutputRow::spreadsheetClicked, this, [this] { output(2); });
     connect(outputs_, &ui::OutputRow::exitClicked, this, [this] {
         held_.clear();
+        feeline_.release();
         this->ctx().tables->closeAll();
         closeScreen();
     });
@@ -59,7 +61,8 @@ SidePotScreen::SidePotScreen(const ui::AppContext& ctx, QWidget* parent) : ui::S
     // the fee descriptions start empty, the table held for this station
     QList<data::Record> none;
     QString error;
-    if (!rebuildWorkTable(*ctx.db, *ctx.tables, *data::findTable(QStringLiteral("feeline")), none, &error)) showReportError(ctx, error);
+    if (!rebuildWorkTable(*ctx.db, *ctx.tables, *data::findTable(QStringLiteral("feeline")), none, feeline_, &error))
+        showReportError(ctx, error);
 }
 
 SidePotScreen::~SidePotScreen() = default;
@@ -92,6 +95,7 @@ void SidePotScreen::output(int which)
 void SidePotScreen::closing()
 {
     held_.clear();
+    feeline_.release();
     ctx().tables->closeAll();
 }
 void SidePotScreen::paintEvent(QPaintEvent*) { paintBack(*this); }
@@ -122,7 +126,8 @@ void TicketsScreen::preview()
     ctx().tables->closeAll();
     QList<data::Record> rows;
     QString error;
-    if (!countTickets(*ctx().db, *ctx().tables, rows, &error)) {
+    data::TableHold counted;  // tktcount, while the preview shows it
+    if (!countTickets(*ctx().db, *ctx().tables, rows, counted, &error)) {
         showReportError(ctx(), error);
         return;
     }
@@ -130,6 +135,7 @@ void TicketsScreen::preview()
     r.layout = QStringLiteral("tktreport");
     r.rows = rows;
     previewReport(ctx(), r);
+    counted.release();
     ctx().tables->closeAll();
 }
 

@@ -36,6 +36,7 @@ private:
     ui::RecordGrid* rodeos_ = nullptr;
     ui::OutputRow* outputs_ = nullptr;
     std::vector<data::TableHold> held_;  // the tables it reads, shared
+    data::TableHold feeline_;             // the fee descriptions, this station's own
 };
 
 // `tktrpt`, "Trailer Tickets": each member's entries per event against the rodeos required.

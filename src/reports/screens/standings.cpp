@@ -67,7 +67,6 @@ void StandingsScreen::output(int which)
         showReportError(ctx(), error);
         return;
     }
-    for (const char* t : {"indttmp", "tpts", "indtevnt", "indevent"}) ctx().tables->releaseExclusive(QString::fromLatin1(t));
     if (which == 2) {
         exportRows(ctx(), QStringLiteral("indevent"), *data::findTable(QStringLiteral("indevent")), rows);
         return;

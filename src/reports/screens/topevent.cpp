@@ -50,7 +50,6 @@ void TopEventScreen::output(int which)
         showReportError(ctx(), error);
         return;
     }
-    for (const char* t : {"toptemp", "toptemp1", "topevent", "top14"}) ctx().tables->releaseExclusive(QString::fromLatin1(t));
     const data::TableDef& def = *data::findTable(QStringLiteral("top14"));
     if (which == 2) {
         exportRows(ctx(), QStringLiteral("top14"), def, rows);

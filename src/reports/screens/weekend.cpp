@@ -43,7 +43,7 @@ WeekendScreen::WeekendScreen(const ui::AppContext& ctx, QWidget* parent) : ui::S
     setHelpId(s("notfound"), ui::HelpPolicy::OnActivate);
     const QPixmap icon = ui::loadPicture(s("graphics/icons/book03.ico"));
     if (!icon.isNull()) setWindowIcon(icon);
-    for (const char* t : {"rodeo", "events"}) ctx.tables->useShared(s(t));
+    held_ = data::holdEach(*ctx.tables, {s("rodeo"), s("events")});
     data::AppState& state = *ctx.state;
     for (int i = 1; i <= 3; ++i) {
         state.set(QStringLiteral("xm%1").arg(i), 0);
@@ -169,7 +169,11 @@ void WeekendScreen::output(bool toPrinter)
         previewReport(ctx(), r);
 }
 
-void WeekendScreen::closing() { ctx().tables->closeAll(); }
+void WeekendScreen::closing()
+{
+    held_.clear();
+    ctx().tables->closeAll();
+}
 
 void WeekendScreen::paintEvent(QPaintEvent*)
 {

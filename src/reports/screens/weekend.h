@@ -1,9 +1,11 @@
 #pragma once
 
+#include "data/tablehold.h"
 #include "reports/weekend.h"
 #include "ui/screen.h"
 
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -47,6 +49,7 @@ private:
     QList<QWidget*> eventPart_;  // the list, its prompt and the shapes around them
     QCheckBox* highPoint_ = nullptr;
     ui::OutputRow* outputs_ = nullptr;
+    std::vector<data::TableHold> held_;  // the tables it reads, shared
 };
 
 }  // namespace reports
