@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/table.h"
 #include "data/tablehold.h"
+#include "reports/worktable.h"
 
 #include <QHash>
 #include <algorithm>
@@ -38,11 +39,8 @@ bool buildAllAround(data::Database& db, data::TableUse& use, qint64 rodnum, bool
                     QList<data::Record>& ranking, QString* error)
 {
     const QStringList work{QStringLiteral("tpts2"), QStringLiteral("tpts1"), QStringLiteral("tpoints")};
-    const data::TableHold hold = data::TableHold::exclusive(use, work);  // for this build only
-    if (!hold) {
-        if (error) *error = hold.refusalMessage();
-        return false;
-    }
+    const data::TableHold hold = holdWorkTables(use, work, error);  // for this build only
+    if (!hold) return false;
     auto fail = [&](const QString& why) {
         if (error) *error = QStringLiteral("The all-around report could not be built: %1").arg(why);
         return false;

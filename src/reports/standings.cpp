@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/table.h"
 #include "data/tablehold.h"
+#include "reports/worktable.h"
 
 #include <QHash>
 #include <algorithm>
@@ -26,11 +27,8 @@ bool buildStandings(data::Database& db, data::TableUse& use, const QString& even
                     QList<data::Record>& standings, QString* error)
 {
     const QStringList work{QStringLiteral("indttmp"), QStringLiteral("tpts"), QStringLiteral("indtevnt"), QStringLiteral("indevent")};
-    const data::TableHold hold = data::TableHold::exclusive(use, work);  // for this build only
-    if (!hold) {
-        if (error) *error = hold.refusalMessage();
-        return false;
-    }
+    const data::TableHold hold = holdWorkTables(use, work, error);  // for this build only
+    if (!hold) return false;
     auto fail = [&](const QString& why) {
         if (error) *error = QStringLiteral("The event standings could not be built: %1").arg(why);
         return false;

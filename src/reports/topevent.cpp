@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/table.h"
 #include "data/tablehold.h"
+#include "reports/worktable.h"
 
 #include <QHash>
 #include <algorithm>
@@ -33,11 +34,8 @@ bool writeAll(data::Database& db, const data::TableDef& def, QList<data::Record>
 bool buildTopEvents(data::Database& db, data::TableUse& use, int count, QList<data::Record>& top14, QString* error)
 {
     const QStringList work{QStringLiteral("toptemp"), QStringLiteral("toptemp1"), QStringLiteral("topevent"), QStringLiteral("top14")};
-    const data::TableHold hold = data::TableHold::exclusive(use, work);  // for this build only
-    if (!hold) {
-        if (error) *error = hold.refusalMessage();
-        return false;
-    }
+    const data::TableHold hold = holdWorkTables(use, work, error);  // for this build only
+    if (!hold) return false;
     auto fail = [&](const QString& why) {
         if (error) *error = QStringLiteral("The top event report could not be built: %1").arg(why);
         return false;

@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/table.h"
 #include "data/tablehold.h"
+#include "reports/worktable.h"
 
 #include <algorithm>
 #include <functional>
@@ -47,12 +48,8 @@ public:
     {
         QStringList names;
         for (const auto& p : parts_) names << p.def->name;
-        const data::TableHold hold = data::TableHold::exclusive(use_, names);
-        if (!hold) {
-            if (error) *error = hold.refusalMessage();
-            return false;
-        }
-        return writeAll(error);
+        const data::TableHold hold = holdWorkTables(use_, names, error);
+        return hold && writeAll(error);
     }
 
 private:

@@ -8,14 +8,18 @@
 
 namespace reports {
 
+data::TableHold holdWorkTables(data::TableUse& use, const QStringList& tables, QString* error)
+{
+    data::TableHold hold = data::TableHold::exclusive(use, tables);
+    if (!hold && error) *error = hold.refusalMessage();
+    return hold;
+}
+
 bool rebuildWorkTable(data::Database& db, data::TableUse& use, const data::TableDef& def, QList<data::Record>& rows,
                       data::TableHold& hold, QString* error, bool recreate)
 {
-    data::TableHold mine = data::TableHold::exclusive(use, {def.name});
-    if (!mine) {
-        if (error) *error = mine.refusalMessage();
-        return false;
-    }
+    data::TableHold mine = holdWorkTables(use, {def.name}, error);
+    if (!mine) return false;
     auto failed = [&](const QString& what) {
         if (error) *error = QStringLiteral("The work table %1 could not be built: %2").arg(def.name, what);
         return false;

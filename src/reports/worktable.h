@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace data {
 class TableUse;
@@ -13,6 +14,11 @@ class TableHold;
 }
 
 namespace reports {
+
+// Takes a build's work tables exclusive for this station, all or none; a
+// refusal puts its message (the data-in-use message while another holds one)
+// in `error`.
+data::TableHold holdWorkTables(data::TableUse& use, const QStringList& tables, QString* error);
 
 // Rebuilds a report's work table whole: takes it exclusive for this station
 // (refused at once with the data-in-use message while another holds it, and
