@@ -10,6 +10,7 @@
 #include "ui/hotkeys.h"
 #include "ui/qtinteraction.h"
 #include "ui/registry.h"
+#include "ui/startupprobe.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +18,7 @@
 int main(int argc, char** argv)
 {
     QApplication qapp(argc, argv);
+    ui::installStartupProbe(QStringLiteral("qvmain"));
     QApplication::setApplicationName(app::HostWindow::title());
     // The run ends when the main menu closes, whatever windows are left.
     QApplication::setQuitOnLastWindowClosed(false);
