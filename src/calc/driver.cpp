@@ -156,13 +156,24 @@ void Engine::press(const Press& p)
             en.aapts[go] = 0;
             en.payout[go] = 0;
             en.estand[go] = 0;  // standings of an earlier run would stay otherwise
-            if (go != Average && kindOf(*e) == Kind::Timed && en.tyme[go] == 0) en.tyme[go] = kNoTime;
+            if (go != Average && kindOf(*e) == Kind::Timed && en.tyme[go] == 0) {
+                en.tyme[go] = kNoTime;
+                if (result_.averageReAdded) averagesBehind_.push_back(i);
+            }
         }
         if (go == Average) {
-            for (Entry& en : s.entries) {
+            // Every entry's averages are re-added; after the first time only the
+            // entries whose go-round times changed since then differ.
+            auto reAdd = [](Entry& en) {
                 en.tyme[Average] = en.tyme[First] + en.tyme[Second] + en.tyme[Short];
                 en.score[Average] = en.score[First] + en.score[Second] + en.score[Short];
+            };
+            if (!result_.averageReAdded) {
+                for (Entry& en : s.entries) reAdd(en);
+            } else {
+                for (int i : averagesBehind_) reAdd(s.entries[i]);
             }
+            averagesBehind_.clear();
             result_.averageReAdded = true;
         }
         const Frac ptsPct = Frac::units(r->pointsPct[go], 2);

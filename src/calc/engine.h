@@ -69,6 +69,7 @@ private:
     RunResult result_;
     QHash<QPair<std::int64_t, QString>, std::vector<int>> byRodeoEvent_;
     bool indexed_ = false;
+    std::vector<int> averagesBehind_;  // entries whose averages lag their go-round times
 };
 
 }  // namespace calc

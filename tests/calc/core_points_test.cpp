@@ -151,6 +151,18 @@ TEST_F(PointsRun, AverageReAddsEveryEntryOfEveryRodeo)
     EXPECT_EQ(field(s, rows, &Entry::pts, calc::Average), (V{1000, 0}));
 }
 
+TEST_F(PointsRun, AnAverageAfterALaterNoTimeCountsIt)
+{
+    // one run: an average, then a first go that turns an unrun time into a
+    // no-time, then the average again; the second average holds the no-time
+    const auto rows = add.times(7, "BARREL RACING", calc::First, {15.0, 0});
+    const calc::RunResult r = calc::run(s, {Press{7, "BARREL RACING", calc::Average, false},
+                                            Press{7, "BARREL RACING", calc::First, false},
+                                            Press{7, "BARREL RACING", calc::Average, false}});
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(field(s, rows, &Entry::tyme, calc::Average), (V{15000, calc::kNoTime}));
+}
+
 TEST_F(PointsRun, AValueBeyondItsFieldStopsTheRun)
 {
     s.rodeos[0].evcount = 999;
