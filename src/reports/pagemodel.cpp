@@ -7,6 +7,7 @@
 #include <QMap>
 #include <algorithm>
 #include <cmath>
+#include <list>
 #include <memory>
 
 namespace reports {
@@ -48,12 +49,22 @@ TextMeasure qtTextMeasure()
     auto device = std::make_shared<QImage>(1, 1, QImage::Format_RGB32);
     device->setDotsPerMeterX(2835);
     device->setDotsPerMeterY(2835);
-    auto cache = std::make_shared<QList<std::pair<FontSpec, QFontMetricsF>>>();
+    struct Measured {
+        FontSpec font;
+        QFontMetricsF metrics;
+        QHash<QString, double> widths;  // a report repeats its texts
+    };
+    auto cache = std::make_shared<std::list<Measured>>();
     return [device, cache](const QString& s, const FontSpec& f) {
-        for (const auto& [font, metrics] : *cache)
-            if (font == f) return metrics.horizontalAdvance(s);
-        cache->append({f, QFontMetricsF(qFontOf(f), device.get())});
-        return cache->last().second.horizontalAdvance(s);
+        Measured* m = nullptr;
+        for (Measured& c : *cache)
+            if (c.font == f) m = &c;
+        if (!m) m = &cache->emplace_back(Measured{f, QFontMetricsF(qFontOf(f), device.get()), {}});
+        auto it = m->widths.constFind(s);
+        if (it != m->widths.constEnd()) return *it;
+        const double w = m->metrics.horizontalAdvance(s);
+        m->widths.insert(s, w);
+        return w;
     };
 }
 

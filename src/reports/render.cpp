@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <list>
 #include <QImage>
 #include <QPageLayout>
@@ -19,9 +20,11 @@ void paintPage(QPainter& p, const Page& page, double k, const QString& pictureFo
         FontSpec wanted;
         QFont font;
         QFontMetricsF metrics;
+        QHash<QString, double> widths;  // of right-aligned and centred texts, which repeat
     };
     std::list<Font> fonts;  // the few fonts of a page, kept in place
-    const Font* current = nullptr;
+    Font* current = nullptr;
+    bool textPen = false;  // the pen is the text's black hairline
     auto scaled = [k](const QRectF& r) { return QRectF(r.left() * k, r.top() * k, r.width() * k, r.height() * k); };
     for (const PageItem& it : page.items) {
         switch (it.kind) {
@@ -33,27 +36,34 @@ void paintPage(QPainter& p, const Page& page, double k, const QString& pictureFo
                     if (f.wanted == it.font) current = &f;
                 if (!current) {
                     const QFont font = qFontOf(it.font);
-                    fonts.push_back({it.font, font, QFontMetricsF(font, p.device())});
+                    fonts.push_back({it.font, font, QFontMetricsF(font, p.device()), {}});
                     current = &fonts.back();
                 }
                 p.setFont(current->font);
             }
-            const Font* f = current;
-            p.setPen(Qt::black);
+            Font* f = current;
+            if (!textPen) {
+                p.setPen(Qt::black);
+                textPen = true;
+            }
             const QRectF r = scaled(it.rect);
             double x = r.left();
             if (it.align & (Qt::AlignRight | Qt::AlignHCenter)) {
-                const double w = f->metrics.horizontalAdvance(it.text);
+                auto known = f->widths.constFind(it.text);
+                const double w = known != f->widths.constEnd() ? *known
+                                                               : *f->widths.insert(it.text, f->metrics.horizontalAdvance(it.text));
                 x = (it.align & Qt::AlignRight) ? r.right() - w : r.left() + (r.width() - w) / 2;
             }
             p.drawText(QPointF(x, r.top() + f->metrics.ascent()), it.text);
             break;
         }
         case PageItem::Line:
+            textPen = false;
             p.setPen(QPen(Qt::black, qMax(0.1, it.pen) * k));
             p.drawLine(QPointF(it.rect.left() * k, it.rect.top() * k), QPointF(it.rect.right() * k, it.rect.bottom() * k));
             break;
         case PageItem::Box:
+            textPen = false;
             p.setPen(QPen(Qt::black, qMax(0.1, it.pen) * k));
             p.setBrush(Qt::NoBrush);
             p.drawRect(scaled(it.rect));
