@@ -425,22 +425,24 @@ bool Database::ensureTable(const TableDef& def)
 bool Database::schemaCurrent()
 {
     // Read-only look: a start at one station never waits for another's write lock
-    // when nothing needs adding.
+    // when nothing needs adding. Every table's columns come in one statement.
     bool ok = false;
-    QSqlQuery q = query(QStringLiteral("SELECT type, name, tbl_name FROM sqlite_master"), {}, &ok);
+    QSqlQuery q = query(QStringLiteral("SELECT m.type, m.name, p.name FROM sqlite_master m "
+                                       "LEFT JOIN pragma_table_info(m.name) p ON m.type='table' "
+                                       "WHERE m.type IN ('table','index')"),
+                        {}, &ok);
     if (!ok) return false;
-    QSet<QString> tables, indexes;
-    while (q.next()) (q.value(0).toString() == QLatin1String("table") ? tables : indexes).insert(q.value(1).toString());
+    QSet<QString> columns, indexes;
+    while (q.next()) {
+        if (q.value(0).toString() == QLatin1String("table"))
+            columns.insert(q.value(1).toString() + QLatin1Char('.') + q.value(2).toString());
+        else
+            indexes.insert(q.value(1).toString());
+    }
     q.finish();
     for (const auto& def : allTables()) {
-        if (!tables.contains(def.name)) return false;
-        QSqlQuery c = query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {def.name}, &ok);
-        if (!ok) return false;
-        QSet<QString> have;
-        while (c.next()) have.insert(c.value(0).toString());
-        c.finish();
         for (const auto& f : def.fields)
-            if (!have.contains(f.name)) return false;
+            if (!columns.contains(def.name + QLatin1Char('.') + f.name)) return false;
         for (const auto& t : def.tags)
             if (!indexes.contains(def.name + "_" + t.name)) return false;
     }

@@ -9,6 +9,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <QSqlQuery>
 #include <QTextStream>
 
 namespace data {
@@ -87,30 +89,47 @@ bool Database::deliverRows(const TableDef& def)
     return true;
 }
 
+namespace {
+
+// The topics the help table holds, trimmed, read in one statement; false when it cannot be read.
+bool topicsHeld(Database& db, QSet<QString>* topics)
+{
+    bool ok = false;
+    QSqlQuery q = db.query(QStringLiteral("SELECT rtrim(topic) FROM volqhelp"), {}, &ok);
+    if (!ok) return false;
+    while (q.next()) topics->insert(q.value(0).toString());
+    return true;
+}
+
+}  // namespace
+
 bool addMissingHelpTopics(Database& db)
 {
     const TableDef* def = findTable(QStringLiteral("volqhelp"));
     if (!def || !db.tableExists(def->name)) return true;
+    QSet<QString> held;
+    if (!topicsHeld(db, &held)) return false;
     Table t(db, *def);
     for (const auto& cols : readDeliveredTsv(QStringLiteral(":/assets/helptopics.tsv"))) {
         if (cols.size() < 3) continue;
-        if (t.count(QStringLiteral("rtrim(topic)=?"), {cols[0].trimmed()}) > 0) continue;
+        const QString topic = cols[0].trimmed();
+        if (held.contains(topic)) continue;
         Record r = t.blank();
-        r.setText("topic", cols[0].trimmed());
+        r.setText("topic", topic);
         r.setText("hdr", cols[1]);
         r.setText("details", cols[2]);
         if (!t.insert(r)) return false;
+        held.insert(topic);
     }
     return true;
 }
 
 bool helpTopicsMissing(Database& db)
 {
-    const TableDef* def = findTable(QStringLiteral("volqhelp"));
-    if (!def) return false;
-    Table t(db, *def);
+    QSet<QString> held;
+    if (!topicsHeld(db, &held)) return true;
     for (const auto& cols : readDeliveredTsv(QStringLiteral(":/assets/helptopics.tsv")))
-        if (cols.size() >= 3 && t.count(QStringLiteral("rtrim(topic)=?"), {cols[0].trimmed()}) == 0) return true;
+        if (cols.size() >= 3 && !held.contains(cols[0].trimmed())) return true;
     return false;
 }
 
