@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QtEndian>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -60,7 +61,16 @@ Sheet sheetFromRecords(const QString& name, const data::TableDef& def, const QLi
     sheet.name = name;
     sheet.header = columns.isEmpty() ? def.fieldNames() : columns;
     QList<const data::FieldDef*> fields;
-    for (const QString& c : sheet.header) fields << def.field(c);
+    for (const QString& c : sheet.header) {
+        const data::FieldDef* f = def.field(c);
+        fields << f;
+        ColumnFormat format;
+        if (f) {
+            format.width = displayWidth(*f);
+            if (f->kind == data::FieldKind::Number || f->kind == data::FieldKind::Real) format.decimals = qMax(f->decimals, 0);
+        }
+        sheet.columns << format;
+    }
     for (const data::Record& r : rows) {
         QVector<Cell> line;
         line.reserve(fields.size());
@@ -81,6 +91,50 @@ Sheet sheetFromRecords(const QString& name, const data::TableDef& def, const QLi
         sheet.rows << line;
     }
     return sheet;
+}
+
+int displayWidth(const data::FieldDef& field)
+{
+    switch (field.kind) {
+    case data::FieldKind::Date: return 10;
+    case data::FieldKind::Number:
+    case data::FieldKind::Real: return field.width + (field.decimals > 0 ? 1 : 0);
+    case data::FieldKind::Logical: return 5;  // TRUE, FALSE
+    case data::FieldKind::Text:
+    case data::FieldKind::Memo: return field.width;
+    }
+    return 0;
+}
+
+namespace {
+
+// Code page 1252 from 0x80 to 0x9F; 0 where it has no character.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+char cp1252Byte(char32_t u)
+{
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<char>(u);
+    if (u > 0xFFFF) return '?';
+    for (int i = 0; i < 32; ++i)
+        if (kCp1252High[i] != 0 && kCp1252High[i] == u) return static_cast<char>(0x80 + i);
+    return '?';
+}
+
+}  // namespace
+
+QByteArray windows1252(const QString& s, int maxLen)
+{
+    QByteArray out;
+    out.reserve(qMin(static_cast<int>(s.size()), maxLen));
+    for (char32_t u : s.toUcs4()) {
+        if (out.size() >= maxLen) break;
+        out.append(cp1252Byte(u));
+    }
+    return out;
 }
 
 namespace {
@@ -132,19 +186,6 @@ QByteArray bof(quint16 kind)
     return b;
 }
 
-// Text in the workbook's code page (Windows-1252 covers Latin-1); anything else becomes "?".
-QByteArray codePageText(const QString& s, int maxLen)
-{
-    QByteArray out;
-    const QString cut = s.left(maxLen);
-    out.reserve(cut.size());
-    for (QChar ch : cut) {
-        const ushort u = ch.unicode();
-        out.append(u < 256 ? static_cast<char>(u) : '?');
-    }
-    return out;
-}
-
 QByteArray font()
 {
     QByteArray b;
@@ -171,7 +212,9 @@ QByteArray xf(quint16 fontIndex, quint16 format, bool style)
     // type and protection: locked; style XFs carry parent 0xFFF
     Biff::put16(b, style ? static_cast<quint16>(0xFFF5) : static_cast<quint16>(0x0001));
     b.append(static_cast<char>(0x20));  // general alignment, bottom
-    b.append(static_cast<char>(style ? 0x00 : 0xF8));  // used-attribute flags
+    // used-attribute flags: a cell XF uses its own number format, font,
+    // alignment, borders, pattern and protection rather than its parent's
+    b.append(static_cast<char>(style ? 0x00 : 0xFC));
     Biff::put32(b, 0x000020C0);  // pattern and colours: none, automatic
     Biff::put32(b, 0x00000000);  // no borders
     return b;
@@ -179,6 +222,10 @@ QByteArray xf(quint16 fontIndex, quint16 format, bool style)
 
 constexpr quint16 kXfGeneral = 15;
 constexpr quint16 kXfDate = 16;
+constexpr quint16 kXfFirstNumber = 17;
+constexpr quint16 kFormatDate = 0xA4;
+constexpr quint16 kFormatFirstNumber = 0xA5;
+constexpr int kMaxDecimals = 15;
 
 // Days since 1899-12-30, the workbook's date serial.
 double dateSerial(const QDate& d) { return static_cast<double>(QDate(1899, 12, 30).daysTo(d)); }
@@ -190,18 +237,119 @@ double toDouble(const data::Fixed& f)
     return static_cast<double>(f.units()) / p;
 }
 
-QByteArray sheetStream(const Sheet& sheet)
+// Lines inside a cell are separated by LF, whatever the stored text uses.
+QString cellText(const QString& s)
+{
+    QString t = s;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+QByteArray numberFormat(int decimals)
+{
+    return decimals == 0 ? QByteArray("0") : QByteArray("0.") + QByteArray(decimals, '0');
+}
+
+// The number formats a sheet uses, and what each column shows.
+class Styles {
+public:
+    explicit Styles(const Sheet& sheet) : sheet_(sheet)
+    {
+        ncols_ = sheet.header.size();
+        for (const auto& r : sheet.rows) ncols_ = qMax(ncols_, static_cast<int>(r.size()));
+        chars_.fill(0, ncols_);
+        for (int c = 0; c < sheet.header.size(); ++c) widen(c, textChars(sheet.header.at(c)));
+        for (int c = 0; c < qMin(ncols_, static_cast<int>(sheet.columns.size())); ++c) widen(c, sheet.columns.at(c).width);
+        for (const auto& line : sheet.rows) {
+            for (int c = 0; c < line.size(); ++c) {
+                const Cell& cell = line.at(c);
+                switch (cell.kind) {
+                case Cell::Blank: break;
+                case Cell::Text: widen(c, textChars(cell.text)); break;
+                case Cell::Number: {
+                    const int d = decimals(c, cell);
+                    if (!decimals_.contains(d)) decimals_ << d;
+                    widen(c, numberChars(cell.number, d));
+                    break;
+                }
+                case Cell::Date: widen(c, 10); break;
+                case Cell::Logical: widen(c, cell.logical ? 4 : 5); break;
+                }
+            }
+        }
+        std::sort(decimals_.begin(), decimals_.end());
+    }
+
+    int columnCount() const { return ncols_; }
+    // The column's width in 1/256 of a character: one character of margin
+    // beyond its widest text, within the cap.
+    quint16 columnWidth(int col) const
+    {
+        const int chars = qBound(1, chars_.at(col) + 1, kWorkbookMaxColumnWidth);
+        return static_cast<quint16>(chars * 256);
+    }
+    const QList<int>& numberDecimals() const { return decimals_; }
+    quint16 numberXf(int col, const Cell& cell) const
+    {
+        return static_cast<quint16>(kXfFirstNumber + decimals_.indexOf(decimals(col, cell)));
+    }
+
+private:
+    int decimals(int col, const Cell& cell) const
+    {
+        const int d = col < sheet_.columns.size() && sheet_.columns.at(col).decimals >= 0 ? sheet_.columns.at(col).decimals
+                                                                                         : cell.number.scale();
+        return qBound(0, d, kMaxDecimals);
+    }
+    // The characters of a number shown with `d` decimals (a digit more or
+    // less from rounding is within the margin).
+    static int numberChars(const data::Fixed& n, int d)
+    {
+        const QString s = n.toString();
+        const int point = s.indexOf(QLatin1Char('.'));
+        return static_cast<int>(point < 0 ? s.size() : point) + (d > 0 ? d + 1 : 0);
+    }
+    static int textChars(const QString& s)
+    {
+        int widest = 0;
+        for (const QByteArray& line : windows1252(cellText(s), kWorkbookMaxText).split('\n'))
+            widest = qMax(widest, static_cast<int>(line.size()));
+        return widest;
+    }
+    void widen(int col, int chars) { chars_[col] = qMax(chars_.at(col), chars); }
+
+    const Sheet& sheet_;
+    int ncols_ = 0;
+    QVector<int> chars_;
+    QList<int> decimals_;
+};
+
+QByteArray sheetStream(const Sheet& sheet, const Styles& styles)
 {
     Biff w;
     w.record(0x0809, bof(0x0010));
+    {
+        QByteArray b;
+        Biff::put16(b, 8);
+        w.record(0x0055, b);  // DEFCOLWIDTH
+    }
+    for (int c = 0; c < styles.columnCount(); ++c) {
+        QByteArray b;
+        Biff::put16(b, static_cast<quint16>(c));
+        Biff::put16(b, static_cast<quint16>(c));
+        Biff::put16(b, styles.columnWidth(c));
+        Biff::put16(b, kXfGeneral);
+        Biff::put16(b, 0);  // options: shown, no outline
+        Biff::put16(b, 0);
+        w.record(0x007D, b);  // COLINFO
+    }
     const int nrows = sheet.rows.size() + 1;
-    int ncols = sheet.header.size();
-    for (const auto& r : sheet.rows) ncols = qMax(ncols, static_cast<int>(r.size()));
     QByteArray dim;
     Biff::put16(dim, 0);
     Biff::put16(dim, static_cast<quint16>(nrows));
     Biff::put16(dim, 0);
-    Biff::put16(dim, static_cast<quint16>(ncols));
+    Biff::put16(dim, static_cast<quint16>(styles.columnCount()));
     Biff::put16(dim, 0);
     w.record(0x0000, dim);
 
@@ -214,7 +362,7 @@ QByteArray sheetStream(const Sheet& sheet)
     };
     auto label = [&](int row, int col, const QString& s) {
         QByteArray b = cellHead(row, col, kXfGeneral);
-        const QByteArray t = codePageText(s, kWorkbookMaxText);
+        const QByteArray t = windows1252(cellText(s), kWorkbookMaxText);
         Biff::put16(b, static_cast<quint16>(t.size()));
         b.append(t);
         w.record(0x0204, b);
@@ -229,7 +377,7 @@ QByteArray sheetStream(const Sheet& sheet)
             case Cell::Blank: w.record(0x0201, cellHead(row, c, kXfGeneral)); break;
             case Cell::Text: label(row, c, cell.text); break;
             case Cell::Number: {
-                QByteArray b = cellHead(row, c, kXfGeneral);
+                QByteArray b = cellHead(row, c, styles.numberXf(c, cell));
                 Biff::putDouble(b, toDouble(cell.number));
                 w.record(0x0203, b);
                 break;
@@ -264,6 +412,7 @@ QByteArray sheetStream(const Sheet& sheet)
 
 QByteArray bookStream(const Sheet& sheet)
 {
+    const Styles styles(sheet);
     Biff g;
     g.record(0x0809, bof(0x0005));
     {
@@ -290,18 +439,21 @@ QByteArray bookStream(const Sheet& sheet)
         g.record(0x0022, b);  // DATEMODE: 1900 system
     }
     for (int i = 0; i < 4; ++i) g.record(0x0031, font());
-    {
-        // the date format shown: month/day/year with four digits
+    auto format = [&g](quint16 index, const QByteArray& f) {
         QByteArray b;
-        Biff::put16(b, 0xA4);
-        const QByteArray f("mm/dd/yyyy");
+        Biff::put16(b, index);
         b.append(static_cast<char>(f.size()));
         b.append(f);
-        g.record(0x041E, b);
-    }
+        g.record(0x041E, b);  // FORMAT
+    };
+    format(kFormatDate, "mm/dd/yyyy");  // month/day/year with four digits
+    const QList<int>& decimals = styles.numberDecimals();
+    for (int i = 0; i < decimals.size(); ++i) format(static_cast<quint16>(kFormatFirstNumber + i), numberFormat(decimals.at(i)));
     for (int i = 0; i < 15; ++i) g.record(0x00E0, xf(0, 0, true));
-    g.record(0x00E0, xf(0, 0, false));     // 15: general cells
-    g.record(0x00E0, xf(0, 0xA4, false));  // 16: date cells
+    g.record(0x00E0, xf(0, 0, false));            // 15: general cells
+    g.record(0x00E0, xf(0, kFormatDate, false));  // 16: date cells
+    for (int i = 0; i < decimals.size(); ++i)     // 17 on: number cells, one per format
+        g.record(0x00E0, xf(0, static_cast<quint16>(kFormatFirstNumber + i), false));
     {
         QByteArray b;
         Biff::put16(b, 0x0000);
@@ -310,7 +462,7 @@ QByteArray bookStream(const Sheet& sheet)
         g.record(0x0293, b);  // STYLE
     }
     // BOUNDSHEET with the sheet's offset patched in once known.
-    const QByteArray name = codePageText(sheet.name.isEmpty() ? QStringLiteral("Sheet1") : sheet.name, 31);
+    const QByteArray name = windows1252(sheet.name.isEmpty() ? QStringLiteral("Sheet1") : sheet.name, 31);
     QByteArray bs;
     Biff::put32(bs, 0);
     bs.append('\0');  // visible
@@ -322,7 +474,7 @@ QByteArray bookStream(const Sheet& sheet)
     g.record(0x000A, {});
     const quint32 sheetAt = static_cast<quint32>(g.size());
     qToLittleEndian(sheetAt, g.bytes().data() + boundAt);
-    return g.bytes() + sheetStream(sheet);
+    return g.bytes() + sheetStream(sheet, styles);
 }
 
 namespace {

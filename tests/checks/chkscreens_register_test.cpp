@@ -336,4 +336,50 @@ TEST_F(CheckScreens, RegisterReportsByNumberOrDateOnScreenPrinterAndWorkbook)
     EXPECT_EQ(ia.timedTexts().last(), " File \"" + xls + "\" has been generated!");
 }
 
+TEST_F(CheckScreens, RegisterWorkbookShowsTextAmountsAndCommentLinesAsTheRegisterReads)
+{
+    add("chkreg", {{"chknum", 601},
+                   {"paidto", QString::fromUtf8("O’BRIEN, RENÉE")},
+                   {"chkamt", QVariant::fromValue(money("32.50"))},
+                   {"chkdate", "2011-06-01"},
+                   {"engamt", "THIRTY TWO AND 50/100 DOLLARS"},
+                   {"comments", "ENTRY FEE\rREFUNDED"},
+                   {"placenum", QVariant::fromValue(data::Fixed(20, 1))}});
+    const QString xls = QDir(path()).filePath("register.xls");
+    inRegister([&](reports::CheckRegister& s) {
+        ia.onScreen("chkrpt1", [&](ui::Screen& sc) {
+            auto& r = dynamic_cast<reports::CheckRegisterReports&>(sc);
+            activate(r);
+            click(r.kind()->option(0));
+            typeAndLeave(r.firstNumber(), "601");
+            typeAndLeave(r.lastNumber(), "601");
+            ia.answerOpenFile({ui::FileAnswer::Chosen, xls});
+            click(r.button("Spreadsheet"));
+            click(r.button("Exit"));
+        });
+        click(s.button("Print Report"));
+    });
+    const QJsonObject book = reportstest::readWorkbookFormats(xls);
+    ASSERT_FALSE(book.contains("error")) << book["error"].toString().toStdString();
+    EXPECT_EQ(book["warnings"].toString(), "");
+    const QJsonArray rows = book["rows"].toArray();
+    ASSERT_EQ(rows.size(), 2);
+    const QJsonArray check = rows[1].toArray();
+    EXPECT_EQ(check[3].toObject()["v"].toString(), QString::fromUtf8("O’BRIEN, RENÉE"));
+    EXPECT_EQ(check[5].toObject()["v"].toString(), "ENTRY FEE\nREFUNDED");
+    EXPECT_EQ(check[0].toObject()["fmt"].toString(), "0");
+    EXPECT_EQ(check[2].toObject()["fmt"].toString(), "0.00");
+    EXPECT_EQ(check[7].toObject()["fmt"].toString(), "0.0");
+    const QJsonArray widths = book["widths"].toArray();
+    EXPECT_GE(widths[3].toDouble() / 256, 40) << "the payee as wide as its field";
+    EXPECT_EQ(widths[4].toDouble() / 256, 50) << "the check face text at the cap";
+    EXPECT_EQ(checks().first().text("comments"), "ENTRY FEE\rREFUNDED") << "the stored comment keeps its line break";
+
+    QTemporaryDir dir;
+    QString warnings;
+    const QString csv = reportstest::convertedCsv(xls, dir.filePath("register.csv"), &warnings);
+    EXPECT_EQ(warnings, "");
+    EXPECT_TRUE(csv.contains(QString::fromUtf8("601,06/01/2011,32.50,\"O’BRIEN, RENÉE\""))) << csv.toStdString();
+}
+
 }  // namespace

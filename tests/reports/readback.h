@@ -41,6 +41,55 @@ print(json.dumps(out))
     return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
 }
 
+// The workbook at `path` read back by xlrd with its formatting:
+// {"warnings": the notes and warnings xlrd wrote while reading, "widths": [COLINFO width per column, 0 for none],
+//  "rows": [[{"t", "v", "fmt": number format string, "own": 1 when the XF flags its format as used}]]}
+// of the first sheet, or {"error": ...}.
+inline QJsonObject readWorkbookFormats(const QString& path)
+{
+    static const char* script = R"PY(
+import sys, json, io, xlrd
+log = io.StringIO()
+try:
+    b = xlrd.open_workbook(sys.argv[1], formatting_info=True, verbosity=1, logfile=log)
+except Exception as e:
+    print(json.dumps({"error": str(e)})); sys.exit(0)
+s = b.sheet_by_index(0)
+widths = [s.colinfo_map[c].width if c in s.colinfo_map else 0 for c in range(s.ncols)]
+rows = []
+for r in range(s.nrows):
+    line = []
+    for c in range(s.ncols):
+        cell = s.cell(r, c)
+        xf = b.xf_list[cell.xf_index]
+        v = cell.value
+        if cell.ctype == xlrd.XL_CELL_DATE:
+            v = list(xlrd.xldate_as_tuple(v, b.datemode)[:3])
+        line.append({"t": cell.ctype, "v": v, "fmt": b.format_map[xf.format_key].format_str, "own": xf._format_flag})
+    rows.append(line)
+notes = [l for l in log.getvalue().splitlines() if "NOTE" in l or "WARNING" in l or "***" in l]
+print(json.dumps({"warnings": "\n".join(notes), "widths": widths, "rows": rows}))
+)PY";
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path});
+    p.waitForFinished(30000);
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+
+// The workbook at `path` converted to CSV by the spreadsheet converter, which
+// shows every cell in its number format. `warnings` gets what it wrote to stderr.
+inline QString convertedCsv(const QString& path, const QString& csvPath, QString* warnings = nullptr)
+{
+    QProcess p;
+    p.start(QStringLiteral("ssconvert"), {QStringLiteral("--export-type=Gnumeric_stf:stf_assistant"),
+                                          QStringLiteral("--export-options=format=preserve separator=,"), path, csvPath});
+    p.waitForFinished(60000);
+    if (warnings) *warnings = QString::fromUtf8(p.readAllStandardError());
+    QFile csv(csvPath);
+    if (!csv.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(csv.readAll());
+}
+
 // The text of a PDF by pdftotext, layout kept.
 inline QString pdfText(const QString& path)
 {

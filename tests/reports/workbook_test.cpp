@@ -85,6 +85,120 @@ TEST(Workbook, TypedCellsReadBackByARealReader)
     EXPECT_EQ(blank.at(1).toObject()["v"].toDouble(), 0.0) << "numbers stay numbers, also zero";
 }
 
+TEST(Workbook, TextIsCodePage1252ByAnIndependentTable)
+{
+    // every character of the basic plane, against Python's own code page table
+    QString all;
+    for (char32_t u = 1; u <= 0xFFFF; ++u)
+        if (u < 0xD800 || u > 0xDFFF) all += QChar(static_cast<char16_t>(u));
+    const QByteArray ours = windows1252(all, all.size());
+    QProcess p;
+    p.start("/usr/bin/python3",
+            {"-c", "import sys\n"
+                   "s = ''.join(chr(u) for u in range(1, 0x10000) if not 0xD800 <= u <= 0xDFFF)\n"
+                   "sys.stdout.buffer.write(s.encode('cp1252', errors='replace'))\n"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QByteArray theirs = p.readAllStandardOutput();
+    ASSERT_EQ(ours.size(), theirs.size());
+    for (int i = 0; i < ours.size(); ++i)
+        ASSERT_EQ(ours.at(i), theirs.at(i)) << "U+" << QString::number(all.at(i).unicode(), 16).toStdString();
+
+    EXPECT_EQ(windows1252(QString::fromUtf8("A\U0001F600B"), 255), "A?B") << "one \"?\" for a character beyond the plane";
+    EXPECT_EQ(windows1252(QString::fromUtf8("€€€"), 2), "\x80\x80");
+}
+
+TEST(Workbook, OpensAsTheReportsRead)
+{
+    QTemporaryDir dir;
+    data::TableDef def;
+    def.name = QStringLiteral("report");
+    def.fields = {data::text("name", 36),   data::num("fee", 9, 2),   data::num("tyme", 7, 3),
+                  data::num("place", 3),    data::num("pts", 6, 1),   data::date("rdate"),
+                  data::text("engamt", 110), data::memo("comments"), data::logical("paid")};
+    const QString names[] = {QString::fromUtf8("O’BRIEN, RENÉE"), QString::fromUtf8("SMITH-€, AMY"),
+                             QString::fromUtf8("JO–ANN"), QString::fromUtf8("ŁUKASZ, JAN")};
+    QList<data::Record> rows;
+    for (const QString& n : names) {
+        data::Record r(&def);
+        r.setText("name", n);
+        r.setFixed("fee", data::Fixed(3250, 2));
+        r.setFixed("tyme", data::Fixed(14190, 3));
+        r.setFixed("place", data::Fixed(5, 0));
+        r.setFixed("pts", data::Fixed(50, 1));
+        r.setDate("rdate", QDate(2011, 6, 14));
+        r.setText("engamt", QString(60, QLatin1Char('*')) + " THIRTY TWO AND 50/100 DOLLARS");
+        r.setText("comments", "FIRST LINE\r\nSECOND LINE\rTHIRD");
+        rows << r;
+    }
+    const QString path = dir.filePath("report.xls");
+    QString err;
+    ASSERT_TRUE(writeWorkbook(path, sheetFromRecords("report", def, rows), &err)) << err.toStdString();
+
+    const QJsonObject book = reportstest::readWorkbookFormats(path);
+    ASSERT_FALSE(book.contains("error")) << book["error"].toString().toStdString();
+    EXPECT_EQ(book["warnings"].toString(), "") << "xlrd notes nothing, e.g. no XF taking its parent's format";
+    const QJsonArray read = book["rows"].toArray();
+    ASSERT_EQ(read.size(), 5);
+    const QString expectedNames[] = {QString::fromUtf8("O’BRIEN, RENÉE"), QString::fromUtf8("SMITH-€, AMY"),
+                                     QString::fromUtf8("JO–ANN"), QString::fromUtf8("?UKASZ, JAN")};
+    for (int i = 0; i < 4; ++i) {
+        const QJsonArray line = read.at(i + 1).toArray();
+        EXPECT_EQ(line.at(0).toObject()["v"].toString(), expectedNames[i]);
+        EXPECT_EQ(line.at(7).toObject()["v"].toString(), "FIRST LINE\nSECOND LINE\nTHIRD");
+    }
+
+    // each number column in its field's format, dates as dates, the XF using its own format
+    const QJsonArray first = read.at(1).toArray();
+    const struct {
+        int col;
+        const char* fmt;
+    } formats[] = {{1, "0.00"}, {2, "0.000"}, {3, "0"}, {4, "0.0"}, {5, "mm/dd/yyyy"}};
+    for (const auto& f : formats) {
+        const QJsonObject cell = first.at(f.col).toObject();
+        EXPECT_EQ(cell["fmt"].toString(), f.fmt) << "column " << f.col;
+        EXPECT_EQ(cell["own"].toInt(), 1) << "column " << f.col;
+    }
+    EXPECT_EQ(first.at(5).toObject()["t"].toInt(), 3) << "a date cell";
+    EXPECT_EQ(first.at(5).toObject()["v"].toArray(), (QJsonArray{2011, 6, 14}));
+
+    // every column at least as wide as its widest text as shown, within the cap
+    const QJsonArray widths = book["widths"].toArray();
+    ASSERT_EQ(widths.size(), def.fields.size());
+    for (int c = 0; c < widths.size(); ++c) {
+        int widest = 0;
+        for (const auto& line : read) {
+            const QJsonObject cell = line.toArray().at(c).toObject();
+            const QString fmt = cell["fmt"].toString();
+            int chars = 0;
+            switch (cell["t"].toInt()) {
+            case 1:
+                for (const QString& l : cell["v"].toString().split('\n')) chars = qMax(chars, static_cast<int>(l.size()));
+                break;
+            case 2: chars = QString::number(cell["v"].toDouble(), 'f', qMax(0, static_cast<int>(fmt.size()) - 2)).size(); break;
+            case 3: chars = 10; break;
+            case 4: chars = 5; break;
+            }
+            widest = qMax(widest, chars);
+        }
+        const double w = widths.at(c).toDouble() / 256;
+        EXPECT_GE(w, qMin(widest, kWorkbookMaxColumnWidth)) << def.fields.at(c).name.toStdString();
+        EXPECT_LE(w, kWorkbookMaxColumnWidth) << def.fields.at(c).name.toStdString();
+    }
+    EXPECT_GE(widths.at(0).toDouble() / 256, 36) << "a name column is as wide as its field";
+
+    // the converter, which shows each cell in its format
+    QString warnings;
+    const QString csv = reportstest::convertedCsv(path, dir.filePath("report.csv"), &warnings);
+    EXPECT_EQ(warnings, "");
+    const QString line = QString::fromUtf8("\"O’BRIEN, RENÉE\",32.50,14.190,5,5.0,");
+    EXPECT_TRUE(csv.contains(line)) << csv.toStdString();
+    EXPECT_TRUE(csv.contains(QString::fromUtf8("\"SMITH-€, AMY\",32.50,14.190,5,5.0,"))) << csv.toStdString();
+    EXPECT_TRUE(csv.contains(QString::fromUtf8("JO–ANN,32.50"))) << csv.toStdString();
+    EXPECT_TRUE(csv.contains("?UKASZ, JAN")) << csv.toStdString();
+    EXPECT_TRUE(csv.contains(QRegularExpression(",06/14/2011,"))) << "dates show as dates: " << csv.toStdString();
+    EXPECT_TRUE(csv.contains("\"FIRST LINE\nSECOND LINE\nTHIRD\"")) << csv.toStdString();
+}
+
 TEST(Workbook, ReplacesAnExistingFileAndLeavesItWholeOnFailure)
 {
     QTemporaryDir dir;
