@@ -68,6 +68,32 @@ TextMeasure qtTextMeasure()
     };
 }
 
+TextMeasure qtTextBound()
+{
+    auto device = std::make_shared<QImage>(1, 1, QImage::Format_RGB32);
+    device->setDotsPerMeterX(2835);
+    device->setDotsPerMeterY(2835);
+    struct Advances {
+        FontSpec font;
+        QFontMetricsF metrics;
+        QHash<char16_t, double> of;
+    };
+    auto cache = std::make_shared<std::list<Advances>>();
+    return [device, cache](const QString& s, const FontSpec& f) {
+        Advances* a = nullptr;
+        for (Advances& c : *cache)
+            if (c.font == f) a = &c;
+        if (!a) a = &cache->emplace_back(Advances{f, QFontMetricsF(qFontOf(f), device.get()), {}});
+        double sum = 0;
+        for (QChar c : s) {
+            auto it = a->of.constFind(c.unicode());
+            sum += it != a->of.constEnd() ? *it : *a->of.insert(c.unicode(), a->metrics.horizontalAdvance(c));
+        }
+        // kerning seldom widens a text, and never by much
+        return sum * 1.02 + f.size * 0.1;
+    };
+}
+
 TextMeasure fixedTextMeasure(double perCharOfSize)
 {
     return [perCharOfSize](const QString& s, const FontSpec& f) { return s.size() * f.size * perCharOfSize; };

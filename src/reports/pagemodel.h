@@ -53,6 +53,9 @@ struct PageModel {
 // checked without fonts; the default measures with Qt's font metrics.
 using TextMeasure = std::function<double(const QString&, const FontSpec&)>;
 TextMeasure qtTextMeasure();
+// A quick width no smaller than qtTextMeasure's: the characters' own advances
+// summed, with room for what kerning may add. A text within it fits for sure.
+TextMeasure qtTextBound();
 // Every character `perCharOfSize` × the font size wide (tests).
 TextMeasure fixedTextMeasure(double perCharOfSize = 0.5);
 QFont qFontOf(const FontSpec& f);

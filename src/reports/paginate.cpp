@@ -10,7 +10,8 @@ namespace {
 class Paginator {
 public:
     Paginator(const Layout& l, const Environment& env, const PaginateOptions& o)
-        : l_(l), env_(env), opt_(o), measure_(o.measure ? o.measure : qtTextMeasure())
+        : l_(l), env_(env), opt_(o), measure_(o.measure ? o.measure : qtTextMeasure()),
+          bound_(o.measure ? TextMeasure() : qtTextBound())
     {
         model_.title = l.title;
         model_.size = l.pageSize;
@@ -44,6 +45,7 @@ private:
     {
         const double w = it.rect.width();
         auto cut = [&](QString s) {
+            if (bound_ && bound_(s, it.font) <= w) return s;
             while (!s.isEmpty() && measure_(s, it.font) > w + 0.01) s.chop(1);
             return s;
         };
@@ -249,6 +251,7 @@ private:
     Environment env_;
     PaginateOptions opt_;
     TextMeasure measure_;
+    TextMeasure bound_;  // a quick upper bound of measure_, when there is one
     PageModel model_;
     double y_ = 0;
     const data::Record* lastRow_ = nullptr;
