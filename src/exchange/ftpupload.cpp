@@ -1,5 +1,7 @@
 #include "exchange/ftpupload.h"
 
+#include "exchange/peertls.h"
+
 #include <QFile>
 #include <QUrl>
 #include <curl/curl.h>
@@ -85,7 +87,9 @@ FtpUploader::Result FtpUploader::perform()
     const CURLcode rc = curl_easy_perform(c);
     Result r;
     r.code = static_cast<int>(rc);
-    if (rc != CURLE_OK) r.text = QString::fromUtf8(error_[0] ? error_ : curl_easy_strerror(rc)).trimmed();
+    if (rc != CURLE_OK)
+        r.text = peerErrorText(rc, QString::fromUtf8(error_[0] ? error_ : curl_easy_strerror(rc)).trimmed(),
+                               data::kFtpEncryption);
     return r;
 }
 
@@ -101,7 +105,7 @@ FtpUploader::Result FtpUploader::connect(const QString& host, const QString& use
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp,ftps");
     curl_easy_setopt(c, CURLOPT_USERNAME, user_.constData());
     curl_easy_setopt(c, CURLOPT_PASSWORD, password_.constData());
-    curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    curl_easy_setopt(c, CURLOPT_USE_SSL, curlSslLevel(encryption_));
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connectTimeout_));
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(lowSpeedTime_));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/options.h"
+
 #include <QString>
 #include <atomic>
 #include <functional>
@@ -19,9 +21,10 @@ FtpProgressMessage ftpProgressMessage(qint64 bytesMoved, int bufferReads);
 
 // An FTP client over libcurl: logs in with host, user and password (given as
 // options, never in an address), stores local files under remote names in
-// binary, passive mode, and ends. Only ftp and ftps are spoken; TLS is taken
-// when the server offers it. A failure reports libcurl's code and its error
-// text. cancel() may be called from any thread: the transfer in hand stops as
+// binary, passive mode, and ends. Only ftp and ftps are spoken; TLS as the
+// encryption choice says (when the server offers it unless set), the server's
+// certificate verified whenever it is used. A failure reports libcurl's code
+// and its error text, or what the encryption choice decided and how to change it. cancel() may be called from any thread: the transfer in hand stops as
 // a failed send.
 class FtpUploader {
 public:
@@ -41,6 +44,8 @@ public:
     // Seconds allowed to connect, and to stay below one byte a second.
     void setTimeouts(int connectSeconds, int lowSpeedSeconds);
     void setProgress(Progress p) { progress_ = std::move(p); }
+    // Takes effect at the next connect().
+    void setEncryption(data::Encryption e) { encryption_ = e; }
 
     Result connect(const QString& host, const QString& user, const QString& password);
     // Sends `localPath` to `remoteName`: first as remoteName + ".part", renamed
@@ -60,6 +65,7 @@ private:
     char error_[256] = {};
     int connectTimeout_ = 30;
     int lowSpeedTime_ = 60;
+    data::Encryption encryption_ = data::Encryption::Offered;
     std::atomic<bool> cancelled_{false};
     Progress progress_;
 };

@@ -262,6 +262,20 @@ QStringList schedulePage(qint64 regnum, const QList<data::Record>& rodeos)
     return out;
 }
 
+QByteArray asciiPage(const QString& line)
+{
+    QByteArray out;
+    out.reserve(line.size());
+    const QList<uint> points = line.toUcs4();
+    for (const uint c : points) {
+        if (c < 0x80)
+            out += static_cast<char>(c);
+        else
+            out += "&#" + QByteArray::number(c) + ';';
+    }
+    return out;
+}
+
 bool writePage(const QString& path, const QStringList& lines, QString* error)
 {
     QSaveFile f(path);
@@ -270,7 +284,7 @@ bool writePage(const QString& path, const QStringList& lines, QString* error)
         return false;
     }
     QByteArray bytes;
-    for (const QString& l : lines) bytes += l.toUtf8() + "\r\n";
+    for (const QString& l : lines) bytes += asciiPage(l) + "\r\n";
     if (f.write(bytes) != bytes.size() || !f.commit()) {
         if (error) *error = QStringLiteral("The file %1 could not be written.").arg(QFileInfo(path).fileName());
         return false;

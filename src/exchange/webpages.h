@@ -63,7 +63,11 @@ QStringList schedulePage(qint64 regnum, const QList<data::Record>& rodeos);
 // The closing lines shared by the rodeo, leader and schedule pages.
 QStringList closingLines(qint64 regnum);
 
-// Writes a page: every line ends with CR LF, UTF-8, under a temporary name
+// A line as pure ASCII: every character above U+007F as a numeric character
+// reference, so the page reads the same under any charset a server names.
+QByteArray asciiPage(const QString& line);
+
+// Writes a page: every line ends with CR LF, in ASCII (asciiPage), under a temporary name
 // renamed into place, so the last run's file stays whole on a failure. False
 // with `error` naming the file.
 bool writePage(const QString& path, const QStringList& lines, QString* error = nullptr);

@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 
 using namespace testsupport;
@@ -261,3 +264,49 @@ TEST_F(WebGen, TheIndexAndScheduleOfFourRodeosAreWrittenByteForByte)
              << "<center><a href=\"rgn3.htm\">" + img.arg("backbtn.jpg") << "     </body>" << "</htm>";
     EXPECT_EQ(file("rgn3rs.htm"), golden(schedule));
 }
+
+TEST_F(WebGen, EveryPageIsPureAsciiAndReadsTheSameUnderAnyCharset)
+{
+    add("rodeo", {{"rodnum", 1}, {"rname", "SUMMER \"BIG\" & <FAIR>"}, {"rcity", "LAND\u00c9R & CO"}, {"rdate", "2027-05-01"}});
+    add("rider", {{"ridnum", 7}, {"fname", "ZO\u00cb"}, {"lname", "N\u00da\u00d1EZ"}, {"city", "LAND\u00c9R & CO"}, {"morf", "F"}});
+    entry(1, {{"ridnum", 7}, {"rider", "N\u00da\u00d1EZ, ZO\u00cb"}, {"ridecity", "LAND\u00c9R & CO"}, {"tyme", "12.500"},
+              {"pts", "10.00"}, {"aapts", "10.00"}});
+    add("ridevent", {{"ridnum", 7}, {"event", "BULL RIDING"}, {"aapts", "10.00"}});
+    ASSERT_TRUE(db.exec("UPDATE announce SET atext=?", {QString("Caf\u00e9 \u2018night\u2019 \u20ac5")}));
+    ASSERT_TRUE(exchange::generateSite(db, use, path()).ok());
+
+    // Python reads each page as bytes: whether it is ASCII, whether windows-1252
+    // and UTF-8 give the same text, and the text a browser shows.
+    QProcess p;
+    p.start("/usr/bin/python3",
+            {"-c", "import sys, html, json\n"
+                   "out = {}\n"
+                   "for f in sys.argv[1:]:\n"
+                   "    b = open(f, 'rb').read()\n"
+                   "    out[f.split('/')[-1]] = [all(c < 128 for c in b), b.decode('cp1252') == b.decode('utf-8'),\n"
+                   "                             html.unescape(b.decode('cp1252'))]\n"
+                   "print(json.dumps(out))\n",
+             QDir(path()).filePath("rgn3.htm"), QDir(path()).filePath("rgn3rod1.htm"), QDir(path()).filePath("rgn3aa.htm"),
+             QDir(path()).filePath("rgn3ev.htm"), QDir(path()).filePath("rgn3rs.htm")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QJsonObject pages = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    ASSERT_EQ(pages.size(), 5) << p.readAllStandardError().toStdString();
+    for (auto it = pages.begin(); it != pages.end(); ++it) {
+        const QJsonArray a = it.value().toArray();
+        EXPECT_TRUE(a[0].toBool()) << it.key().toStdString() << " holds bytes above 127";
+        EXPECT_TRUE(a[1].toBool()) << it.key().toStdString();
+    }
+    auto shown = [&](const char* page) { return pages.value(page).toArray()[2].toString(); };
+    const QString rodeo = QString("SUMMER \"BIG\" & <FAIR>(LAND\u00c9R & CO)");
+    EXPECT_TRUE(shown("rgn3.htm").contains(rodeo + " - 05/01/2027")) << shown("rgn3.htm").toStdString();
+    EXPECT_TRUE(shown("rgn3.htm").contains(QString(">Caf\u00e9 \u2018night\u2019 \u20ac5<")));
+    EXPECT_TRUE(shown("rgn3rod1.htm").contains("Scores Listing for " + rodeo));
+    EXPECT_TRUE(shown("rgn3rod1.htm").contains(QString(">N\u00da\u00d1EZ, ZO\u00cb<")));
+    EXPECT_TRUE(shown("rgn3rod1.htm").contains(QString(">LAND\u00c9R & CO<")));
+    EXPECT_TRUE(shown("rgn3aa.htm").contains(QString(">ZO\u00cb N\u00da\u00d1EZ<")));
+    EXPECT_TRUE(shown("rgn3ev.htm").contains(QString(">N\u00da\u00d1EZ, ZO\u00cb<")));
+    EXPECT_TRUE(shown("rgn3rs.htm").contains(QString(">SUMMER \"BIG\" & <FAIR><")));
+    // The escapes stay: no markup of the data reaches the page.
+    EXPECT_TRUE(page("rgn3.htm").contains("SUMMER \"BIG\" &amp; &lt;FAIR&gt;(LAND&#201;R &amp; CO)"));
+}
+

@@ -91,13 +91,14 @@ TEST_F(WebPages, TheIndexListsThreeRodeosToARowAndEscapesTheData)
     QList<web::IndexRodeo> rodeos;
     for (int i = 1; i <= 4; ++i) rodeos << web::IndexRodeo{i, QString("RODEO %1").arg(i), "ETNA", QDate(2027, 4, i)};
     rodeos[0].rname = "SMITH & <B>SONS</B>";
+    rodeos[0].rcity = "<I>ETNA</I> & CO";
     const QStringList page = web::indexPage(3, rodeos, "javascript:alert(1)", "<script>x</script>");
     EXPECT_EQ(page.first(), "<htm>");
     EXPECT_EQ(page.last(), "</htm>");
     EXPECT_EQ(page.count("     <tr>"), 3);  // before rodeos 1 and 4, and the announcement row
     const int first = static_cast<int>(page.indexOf("     <tr>"));
     EXPECT_EQ(page[first + 1],
-              "<td><font face=tahoma size=2><a href=\"rgn3rod1.htm\">SMITH &amp; &lt;B&gt;SONS&lt;/B&gt;(ETNA) - "
+              "<td><font face=tahoma size=2><a href=\"rgn3rod1.htm\">SMITH &amp; &lt;B&gt;SONS&lt;/B&gt;(&lt;I&gt;ETNA&lt;/I&gt; &amp; CO) - "
               "04/01/2027</a></td></font>");
     EXPECT_EQ(page[first + 4], "     <tr>");
     EXPECT_EQ(page[first + 6], "     </tr>");
@@ -105,6 +106,7 @@ TEST_F(WebPages, TheIndexListsThreeRodeosToARowAndEscapesTheData)
     EXPECT_TRUE(page.contains("<a href=\"satperfjh.pdf\"><img border=\"0\" src=\"images/satday.jpg\"></a>"));
     const QStringList elements = elementsOf(page.join("\r\n"));
     EXPECT_EQ(elements.count("b"), 1);  // the page's own heading only
+    EXPECT_FALSE(elements.contains("i"));
     EXPECT_FALSE(elements.contains("script"));
     EXPECT_TRUE(elements.contains("a"));
 
@@ -117,13 +119,14 @@ TEST_F(WebPages, TheIndexListsThreeRodeosToARowAndEscapesTheData)
     EXPECT_EQ(web::rodeoPageName(12, 5), "rgn12rod5.htm");
 }
 
-TEST_F(WebPages, APageIsWrittenWholeWithCrLfOrNotAtAll)
+TEST_F(WebPages, APageIsWrittenWholeInAsciiWithCrLfOrNotAtAll)
 {
     const QString path = dir.filePath("rgn3.htm");
-    ASSERT_TRUE(web::writePage(path, {"<htm>", "  é", "</htm>"}));
+    // Beyond Latin-1 and beyond the first plane too: one reference per character.
+    ASSERT_TRUE(web::writePage(path, {"<htm>", QString("  \u00e9\u20ac\U0001F40E"), "</htm>"}));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("<htm>\r\n  \xc3\xa9\r\n</htm>\r\n"));
+    EXPECT_EQ(f.readAll(), QByteArray("<htm>\r\n  &#233;&#8364;&#128014;\r\n</htm>\r\n"));
     f.close();
     QString error;
     EXPECT_FALSE(web::writePage(dir.filePath("nofolder/rgn3aa.htm"), {"<htm>"}, &error));

@@ -1,8 +1,10 @@
+#include "data/options.h"
 #include "data/settings.h"
 #include "data/table.h"
 #include "exchange/ftpupload.h"
 #include "exchange/screens/register.h"
 #include "exchange/screens/webgen.h"
+#include "peers.h"
 #include "support/screenfixture.h"
 #include "ui/hotkeys.h"
 #include "ui/picbuttons.h"
@@ -18,25 +20,36 @@ using namespace testsupport;
 
 namespace {
 
-// Two FTP servers on 127.0.0.1 for the whole test binary: a plain one and one
-// that takes uploads slowly.
+// Three FTP servers on 127.0.0.1 for the whole test binary: a plain one, one
+// that takes uploads slowly, and one that offers TLS with a self-signed
+// certificate (when openssl and python3-openssl are there).
 class FtpServers : public ::testing::Environment {
 public:
     static FtpServers* instance;
     void SetUp() override
     {
         instance = this;
-        for (int i = 0; i < 2; ++i) {
+        const QString pem = peers::testCertificate(&whyNoTls);
+        for (int i = 0; i < 3; ++i) {
             Server& s = servers[i];
             s.root = std::make_unique<QTemporaryDir>();
             const QString portFile = s.root->filePath("port");
             QDir(s.root->path()).mkpath("site/results");
+            QStringList args = {QStringLiteral(RD_FTPSERVER), s.root->filePath("site"), portFile,
+                                i == 1 ? "262144" : "0", s.renamedLog()};
+            if (i == 2) {
+                if (pem.isEmpty()) continue;
+                args << pem;
+            }
             s.process = std::make_unique<QProcess>();
-            s.process->start("/usr/bin/python3", {QStringLiteral(RD_FTPSERVER), s.root->filePath("site"), portFile,
-                                                  i == 0 ? "0" : "262144", s.renamedLog()});
-            for (int t = 0; t < 200 && !QFile::exists(portFile); ++t) QThread::msleep(25);
+            s.process->start("/usr/bin/python3", args);
+            for (int t = 0; t < 200 && !QFile::exists(portFile) && s.process->state() != QProcess::NotRunning; ++t)
+                QThread::msleep(25);
             QFile f(portFile);
             if (f.open(QIODevice::ReadOnly)) s.port = f.readAll().toInt();
+            if (i == 2 && s.port == 0)
+                whyNoTls = "the FTP server with TLS did not start (python3-openssl missing?): " +
+                           QString::fromUtf8(s.process->readAllStandardError());
         }
     }
     void TearDown() override
@@ -61,7 +74,8 @@ public:
                                                : QStringList();
         }
     };
-    Server servers[2];
+    Server servers[3];
+    QString whyNoTls;  // why server 2 is not there
 };
 FtpServers* FtpServers::instance = nullptr;
 const auto* const kServers = ::testing::AddGlobalTestEnvironment(new FtpServers);
@@ -92,6 +106,7 @@ struct UploadDesk : ::testing::Test, ScreenDesk {
     {
         keys.uninstall();
         for (auto& s : FtpServers::instance->servers) {
+            if (!s.root) continue;
             for (const QString& f : QDir(s.results()).entryList(QDir::Files)) QFile::remove(QDir(s.results()).filePath(f));
             QFile::remove(s.renamedLog());
         }
@@ -251,3 +266,47 @@ TEST_F(UploadDesk, AListEntryOutsideTheDataFolderFailsBeforeAnyByteMoves)
     EXPECT_TRUE(boxes().value(0).contains("../qv.db"));
     EXPECT_TRUE(QDir(results(0)).entryList(QDir::Files).isEmpty());
 }
+
+TEST_F(UploadDesk, TheEncryptionChoiceDecidesAndACertificateThatFailsIsNamed)
+{
+    if (FtpServers::instance->servers[2].port == 0) GTEST_SKIP() << FtpServers::instance->whyNoTls.toStdString();
+    struct Case {
+        int server;
+        data::Encryption choice;
+        const char* told;  // the start of the box, empty when every file goes up
+        const char* says;
+    } const cases[] = {
+        {2, data::Encryption::Offered, "Problem!|CONNECT ERROR 60... \r",
+         "The server's certificate could not be verified (SSL certificate problem: self-signed certificate)"},
+        {2, data::Encryption::Required, "Problem!|CONNECT ERROR 60... \r", "set \"FTP Encryption\" to \"Off\""},
+        {0, data::Encryption::Required, "Problem!|CONNECT ERROR 64... \r",
+         "The server offers no encryption, and \"FTP Encryption\" is set to \"Required\""},
+        {2, data::Encryption::Off, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(data::encryptionText(c.choice).toStdString() + " on server " + std::to_string(c.server));
+        ia.clearCalls();
+        useServer(c.server);
+        ASSERT_TRUE(data::setEncryptionOption(db, data::kFtpEncryption, c.choice));
+        if (*c.told) ia.answerMessage(ui::Button::Ok, "CONNECT ERROR");
+        QMap<QString, QByteArray> sent;
+        run("webgen", [&](ui::Screen& s) {
+            auto& w = dynamic_cast<exchange::WebGenScreen&>(s);
+            press(w, "Generate Pages");
+            for (const QString& f : kSite) sent.insert(f, local(f));
+            press(w, "Send to Internet");
+        });
+        if (*c.told) {
+            ASSERT_EQ(boxes().size(), 1);
+            EXPECT_TRUE(boxes()[0].startsWith(c.told)) << boxes()[0].toStdString();
+            EXPECT_TRUE(boxes()[0].contains(c.says)) << boxes()[0].toStdString();
+            EXPECT_TRUE(boxes()[0].contains("Association Info.")) << "where the choice is";
+            EXPECT_TRUE(QDir(results(c.server)).entryList(QDir::Files).isEmpty());
+        } else {
+            EXPECT_TRUE(boxes().isEmpty()) << boxes().join("\n").toStdString();
+            for (const QString& f : kSite) EXPECT_EQ(remote(c.server, f), sent.value(f)) << f.toStdString();
+            EXPECT_EQ(FtpServers::instance->servers[c.server].renamed(), kSite);
+        }
+    }
+}
+

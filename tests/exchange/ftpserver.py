@@ -1,6 +1,8 @@
 # A local FTP server for the upload tests: root folder, port file, upload byte
 # limit per second (0: none), and a file that receives the name of every file
-# renamed into place, one a line, in the order the renames happen.
+# renamed into place, one a line, in the order the renames happen. A fifth
+# argument, a PEM file holding a certificate and its key, makes the server
+# offer TLS with it (plain FTP stays allowed).
 import os
 import sys
 from pyftpdlib.authorizers import DummyAuthorizer
@@ -8,11 +10,17 @@ from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
 root, port_file, limit, renamed_log = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
+certificate = sys.argv[5] if len(sys.argv) > 5 else None
 auth = DummyAuthorizer()
 auth.add_user("office", "s3cret", root, perm="elradfmwMT")
 
+if certificate:
+    from pyftpdlib.handlers import TLS_FTPHandler as Base
+else:
+    Base = FTPHandler
 
-class Handler(FTPHandler):
+
+class Handler(Base):
     def ftp_RNTO(self, path):
         result = super().ftp_RNTO(path)
         if result:
@@ -22,6 +30,8 @@ class Handler(FTPHandler):
 
 
 Handler.authorizer = auth
+if certificate:
+    Handler.certfile = certificate
 if limit:
     class Slow(ThrottledDTPHandler):
         pass

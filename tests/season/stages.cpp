@@ -652,8 +652,8 @@ void mailToMembers(World& w)
     ASSERT_TRUE(exchange::checkMessage(m).isEmpty()) << s(exchange::checkMessage(m));
     exchange::Mailer mailer;
     mailer.setTimeouts(10, 10);
-    const exchange::Mailer::Result r = mailer.send(QStringLiteral("127.0.0.1:%1").arg(sink.port), m, QDateTime(QDate(2026, 10, 27), QTime(8, 0)));
-    ASSERT_TRUE(r.ok) << s(r.error);
+    const exchange::MailReport r = mailer.send(QStringLiteral("127.0.0.1:%1").arg(sink.port), m, QDateTime(QDate(2026, 10, 27), QTime(8, 0)));
+    ASSERT_TRUE(r.anySent() && r.notReached.isEmpty()) << s(r.error);
     QStringList got;
     for (int t = 0; t < 100 && got.isEmpty(); ++t) {
         got = QDir(box + QStringLiteral("/Maildir/new")).entryList(QDir::Files);

@@ -1,7 +1,10 @@
 #include "settingsscreens_fixture.h"
 #include "settings/screens/utfile.h"
 
+#include "data/options.h"
+
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 
@@ -226,6 +229,35 @@ TEST_F(SettingsEditorScreen, PasswordTheKeyNoLongerOpensIsAskedForAgainAndSealed
         EXPECT_EQ(data::Settings(db).readFtpPassword(), "new-pass");
         EXPECT_EQ(QFileInfo(key).size(), 32);
     }
+}
+
+TEST_F(SettingsEditorScreen, EachPeersEncryptionChoiceIsShownAndStoredWhenPicked)
+{
+    ASSERT_TRUE(data::setEncryptionOption(db, data::kSmtpEncryption, data::Encryption::Off));
+    auto pick = [](QComboBox* box, const QString& caption) {
+        const int at = box->findText(caption);
+        ASSERT_GE(at, 0) << caption.toStdString();
+        box->setCurrentIndex(at);
+        emit box->activated(at);
+    };
+    run("utfile", [&](ui::Screen& s) {
+        auto* ftp = child<QComboBox>(s, "ftp_encryption");
+        auto* mail = child<QComboBox>(s, "smtp_encryption");
+        EXPECT_EQ(ftp->currentText(), "When offered") << "no row: when offered";
+        EXPECT_EQ(mail->currentText(), "Off");
+        pick(ftp, "Off");
+        EXPECT_EQ(data::Options(db).value(data::kFtpEncryption), "off");
+        pick(mail, "Required");
+        EXPECT_EQ(data::Options(db).value(data::kSmtpEncryption), "required");
+        click(child(s, "Exit (saved)"));
+    });
+    run("utfile", [&](ui::Screen& s) {
+        EXPECT_EQ(child<QComboBox>(s, "ftp_encryption")->currentText(), "Off");
+        EXPECT_EQ(child<QComboBox>(s, "smtp_encryption")->currentText(), "Required");
+        click(child(s, "Exit (saved)"));
+    });
+    EXPECT_EQ(count("rdoption"), 2);
+    EXPECT_EQ(count("sysinfo"), 1);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ const QList<TableDef>& allTables()
         tables::natpage(4), tables::natpage(5), tables::natpage(5, true), tables::natpage(6), tables::freport(),
         tables::m1(), tables::m2(), tables::m3(), tables::recpt1(), tables::recpt2(), tables::recpt3(),
         tables::recpt4(), tables::recpt99(),
+        tables::rdoption(),
     };
     return all;
 }

@@ -98,4 +98,6 @@ TableDef recpt2();
 TableDef recpt3();
 TableDef recpt4();
 TableDef recpt99();
+// the program's own options
+TableDef rdoption();
 }  // namespace data::tables

@@ -2,10 +2,12 @@
 
 #include "data/appstate.h"
 #include "data/clock.h"
+#include "data/options.h"
 #include "data/outcome.h"
 #include "data/settings.h"
 #include "data/table.h"
 #include "data/tableuse.h"
+#include "exchange/emaillog.h"
 #include "exchange/mailer.h"
 #include "ui/action.h"
 #include "ui/buttons.h"
@@ -314,15 +316,14 @@ void EmailComposer::saveAndSend()
     if (!writeCopy()) return;
     const QDateTime now = ctx().clock ? ctx().clock->now() : QDateTime::currentDateTime();
     Mailer mailer;
-    const Mailer::Result r = mailer.send(server_, m, now);
-    if (r.ok) {
-        // The send time is stored once the message went out.
-        copy_.setText(QStringLiteral("sdate"), now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
-        data::Table(*ctx().db, QStringLiteral("i_email")).updateFields(rowId_, {QStringLiteral("sdate")}, copy_);
-        ctx().interaction->timed(QStringLiteral("Email(s) have been sent..."), 1.5);
-    } else {
-        ctx().interaction->untilKey(r.error);
+    mailer.setEncryption(data::encryptionOption(*ctx().db, data::kSmtpEncryption));
+    const MailReport r = mailer.send(server_, m, now);
+    if (r.anySent()) {
+        // The send time is stored once a message went out.
+        data::Outcome stored = storeSendTime(*ctx().db, rowId_, now);
+        if (!stored.ok()) ui::present(*ctx().interaction, stored.inBox(windowTitle()));
     }
+    ui::present(*ctx().interaction, mailOutcome(r, windowTitle()));
     finish();
 }
 

@@ -1,6 +1,7 @@
 #include "exchange/screens/webgen.h"
 
 #include "data/appstate.h"
+#include "data/options.h"
 #include "data/tableuse.h"
 #include "data/settings.h"
 #include "data/tablehold.h"
@@ -155,6 +156,7 @@ void WebGenScreen::sendToInternet()
     const QString password = settings.readFtpPassword();
 
     FtpUploader ftp;
+    ftp.setEncryption(data::encryptionOption(db, data::kFtpEncryption));
     ftp.setProgress([this](qint64 bytes, int reads) {
         // Told on the screen's thread, in the order the transfer reports it.
         QMetaObject::invokeMethod(this, [this, bytes, reads] {

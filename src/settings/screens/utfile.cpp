@@ -2,6 +2,7 @@
 
 #include "data/appstate.h"
 #include "data/database.h"
+#include "data/options.h"
 #include "data/settings.h"
 #include "data/tableuse.h"
 #include "settings/fieldrules.h"
@@ -12,17 +13,15 @@
 #include "ui/spinners.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScreen>
-#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -57,15 +56,20 @@ SettingsEditor::SettingsEditor(const ui::AppContext& ctx, QWidget* parent)
     setWindowLook(look);
     setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
 
-    auto* content = new QWidget;
+    // Every field in sight at 1024x768: association and season down the left,
+    // the officers beside them, mail and web upload below the officers.
+    auto* content = new QWidget(this);
     auto* grid = new QGridLayout(content);
+    grid->setContentsMargins(8, 6, 8, 0);
+    grid->setVerticalSpacing(4);
     grid->addWidget(buildAssociation(), 0, 0);
-    grid->addWidget(buildSeason(), 0, 1);
-    grid->addWidget(buildOfficers(), 1, 0, 1, 2);
-    grid->addWidget(buildMail(), 2, 0);
-    grid->addWidget(buildWeb(), 2, 1);
+    grid->addWidget(buildSeason(), 1, 0);
+    grid->addWidget(buildOfficers(), 0, 1, 1, 2);
+    grid->addWidget(buildMail(), 1, 1);
+    grid->addWidget(buildWeb(), 1, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
 
-    // The buttons stay in sight below the fields, which scroll where the display is short.
     auto* buttonRow = new QWidget(this);
     auto* buttons = new QHBoxLayout(buttonRow);
     buttons->setContentsMargins(0, 4, 0, 6);
@@ -78,24 +82,14 @@ SettingsEditor::SettingsEditor(const ui::AppContext& ctx, QWidget* parent)
     buttons->addWidget(exit);
     buttons->addStretch(1);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidget(content);
-    scroll->setWidgetResizable(true);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll, 1);
+    outer->setSpacing(0);
+    outer->addWidget(content, 1);
     outer->addWidget(buttonRow);
-    // As tall as the content where the screen has room (at most 1000x720); the
-    // scroll bars take over below that.
-    QSize want = content->sizeHint() + QSize(scroll->frameWidth() * 2, scroll->frameWidth() * 2) +
-                 QSize(0, buttonRow->sizeHint().height());
+    QSize want = sizeHint();
     want.setWidth(std::max(want.width(), 980));
-    want = want.boundedTo(QSize(1000, 720));
-    if (const QScreen* s = QGuiApplication::primaryScreen()) {
-        const QSize room = s->availableGeometry().size() - QSize(40, 80);
-        want = want.boundedTo(room);
-    }
-    resize(want);
+    resize(want.boundedTo(QSize(1000, 720)));
 
     // The boxes keep the widths this layout gives them.
     QHash<QWidget*, int> widths;
@@ -199,8 +193,10 @@ QWidget* SettingsEditor::buildMail()
     g->addWidget(memoBox("emname"), 0, 1);
     g->addWidget(label(QStringLiteral("SMTP Mail Server Name")), 1, 0, Qt::AlignTop);
     g->addWidget(memoBox("smtpname"), 1, 1);
-    g->addWidget(checkBox("confmail", QStringLiteral("Automtically Generate Confirmation Emails?")), 2, 0, 1, 2);
-    g->setRowStretch(3, 1);
+    g->addWidget(label(data::encryptionChoiceName(data::kSmtpEncryption)), 2, 0);
+    g->addWidget(encryptionBox(data::kSmtpEncryption), 2, 1, Qt::AlignLeft);
+    g->addWidget(checkBox("confmail", QStringLiteral("Automtically Generate Confirmation Emails?")), 3, 0, 1, 2);
+    g->setRowStretch(4, 1);
     return box;
 }
 
@@ -242,19 +238,21 @@ QWidget* SettingsEditor::buildWeb()
     auto* g = new QGridLayout(box);
     g->addWidget(label(QStringLiteral("FTP Host Name")), 0, 0);
     g->addWidget(textBox("ftphost"), 0, 1);
-    g->addWidget(label(QStringLiteral("FTP User Name")), 1, 0);
-    g->addWidget(textBox("ftpuser"), 1, 1);
-    g->addWidget(label(QStringLiteral("FTP Password")), 2, 0);
+    g->addWidget(label(data::encryptionChoiceName(data::kFtpEncryption)), 1, 0);
+    g->addWidget(encryptionBox(data::kFtpEncryption), 1, 1, Qt::AlignLeft);
+    g->addWidget(label(QStringLiteral("FTP User Name")), 2, 0);
+    g->addWidget(textBox("ftpuser"), 2, 1);
+    g->addWidget(label(QStringLiteral("FTP Password")), 3, 0);
     password_ = new QLineEdit;
     password_->setObjectName(QStringLiteral("ftppass"));
     password_->setEchoMode(QLineEdit::Password);
     password_->installEventFilter(this);
     connect(password_, &QLineEdit::textEdited, this, [this] { passwordRetyped_ = true; });
     connect(password_, &QLineEdit::returnPressed, this, &SettingsEditor::passwordLeft);
-    g->addWidget(password_, 2, 1);
-    g->addWidget(label(QStringLiteral("Home Page Address")), 3, 0);
-    g->addWidget(textBox("homepage"), 3, 1);
-    g->setRowStretch(4, 1);
+    g->addWidget(password_, 3, 1);
+    g->addWidget(label(QStringLiteral("Home Page Address")), 4, 0);
+    g->addWidget(textBox("homepage"), 4, 1);
+    g->setRowStretch(5, 1);
     return box;
 }
 
@@ -288,6 +286,28 @@ QCheckBox* SettingsEditor::checkBox(const QString& field, const QString& text)
     return c;
 }
 
+// The choice writes its option when it is picked.
+QComboBox* SettingsEditor::encryptionBox(const QString& option)
+{
+    auto* c = new QComboBox;
+    c->setObjectName(option);
+    for (const data::Encryption e : {data::Encryption::Required, data::Encryption::Offered, data::Encryption::Off})
+        c->addItem(data::encryptionCaption(e), static_cast<int>(e));
+    connect(c, &QComboBox::activated, this, [this, c, option] {
+        const auto chosen = static_cast<data::Encryption>(c->currentData().toInt());
+        if (data::setEncryptionOption(*ctx().db, option, chosen)) return;
+        ctx().interaction->tell(caption(), ctx().db->lastError().userMessage(), ui::Icon::Stop);
+        showEncryption(c, option);
+    });
+    encryption_ << c;
+    return c;
+}
+
+void SettingsEditor::showEncryption(QComboBox* box, const QString& option)
+{
+    box->setCurrentIndex(box->findData(static_cast<int>(data::encryptionOption(*ctx().db, option))));
+}
+
 bool SettingsEditor::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
@@ -305,6 +325,7 @@ bool SettingsEditor::eventFilter(QObject* watched, QEvent* event)
 
 void SettingsEditor::load()
 {
+    for (QComboBox* c : std::as_const(encryption_)) showEncryption(c, c->objectName());
     const std::optional<data::Record> row = data::Settings(*ctx().db).read();
     if (!row) return;
     copy_ = *row;

@@ -9,6 +9,7 @@
 #include <QVariant>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -49,6 +50,9 @@ private:
     ui::MaskedEdit* textBox(const QString& field);
     QPlainTextEdit* memoBox(const QString& field);
     QCheckBox* checkBox(const QString& field, const QString& caption);
+    // A peer's encryption choice, kept in the program's own options.
+    QComboBox* encryptionBox(const QString& option);
+    void showEncryption(QComboBox* box, const QString& option);
 
     void load();
     // A field was left with this value: written when it changed.
@@ -64,6 +68,7 @@ private:
     ui::FormBinder* binder_ = nullptr;
     ui::RangeSpinner* season_ = nullptr;
     QLineEdit* password_ = nullptr;
+    QList<QComboBox*> encryption_;
     bool passwordRetyped_ = false;
     bool passwordStored_ = false;
     bool passwordLost_ = false;
