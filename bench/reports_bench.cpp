@@ -97,7 +97,7 @@ void BM_ReportToPdf(benchmark::State& state)
     state.counters["paginate_s"] = benchmark::Counter(paginateTime, benchmark::Counter::kAvgIterations);
     state.counters["bare_s"] = benchmark::Counter(bare, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_ReportToPdf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReportToPdf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
 }  // namespace
 
