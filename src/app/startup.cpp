@@ -25,8 +25,13 @@ StartupResult startUp(const QString& folder, data::Database& db, data::AppState&
         r.warnings << QStringLiteral("The association's settings record was missing and has been made again; its number "
                                      "counters continue after the highest numbers in use. Please enter the settings "
                                      "again (Utilities, Association Info.).");
-    const QStringList missing = data::deliverFiles(folder);
-    if (!missing.isEmpty())
+    // On a read-only folder nothing can be delivered or made: that is said once.
+    const bool readOnly = data::folderIsReadOnly(folder);
+    const QStringList missing = readOnly ? QStringList() : data::deliverFiles(folder);
+    if (readOnly)
+        r.warnings << QStringLiteral("The data folder %1 is read-only: the data can be looked at, but nothing can be stored.")
+                          .arg(QDir::toNativeSeparators(QDir(folder).absolutePath()));
+    else if (!missing.isEmpty())
         r.warnings << QStringLiteral("These files could not be written into the data folder: %1").arg(missing.join(", "));
     data::Settings settings(db);
     const auto row = settings.read();
@@ -37,7 +42,7 @@ StartupResult startUp(const QString& folder, data::Database& db, data::AppState&
     }
     state.loadSettingsCopies(*row);
     QDir dir(folder);
-    if (!dir.exists(QStringLiteral("export")) && !dir.mkdir(QStringLiteral("export")))
+    if (!readOnly && !dir.exists(QStringLiteral("export")) && !dir.mkdir(QStringLiteral("export")))
         r.warnings << QStringLiteral("The folder \"export\" cannot be made in %1. Exports to it will fail until it exists.")
                           .arg(dir.absolutePath());
     r.ok = true;

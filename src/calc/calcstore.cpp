@@ -29,7 +29,8 @@ sqlite3* handleOf(data::Database& db)
     qWarning().noquote() << "calculation:" << doing << table << sqlite3_errmsg(h);
     const int primary = rc & 0xff;
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) throw StoreError{data::dataInUseMessage()};
-    if (primary == SQLITE_READONLY) throw StoreError{QStringLiteral("The data folder is read-only.")};
+    if (primary == SQLITE_READONLY) throw StoreError{data::readOnlyMessage()};
+    if (data::isDiskFull(rc, sqlite3_system_errno(h))) throw StoreError{data::diskFullMessage()};
     throw StoreError{QStringLiteral("The calculation could not %1 the table %2.")
                          .arg(QString::fromLatin1(doing), QString::fromLatin1(table))};
 }
@@ -439,8 +440,10 @@ RunResult calculate(data::Database& db, const std::vector<Press>& presses, std::
     if (!r.ok) return r;
     if (!store(db, before, season, r, &failed.error, log)) return failed;
     if (!tx.commit()) {
-        failed.error = db.lastError().kind == data::DbError::InUse ? data::dataInUseMessage()
-                                                                    : QStringLiteral("The calculation could not be stored.");
+        const data::DbError e = db.lastError();
+        failed.error = e.kind == data::DbError::InUse || e.kind == data::DbError::ReadOnly || e.kind == data::DbError::DiskFull
+                           ? e.userMessage()
+                           : QStringLiteral("The calculation could not be stored.");
         return failed;
     }
     return r;

@@ -10,12 +10,14 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QFile>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QTextStream>
 #include <QUuid>
 #include <cerrno>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,11 +72,26 @@ QString changedElsewhereMessage() { return QStringLiteral("This record was chang
 
 QString readOnlyMessage() { return QStringLiteral("The data folder is read-only, so nothing could be stored."); }
 
+bool folderIsReadOnly(const QString& folder)
+{
+    if (readOnlyFoldersSimulated()) return true;
+    return ::access(QFile::encodeName(folder).constData(), W_OK) != 0 && (errno == EROFS || errno == EACCES);
+}
+
+QString diskFullMessage() { return QStringLiteral("The disk holding the data folder is full; nothing was stored."); }
+
+bool isDiskFull(int sqliteCode, int systemErrno)
+{
+    const int primary = sqliteCode & 0xff;
+    return primary == SQLITE_FULL || (primary == SQLITE_IOERR && (systemErrno == ENOSPC || systemErrno == EDQUOT));
+}
+
 QString DbError::userMessage() const
 {
     switch (kind) {
     case InUse: return dataInUseMessage();
     case ReadOnly: return readOnlyMessage();
+    case DiskFull: return diskFullMessage();
     case None:
     case Failed:
     case Limit:
@@ -255,7 +272,8 @@ bool Database::open(const QString& folder, QString* error)
     if (!createdNow_ && !checkHeader(file, &why)) return fail(why);
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connName_);
     db_.setDatabaseName(file);
-    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(g_busyTimeoutMs));
+    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(g_busyTimeoutMs) +
+                          (readOnlyFoldersSimulated() ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
     if (!db_.open()) {
         qCWarning(lcData).noquote() << file << "|" << db_.lastError().text();
         return fail(QStringLiteral("The data file %1 cannot be opened.").arg(file));
@@ -288,6 +306,14 @@ void Database::close()
     depth_ = 0;
 }
 
+int Database::systemErrno() const
+{
+    const QVariant v = db_.isValid() && db_.driver() ? db_.driver()->handle() : QVariant();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) return 0;
+    sqlite3* h = *static_cast<sqlite3* const*>(v.constData());
+    return h ? sqlite3_system_errno(h) : 0;
+}
+
 DbError Database::errorFrom(const QSqlError& e, const QString& sql) const
 {
     DbError r;
@@ -298,6 +324,9 @@ DbError Database::errorFrom(const QSqlError& e, const QString& sql) const
     } else if (isReadOnly(e)) {
         r.kind = DbError::ReadOnly;
         r.message = readOnlyMessage();
+    } else if (isDiskFull(e.nativeErrorCode().toInt(), systemErrno())) {
+        r.kind = DbError::DiskFull;
+        r.message = diskFullMessage();
     } else {
         r.kind = DbError::Failed;
         r.message = sentence;

@@ -13,7 +13,7 @@ namespace data {
 // A database failure as the user is told it. SQL and driver text never go in
 // here: the database writes them to the log (category "rodeodesk.data").
 struct DbError {
-    enum Kind { None, InUse, Failed, Limit, ReadOnly, Stale /* the row changed or went at another station */ };
+    enum Kind { None, InUse, Failed, Limit, ReadOnly, DiskFull, Stale /* the row changed or went at another station */ };
     DbError() = default;
     DbError(Kind k, QString m, QString t = {}) : kind(k), message(std::move(m)), table(std::move(t)) {}
     Kind kind = None;
@@ -22,12 +22,21 @@ struct DbError {
     explicit operator bool() const { return kind != None; }
 
     // The data-in-use message for a busy or held table, the read-only sentence
-    // for a read-only data folder, else the message (or a general sentence).
+    // for a read-only data folder, the disk-full sentence for a write that lacked
+    // room, else the message (or a general sentence).
     QString userMessage() const;
 };
 
 // "The data folder is read-only, so nothing could be stored."
 QString readOnlyMessage();
+// True when this user can change nothing in `folder` (a read-only mount, no write permission).
+bool folderIsReadOnly(const QString& folder);
+
+// "The disk holding the data folder is full; nothing was stored."
+QString diskFullMessage();
+// A SQLite result (primary or extended) that means a write lacked room: SQLITE_FULL,
+// or an I/O error whose system error was ENOSPC.
+bool isDiskFull(int sqliteCode, int systemErrno);
 
 // The message shown whenever another station holds what an operation needs.
 QString dataInUseMessage();
@@ -97,6 +106,7 @@ public:
 
 private:
     DbError errorFrom(const QSqlError& e, const QString& sql) const;
+    int systemErrno() const;  // of the last failed call on this connection
     bool deliverRows(const TableDef& def);
     bool raiseCountersToRowsHeld();
     bool giveIdsNeverReused();

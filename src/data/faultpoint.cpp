@@ -10,6 +10,7 @@ QString& armed()
     static QString name;
     return name;
 }
+bool g_readOnlyFolders = false;
 }  // namespace
 
 void faultPoint(const char* name)
@@ -21,5 +22,9 @@ void faultPoint(const char* name)
 void armFaultPoint(const QString& name) { armed() = name; }
 
 QString armedFaultPoint() { return armed(); }
+
+void simulateReadOnlyFolders(bool on) { g_readOnlyFolders = on; }
+
+bool readOnlyFoldersSimulated() { return g_readOnlyFolders; }
 
 }  // namespace data

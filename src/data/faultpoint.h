@@ -10,4 +10,10 @@ void faultPoint(const char* name);
 void armFaultPoint(const QString& name);  // an empty name disarms
 QString armedFaultPoint();
 
+// For tests that cannot mount a read-only folder: every data folder then acts
+// as one on a read-only mount (lock files cannot be opened for writing, EROFS;
+// the database opens read-only).
+void simulateReadOnlyFolders(bool on);
+bool readOnlyFoldersSimulated();
+
 }  // namespace data

@@ -12,6 +12,7 @@ TableHold::TableHold(TableUse& use, const QStringList& tables, Mode mode) : tabl
         if (!held) {
             refused_ << t;
             refusalMessage_ = use.lastRefusalMessage();
+            refusal_ = use.lastRefusal();
             break;
         }
         got << t;
@@ -26,7 +27,7 @@ TableHold::TableHold(TableUse& use, const QStringList& tables, Mode mode) : tabl
 
 TableHold::TableHold(TableHold&& o) noexcept
     : use_(std::exchange(o.use_, nullptr)), closings_(o.closings_), tables_(std::move(o.tables_)), refused_(std::move(o.refused_)),
-      refusalMessage_(std::move(o.refusalMessage_)), mode_(o.mode_)
+      refusalMessage_(std::move(o.refusalMessage_)), refusal_(o.refusal_), mode_(o.mode_)
 {
 }
 
@@ -39,6 +40,7 @@ TableHold& TableHold::operator=(TableHold&& o) noexcept
         tables_ = std::move(o.tables_);
         refused_ = std::move(o.refused_);
         refusalMessage_ = std::move(o.refusalMessage_);
+        refusal_ = o.refusal_;
         mode_ = o.mode_;
     }
     return *this;

@@ -38,6 +38,12 @@ public:
     // What to tell the user about a refusal: the data-in-use message while
     // another station holds a table, else why the hold could not be taken.
     const QString& refusalMessage() const { return refusalMessage_; }
+    // Why a hold was refused (None while held).
+    TableUse::Refusal refusal() const { return refusal_; }
+    bool refusedInUse() const { return refusal_ == TableUse::Refusal::InUse; }
+    // No lock file could be opened at all on a folder this user cannot write:
+    // a screen that only reads goes on without the hold.
+    bool readsWithoutHold() const { return refusal_ == TableUse::Refusal::NoLockFile; }
 
     void release();
     // Gives up the hold without releasing it (the tables stay held by `use`).
@@ -49,6 +55,7 @@ private:
     QStringList tables_;
     QStringList refused_;
     QString refusalMessage_;
+    TableUse::Refusal refusal_ = TableUse::Refusal::None;
     Mode mode_ = Mode::Shared;
 };
 

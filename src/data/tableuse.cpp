@@ -1,6 +1,7 @@
 #include "data/tableuse.h"
 
 #include "data/database.h"
+#include "data/faultpoint.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +29,7 @@ void TableUse::refuse(Refusal why, const QString& message)
     refusalMessage_ = message;
 }
 
-int TableUse::openFd(const QString& table)
+int TableUse::openFd(const QString& table, bool exclusive, int* readOnlyWhy)
 {
     QDir d(folder_);
     const QString dir = d.filePath(QStringLiteral(".locks"));
@@ -36,32 +37,58 @@ int TableUse::openFd(const QString& table)
     // Every user of the folder takes write locks here, which needs the files open for writing.
     // (Files an earlier build made 0644 are opened up where this user owns them.)
     struct stat st{};
-    if (::mkdir(nativeDir.constData(), 0777) == 0 || (::stat(nativeDir.constData(), &st) == 0 && (st.st_mode & 0777) != 0777))
+    int dirErr = 0;
+    if (::mkdir(nativeDir.constData(), 0777) == 0)
+        ::chmod(nativeDir.constData(), 0777);
+    else if (errno != EEXIST)
+        dirErr = errno;
+    else if (::stat(nativeDir.constData(), &st) == 0 && (st.st_mode & 0777) != 0777)
         ::chmod(nativeDir.constData(), 0777);
     const QByteArray path = QFile::encodeName(dir + QStringLiteral("/") + table + QStringLiteral(".lock"));
-    int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    // Without write permission a shared hold still works; an exclusive one is refused as such.
-    if (fd < 0 && errno == EACCES) fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    int fd = -1;
+    int e = EROFS;
+    if (!readOnlyFoldersSimulated()) {
+        fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        // A lock folder that could not be made says why no lock file can be.
+        e = errno == ENOENT && dirErr != 0 ? dirErr : errno;
+    }
+    // Without write permission, or on a read-only mount, a shared hold still works
+    // (a read lock needs read access only); an exclusive one is refused as such.
+    const bool cannotWrite = e == EACCES || e == EROFS;
+    if (fd < 0 && cannotWrite) {
+        fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) *readOnlyWhy = e;
+    }
     if (fd >= 0) {
-        if (::fstat(fd, &st) == 0 && (st.st_mode & 0666) != 0666) ::fchmod(fd, 0666);
+        if (*readOnlyWhy == 0 && ::fstat(fd, &st) == 0 && (st.st_mode & 0666) != 0666) ::fchmod(fd, 0666);
         return fd;
     }
-    {
-        const int e = errno;
-        refuse(Refusal::Failed, QStringLiteral("The table %1 cannot be opened for use: its lock file %2 cannot be opened (%3).")
-                                    .arg(table, QString::fromLocal8Bit(path), systemError(e)));
+    const int readErr = cannotWrite ? errno : e;
+    if (cannotWrite && readErr == ENOENT) {
+        // Nobody can hold this table through a lock file this folder does not have.
+        if (e == EROFS)
+            refuse(exclusive ? Refusal::ReadOnly : Refusal::NoLockFile, readOnlyMessage());
+        else
+            refuse(exclusive ? Refusal::Failed : Refusal::NoLockFile,
+                   QStringLiteral("The table %1 cannot be held for use at this station: its lock file %2 cannot be made (%3).")
+                       .arg(table, QString::fromLocal8Bit(path), systemError(e)));
+        return fd;
     }
+    refuse(Refusal::Failed, QStringLiteral("The table %1 cannot be opened for use: its lock file %2 cannot be opened (%3).")
+                                .arg(table, QString::fromLocal8Bit(path), systemError(readErr)));
     return fd;
 }
 
-TableUse::Hold* TableUse::holdFor(const QString& table)
+TableUse::Hold* TableUse::holdFor(const QString& table, bool exclusive)
 {
     auto it = holds_.find(table);
     if (it != holds_.end()) return &it.value();
-    const int fd = openFd(table);
+    int readOnlyWhy = 0;
+    const int fd = openFd(table, exclusive, &readOnlyWhy);
     if (fd < 0) return nullptr;
     Hold& h = holds_[table];
     h.fd = fd;
+    h.readOnlyWhy = readOnlyWhy;
     return &h;
 }
 
@@ -79,6 +106,8 @@ bool TableUse::lock(const QString& table, Hold& h, short type)
     const int e = errno;
     if (e == EAGAIN || e == EACCES)
         refuse(Refusal::InUse, dataInUseMessage());
+    else if (e == EBADF && h.readOnlyWhy == EROFS)
+        refuse(Refusal::ReadOnly, readOnlyMessage());
     else if (e == EBADF)
         refuse(Refusal::Failed, QStringLiteral("The table %1 cannot be held for use at this station: its lock file "
                                                "cannot be written by this user.").arg(table));
@@ -98,7 +127,7 @@ void TableUse::drop(const QString& table)
 bool TableUse::useShared(const QString& table)
 {
     refuse(Refusal::None, {});
-    Hold* held = holdFor(table);
+    Hold* held = holdFor(table, false);
     if (!held) return false;
     Hold& h = *held;
     if (h.shared == 0 && h.exclusive == 0 && !lock(table, h, F_RDLCK)) {
@@ -112,7 +141,7 @@ bool TableUse::useShared(const QString& table)
 bool TableUse::useExclusive(const QString& table)
 {
     refuse(Refusal::None, {});
-    Hold* held = holdFor(table);
+    Hold* held = holdFor(table, true);
     if (!held) return false;
     Hold& h = *held;
     if (h.exclusive == 0 && !lock(table, h, F_WRLCK)) {

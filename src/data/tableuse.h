@@ -31,9 +31,12 @@ public:
     quint64 closings() const { return closings_; }
 
     // Why the last refused hold was refused: InUse when another station holds the
-    // table, Failed when the hold could not be taken at all (no permission, a
-    // read-only folder, a file system without these locks).
-    enum class Refusal { None, InUse, Failed };
+    // table; ReadOnly when an exclusive hold is asked on a read-only folder;
+    // NoLockFile when the folder is read-only or not writable by this user and
+    // holds no lock file for the table (screens that only read go on without a
+    // hold: nobody can be kept out); Failed for every other cause (a missing
+    // permission, a full disk, a file system without these locks).
+    enum class Refusal { None, InUse, ReadOnly, NoLockFile, Failed };
     Refusal lastRefusal() const { return refusal_; }
     // The message for the last refusal (the data-in-use message for InUse).
     QString lastRefusalMessage() const { return refusalMessage_; }
@@ -47,9 +50,10 @@ private:
         int fd = -1;
         int shared = 0;
         int exclusive = 0;
+        int readOnlyWhy = 0;  // EROFS or EACCES when the lock file is open for reading only
     };
-    int openFd(const QString& table);
-    Hold* holdFor(const QString& table);  // with its lock file open; nullptr when it cannot be
+    int openFd(const QString& table, bool exclusive, int* readOnlyWhy);
+    Hold* holdFor(const QString& table, bool exclusive);  // with its lock file open; nullptr when it cannot be
     bool lock(const QString& table, Hold& h, short type);
     void drop(const QString& table);
     void settle(const QString& table);

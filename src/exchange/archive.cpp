@@ -556,7 +556,7 @@ RestoreResult restoreArchive(data::Database& db, data::TableUse& use, const QStr
     for (const data::TableDef& d : data::allTables()) everyTable << d.name;
     // Given back however the restore ends.
     const data::TableHold holds = data::TableHold::exclusive(use, everyTable);
-    if (!holds) return fail(data::dataInUseMessage(), true);
+    if (!holds) return fail(holds.refusalMessage(), holds.refusedInUse());
 
     const ArchiveResult pre = writeBackup(db, ArchiveKind::PreRestore, when);
     if (!pre.ok) return fail(QStringLiteral("The restore was not made, nothing changed. ") + pre.error);

@@ -131,8 +131,11 @@ ReindexRun runReindex(data::Database& db, data::TableUse& use, const QList<int>&
     }
     // Deleted rows are gone at once; packing gives their room back, once.
     if (touched && !db.vacuum() && r.ok) {
-        r.ok = false;
-        r.error = dbError(db);
+        r.packFailed = true;
+        r.error = db.lastError().kind == data::DbError::DiskFull
+                      ? QStringLiteral("The indexes are rebuilt; the pack could not run for lack of room on the disk "
+                                       "holding the data folder.")
+                      : QStringLiteral("The indexes are rebuilt; the pack could not run: ") + dbError(db);
     }
     return r;
 }

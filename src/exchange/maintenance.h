@@ -44,12 +44,14 @@ struct ReindexRun {
     QString error;
     QList<int> done;     // boxes completed, in order
     int stoppedAt = 0;   // the box that could not be done
+    bool packFailed = false;  // ok, but the final pack could not run (error says why)
 };
 
 // Runs the ticked boxes in the order 1 to 10: per table, held exclusive only
 // while its step runs, its listed tags dropped and built again; box 1 also
 // empties the all-around leaders. Stops at a table another station holds; the
-// boxes before stay done. Once at the end the data file is packed (VACUUM).
+// boxes before stay done. Once at the end the data file is packed (VACUUM); a
+// pack that cannot run leaves the run ok, with packFailed.
 ReindexRun runReindex(data::Database& db, data::TableUse& use, const QList<int>& boxes, const ReindexProgress& progress);
 
 // ---- clear data and the season roll-over

@@ -39,8 +39,8 @@ RodeoScoresFile writeRodeoScores(data::Database& db, data::TableUse& use, qint64
     r.path = QDir(zips).filePath(r.fileName);
     const data::TableHold hold(use, kScores, data::TableHold::Mode::Shared);
     if (!hold) {
-        r.inUse = true;
-        r.error = data::dataInUseMessage();
+        r.inUse = hold.refusedInUse();
+        r.error = hold.refusalMessage();
         return r;
     }
 
@@ -96,7 +96,7 @@ RodeoScoresImport importRodeoScores(data::Database& db, data::TableUse& use, con
                         .arg(QDir::toNativeSeparators(path), numbers(rodeos)));
 
     const data::TableHold hold(use, kScores, data::TableHold::Mode::Exclusive);
-    if (!hold) return fail(data::dataInUseMessage(), true);
+    if (!hold) return fail(hold.refusalMessage(), hold.refusedInUse());
 
     data::Transaction tx(db);
     if (!tx.ok()) return dbFail();

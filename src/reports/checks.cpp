@@ -1,6 +1,7 @@
 #include "reports/checks.h"
 
 #include "data/database.h"
+#include "data/faultpoint.h"
 #include "data/table.h"
 
 namespace reports {
@@ -254,31 +255,47 @@ PrintRun numberAndPrintChecks(data::Database& db, const CheckPrintJob& job)
         r.printed.clear();
         return r;
     };
-    data::Transaction tx(db);
-    if (!tx.ok()) return failed(QStringLiteral("The checks could not be numbered."));
-    db.clearError();
-    qint64 counter = lastCheckNumber(db);
-    if (counter < 0) return failed(QStringLiteral("The check counter could not be read."));
-    QList<data::Record> checks = data::Table(db, kChkreg).select(QStringLiteral("chknum=0"), {}, QStringLiteral("id"));
-    if (db.lastError()) return failed(QStringLiteral("The check register could not be read."));
-    if (checks.isEmpty()) {
-        r.ok = true;
-        return r;
+    QList<data::Record> checks;
+    {
+        // The numbers are stored before any of them can reach paper: a job that
+        // fails, or a station that dies while printing, leaves a gap at worst.
+        data::Transaction tx(db);
+        if (!tx.ok()) return failed(QStringLiteral("The checks could not be numbered."));
+        db.clearError();
+        qint64 counter = lastCheckNumber(db);
+        if (counter < 0) return failed(QStringLiteral("The check counter could not be read."));
+        checks = data::Table(db, kChkreg).select(QStringLiteral("chknum=0"), {}, QStringLiteral("id"));
+        if (db.lastError()) return failed(QStringLiteral("The check register could not be read."));
+        if (checks.isEmpty()) {
+            r.ok = true;
+            return r;
+        }
+        for (data::Record& c : checks) {
+            if (counter >= kMaxCheckNumber) return failed(QStringLiteral("The check numbers have reached their end."));
+            c.setInteger(QStringLiteral("chknum"), ++counter);
+            if (!db.exec(QStringLiteral("UPDATE chkreg SET chknum=? WHERE id=?"), {counter, c.id()}))
+                return failed(QStringLiteral("The checks could not be numbered."));
+        }
+        if (!storeCounter(db, counter)) return failed(QStringLiteral("The check counter could not be stored."));
+        if (!tx.commit()) return failed(QStringLiteral("The check numbers could not be stored."));
     }
-    for (data::Record& c : checks) {
-        if (counter >= kMaxCheckNumber) return failed(QStringLiteral("The check numbers have reached their end."));
-        c.setInteger(QStringLiteral("chknum"), ++counter);
-        if (!db.exec(QStringLiteral("UPDATE chkreg SET chknum=? WHERE id=?"), {counter, c.id()}))
-            return failed(QStringLiteral("The checks could not be numbered."));
-    }
-    if (!storeCounter(db, counter)) return failed(QStringLiteral("The check counter could not be stored."));
     QString why;
     if (!job(checks, &why)) {
+        const qint64 first = checks.first().integer(QStringLiteral("chknum"));
+        const qint64 last = checks.last().integer(QStringLiteral("chknum"));
         r.ok = false;
-        r.error = why.isEmpty() ? QStringLiteral("The checks did not reach the printer.") : why;
-        return r;  // the transaction rolls back: nothing numbered
+        r.unprinted = checks;
+        r.error = (why.isEmpty() ? QStringLiteral("The checks did not reach the printer.") : why) + QStringLiteral("\n") +
+                  (first == last ? QStringLiteral("Check # %1 keeps its number but was not printed: void it in the check "
+                                                  "register and write a new check.")
+                                       .arg(first)
+                                 : QStringLiteral("Checks # %1 to %2 keep their numbers but were not printed: void them "
+                                                  "in the check register and write new checks.")
+                                       .arg(first)
+                                       .arg(last));
+        return r;
     }
-    if (!tx.commit()) return failed(QStringLiteral("The check numbers could not be stored."));
+    data::faultPoint("checks-sent");
     r.ok = true;
     r.printed = checks;
     return r;

@@ -83,14 +83,16 @@ using CheckPrintJob = std::function<bool(const QList<data::Record>& checks, QStr
 
 struct PrintRun {
     bool ok = false;
-    QList<data::Record> printed;  // numbered by this run, in number order
+    QList<data::Record> printed;    // numbered and printed by this run, in number order
+    QList<data::Record> unprinted;  // numbered by this run, but the job failed
     QString error;
     bool inUse = false;
 };
 
-// One transaction: the unnumbered checks in stored order get the next numbers,
-// the counter is raised, the job prints exactly those checks, and all is kept
-// only once the job reached the printer. No unnumbered check: no job.
+// The unnumbered checks in stored order get the next numbers and the counter
+// is raised, in one transaction that is committed before the job prints
+// exactly those checks. A job that fails leaves them numbered and the error
+// names their numbers (the office voids them). No unnumbered check: no job.
 PrintRun numberAndPrintChecks(data::Database& db, const CheckPrintJob& job);
 
 // ---- the register report

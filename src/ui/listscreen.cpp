@@ -389,7 +389,7 @@ bool ListScreen::holdTable()
     if (hold_ && use->holdsShared(table)) return true;
     hold_.keep();  // closed meanwhile by a close-all, or never taken
     hold_ = data::TableHold(*use, table, data::TableHold::Mode::Shared);
-    return hold_.ok();
+    return hold_.ok() || hold_.readsWithoutHold();
 }
 
 void ListScreen::closeAllTables()
@@ -403,7 +403,7 @@ void ListScreen::aboutToRun()
     refused_ = !holdTable();
     Screen::aboutToRun();
     if (refused_) {
-        if (ctx().interaction) ctx().interaction->tell(windowTitle(), data::dataInUseMessage(), Icon::Stop);
+        if (ctx().interaction) ctx().interaction->tell(windowTitle(), hold_.refusalMessage(), Icon::Stop);
         closeScreen();
     }
 }

@@ -1,4 +1,5 @@
 #include "calc/calcstore.h"
+#include "support/privatemount.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -157,4 +158,31 @@ TEST_F(StoreRun, TheWriteLockHeldElsewhere)
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.error, data::dataInUseMessage());
     EXPECT_EQ(fx(reread(a), "tyme"), "0.000");
+}
+
+TEST(StoreRunOnAFullDisk, TheCalculationSaysTheDiskIsFullAndStoresNothing)
+{
+    testsupport::FullFolder f;
+    if (!f.ok()) GTEST_SKIP() << "no small file system can be mounted here: " << f.error.toStdString();
+    auto add = [&](const char* table, testsupport::Fields fields) {
+        data::Table t(f.db, QString::fromLatin1(table));
+        data::Record r = t.blank();
+        for (const auto& [name, value] : fields) r.set(QString::fromLatin1(name), value);
+        EXPECT_TRUE(t.insert(r)) << table;
+        return r;
+    };
+    add("rodeo", {{"rodnum", 7}, {"rname", "SPRING RODEO"}, {"fstgo", true}, {"fstpoints", "100.00"}, {"evplace", 5},
+                  {"evcount", 10}});
+    add("events", {{"event", "BARREL RACING"}, {"porder", 1}, {"t_or_s", "T"}, {"countaa", true}});
+    add("rider", {{"ridnum", 1}, {"lname", "RIDER"}});
+    const data::Record a = add("scores", {{"scnum", 1}, {"rodnum", 7}, {"rname", "SPRING RODEO"}, {"event", "BARREL RACING"},
+                                          {"ridnum", 1}, {"tyme", "15.000"}});
+    f.fill();
+    const calc::RunResult r = calc::calculate(f.db, {Press{7, "BARREL RACING", calc::First, false}}, 0);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, data::diskFullMessage());
+    f.makeRoom();
+    EXPECT_EQ(data::Table(f.db, "scores").byId(a.id())->fixed("pts").toString(), "0.00");
+    EXPECT_EQ(data::Table(f.db, "ridevent").count(), 0);
+    EXPECT_EQ(f.db.transactionDepth(), 0);
 }

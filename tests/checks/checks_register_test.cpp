@@ -2,7 +2,12 @@
 #include "reports/checks.h"
 #include "support/tempfolder.h"
 
+#include <QFile>
+#include <QHash>
 #include <QProcess>
+#include <QSet>
+#include <QThread>
+#include <random>
 #include <gtest/gtest.h>
 
 using reports::GenerationResult;
@@ -164,7 +169,7 @@ struct Register : testsupport::DataFolder {
     }
 };
 
-TEST(CheckNumbering, TheUnnumberedChecksInStoredOrderArePrintedAndKeptOnlyWhenTheJobReachedThePrinter)
+TEST(CheckNumbering, TheUnnumberedChecksInStoredOrderAreNumberedFirstAndKeepTheirNumbersWhenTheJobFails)
 {
     Register f;
     QStringList printed;
@@ -182,16 +187,87 @@ TEST(CheckNumbering, TheUnnumberedChecksInStoredOrderArePrintedAndKeptOnlyWhenTh
     EXPECT_TRUE(reports::numberAndPrintChecks(f.db, [&](const QList<data::Record>&, QString*) { return asked = true; }).ok);
     EXPECT_FALSE(asked);
 
-    // A job that failed keeps checks and counter as they were.
+    // A job that failed leaves its checks numbered, names them, and the next run gives new numbers only.
     f.add("chkreg", {{"paidto", "E"}});
-    const reports::PrintRun failed = reports::numberAndPrintChecks(f.db, [](const QList<data::Record>&, QString* why) {
+    f.add("chkreg", {{"paidto", "F"}});
+    QString sentTo;
+    const reports::PrintRun failed = reports::numberAndPrintChecks(f.db, [&](const QList<data::Record>& checks, QString* why) {
+        for (const data::Record& c : checks) sentTo += QString::number(c.integer("chknum")) + c.text("paidto");
         *why = "The printer is out of paper.";
         return false;
     });
     EXPECT_FALSE(failed.ok);
-    EXPECT_EQ(failed.error, "The printer is out of paper.");
-    EXPECT_EQ(f.numbers(), "120 141 142 143 0");
-    EXPECT_EQ(reports::lastCheckNumber(f.db), 143);
+    EXPECT_EQ(sentTo, "144E145F");
+    EXPECT_EQ(failed.error, "The printer is out of paper.\nChecks # 144 to 145 keep their numbers but were not printed: "
+                            "void them in the check register and write new checks.");
+    EXPECT_EQ(failed.unprinted.size(), 2);
+    EXPECT_TRUE(failed.printed.isEmpty());
+    EXPECT_EQ(f.numbers(), "120 141 142 143 144 145");
+    EXPECT_EQ(reports::lastCheckNumber(f.db), 145);
+    f.add("chkreg", {{"paidto", "G"}});
+    const reports::PrintRun one = reports::numberAndPrintChecks(f.db, [](const QList<data::Record>&, QString*) { return false; });
+    EXPECT_EQ(one.error, "The checks did not reach the printer.\nCheck # 146 keeps its number but was not printed: void it "
+                         "in the check register and write a new check.");
+    EXPECT_EQ(f.numbers(), "120 141 142 143 144 145 146");
+}
+
+// A printing station killed once its job's pages were out: at the fault point
+// after the job was sent, or at a random moment while the job finishes. Every
+// number on paper is on one check only, the one that holds it in the register.
+TEST(CheckNumbering, AStationKilledWhilePrintingNeverPutsANumberOnPaperTwice)
+{
+    Register f;
+    const QString paper = f.dir.filePath("paper.txt");
+    std::mt19937 random(20110614);
+    int killedAtFault = 0, killedAtRandom = 0;
+    for (int round = 0; round < 20; ++round) {
+        for (int k = 0; k < 3; ++k) f.add("chkreg", {{"paidto", QString("R%1-%2").arg(round).arg(k)}});
+        const bool atFault = round % 2 == 0;
+        QProcess station;
+        station.start(RD_CHECKWORKER, {"paper", f.path(), paper, atFault ? "fault" : "slow"});
+        ASSERT_TRUE(station.waitForStarted());
+        if (!atFault) {
+            while (!station.readAllStandardOutput().contains("sent")) ASSERT_TRUE(station.waitForReadyRead(20000));
+            QThread::usleep(std::uniform_int_distribution<int>(0, 60000)(random));
+            station.kill();
+        }
+        ASSERT_TRUE(station.waitForFinished(20000));
+        if (station.exitStatus() == QProcess::CrashExit) ++(atFault ? killedAtFault : killedAtRandom);
+    }
+    EXPECT_EQ(killedAtFault, 10);
+    RecordProperty("killed_at_random", killedAtRandom);
+
+    // "Print" once more, here.
+    data::Database db;
+    ASSERT_TRUE(db.open(f.path()));
+    f.add("chkreg", {{"paidto", "LAST"}});
+    QFile out(paper);
+    const reports::PrintRun last = reports::numberAndPrintChecks(db, [&](const QList<data::Record>& checks, QString*) {
+        if (!out.open(QIODevice::Append)) return false;
+        for (const data::Record& c : checks) out.write(QByteArray::number(c.integer("chknum")) + ' ' + QByteArray::number(c.id()) + '\n');
+        out.close();
+        return true;
+    });
+    ASSERT_TRUE(last.ok) << last.error.toStdString();
+    EXPECT_FALSE(last.printed.isEmpty());
+
+    QHash<qint64, qint64> holder;  // check id by number, from the register
+    for (const data::Record& r : f.rows("chkreg")) holder.insert(r.integer("chknum"), r.id());
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    QSet<qint64> onPaper;
+    int lines = 0;
+    for (const QByteArray& line : out.readAll().split('\n')) {
+        if (line.isEmpty()) continue;
+        ++lines;
+        const QList<QByteArray> parts = line.split(' ');
+        ASSERT_EQ(parts.size(), 2) << line.toStdString();
+        const qint64 number = parts[0].toLongLong(), id = parts[1].toLongLong();
+        EXPECT_FALSE(onPaper.contains(number)) << "check # " << number << " is on paper twice";
+        onPaper.insert(number);
+        EXPECT_EQ(holder.value(number), id) << "check # " << number << " on paper is not the check holding it";
+    }
+    EXPECT_GE(lines, 61);  // each round printed its three checks before it died, and the last run one
+    EXPECT_EQ(f.count("chkreg", "chknum=0"), 0);
 }
 
 TEST(CheckNumbering, TwoStationsPrintingAtOnceGiveEachNumberOnce)

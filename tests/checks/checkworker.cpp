@@ -1,17 +1,40 @@
-// A second station for the check tests: presses "Print" on a data folder and
-// prints the numbers and payees of the checks its job received, one a line.
+// A second station for the check tests: presses "Print" on a data folder.
+//   print <folder> <ms>: the job takes <ms>, then prints the numbers and payees
+//     of the checks it received, one a line.
+//   paper <folder> <file> <how>: the job's pages go to <file> ("number id" a
+//     line, on disk before the job is sent). <how> "fault": the station dies at
+//     the fault point after the job was sent; "slow": it writes "sent" on
+//     stdout once the pages are out and takes a while longer (to be killed then).
 #include "data/database.h"
+#include "data/faultpoint.h"
 #include "reports/checks.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QThread>
+#include <csignal>
 #include <cstdio>
+#include <exception>
+#include <unistd.h>
+
+namespace {
+
+bool writePaper(const QString& file, const QList<data::Record>& checks)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::Append)) return false;
+    for (const data::Record& c : checks) f.write(QByteArray::number(c.integer("chknum")) + ' ' + QByteArray::number(c.id()) + '\n');
+    f.flush();
+    return ::fsync(f.handle()) == 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList a = app.arguments();
-    if (a.size() < 4 || a[1] != "print") return 64;
+    if (a.size() < 4 || (a[1] != "print" && a[1] != "paper") || (a[1] == "paper" && a.size() < 5)) return 64;
     data::Database::setBusyTimeoutMs(20000);
     data::Database db;
     QString err;
@@ -19,9 +42,27 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(err));
         return 2;
     }
+    if (a[1] == "paper") {
+        const QString how = a[4];
+        if (how == "fault") {
+            // The station dies where the fault point fires: nothing after it runs.
+            std::set_terminate([] { ::raise(SIGKILL); });
+            data::armFaultPoint("checks-sent");
+        }
+        const reports::PrintRun r = reports::numberAndPrintChecks(db, [&](const QList<data::Record>& checks, QString*) {
+            if (!writePaper(a[3], checks)) return false;
+            if (how == "slow") {
+                std::printf("sent\n");
+                std::fflush(stdout);
+                QThread::msleep(40);
+            }
+            return true;
+        });
+        return r.ok ? 0 : 1;
+    }
     const int slowMs = a[3].toInt();
     const reports::PrintRun r = reports::numberAndPrintChecks(db, [&](const QList<data::Record>& checks, QString*) {
-        // The job takes a while, as a printer does, with the write lock held.
+        // The job takes a while, as a printer does.
         QThread::msleep(slowMs);
         for (const data::Record& c : checks)
             std::printf("%lld %s\n", static_cast<long long>(c.integer("chknum")), qPrintable(c.text("paidto")));

@@ -5,6 +5,9 @@
 #include "data/table.h"
 #include "data/tableuse.h"
 #include "data/view.h"
+#include "data/outcome.h"
+#include "data/tablehold.h"
+#include "support/privatemount.h"
 #include "support/tempfolder.h"
 
 #include <QDir>
@@ -281,4 +284,73 @@ TEST(Stations, StartingWhileAnotherStationWritesNeedsNoLock)
     QString err;
     EXPECT_TRUE(second.open(f.path(), &err)) << err.toStdString();
     holder.waitForFinished(20000);
+}
+
+TEST(Stations, OnAReadOnlyFolderSharedHoldsStillKeepWritersOutAndWritesSayReadOnly)
+{
+    DataFolder f;
+    f.add("rider", {{"ridnum", 5}});
+    // A station with write access to the lock files, its lock file opened beforehand.
+    data::TableUse writer(f.path());
+    ASSERT_TRUE(writer.useShared("rider"));
+    writer.release("rider");
+    ASSERT_TRUE(writer.useShared("rider"));
+    f.db.close();
+
+    const testsupport::ReadOnlyFolder readOnly(f.path());
+    RecordProperty("read_only_by", readOnly.how());
+    data::Database db;
+    QString err;
+    ASSERT_TRUE(db.open(f.path(), &err)) << err.toStdString();
+    EXPECT_TRUE(data::folderIsReadOnly(f.path()));
+    data::TableUse use(f.path());
+    EXPECT_TRUE(use.useShared("rider"));
+    EXPECT_FALSE(writer.useExclusive("rider")) << "the read-only station's hold keeps the writer out";
+    EXPECT_EQ(writer.lastRefusal(), data::TableUse::Refusal::InUse);
+    EXPECT_FALSE(use.useExclusive("rider"));
+    EXPECT_EQ(use.lastRefusal(), data::TableUse::Refusal::ReadOnly);
+    EXPECT_EQ(use.lastRefusalMessage(), data::readOnlyMessage());
+    EXPECT_TRUE(use.holdsShared("rider"));
+    // A table without a lock file: nobody holds it, reading goes on, an exclusive hold is refused as read-only.
+    ASSERT_FALSE(QFile::exists(f.path() + "/.locks/rodeo.lock"));
+    const data::TableHold shared(use, "rodeo", data::TableHold::Mode::Shared);
+    EXPECT_FALSE(shared);
+    EXPECT_TRUE(shared.readsWithoutHold());
+    const data::TableHold exclusive(use, "rodeo", data::TableHold::Mode::Exclusive);
+    EXPECT_EQ(exclusive.refusal(), data::TableUse::Refusal::ReadOnly);
+    EXPECT_EQ(exclusive.refusalMessage(), data::readOnlyMessage());
+
+    EXPECT_EQ(data::Table(db, "rider").count(), 1);
+    EXPECT_FALSE(db.exec("UPDATE rider SET lname='X'"));
+    EXPECT_EQ(db.lastError().kind, data::DbError::ReadOnly);
+    EXPECT_EQ(db.lastError().userMessage(), data::readOnlyMessage());
+}
+
+TEST(DiskFull, AWriteThatLacksRoomSaysTheDiskIsFullAndChangesNothing)
+{
+    testsupport::FullFolder f;
+    if (!f.ok()) GTEST_SKIP() << "no small file system can be mounted here: " << f.error.toStdString();
+    data::Table rider(f.db, "rider");
+    data::Record r = rider.blank();
+    r.setInteger("ridnum", 1);
+    r.setText("lname", "ADAMS");
+    ASSERT_TRUE(rider.insert(r));
+    f.fill();
+
+    data::Record more = rider.blank();
+    more.setInteger("ridnum", 2);
+    more.setText("lname", QString(30, 'B'));
+    more.setText("notes", QString(20000, 'x'));
+    EXPECT_FALSE(rider.insert(more));
+    EXPECT_EQ(f.db.lastError().kind, data::DbError::DiskFull);
+    EXPECT_EQ(f.db.lastError().userMessage(), "The disk holding the data folder is full; nothing was stored.");
+    EXPECT_FALSE(f.db.exec("UPDATE sysinfo SET regname=?", {QString(40, 'Z')}));
+    EXPECT_EQ(f.db.lastError().message, data::diskFullMessage());
+    EXPECT_EQ(data::Outcome::fromError(f.db.lastError()).message, data::diskFullMessage());
+    EXPECT_EQ(f.db.transactionDepth(), 0);
+
+    f.makeRoom();
+    EXPECT_EQ(rider.count(), 1);
+    EXPECT_NE(data::Settings(f.db).read()->text("regname"), QString(40, 'Z'));
+    EXPECT_TRUE(rider.insert(more)) << "room again, the same write goes in";
 }

@@ -2,6 +2,7 @@
 #include "data/tableuse.h"
 #include "exchange/maintenance.h"
 #include "exchange_fixture.h"
+#include "support/privatemount.h"
 
 #include <QSqlQuery>
 
@@ -246,4 +247,22 @@ TEST(ExchangeReindex, ATableHeldElsewhereStopsAtItsBox)
         EXPECT_EQ(f.count("aaleaders"), 0);
     }
     EXPECT_TRUE(use.held().isEmpty());
+}
+
+TEST(ExchangeReindex, APackWithoutRoomLeavesTheBoxesDoneAndSaysSo)
+{
+    testsupport::FullFolder f;
+    if (!f.ok()) GTEST_SKIP() << "no small file system can be mounted here: " << f.error.toStdString();
+    data::TableUse use(f.path());
+    ReindexProgress p;
+    p.boxDone = [&](int n) {
+        if (n == 6) f.fill();  // the last box: the pack finds the disk full
+    };
+    const ReindexRun r = runReindex(f.db, use, {2, 6}, p);
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_TRUE(r.packFailed);
+    EXPECT_EQ(r.done, (QList<int>{2, 6}));
+    EXPECT_EQ(r.error, "The indexes are rebuilt; the pack could not run for lack of room on the disk holding the data folder.");
+    EXPECT_EQ(indexKey(f.db, "rodeo_rcity"), QStringList{"rcity"});
+    f.makeRoom();
 }

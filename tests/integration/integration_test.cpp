@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QRadioButton>
 #include <QTabBar>
@@ -21,6 +22,8 @@
 #include "rodeos/screens/fees.h"
 #include "rodeos/screens/payoutpage.h"
 #include "rodeos/screens/rodcopy.h"
+#include "data/tableuse.h"
+#include "support/privatemount.h"
 #include "support/screenfixture.h"
 #include "ui/hotkeys.h"
 #include "ui/listscreen.h"
@@ -804,6 +807,75 @@ TEST_F(Office, AnotherStationsTablesStopTheMemberAndRodeoDeletesUntilItLetsGo)
     });
     EXPECT_TRUE(desk.ia.allUsed());
     EXPECT_TRUE(other.ia.allUsed());
+}
+
+// ---------------------------------------------------------------------------
+// 4. A data folder on a read-only mount can be looked at; nothing is stored.
+
+TEST(ReadOnlyData, TheListsOpenWithTheirRowsAndASaveSaysTheFolderIsReadOnly)
+{
+    for (const bool lockFiles : {true, false}) {
+        SCOPED_TRACE(lockFiles ? "the folder has its lock files" : "the folder has no lock files");
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        data::AppState started;
+        {
+            data::Database db;
+            ASSERT_TRUE(app::startUp(dir.path(), db, started).ok);
+            addRow(db, "rider", {{"ridnum", 5}, {"lname", "ADAMS"}, {"fname", "AMY"}, {"fullname", "ADAMS, AMY"}});
+            addRow(db, "rodeo", {{"rodnum", 3}, {"rname", "SPRING FLING"}});
+            addRow(db, "scores", {{"scnum", 11}, {"ridnum", 5}, {"rodnum", 3}, {"rname", "SPRING FLING"}, {"rider", "ADAMS, AMY"}});
+            ASSERT_TRUE(db.exec("UPDATE sysinfo SET ridnum=5, rodnum=3, scnum=11, ropest='TX', rstate='TX', regnum=7, curryear=2028"));
+            data::TableUse use(dir.path());
+            for (const data::TableDef& t : data::allTables()) {
+                ASSERT_TRUE(use.useShared(t.name)) << s(t.name);
+            }
+        }
+        if (!lockFiles) {
+            ASSERT_TRUE(QDir(dir.filePath(".locks")).removeRecursively());
+        }
+
+        const ReadOnlyFolder readOnly(dir.path());
+        RecordProperty("read_only_by", readOnly.how());
+        data::Database db;
+        data::AppState state;
+        const app::StartupResult r = app::startUp(dir.path(), db, state);
+        ASSERT_TRUE(r.ok) << s(r.error);
+        EXPECT_EQ(r.warnings, QStringList{QStringLiteral("The data folder %1 is read-only: the data can be looked at, but "
+                                                         "nothing can be stored.")
+                                              .arg(QDir::toNativeSeparators(QDir(dir.path()).absolutePath()))});
+        Desk desk(db, state, false);
+        runMainMenu(desk, [&](ui::Screen& menu) {
+            openFrom(desk, menu, "Members", "rider1", [&](ui::Screen& list) {
+                EXPECT_EQ(listed(list, "fullname"), QStringList{"ADAMS, AMY"});
+                openFrom(desk, list, "Add", "rider4", [&](ui::Screen& sc) {
+                    type(child(sc, "fname"), "ben");
+                    type(child(sc, "lname"), "cole");
+                    click(child<ui::OptionGroup>(sc, "morf")->option(0));
+                    type(child(sc, "bday"), "08022012");
+                    type(child(sc, "grade"), "9");
+                    click(child<ui::OptionGroup>(sc, "clss")->option(0));
+                    type(child(sc, "natmemnum"), "12");
+                    focusOn(child(sc, "bcknum"));
+                    desk.ia.answerMessage(ui::Button::Ok, data::readOnlyMessage());
+                    press(sc, "Save");
+                    EXPECT_TRUE(sc.isVisible()) << "the member stays on the screen";
+                    press(sc, "Exit");
+                });
+                press(list, "Exit");
+            });
+            openFrom(desk, menu, "Scores", "scores1", [&](ui::Screen& list) {
+                EXPECT_EQ(listed(list, "rider"), QStringList{"ADAMS, AMY"});
+                press(list, "Exit");
+            });
+            EXPECT_EQ(count(db, "rider"), 1);
+            EXPECT_EQ(counter(db, "ridnum"), 5);
+        });
+        for (const auto& c : desk.ia.calls())
+            EXPECT_FALSE(c.text.contains("in use at another station")) << s(c.kind) << ": " << s(c.text);
+        EXPECT_TRUE(desk.ia.allUsed());
+        db.close();
+    }
 }
 
 }  // namespace

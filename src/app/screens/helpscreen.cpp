@@ -101,8 +101,8 @@ void HelpScreen::load()
     if (!ctx().db) return;
     if (ctx().tables) {
         data::TableHold hold(*ctx().tables, kTable, data::TableHold::Mode::Shared);
-        if (!hold) {
-            if (ctx().interaction) ctx().interaction->tell(kTitle, data::dataInUseMessage(), ui::Icon::Stop);
+        if (!hold && !hold.readsWithoutHold()) {
+            if (ctx().interaction) ctx().interaction->tell(kTitle, hold.refusalMessage(), ui::Icon::Stop);
             closeScreen();
             return;
         }

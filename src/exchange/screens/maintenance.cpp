@@ -154,6 +154,7 @@ void RdxScreen::process()
     ia.bell();
     setStatus(QStringLiteral(" COMPLETE... "));
     showButtons(true);
+    if (r.packFailed) ia.tell(caption(), r.error, ui::Icon::Warning);
     ia.timed(QStringLiteral(" Please wait..."), 2);
     closeScreen();
 }

@@ -129,7 +129,7 @@ void ReportsMenu::changePicture()
     // the one write needs the settings record to itself
     while (use.holdsShared(kSysinfo) && !use.holdsExclusive(kSysinfo)) use.release(kSysinfo);
     if (!use.useExclusive(kSysinfo)) {
-        ia.tell(QStringLiteral("Change Picture"), data::dataInUseMessage(), ui::Icon::Stop);
+        ia.tell(QStringLiteral("Change Picture"), use.lastRefusalMessage(), ui::Icon::Stop);
         ensureSysinfo();
         return;
     }

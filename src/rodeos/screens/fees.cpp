@@ -163,21 +163,21 @@ FeesScreen::~FeesScreen() = default;
 
 void FeesScreen::aboutToRun()
 {
-    bool refused = false;
+    QString refusal;
     if (data::TableUse* use = ctx().tables)
         for (const QString& t : {QStringLiteral("rodeofee"), QStringLiteral("events")}) {
             data::TableHold hold(*use, t, data::TableHold::Mode::Shared);
             if (hold)
                 held_.push_back(std::move(hold));
-            else
-                refused = true;
+            else if (!hold.readsWithoutHold() && refusal.isEmpty())
+                refusal = hold.refusalMessage();
         }
     view_->requery(*ctx().state);
     feeGrid_->refreshAtFirstRow();
     eventGrid_->refreshAtFirstRow();
     ui::Screen::aboutToRun();
-    if (refused) {
-        ctx().interaction->tell(caption(), data::dataInUseMessage(), ui::Icon::Stop);
+    if (!refusal.isEmpty()) {
+        ctx().interaction->tell(caption(), refusal, ui::Icon::Stop);
         QTimer::singleShot(0, this, [this] { closeScreen(); });
     }
 }

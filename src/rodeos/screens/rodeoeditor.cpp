@@ -100,7 +100,7 @@ void RodeoEditor::aboutToRun()
 {
     data::AppState& state = *ctx().state;
     QString refusal;
-    if (!holdTables()) refusal = data::dataInUseMessage();
+    holdTables(&refusal);
     if (refusal.isEmpty()) {
         rstatview_->open(state);
         perfview1_->open(state);
@@ -145,7 +145,7 @@ void RodeoEditor::activated()
 
 void RodeoEditor::closing() { releaseTables(); }
 
-bool RodeoEditor::holdTables()
+bool RodeoEditor::holdTables(QString* refusal)
 {
     data::TableUse* use = ctx().tables;
     if (!use) return true;
@@ -158,10 +158,12 @@ bool RodeoEditor::holdTables()
             held_.erase(it);
         }
         data::TableHold hold(*use, t, data::TableHold::Mode::Shared);
-        if (hold)
+        if (hold) {
             held_.emplace(t, std::move(hold));
-        else
+        } else if (!hold.readsWithoutHold()) {
+            if (ok && refusal) *refusal = hold.refusalMessage();
             ok = false;
+        }
     }
     return ok;
 }

@@ -53,7 +53,7 @@ protected:
     void closing() override;
 
 private:
-    bool holdTables();
+    bool holdTables(QString* refusal = nullptr);
     void releaseTables();
     void pageChanged(int index);
     void copyChangedBy(RodeoPage* page);

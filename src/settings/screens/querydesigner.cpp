@@ -174,7 +174,7 @@ void QueryDesigner::runNow()
         held_.release();
         held_ = data::TableHold(*ctx().tables, s.table, data::TableHold::Mode::Shared);
         if (!held_) {
-            ctx().interaction->tell(QStringLiteral("Query Designer"), data::dataInUseMessage(), ui::Icon::Stop);
+            ctx().interaction->tell(QStringLiteral("Query Designer"), held_.refusalMessage(), ui::Icon::Stop);
             return;
         }
     }

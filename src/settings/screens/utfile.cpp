@@ -103,7 +103,7 @@ SettingsEditor::SettingsEditor(const ui::AppContext& ctx, QWidget* parent)
 
     if (ctx.tables) {
         sysinfo_ = data::TableHold(*ctx.tables, kSysinfo, data::TableHold::Mode::Shared);
-        refused_ = !sysinfo_;
+        refused_ = !sysinfo_ && !sysinfo_.readsWithoutHold();
     }
     load();
 }
@@ -112,7 +112,7 @@ void SettingsEditor::aboutToRun()
 {
     ui::Screen::aboutToRun();
     if (refused_) {
-        ctx().interaction->tell(caption(), data::dataInUseMessage(), ui::Icon::Stop);
+        ctx().interaction->tell(caption(), sysinfo_.refusalMessage(), ui::Icon::Stop);
         closeScreen();
     } else if (passwordLost_) {
         ctx().interaction->tell(caption(), lostPasswordMessage(), ui::Icon::Warning);
