@@ -42,6 +42,16 @@ QMap<QString, QByteArray> tableHashes(data::Database& db)
     return r;
 }
 
+// The tables whose rows differ from `before`.
+QStringList changedTables(const QMap<QString, QByteArray>& before, data::Database& db)
+{
+    QStringList r;
+    const QMap<QString, QByteArray> now = tableHashes(db);
+    for (auto it = now.begin(); it != now.end(); ++it)
+        if (before.value(it.key()) != it.value()) r << it.key();
+    return r;
+}
+
 // What an entry save does with its numbers: takes the pair inside its own
 // transaction and stores the entry with them. Returns the entry number, 0 when refused.
 qint64 saveEntry(Folder& f, qint64 rodnum)
@@ -120,7 +130,7 @@ TEST(ExchangeDamaged, RodeoFilesWithNumbersThatWouldStopTheSeasonAreRefused)
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.error.contains(QString::fromLatin1(c.says))) << r.error.toStdString();
         EXPECT_TRUE(r.error.endsWith("Nothing was imported.")) << r.error.toStdString();
-        EXPECT_EQ(tableHashes(live.db), before);
+        EXPECT_EQ(changedTables(before, live.db), QStringList());
     }
     EXPECT_TRUE(use.held().isEmpty());
     EXPECT_EQ(saveEntry(live, 12), 125);
@@ -206,7 +216,7 @@ TEST(ExchangeDamaged, ArchivesWithValuesTheirColumnsCannotHoldChangeNothing)
         const RestoreResult r = restoreArchive(live.db, use, bad, kNov9);
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.error.contains(QString::fromLatin1(c.says))) << r.error.toStdString();
-        EXPECT_EQ(tableHashes(live.db), before);
+        EXPECT_EQ(changedTables(before, live.db), QStringList());
         EXPECT_TRUE(QDir(live.zips()).entryList(QDir::Files).isEmpty());  // no PRE archive either
         EXPECT_TRUE(restoreLeftovers(live.path()).isEmpty());
     }
