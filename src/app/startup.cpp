@@ -25,6 +25,10 @@ StartupResult startUp(const QString& folder, data::Database& db, data::AppState&
         r.warnings << QStringLiteral("The association's settings record was missing and has been made again; its number "
                                      "counters continue after the highest numbers in use. Please enter the settings "
                                      "again (Utilities, Association Info.).");
+    if (db.settingsMerged())
+        r.warnings << QStringLiteral("The association's settings record was found more than once; the first one is kept, "
+                                     "its number counters continue after the highest numbers in use, and the others "
+                                     "were removed. Please check the settings (Utilities, Association Info.).");
     // On a read-only folder nothing can be delivered or made: that is said once.
     const bool readOnly = data::folderIsReadOnly(folder);
     const QStringList missing = readOnly ? QStringList() : data::deliverFiles(folder);

@@ -261,6 +261,7 @@ bool Database::open(const QString& folder, QString* error)
     const QString file = path();
     createdNow_ = !QFile::exists(file);
     settingsRemade_ = false;
+    settingsMerged_ = false;
     auto fail = [&](const QString& msg) {
         if (error) *error = msg;
         close();
@@ -479,7 +480,7 @@ bool Database::schemaCurrent()
                                        "(SELECT user_version FROM pragma_user_version), (SELECT count(*) FROM sysinfo)"),
                         {}, &ok);
     if (!ok || !v.next()) return false;
-    const bool current = v.value(0).toInt() == kApplicationId && v.value(1).toInt() >= kSchemaVersion && v.value(2).toInt() > 0;
+    const bool current = v.value(0).toInt() == kApplicationId && v.value(1).toInt() >= kSchemaVersion && v.value(2).toInt() == 1;
     v.finish();
     return current && !helpTopicsMissing(*this);
 }
@@ -503,9 +504,14 @@ bool Database::ensureSchema()
         // A settings table left without its row gets the delivered one back.
         bool ok = false;
         QSqlQuery q = query(QStringLiteral("SELECT count(*) FROM sysinfo"), {}, &ok);
-        const bool empty = ok && q.next() && q.value(0).toInt() == 0;
+        const int rows = ok && q.next() ? q.value(0).toInt() : -1;
         q.finish();
-        if (empty && !createdNow_) {
+        if (rows < 0) return false;
+        const bool empty = rows == 0;
+        if (rows > 1) {
+            if (!mergeSettingsRows()) return false;
+            settingsMerged_ = true;
+        } else if (empty && !createdNow_) {
             if (!deliverRows(*sys) || !raiseCountersToRowsHeld()) return false;
             settingsRemade_ = true;
         } else if (empty && !deliverRows(*sys)) {
@@ -568,6 +574,17 @@ bool Database::giveIdsNeverReused()
             if (!exec(sql)) return false;
     }
     return true;
+}
+
+bool Database::mergeSettingsRows()
+{
+    // The first row stays; it takes the highest counters of every row, so that
+    // no number any of them issued is issued again.
+    QStringList sets;
+    for (const QString counter : {"ridnum", "rodnum", "scnum", "cnum", "stnum", "rodfee"})
+        sets << QStringLiteral("%1=(SELECT max(%1) FROM sysinfo)").arg(quoteName(counter));
+    return exec(QStringLiteral("UPDATE sysinfo SET %1 WHERE id=(SELECT min(id) FROM sysinfo)").arg(sets.join(", "))) &&
+           exec(QStringLiteral("DELETE FROM sysinfo WHERE id<>(SELECT min(id) FROM sysinfo)")) && raiseCountersToRowsHeld();
 }
 
 bool Database::raiseCountersToRowsHeld()

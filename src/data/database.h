@@ -75,6 +75,10 @@ public:
     // The settings row was missing and was made again at this open (counters at
     // the highest numbers the tables hold); the settings must be entered again.
     bool settingsRemade() const { return settingsRemade_; }
+    // The settings table held more than one row at this open: the first row was
+    // kept with its counters raised to the highest of every row and table, and
+    // the others were deleted.
+    bool settingsMerged() const { return settingsMerged_; }
     QString folder() const { return folder_; }
     QString path() const;
     QSqlDatabase& sql() { return db_; }
@@ -103,12 +107,15 @@ public:
     // Drops and recreates the named index tags of a table.
     bool reindex(const TableDef& def);
     bool vacuum();
+    // Raises each counter of the settings row to the highest number the other
+    // tables hold, so that it never issues a number some row already has.
+    bool raiseCountersToRowsHeld();
 
 private:
     DbError errorFrom(const QSqlError& e, const QString& sql) const;
     int systemErrno() const;  // of the last failed call on this connection
     bool deliverRows(const TableDef& def);
-    bool raiseCountersToRowsHeld();
+    bool mergeSettingsRows();
     bool giveIdsNeverReused();
 
     QSqlDatabase db_;
@@ -116,6 +123,7 @@ private:
     QString folder_;
     bool createdNow_ = false;
     bool settingsRemade_ = false;
+    bool settingsMerged_ = false;
     int depth_ = 0;
     DbError lastError_;
 };

@@ -5,6 +5,7 @@
 #include "data/tabledef.h"
 #include "data/tablehold.h"
 #include "data/tempfile.h"
+#include "data/textclean.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -419,7 +420,7 @@ CheckedArchive checkArchive(const QString& archivePath, const QString& workFolde
             if (got == 0) break;
             total += got;
             if (total > limit) {
-                *why = QStringLiteral("it is larger than any backup can be");
+                *why = QStringLiteral("it holds more than its archive declares");
                 ok = false;
                 break;
             }
@@ -435,7 +436,7 @@ CheckedArchive checkArchive(const QString& archivePath, const QString& workFolde
 
     QByteArray json;
     QString why;
-    if (!readEntry(manifestAt, kMaxManifestBytes, [&](const char* p, qint64 k) {
+    if (!readEntry(manifestAt, manifestSize, [&](const char* p, qint64 k) {
             json.append(p, k);
             return true;
         }, &why))
@@ -443,6 +444,8 @@ CheckedArchive checkArchive(const QString& archivePath, const QString& workFolde
     const auto manifest = ArchiveManifest::fromJson(json, &why);
     if (!manifest) return refuse(why);
     r.manifest = *manifest;
+    if (r.manifest.bytes > maxDataBytes) return refuse(QStringLiteral("it is larger than any backup can be"));
+    if (r.manifest.bytes != dataSize) return refuse(QStringLiteral("its manifest does not match its data file"));
 
     r.dir_ = std::make_unique<QTemporaryDir>(QDir(workFolder).filePath(QStringLiteral(".restore-XXXXXX")));
     if (!r.dir_->isValid()) return refuse(QStringLiteral("no room to unpack it (%1)").arg(r.dir_->errorString()));
@@ -452,7 +455,9 @@ CheckedArchive checkArchive(const QString& archivePath, const QString& workFolde
         if (!f.open(QIODevice::WriteOnly)) return refuse(QStringLiteral("no room to unpack it (%1)").arg(f.errorString()));
         QCryptographicHash h(QCryptographicHash::Sha256);
         qint64 written = 0;
-        const bool ok = readEntry(dataAt, maxDataBytes, [&](const char* p, qint64 k) {
+        // An entry can inflate to far more than it declares: nothing past the
+        // declared size is written.
+        const bool ok = readEntry(dataAt, dataSize, [&](const char* p, qint64 k) {
             h.addData(QByteArrayView(p, k));
             written += k;
             return f.write(p, k) == k;
@@ -495,6 +500,9 @@ CheckedArchive checkArchive(const QString& archivePath, const QString& workFolde
     miscounted << QStringList(listed.begin(), listed.end());
     if (!miscounted.isEmpty())
         return refuse(QStringLiteral("its data file does not hold what its manifest lists (%1)").arg(miscounted.join(", ")));
+    const qint64 settingsRows = r.manifest.rowsOf(QStringLiteral("sysinfo"));
+    if (settingsRows >= 0 && settingsRows != 1)
+        return refuse(QStringLiteral("its settings table holds %1 rows instead of one").arg(settingsRows));
     r.ok = true;
     return r;
 }
@@ -517,7 +525,116 @@ QList<CounterColumn> counterColumns()
     return r;
 }
 
+// The SQL condition that holds for a value its field cannot hold.
+QString misfitCondition(const data::FieldDef& f)
+{
+    const QString c = data::quoteName(f.name);
+    switch (f.kind) {
+    case data::FieldKind::Number: {
+        if (f.width >= 19) return QStringLiteral("typeof(%1)<>'integer'").arg(c);
+        qint64 limit = 1;
+        for (int i = 0; i < f.width; ++i) limit *= 10;
+        return QStringLiteral("typeof(%1)<>'integer' OR %1>=%2 OR %1<=-%2").arg(c).arg(limit);
+    }
+    case data::FieldKind::Logical: return QStringLiteral("typeof(%1)<>'integer' OR %1 NOT IN (0, 1)").arg(c);
+    case data::FieldKind::Real: return QStringLiteral("typeof(%1) NOT IN ('real', 'integer')").arg(c);
+    case data::FieldKind::Date:
+        // date() takes 02-30 as it is; the modifier makes it 03-01.
+        return QStringLiteral("typeof(%1)<>'text' OR (%1<>'' AND date(%1, '+0 days') IS NOT %1)").arg(c);
+    case data::FieldKind::Text:
+    case data::FieldKind::Memo: break;
+    }
+    return QStringLiteral("typeof(%1)<>'text'").arg(c);
+}
+
+// The first value of the extracted tables that its column cannot hold, as the
+// sentence that refuses the archive; empty when every value fits.
+QString firstMisfit(RawDb& copy, const QList<ArchiveTable>& tables, QString* dbError)
+{
+    for (const ArchiveTable& t : tables) {
+        const data::TableDef* def = data::findTable(t.name);
+        QStringList any;
+        for (const data::FieldDef& f : def->fields) any << QStringLiteral("(%1)").arg(misfitCondition(f));
+        if (any.isEmpty()) continue;
+        const QString table = data::quoteName(t.name);
+        const auto id = copy.scalar(QStringLiteral("SELECT coalesce((SELECT id FROM %1 WHERE %2 ORDER BY id LIMIT 1), 0)")
+                                        .arg(table, any.join(QStringLiteral(" OR "))));
+        if (!id) {
+            *dbError = copy.error();
+            return {};
+        }
+        if (id->toLongLong() == 0) continue;
+        const auto row = copy.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE id<=%2").arg(table, *id));
+        for (const data::FieldDef& f : def->fields) {
+            const auto bad = copy.scalar(
+                QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE id=%2 AND (%3))").arg(table, *id, misfitCondition(f)));
+            if (bad && *bad == QLatin1String("1"))
+                return QStringLiteral("row %1 of the table %2 holds a value that does not fit the column %3")
+                    .arg(row.value_or(*id), t.name, f.name);
+        }
+    }
+    return {};
+}
+
+// Blanks the control characters in the text of the restored tables (names typed
+// before they were refused at entry); returns "table.column" of each changed column.
+std::optional<QStringList> blankControlCharacters(data::Database& db, const QList<ArchiveTable>& tables)
+{
+    QStringList changed;
+    for (const ArchiveTable& t : tables) {
+        const data::TableDef* def = data::findTable(t.name);
+        QList<const data::FieldDef*> texts;
+        QStringList cols{QStringLiteral("id")}, suspect;
+        for (const data::FieldDef& f : def->fields) {
+            if (f.kind != data::FieldKind::Text && f.kind != data::FieldKind::Memo) continue;
+            texts << &f;
+            const QString c = data::quoteName(f.name);
+            cols << c;
+            // Anything outside printable ASCII is looked at closely; GLOB stops at a NUL.
+            suspect << QStringLiteral("%1 GLOB '*[^ -~]*' OR instr(%1, char(0))>0").arg(c);
+        }
+        if (texts.isEmpty()) continue;
+        bool ok = false;
+        QSqlQuery q = db.query(QStringLiteral("SELECT %1 FROM main.%2 WHERE %3")
+                                   .arg(cols.join(QStringLiteral(", ")), data::quoteName(t.name), suspect.join(QStringLiteral(" OR "))),
+                               {}, &ok);
+        if (!ok) return std::nullopt;
+        QList<QPair<qint64, QList<QPair<int, QString>>>> fixes;
+        while (q.next()) {
+            QList<QPair<int, QString>> row;
+            for (int i = 0; i < texts.size(); ++i) {
+                const bool memo = texts[i]->kind == data::FieldKind::Memo;
+                const QString v = q.value(i + 1).toString();
+                if (!data::hasControlCharacter(v, memo)) continue;
+                const QString blanked = data::blankControlCharacters(v, memo);
+                row.append({i, memo ? blanked : data::Record::normalise(*texts[i], blanked).toString()});
+            }
+            if (!row.isEmpty()) fixes.append({q.value(0).toLongLong(), row});
+        }
+        q.finish();
+        QSet<int> columns;
+        for (const auto& [id, row] : fixes) {
+            for (const auto& [i, value] : row) {
+                if (!db.exec(QStringLiteral("UPDATE main.%1 SET %2=? WHERE id=?").arg(data::quoteName(t.name), data::quoteName(texts[i]->name)),
+                             {value, id}))
+                    return std::nullopt;
+                columns.insert(i);
+            }
+        }
+        for (int i = 0; i < texts.size(); ++i)
+            if (columns.contains(i)) changed << t.name + QLatin1Char('.') + texts[i]->name;
+    }
+    return changed;
+}
+
 }  // namespace
+
+QString RestoreResult::notice() const
+{
+    if (blankedColumns.isEmpty()) return {};
+    return QStringLiteral("Control characters in these columns were restored as blanks: %1.")
+        .arg(blankedColumns.join(QStringLiteral(", ")));
+}
 
 RestoreResult restoreArchive(data::Database& db, data::TableUse& use, const QString& archivePath,
                              const QDateTime& when, qint64 maxDataBytes)
@@ -545,11 +662,22 @@ RestoreResult restoreArchive(data::Database& db, data::TableUse& use, const QStr
     r.manifest = archive.manifest;
 
     // An archive of an older build gains the columns and tables of this one.
+    const QString shown = QDir::toNativeSeparators(archivePath);
     {
         data::Database copy;
         QString err;
         if (!copy.open(archive.folder(), &err))
-            return fail(QStringLiteral("The file %1 cannot be restored: %2").arg(QDir::toNativeSeparators(archivePath), err));
+            return fail(QStringLiteral("The file %1 cannot be restored: %2").arg(shown, err));
+    }
+    // Every value must fit its column before any live row changes.
+    {
+        RawDb copy;
+        QString err;
+        if (!copy.open(archive.dataPath(), true))
+            return fail(QStringLiteral("The file %1 cannot be restored: %2.").arg(shown, copy.error()));
+        const QString misfit = firstMisfit(copy, r.manifest.tables, &err);
+        if (!err.isEmpty()) return fail(QStringLiteral("The file %1 cannot be restored: its data file cannot be read (%2).").arg(shown, err));
+        if (!misfit.isEmpty()) return fail(QStringLiteral("The file %1 cannot be restored: %2.").arg(shown, misfit));
     }
 
     QStringList everyTable;
@@ -603,6 +731,11 @@ RestoreResult restoreArchive(data::Database& db, data::TableUse& use, const QStr
                      {live}))
             return dbFail();
     }
+    // An archive's counters may lie below its own rows.
+    if (!db.raiseCountersToRowsHeld()) return dbFail();
+    const auto blanked = blankControlCharacters(db, r.manifest.tables);
+    if (!blanked) return dbFail();
+    r.blankedColumns = *blanked;
     if (r.manifest.rowsOf(QStringLiteral("sysinfo")) >= 0) {
         bool ok = false;
         QSqlQuery q = db.query(QStringLiteral("SELECT ftppass FROM sysinfo LIMIT 1"), {}, &ok);

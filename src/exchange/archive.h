@@ -109,13 +109,19 @@ struct RestoreResult {
     QString error;
     QString preRestorePath;  // the archive taken right before
     ArchiveManifest manifest;
+    // "table.column" of each column whose control characters were restored as blanks.
+    QStringList blankedColumns;
+    // What the user is told beside the success; empty when nothing was changed.
+    QString notice() const;
 };
 
 // Restores an archive into the open database: checked first, an older schema
 // brought up to date in the extracted copy, every table taken exclusive, a full
 // PRE archive written, then exactly the manifest's tables replaced in one
-// transaction. Counters keep the higher of the live and the archived value; an
-// archived FTP password this folder's key cannot open leaves the live one.
+// transaction. Counters keep the higher of the live and the archived value and
+// rise to the highest number held; an archived FTP password this folder's key
+// cannot open leaves the live one. A value its column cannot hold refuses the
+// archive; control characters in text are restored as blanks.
 RestoreResult restoreArchive(data::Database& db, data::TableUse& use, const QString& archivePath,
                              const QDateTime& when, qint64 maxDataBytes = kDefaultMaxDataBytes);
 

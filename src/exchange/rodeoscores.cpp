@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 
@@ -18,6 +19,52 @@ namespace exchange {
 namespace {
 
 const QString kScores = QStringLiteral("scores");
+
+// Entry and confirmation numbers a file may carry: 9999999 stands for no entry.
+constexpr qint64 kLowestNumber = 1;
+constexpr qint64 kHighestNumber = 9999998;
+
+// Money, times, scores, points and places: never below zero.
+const QStringList& nonNegativeFields()
+{
+    static const QStringList fields = [] {
+        QStringList r;
+        for (const char* stem : {"score", "tyme", "pts", "aapts", "payout", "estand"})
+            for (const char* go : {"", "1", "2", "avg"}) r << QString::fromLatin1(stem) + QString::fromLatin1(go);
+        r << QStringLiteral("paytot") << QStringLiteral("spts") << QStringLiteral("ptsbonus") << QStringLiteral("totdue")
+          << QStringLiteral("amtpaid");
+        return r;
+    }();
+    return fields;
+}
+
+// The first fault of the file's rows on their own, as a sentence; empty when none.
+QString rowFault(const QList<data::OwnTableRow>& rows)
+{
+    QHash<qint64, int> scnumRow, cnumRow;
+    for (int i = 0; i < rows.size(); ++i) {
+        const data::Record& rec = rows[i].record;
+        const int row = i + 1;
+        for (const auto& [field, seen] : {std::pair{QStringLiteral("scnum"), &scnumRow}, std::pair{QStringLiteral("cnum"), &cnumRow}}) {
+            const qint64 n = rec.integer(field);
+            if (n < kLowestNumber || n > kHighestNumber)
+                return QStringLiteral("row %1 holds %2 in the field %3, which must lie between %4 and %5")
+                    .arg(row)
+                    .arg(n)
+                    .arg(field)
+                    .arg(kLowestNumber)
+                    .arg(kHighestNumber);
+            const auto earlier = seen->constFind(n);
+            if (earlier != seen->constEnd())
+                return QStringLiteral("row %1 holds %2 in the field %3, as row %4 does").arg(row).arg(n).arg(field).arg(*earlier);
+            seen->insert(n, row);
+        }
+        for (const QString& field : nonNegativeFields())
+            if (rec.integer(field) < 0)
+                return QStringLiteral("row %1 holds a value below zero in the field %2").arg(row).arg(field);
+    }
+    return {};
+}
 
 QString numbers(QList<qint64> list)
 {
@@ -95,30 +142,56 @@ RodeoScoresImport importRodeoScores(data::Database& db, data::TableUse& use, con
                                    "Nothing was imported.")
                         .arg(QDir::toNativeSeparators(path), numbers(rodeos)));
 
+    const QString fault = rowFault(file.rows);
+    if (!fault.isEmpty())
+        return fail(QStringLiteral("The file %1 cannot be imported: %2. Nothing was imported.")
+                        .arg(QDir::toNativeSeparators(path), fault));
+
     const data::TableHold hold(use, kScores, data::TableHold::Mode::Exclusive);
     if (!hold) return fail(hold.refusalMessage(), hold.refusedInUse());
 
     data::Transaction tx(db);
     if (!tx.ok()) return dbFail();
 
-    // Entry numbers another rodeo already holds would give two entries one number.
-    QSet<qint64> incoming;
+    // Numbers another rodeo's entry already holds would give two entries one number.
+    QHash<qint64, int> scnumRow, cnumRow;
     qint64 topScnum = 0, topCnum = 0;
-    for (const data::OwnTableRow& row : file.rows) {
-        incoming.insert(row.record.integer(QStringLiteral("scnum")));
-        topScnum = std::max(topScnum, row.record.integer(QStringLiteral("scnum")));
-        topCnum = std::max(topCnum, row.record.integer(QStringLiteral("cnum")));
+    for (int i = 0; i < file.rows.size(); ++i) {
+        const data::Record& rec = file.rows[i].record;
+        scnumRow.insert(rec.integer(QStringLiteral("scnum")), i + 1);
+        cnumRow.insert(rec.integer(QStringLiteral("cnum")), i + 1);
+        topScnum = std::max(topScnum, rec.integer(QStringLiteral("scnum")));
+        topCnum = std::max(topCnum, rec.integer(QStringLiteral("cnum")));
     }
     bool ok = false;
-    QSqlQuery others = db.query(QStringLiteral("SELECT scnum FROM scores WHERE rodnum<>?"), {r.rodnum}, &ok);
+    QSqlQuery others = db.query(QStringLiteral("SELECT scnum, cnum, rodnum FROM scores WHERE rodnum<>?"), {r.rodnum}, &ok);
     if (!ok) return dbFail();
     QList<qint64> clash;
-    while (others.next())
-        if (incoming.contains(others.value(0).toLongLong())) clash << others.value(0).toLongLong();
+    struct FirstClash {
+        int row = 0;
+        qint64 number = 0, rodnum = 0;
+        QString field;
+    } first;
+    auto note = [&](const QHash<qint64, int>& rows, const QString& field, qint64 n, qint64 rodnum) {
+        const auto it = rows.constFind(n);
+        if (it == rows.constEnd()) return;
+        clash << n;
+        if (first.row == 0 || *it < first.row) first = {*it, n, rodnum, field};
+    };
+    while (others.next()) {
+        const qint64 rodnum = others.value(2).toLongLong();
+        note(scnumRow, QStringLiteral("scnum"), others.value(0).toLongLong(), rodnum);
+        note(cnumRow, QStringLiteral("cnum"), others.value(1).toLongLong(), rodnum);
+    }
     others.finish();
     if (!clash.isEmpty())
-        return fail(QStringLiteral("The file %1 holds entry numbers that other rodeos already use (%2). Nothing was imported.")
-                        .arg(QDir::toNativeSeparators(path), numbers(clash)));
+        return fail(QStringLiteral("The file %1 holds numbers that other rodeos' entries already hold (%2): row %3 holds %4 "
+                                   "in the field %5, as an entry of rodeo %6 does. Nothing was imported.")
+                        .arg(QDir::toNativeSeparators(path), numbers(clash))
+                        .arg(first.row)
+                        .arg(first.number)
+                        .arg(first.field)
+                        .arg(first.rodnum));
 
     data::Table scores(db, kScores);
     if (!scores.removeWhere(QStringLiteral("rodnum=?"), {r.rodnum})) return dbFail();

@@ -32,8 +32,10 @@ struct RodeoScoresImport {
 
 // Replaces the entries of the file's rodeo with the file's rows, in one
 // transaction under an exclusive hold of `scores`. A file whose rows belong to
-// more than one rodeo, or that carries an entry number another rodeo already
-// uses, is refused whole. The entry counters rise to the highest numbers taken.
+// more than one rodeo, that carries an entry or confirmation number outside
+// 1..9999998, twice, or held by another rodeo's entry, or money, times, scores,
+// points or places below zero, is refused whole. The entry counters rise to the
+// highest numbers taken.
 RodeoScoresImport importRodeoScores(data::Database& db, data::TableUse& use, const QString& path);
 
 }  // namespace exchange

@@ -275,6 +275,44 @@ TEST(Stations, RemadeSettingsRowContinuesAfterTheHighestNumbersHeld)
     EXPECT_EQ(s.read()->integer("curryear"), 2027);  // the delivered values otherwise
 }
 
+TEST(Stations, SecondSettingsRowIsMergedIntoTheFirstOnce)
+{
+    DataFolder f;
+    for (int n = 1; n <= 30; ++n) f.add("rider", {{"ridnum", n}});
+    f.add("scores", {{"scnum", 428}, {"cnum", 600}, {"rodnum", 2}});
+    f.setCounter("scnum", 10);
+    f.setCounter("cnum", 10);
+    f.setCounter("ridnum", 5);
+    f.setCounter("rodnum", 3);
+    ASSERT_TRUE(f.db.exec("UPDATE sysinfo SET regname='FIRST'"));
+    const qint64 firstId = f.rows("sysinfo").first().id();
+    // A second row, ahead in rodeo numbers and behind in the rest.
+    ASSERT_TRUE(f.db.exec("INSERT INTO sysinfo (regname, rodnum, stnum, rodfee) VALUES ('SECOND', 40, 7, 9)"));
+    f.db.close();
+
+    const WorkerRun started = worker({"start", f.path()});
+    EXPECT_EQ(started.code, 0) << started.err.toStdString();
+    EXPECT_EQ(started.out.count("found more than once"), 1) << started.out.toStdString();
+    const WorkerRun again = worker({"start", f.path()});
+    EXPECT_EQ(again.code, 0);
+    EXPECT_FALSE(again.out.contains("found more than once")) << again.out.toStdString();
+
+    ASSERT_TRUE(f.db.open(f.path()));
+    EXPECT_FALSE(f.db.settingsMerged());
+    const QList<data::Record> left = f.rows("sysinfo");
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(left.first().id(), firstId);
+    EXPECT_EQ(left.first().text("regname"), "FIRST");
+    data::Settings s(f.db);
+    EXPECT_EQ(s.nextnum(data::Counter::ridnum).value, 31);
+    EXPECT_EQ(s.nextnum(data::Counter::rodnum).value, 41);
+    EXPECT_EQ(s.nextnum(data::Counter::stnum).value, 8);
+    EXPECT_EQ(s.nextnum(data::Counter::rodfee).value, 10);
+    const auto pair = s.nextnumPair();
+    EXPECT_EQ(pair.value, 429);
+    EXPECT_EQ(pair.second, 601);
+}
+
 TEST(Stations, KeyOthersCanReadIsMadePrivateAndAFirstStationsKeyIsKept)
 {
     DataFolder f;

@@ -288,3 +288,31 @@ TEST(ExScreensRestore, NoZipsFolderStopsFileLocationWithAMessage)
         EXPECT_TRUE(d.ia.callsOf("openFile").isEmpty());
     });
 }
+
+TEST(ExScreensRestore, ControlCharactersBlankedByTheRestoreAreNamed)
+{
+    extest::Folder other;
+    other.addRows("rider", 1, [](int) { return QVariantMap{{"fname", "ANN"}}; });
+    const exchange::ArchiveResult dt =
+        exchange::writeBackup(other.db, exchange::ArchiveKind::Full, QDateTime(QDate(2011, 2, 3), QTime(8, 0)));
+    ASSERT_TRUE(dt.ok);
+    QTemporaryDir crafted;
+    const QString odd = crafted.filePath("DT020311.ZIP");
+    extest::craftArchive(dt.path, odd, "sql:UPDATE rider SET fname='A'||char(27)||'NN'");
+
+    Desk d;
+    d.run("restfile", [&](ui::Screen& s) {
+        auto& screen = as<exchange::RestFileScreen>(s);
+        choose(screen.options(), 0);
+        d.ia.answerOpenFile({ui::FileAnswer::Chosen, odd});
+        click(screen.button("File Location"));
+        d.ia.clearCalls();
+        d.ia.answerMessage(ui::Button::Ok, "rider.fname");
+        click(screen.button("Unzip Files"));
+        EXPECT_EQ(d.seen(), (QStringList{"message:Restore Files From Backup|Control characters in these columns were "
+                                         "restored as blanks: rider.fname.",
+                                         "!timed:Expansion of Files Complete...|2s"}));
+        EXPECT_EQ(d.rows("rider").first().text("fname"), "A NN");
+        s.close();
+    });
+}

@@ -380,6 +380,7 @@ void RestFileScreen::unzip()
         return;
     }
     if (const auto sysinfo = data::Settings(*ctx().db).read()) ctx().state->loadSettingsCopies(*sysinfo);
+    if (!r.notice().isEmpty()) ia.tell(caption(), r.notice(), ui::Icon::Information);
     ia.timed(QStringLiteral("Expansion of Files Complete..."), 2, true);
 }
 
