@@ -2,6 +2,7 @@
 #include "app/startup.h"
 #include "data/appstate.h"
 #include "data/database.h"
+#include "data/faultpoint.h"
 #include "data/owntable.h"
 #include "data/settings.h"
 #include "data/table.h"
@@ -73,6 +74,8 @@ int main(int argc, char** argv)
     }
     if (cmd == "start") {
         // The program's start on a folder: refused folders end the run with exit code 2.
+        // A fault point named in a[3] ends the process where it is reached, as kill -9 would.
+        if (a.size() > 3) data::armFaultPoint(a[3], data::FaultEffect::EndProcess);
         data::Database db;
         data::AppState state;
         const app::StartupResult r = app::startUp(folder, db, state);
