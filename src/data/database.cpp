@@ -78,7 +78,8 @@ QString DbError::userMessage() const
     case None:
     case Failed:
     case Limit:
-    case Stale: break;
+    case Stale:
+    case Refused: break;
     }
     return message.isEmpty() ? QStringLiteral("The data could not be read or stored.") : message;
 }
