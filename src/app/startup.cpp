@@ -18,9 +18,12 @@ StartupResult startUp(const QString& folder, data::Database& db, data::AppState&
         r.error = err;
         return r;
     }
-    // Exports and archives that a station died writing (their writers hold a lock on them).
-    for (const QString& sub : {QString(), QStringLiteral("export"), QStringLiteral("zips")})
-        data::removeStaleTemporaries(sub.isEmpty() ? folder : QDir(folder).filePath(sub));
+    // Exports, archives and restores that a station died writing (their writers hold a lock on them).
+    for (const QString& sub : {QString(), QStringLiteral("export"), QStringLiteral("zips")}) {
+        const QString in = sub.isEmpty() ? folder : QDir(folder).filePath(sub);
+        data::removeStaleTemporaries(in);
+        if (sub != QLatin1String("export")) data::removeStaleWorkFolders(in);
+    }
     if (db.settingsRemade())
         r.warnings << QStringLiteral("The association's settings record was missing and has been made again; its number "
                                      "counters continue after the highest numbers in use. Please enter the settings "

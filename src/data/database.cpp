@@ -95,7 +95,8 @@ QString DbError::userMessage() const
     case None:
     case Failed:
     case Limit:
-    case Stale: break;
+    case Stale:
+    case Refused: break;
     }
     return message.isEmpty() ? QStringLiteral("The data could not be read or stored.") : message;
 }
@@ -184,6 +185,29 @@ bool readHeaderSteady(const QString& file, QByteArray* head, qint64* size)
     return true;
 }
 
+// Whether the journal beside an empty data file describes an empty database: the
+// one a first start writes before its first commit reaches the file. It is one
+// header (its magic and record count still zero until the journal is synced)
+// recording no page and an original size of 0, so playing it leaves the file empty.
+bool journalOfEmptyDatabase(const QString& journal)
+{
+    QFile f(journal);
+    constexpr qint64 kLargestSector = 65536;
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 28 || f.size() > kLargestSector) return false;
+    const QByteArray j = f.readAll();
+    if (j.size() != f.size()) return false;
+    static const QByteArray magic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    const bool synced = j.left(8) == magic;
+    if (!synced && j.left(8) != QByteArray(8, '\0')) return false;
+    const quint32 records = be32(j, 8), originalPages = be32(j, 16), sector = be32(j, 20), page = be32(j, 24);
+    auto powerOfTwo = [](quint32 v) { return v >= 512 && v <= kLargestSector && (v & (v - 1)) == 0; };
+    if (records != 0 || originalPages != 0 || !powerOfTwo(sector) || !powerOfTwo(page) || j.size() > qint64(sector))
+        return false;
+    for (qsizetype i = 28; i < j.size(); ++i)
+        if (j[i] != '\0') return false;
+    return true;
+}
+
 }  // namespace
 
 QString Database::notOursMessage(const QString& file)
@@ -213,10 +237,12 @@ bool Database::checkHeader(const QString& file, QString* why)
         *why = QStringLiteral("The data file %1 cannot be read.").arg(file);
         return false;
     }
-    const bool hotJournal = QFileInfo(file + QStringLiteral("-journal")).size() > 0;
+    const QString journal = file + QStringLiteral("-journal");
+    const bool hotJournal = QFileInfo(journal).size() > 0;
     if (size == 0) {
-        // SQLite would play a journal left beside an empty file into it.
-        if (!hotJournal) return true;
+        // SQLite would play a journal left beside an empty file into it: only one that
+        // leaves the file empty (a first start that ended before its commit) is harmless.
+        if (!hotJournal || journalOfEmptyDatabase(journal)) return true;
         *why = notOursMessage(file);
         return false;
     }
@@ -499,6 +525,8 @@ bool Database::ensureSchema()
     if (have < 2 && !giveIdsNeverReused()) return false;
     for (const auto& def : allTables())
         if (!ensureTable(def)) return false;
+    // A first start has written its journal by now; the file itself is still empty.
+    if (createdNow_) faultPoint("first-start-journal");
     if (!addMissingHelpTopics(*this)) return false;
     if (const TableDef* sys = findTable(QStringLiteral("sysinfo"))) {
         // A settings table left without its row gets the delivered one back.

@@ -13,7 +13,8 @@ namespace data {
 // A database failure as the user is told it. SQL and driver text never go in
 // here: the database writes them to the log (category "rodeodesk.data").
 struct DbError {
-    enum Kind { None, InUse, Failed, Limit, ReadOnly, DiskFull, Stale /* the row changed or went at another station */ };
+    enum Kind { None, InUse, Failed, Limit, ReadOnly, DiskFull, Stale /* the row changed or went at another station */,
+                Refused /* a value the field does not take */ };
     DbError() = default;
     DbError(Kind k, QString m, QString t = {}) : kind(k), message(std::move(m)), table(std::move(t)) {}
     Kind kind = None;

@@ -1,27 +1,33 @@
 #include "data/faultpoint.h"
 
+#include <csignal>
 #include <stdexcept>
 
 namespace data {
 
 namespace {
-QString& armed()
+struct Armed {
+    QString name;
+    FaultEffect effect = FaultEffect::Throw;
+};
+Armed& armed()
 {
-    static QString name;
-    return name;
+    static Armed a;
+    return a;
 }
 bool g_readOnlyFolders = false;
 }  // namespace
 
 void faultPoint(const char* name)
 {
-    if (!armed().isEmpty() && armed() == QLatin1String(name))
-        throw std::runtime_error(std::string("test fault at ") + name);
+    if (armed().name.isEmpty() || armed().name != QLatin1String(name)) return;
+    if (armed().effect == FaultEffect::EndProcess) std::raise(SIGKILL);
+    throw std::runtime_error(std::string("test fault at ") + name);
 }
 
-void armFaultPoint(const QString& name) { armed() = name; }
+void armFaultPoint(const QString& name, FaultEffect effect) { armed() = {name, effect}; }
 
-QString armedFaultPoint() { return armed(); }
+QString armedFaultPoint() { return armed().name; }
 
 void simulateReadOnlyFolders(bool on) { g_readOnlyFolders = on; }
 

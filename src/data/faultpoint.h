@@ -4,10 +4,16 @@
 
 namespace data {
 
+// What an armed fault point does when it is reached.
+enum class FaultEffect {
+    Throw,      // throws std::runtime_error: the action fails and rolls back
+    EndProcess  // the process dies on the spot, as by kill -9 (for tests in a child process)
+};
+
 // A named place inside an action where a test can make it fail: faultPoint()
-// throws std::runtime_error when a test armed that name, and does nothing otherwise.
+// does what a test armed for that name, and nothing otherwise.
 void faultPoint(const char* name);
-void armFaultPoint(const QString& name);  // an empty name disarms
+void armFaultPoint(const QString& name, FaultEffect effect = FaultEffect::Throw);  // an empty name disarms
 QString armedFaultPoint();
 
 // For tests that cannot mount a read-only folder: every data folder then acts

@@ -50,7 +50,8 @@ Outcome Outcome::failed(const QString& message)
 
 Outcome Outcome::fromError(const DbError& e)
 {
-    const bool refusal = e.kind == DbError::InUse || e.kind == DbError::ReadOnly || e.kind == DbError::Limit;
+    const bool refusal = e.kind == DbError::InUse || e.kind == DbError::ReadOnly || e.kind == DbError::Limit ||
+                         e.kind == DbError::Refused;
     return refusal ? refused(e.userMessage()) : failed(e.userMessage());
 }
 

@@ -41,7 +41,8 @@ struct Outcome {
     static Outcome refused(const QString& message);
     // Nothing was stored: something went wrong.
     static Outcome failed(const QString& message);
-    // Refused for data in use at another station or a read-only folder, else failed;
+    // Refused for data in use at another station, a read-only folder or a value a
+    // field does not take, else failed;
     // the message is the error's user sentence.
     static Outcome fromError(const DbError& e);
 

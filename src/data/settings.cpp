@@ -66,8 +66,12 @@ bool Settings::writeField(const QString& field, const QVariant& value)
     }
     const TableDef* def = findTable(QStringLiteral("sysinfo"));
     const FieldDef& f = *def->field(field);
-    return db_.exec(QStringLiteral("UPDATE sysinfo SET %1=?").arg(quoteName(field)),
-                    {bindValue(f, Record::normalise(f, value))});
+    const QVariant stored = Record::normalise(f, value);
+    if (const QString why = controlCharacterRefusal(f, stored); !why.isEmpty()) {
+        db_.setError({DbError::Refused, why, def->name});
+        return false;
+    }
+    return db_.exec(QStringLiteral("UPDATE sysinfo SET %1=?").arg(quoteName(field)), {bindValue(f, stored)});
 }
 
 NextNum Settings::raise(const QStringList& counters, int count, bool joined)

@@ -1,5 +1,7 @@
 #include "data/table.h"
 
+#include "data/textclean.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -22,6 +24,31 @@ QVariant bindValue(const FieldDef& f, const QVariant& stored)
         return s.isNull() ? QString(QLatin1String("")) : s;
     }
     }
+}
+
+QString controlCharacterRefusal(const FieldDef& f, const QVariant& value)
+{
+    if (f.kind != FieldKind::Text && f.kind != FieldKind::Memo) return {};
+    const bool memo = f.kind == FieldKind::Memo;
+    if (!hasControlCharacter(value.toString(), memo)) return {};
+    return memo ? QStringLiteral("The field %1 cannot hold control characters other than line breaks and tabs. "
+                                 "Nothing was stored.")
+                      .arg(f.name)
+                : QStringLiteral("The field %1 cannot hold line breaks, tabs or other control characters. "
+                                 "Nothing was stored.")
+                      .arg(f.name);
+}
+
+QString controlCharacterRefusal(const Record& r, QString* field)
+{
+    if (r.isNull()) return {};
+    for (int i = 0; i < r.def()->fields.size(); ++i) {
+        const QString why = controlCharacterRefusal(r.def()->fields[i], r.raw(i));
+        if (why.isEmpty()) continue;
+        if (field) *field = r.def()->fields[i].name;
+        return why;
+    }
+    return {};
 }
 
 QString Table::columnList() const
@@ -98,14 +125,26 @@ QList<Record> Table::ordered(const QString& tagName, const QString& where, const
     return select(where, binds, orderBy(tagName));
 }
 
+bool Table::refusedValue(const FieldDef& f, const QVariant& value)
+{
+    // Work tables are rebuilt from rows already held, never typed.
+    if (def_->kind == TableKind::Work) return false;
+    const QString why = controlCharacterRefusal(f, value);
+    if (why.isEmpty()) return false;
+    db_.setError({DbError::Refused, why, def_->name});
+    return true;
+}
+
 bool Table::insert(Record& r)
 {
     QStringList cols, marks;
     QVariantList binds;
     for (int i = 0; i < def_->fields.size(); ++i) {
+        const QVariant value = Record::normalise(def_->fields[i], r.raw(i));
+        if (refusedValue(def_->fields[i], value)) return false;
         cols << quoteName(def_->fields[i].name);
         marks << QStringLiteral("?");
-        binds << bindValue(def_->fields[i], Record::normalise(def_->fields[i], r.raw(i)));
+        binds << bindValue(def_->fields[i], value);
     }
     bool ok = false;
     QSqlQuery q = db_.query(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
@@ -126,8 +165,10 @@ bool Table::updateFields(qint64 id, const QStringList& fields, const Record& val
     for (const auto& name : fields) {
         const int i = def_->fieldIndex(name);
         if (i < 0) throw std::invalid_argument(("unknown field " + name).toStdString());
+        const QVariant value = Record::normalise(def_->fields[i], values.raw(i));
+        if (refusedValue(def_->fields[i], value)) return false;
         sets << quoteName(name) + QStringLiteral("=?");
-        binds << bindValue(def_->fields[i], Record::normalise(def_->fields[i], values.raw(i)));
+        binds << bindValue(def_->fields[i], value);
     }
     binds << id;
     return writeById(QStringLiteral("UPDATE %1 SET %2 WHERE id=?").arg(quoteName(def_->name), sets.join(", ")), binds);

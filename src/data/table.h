@@ -64,11 +64,21 @@ public:
 
 private:
     bool writeById(const QString& sql, const QVariantList& binds);
+    // A value the field does not take: sets a Refused error saying so.
+    bool refusedValue(const FieldDef& f, const QVariant& value);
     Database& db_;
     const TableDef* def_;
 };
 
 QVariant bindValue(const FieldDef& f, const QVariant& stored);
+
+// Typed text holds no control characters; a memo may hold line breaks and tabs.
+// The sentence refusing `value` for the field `f`, or empty when the field takes it.
+// Every write of a row through Table (and so through View) and of a setting applies it.
+QString controlCharacterRefusal(const FieldDef& f, const QVariant& value);
+// The first refusal among the text and memo fields of a record, or empty; `field`
+// names the field refused.
+QString controlCharacterRefusal(const Record& r, QString* field = nullptr);
 
 // Whether a record's key in `tag` begins with `text`. An empty text matches
 // every key. Text keys are compared case-sensitively at their full width (a

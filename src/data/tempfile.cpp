@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QUuid>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,7 +31,83 @@ bool tryLock(int fd)
     return ::fcntl(fd, F_OFD_SETLK, &l) == 0;
 }
 
+// The file inside a work folder that its writer keeps locked.
+const char* const kWorkFolderLock = ".held";
+
+bool samePlace(int fd, const QByteArray& path)
+{
+    struct stat mine{}, named{};
+    return ::fstat(fd, &mine) == 0 && ::stat(path.constData(), &named) == 0 && mine.st_ino == named.st_ino &&
+           mine.st_dev == named.st_dev;
+}
+
 }  // namespace
+
+bool WorkFolder::create(const QString& parent, const QString& prefix, QString* error)
+{
+    remove();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QByteArray name = QFile::encodeName(QDir(parent).filePath(QStringLiteral(".%1-XXXXXX").arg(prefix)));
+        if (!::mkdtemp(name.data())) {
+            if (error) *error = systemError();
+            return false;
+        }
+        const QByteArray lock = name + '/' + kWorkFolderLock;
+        // Exclusive: start-up elsewhere may have found the folder first, made the lock
+        // file itself and taken the folder away.
+        const int fd = ::open(lock.constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            if (errno != EEXIST && errno != ENOENT) {
+                if (error) *error = systemError();
+                ::rmdir(name.constData());
+                return false;
+            }
+            continue;
+        }
+        if (tryLock(fd) && samePlace(fd, lock)) {
+            fd_ = fd;
+            path_ = QFile::decodeName(name);
+            return true;
+        }
+        ::close(fd);
+    }
+    if (error) *error = QStringLiteral("another station took the work folder away");
+    return false;
+}
+
+void WorkFolder::remove()
+{
+    if (fd_ < 0) return;
+    // Still locked while it goes, so no other station takes it for a dead writer's.
+    QDir(path_).removeRecursively();
+    ::close(fd_);
+    fd_ = -1;
+    path_.clear();
+}
+
+QString WorkFolder::filePath(const QString& name) const { return QDir(path_).filePath(name); }
+
+int removeStaleWorkFolders(const QString& folder, const QString& prefix)
+{
+    const QRegularExpression re(QStringLiteral("^\\.%1-[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(prefix)));
+    int removed = 0;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        if (!re.match(name).hasMatch()) continue;
+        const QByteArray lock = QFile::encodeName(dir.filePath(name)) + '/' + kWorkFolderLock;
+        // Made when missing: a writer that has only just made its folder then finds it taken.
+        const int fd = ::open(lock.constData(), O_CREAT | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd < 0) continue;
+        if (tryLock(fd) && samePlace(fd, lock) && QDir(dir.filePath(name)).removeRecursively()) ++removed;
+        ::close(fd);
+    }
+    return removed;
+}
+
+int removeStaleWorkFolders(const QString& folder)
+{
+    return removeStaleWorkFolders(folder, kArchiveWork) + removeStaleWorkFolders(folder, kRestoreWork);
+}
 
 QString temporaryNameFor(const QString& target)
 {

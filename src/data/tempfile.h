@@ -33,6 +33,41 @@ private:
     QString path_;
 };
 
+// A private folder an action works in, ".PREFIX-XXXXXX" in its parent, with a
+// lock file inside that its writer holds for as long as this object lives; the
+// folder goes, with everything in it, when the object does. Start-up at any
+// station removes the work folders it can lock, which are those left by a writer
+// that died.
+class WorkFolder {
+public:
+    WorkFolder() = default;
+    ~WorkFolder() { remove(); }
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+
+    bool create(const QString& parent, const QString& prefix, QString* error);
+    // Removes the folder and ends the lock.
+    void remove();
+
+    bool isValid() const { return fd_ >= 0; }
+    QString path() const { return path_; }
+    QString filePath(const QString& name) const;
+
+private:
+    int fd_ = -1;
+    QString path_;
+};
+
+// The program's work folders: an archive being made (beside it) and one being
+// unpacked for a restore (in the data folder).
+inline const QString kArchiveWork = QStringLiteral("archive");
+inline const QString kRestoreWork = QStringLiteral("restore");
+
+// Removes, in `folder`, the work folders ".PREFIX-XXXXXX" no writer holds; returns how many.
+int removeStaleWorkFolders(const QString& folder, const QString& prefix);
+// Both kinds.
+int removeStaleWorkFolders(const QString& folder);
+
 // ".NAME.<id>.tmp" in the target's folder, a new <id> every call.
 QString temporaryNameFor(const QString& target);
 // Whether `fileName` has the form of such a temporary name.

@@ -17,7 +17,6 @@
 #include <QSet>
 #include <QSqlDriver>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QUuid>
 #include <cerrno>
 #include <cstdio>
@@ -252,9 +251,15 @@ ArchiveResult writeArchive(data::Database& db, const QString& targetPath, const 
     sqlite3* src = handleOf(db);
     if (!src) return fail(QStringLiteral("the data file is not open"));
 
-    QTemporaryDir work(target.absoluteDir().filePath(QStringLiteral(".archive-XXXXXX")));
-    if (!work.isValid()) return fail(work.errorString());
-    const QString snapshot = QDir(work.path()).filePath(kDataEntry);
+    // Everything the archive is made of stays in one locked work folder until the
+    // rename, so what a writer that died leaves behind can always be told and removed.
+    data::removeStaleWorkFolders(target.absolutePath());
+    data::WorkFolder work;
+    {
+        QString why;
+        if (!work.create(target.absolutePath(), data::kArchiveWork, &why)) return fail(why);
+    }
+    const QString snapshot = work.filePath(kDataEntry);
 
     // The snapshot, taken in one step so it is consistent.
     {
@@ -289,12 +294,7 @@ ArchiveResult writeArchive(data::Database& db, const QString& targetPath, const 
     if (r.manifest.sha256.isEmpty()) return fail(QStringLiteral("the snapshot cannot be read back"));
     const QByteArray json = r.manifest.toJson();
 
-    const QString temp = data::temporaryNameFor(target.absoluteFilePath());
-    data::TempFileLock tempHeld;  // from when libzip has written it until the rename
-    struct TempGone {
-        QString path;
-        ~TempGone() { QFile::remove(path); }
-    } tempGone{temp};
+    const QString temp = work.filePath(target.fileName());
     {
         int code = 0;
         zip_t* z = zip_open(native(temp).constData(), ZIP_CREATE | ZIP_EXCL, &code);
@@ -318,10 +318,6 @@ ArchiveResult writeArchive(data::Database& db, const QString& targetPath, const 
             zip_discard(z);
             return fail(e);
         }
-    }
-    {
-        QString why;
-        if (!tempHeld.adopt(temp, &why)) return fail(why);
     }
     if (!syncPath(temp, false)) return fail(systemError());
 
@@ -355,7 +351,7 @@ CheckedArchive::~CheckedArchive() = default;
 CheckedArchive::CheckedArchive(CheckedArchive&&) noexcept = default;
 CheckedArchive& CheckedArchive::operator=(CheckedArchive&&) noexcept = default;
 QString CheckedArchive::folder() const { return dir_ ? dir_->path() : QString(); }
-QString CheckedArchive::dataPath() const { return dir_ ? QDir(dir_->path()).filePath(kDataEntry) : QString(); }
+QString CheckedArchive::dataPath() const { return dir_ ? dir_->filePath(kDataEntry) : QString(); }
 
 CheckedArchive checkArchive(const QString& archivePath, const QString& workFolder, qint64 maxDataBytes)
 {
@@ -447,8 +443,9 @@ CheckedArchive checkArchive(const QString& archivePath, const QString& workFolde
     if (r.manifest.bytes > maxDataBytes) return refuse(QStringLiteral("it is larger than any backup can be"));
     if (r.manifest.bytes != dataSize) return refuse(QStringLiteral("its manifest does not match its data file"));
 
-    r.dir_ = std::make_unique<QTemporaryDir>(QDir(workFolder).filePath(QStringLiteral(".restore-XXXXXX")));
-    if (!r.dir_->isValid()) return refuse(QStringLiteral("no room to unpack it (%1)").arg(r.dir_->errorString()));
+    r.dir_ = std::make_unique<data::WorkFolder>();
+    if (!r.dir_->create(workFolder, data::kRestoreWork, &why))
+        return refuse(QStringLiteral("no room to unpack it (%1)").arg(why));
     const QString out = r.dataPath();
     {
         QFile f(out);
@@ -657,6 +654,7 @@ RestoreResult restoreArchive(data::Database& db, data::TableUse& use, const QStr
     QString zerr;
     const QString zips = zipsFolder(db, &zerr);
     if (zips.isEmpty()) return fail(zerr);
+    data::removeStaleWorkFolders(db.folder());
     CheckedArchive archive = checkArchive(archivePath, db.folder(), maxDataBytes);
     if (!archive.ok) return fail(archive.error);
     r.manifest = archive.manifest;

@@ -10,11 +10,10 @@
 #include <memory>
 #include <optional>
 
-class QTemporaryDir;
-
 namespace data {
 class Database;
 class TableUse;
+class WorkFolder;
 }  // namespace data
 
 namespace exchange {
@@ -92,7 +91,7 @@ public:
 
 private:
     friend CheckedArchive checkArchive(const QString&, const QString&, qint64);
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<data::WorkFolder> dir_;
 };
 
 // Reads an archive without extracting anything over anything: exactly the two

@@ -46,6 +46,14 @@ namespace {
 // The first failing check of "Save" as the box it shows; true when one failed.
 bool refused(const data::Record& copy, SaveResult& res)
 {
+    // Before a member number is taken, so a refused save leaves no gap.
+    for (const QString& f : screenFields()) {
+        const QString why = data::controlCharacterRefusal(*copy.def()->field(f), copy.raw(f));
+        if (why.isEmpty()) continue;
+        res.outcome = data::Outcome::refused(why);
+        res.focusField = f;
+        return true;
+    }
     const auto r = checkSave(copy);
     if (!r) return false;
     res.outcome = data::Outcome::refused(r->text).inBox(r->title, r->stopIcon ? data::Icon::Stop : data::Icon::None);

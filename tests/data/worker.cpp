@@ -2,14 +2,17 @@
 #include "app/startup.h"
 #include "data/appstate.h"
 #include "data/database.h"
+#include "data/faultpoint.h"
 #include "data/owntable.h"
 #include "data/settings.h"
 #include "data/table.h"
 #include "data/tableuse.h"
+#include "exchange/archive.h"
 #include "members/memberdelete.h"
 #include "rodeos/copies.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -73,6 +76,8 @@ int main(int argc, char** argv)
     }
     if (cmd == "start") {
         // The program's start on a folder: refused folders end the run with exit code 2.
+        // A fault point named in a[3] ends the process where it is reached, as kill -9 would.
+        if (a.size() > 3) data::armFaultPoint(a[3], data::FaultEffect::EndProcess);
         data::Database db;
         data::AppState state;
         const app::StartupResult r = app::startUp(folder, db, state);
@@ -220,6 +225,19 @@ int main(int argc, char** argv)
         if (!t.insert(r)) return 3;
         std::printf("%lld %lld\n", static_cast<long long>(last->id()), static_cast<long long>(r.id()));
         return 0;
+    }
+    if (cmd == "backup-loop" || cmd == "restore-loop") {
+        // Full backups (or restores of the archive a[3]) one after another until killed.
+        const QDateTime when(QDate(2012, 11, 9), QTime(10, 30));
+        data::TableUse use(folder);
+        std::printf("ready\n");
+        std::fflush(stdout);
+        for (;;) {
+            const QString error = cmd == "backup-loop" ? exchange::writeBackup(db, exchange::ArchiveKind::Full, when).error
+                                                       : exchange::restoreArchive(db, use, a[3], when).error;
+            std::printf("%s\n", error.isEmpty() ? "done" : qPrintable(error));
+            std::fflush(stdout);
+        }
     }
     if (cmd == "hold-write") {
         // Holds the database's write lock for a while, like a long change at another station.

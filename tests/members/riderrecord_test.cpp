@@ -176,3 +176,38 @@ TEST(MemberRecord, FullNameOfLongestNames)
     EXPECT_EQ(r.text("fullname").size(), 37);
     EXPECT_EQ(r.text("fullname"), l + ", " + fn);
 }
+
+TEST(MemberRecord, ControlCharactersInTypedTextAreRefusedNamingTheField)
+{
+    Roll f;
+    MemberRoll roll(f.db);
+    const struct {
+        const char* field;
+        QString value;
+    } cases[] = {
+        {"fname", "JO\r\nHN"},
+        {"lname", QStringLiteral("SMI") + QChar(0x1b) + "TH"},
+        {"city", QStringLiteral("AMA") + QChar(0) + "RILLO"},
+        {"email", "john@example.com\tx"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        data::Record r = Roll::john();
+        r.setText(c.field, c.value);
+        const SaveResult res = roll.addMember(r);
+        ASSERT_TRUE(res.outcome.isRefused());
+        EXPECT_TRUE(res.outcome.message.contains(QStringLiteral("field %1 ").arg(c.field))) << res.outcome.message.toStdString();
+        EXPECT_EQ(res.focusField, c.field);
+    }
+    EXPECT_EQ(f.counter(), 41);  // no number taken
+    EXPECT_EQ(f.members(), 0);
+
+    const SaveResult added = roll.addMember(Roll::john());
+    ASSERT_TRUE(added.ok());
+    data::Record changed = added.row;
+    changed.setText("fname", "JANE\nDOE");
+    const SaveResult res = roll.saveChanges(changed);
+    ASSERT_TRUE(res.outcome.isRefused());
+    EXPECT_EQ(res.focusField, "fname");
+    EXPECT_EQ(roll.byRidnum(42)->text("fullname"), "SMITH, JOHN");
+}
