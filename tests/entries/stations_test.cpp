@@ -3,6 +3,7 @@
 #include "data/clock.h"
 #include "entries/fees.h"
 #include "entries/save.h"
+#include "entries/screens/entrieslist.h"
 #include "screens_fixture.h"
 
 #include <QFile>
@@ -163,4 +164,27 @@ TEST_F(EntryStations, TheOneTimeChargeIsTakenOnceWhenTwoStationsEnterTheMemberAt
         for (const data::Record& l : rows("feescore", "scnum=?", {e.integer("scnum")})) sum += l.fixed("amt");
         EXPECT_EQ(e.fixed("totdue"), sum) << e.text("event").toStdString();
     }
+}
+
+TEST_F(EntryStations, TheEntriesListsRowWriteTakesOnlyItsChangesAndNeverOverAnotherStations)
+{
+    const qint64 scnum = enter(101, "BARREL RACING");
+    entries::EntryRows list(db);
+    ASSERT_EQ(list.size(), 1);
+    data::Database other;
+    ASSERT_TRUE(other.open(path()));
+    ASSERT_TRUE(other.exec("UPDATE scores SET tyme=14900, bknum=5 WHERE scnum=?", {scnum}));
+
+    data::Record mine = list.row(0);
+    mine.setLogical("jackpot", true);
+    ASSERT_TRUE(list.updateRow(0, mine));
+    EXPECT_TRUE(entry(scnum)->logical("jackpot"));
+    EXPECT_EQ(entry(scnum)->fixed("tyme"), data::Fixed(14900, 3));
+
+    mine = list.row(0);
+    ASSERT_TRUE(other.exec("UPDATE scores SET bknum=6 WHERE scnum=?", {scnum}));
+    mine.setInteger("bknum", 7);
+    EXPECT_FALSE(list.updateRow(0, mine));
+    EXPECT_EQ(list.lastError(), data::changedElsewhereMessage());
+    EXPECT_EQ(entry(scnum)->integer("bknum"), 6);
 }
