@@ -222,6 +222,32 @@ bool Table::updateFieldsIfUnchanged(const Record& asRead, const QStringList& fie
     return updateFields(asRead.id(), fields, values) && tx.commit();
 }
 
+bool Table::updateChangedFields(const Record& asRead, const Record& values, const QStringList& counted)
+{
+    db_.clearError();
+    const std::optional<Record> now = byId(asRead.id());
+    if (db_.lastError()) return false;
+    if (!now) {
+        db_.setError({DbError::Stale, deletedElsewhereMessage(), def_->name});
+        return false;
+    }
+    QStringList write, others;
+    for (int i = 0; i < def_->fields.size(); ++i) {
+        const FieldDef& f = def_->fields[i];
+        const QVariant mine = bindValue(f, Record::normalise(f, values.raw(i)));
+        const bool same = mine == bindValue(f, Record::normalise(f, asRead.raw(i)))
+                          || mine == bindValue(f, Record::normalise(f, now->raw(i)));
+        if (same && !counted.contains(f.name))
+            others << f.name;
+        else
+            write << f.name;
+    }
+    if (write.isEmpty()) return true;
+    // Only the fields to write must be as they were read.
+    if (stateOf(asRead, others) != RowState::Same) return false;
+    return updateFields(asRead.id(), write, values);
+}
+
 bool Table::removeIfUnchanged(const Record& asRead)
 {
     Transaction tx(db_);

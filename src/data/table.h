@@ -49,6 +49,14 @@ public:
     // Writes a row read earlier only while it is as it was read; in one transaction.
     bool updateFieldsIfUnchanged(const Record& asRead, const QStringList& fields, const Record& values);
     bool removeIfUnchanged(const Record& asRead);
+    // Writes into the row `asRead` (by its id) only the fields in which `values`
+    // differ from it, and of those only the ones not already holding the new
+    // value. When another station changed one of them since `asRead` was read,
+    // nothing is written: false with a Stale error (changed, or deleted when the
+    // row went). Fields in `counted` were recomputed by the caller: they are
+    // written and checked even where `values` equals the read or stored value.
+    // Nothing to write is success. Run it inside the write's transaction.
+    bool updateChangedFields(const Record& asRead, const Record& values, const QStringList& counted = {});
     bool removeWhere(const QString& where, const QVariantList& binds);
     bool zap();
 

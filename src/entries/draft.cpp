@@ -17,16 +17,18 @@ bool Draft::loadLines(data::Database& db, qint64 scnum)
     data::Table fees(db, QStringLiteral("feescore"));
     db.clearError();
     lines = fees.select(QStringLiteral("scnum=?"), {scnum}, QStringLiteral("lnum, id"));
-    storedLineIds.clear();
-    for (const auto& l : lines) storedLineIds << l.id();
+    readLines = lines;
+    oneTimeLines.clear();
     return !db.lastError();
 }
 
 void Draft::blank()
 {
     copy = Entry();
+    read.reset();
     lines.clear();
-    storedLineIds.clear();
+    readLines.clear();
+    oneTimeLines.clear();
     partner.reset();
 }
 
@@ -39,7 +41,8 @@ void Draft::nextRow()
     for (const char* f : {"scnum", "cnum", "teampos", "ridnumt", "cnumt"}) r.setInteger(QString::fromLatin1(f), 0);
     for (const char* f : {"ridert", "ridetcity", "ridertid"}) r.setText(QString::fromLatin1(f), QString());
     lines.clear();
-    storedLineIds.clear();
+    readLines.clear();
+    oneTimeLines.clear();
     partner.reset();
 }
 

@@ -3,6 +3,7 @@
 #include "entries/entry.h"
 
 #include <QList>
+#include <QSet>
 #include <QMetaType>
 #include <memory>
 #include <optional>
@@ -19,9 +20,16 @@ namespace entries {
 // screen's dialogs change it; only the save writes tables.
 struct Draft {
     Entry copy;
-    QList<data::Record> lines;     // feescore lines held for the entry, in their order
-    QList<qint64> storedLineIds;   // the ids of the lines read from the table (a changed entry)
-    std::optional<Entry> partner;  // the partner's entry as it was read at the pick
+    // A changed entry as the screen read it: the save writes only what the
+    // screen changed against it. Without one the copy counts as read.
+    std::optional<data::Record> read;
+    // feescore lines held for the entry, in their order. A stored line keeps its
+    // id; a line built from the breakdown carries a negative id of its own until
+    // it is stored, one added by hand 0.
+    QList<data::Record> lines;
+    QList<data::Record> readLines;  // the stored lines as they were read (a changed entry)
+    QSet<qint64> oneTimeLines;      // the built lines that came from a one-time breakdown line
+    std::optional<Entry> partner;   // the partner's entry as it was read at the pick
     qint64 addedMember = 0;        // the member the quick add just stored
     qint64 notesOf = 0;            // the member whose notes are shown
 
@@ -30,6 +38,8 @@ struct Draft {
 
     // Reads the stored lines of entry `scnum` as the held lines.
     bool loadLines(data::Database& db, qint64 scnum);
+    // The row the save compares the copy with: `read`, else the copy itself.
+    const data::Record& asRead() const { return read ? *read : copy.record(); }
     // Blank copy, no lines, no partner.
     void blank();
     // Between two ticked rows of one save: the payment of the last row, its

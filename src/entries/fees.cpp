@@ -77,8 +77,10 @@ FeeBuild buildFeeLines(data::Database& db, Draft& draft, qint64 rodnum, const QS
     if (db.lastError()) return failed();
 
     QList<data::Record> lines;
+    QSet<qint64> oneTime;
     auto line = [&] {
         data::Record l(&feeDef());
+        l.setId(-(lines.size() + 1));
         l.setInteger(QStringLiteral("scnum"), draft.copy.scnum());
         l.setInteger(QStringLiteral("rodnum"), rodnum);
         l.setInteger(QStringLiteral("ridnum"), ridnum);
@@ -95,6 +97,7 @@ FeeBuild buildFeeLines(data::Database& db, Draft& draft, qint64 rodnum, const QS
         if (b.logical(QStringLiteral("uamt")) && !(b.logical(QStringLiteral("onetime")) && res.oneTimeTaken))
             amt = b.fixed(roughstock ? QStringLiteral("amt") : QStringLiteral("nsamt"));
         l.setFixed(QStringLiteral("amt"), amt);
+        if (b.logical(QStringLiteral("onetime"))) oneTime.insert(l.id());
         lines << l;
     }
     data::Record entryFee = line();
@@ -106,6 +109,7 @@ FeeBuild buildFeeLines(data::Database& db, Draft& draft, qint64 rodnum, const QS
     lines << entryFee;
 
     draft.lines = lines;
+    draft.oneTimeLines = oneTime;
     res.built = true;
     copy.setFixed(QStringLiteral("totdue"), draft.linesTotal());
     return res;

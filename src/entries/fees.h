@@ -25,7 +25,8 @@ struct FeeBuild {
 // rodeo; the stock amount in a rough-stock event, else the non-stock amount),
 // then "Entry Fee (<event>)" at the rodeo's fee for the event, line number 1.
 // With held lines the entry screen re-points the "Entry Fee" line to the event.
-// totdue becomes the sum of the lines either way.
+// totdue becomes the sum of the lines either way. The draft remembers which built
+// lines came from one-time breakdown lines; the save takes the one-time test again.
 FeeBuild buildFeeLines(data::Database& db, Draft& draft, qint64 rodnum, const QString& event, FeeCaller caller);
 
 // "Entry Fee (" + event + ")".

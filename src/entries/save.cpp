@@ -82,28 +82,111 @@ bool queueConfirmation(data::Database& db, const data::Clock& clock, const Entry
     return outbox.insert(m);
 }
 
-// The held lines stamped with the entry and stored; stored lines no longer held go.
-bool storeLines(data::Database& db, Draft& draft, const Entry& e)
+const QStringList kPartnerFields{QStringLiteral("ridnumt"), QStringLiteral("ridert"),  QStringLiteral("ridetcity"),
+                                  QStringLiteral("cnumt"),   QStringLiteral("bknumt"),  QStringLiteral("ridertid"),
+                                  QStringLiteral("member")};
+
+void stampLines(QList<data::Record>& lines, const data::Record& entry)
+{
+    for (auto& line : lines) {
+        line.setInteger(QStringLiteral("scnum"), entry.integer(QStringLiteral("scnum")));
+        line.setInteger(QStringLiteral("rodnum"), entry.integer(QStringLiteral("rodnum")));
+        line.setText(QStringLiteral("event"), entry.text(QStringLiteral("event")));
+        line.setText(QStringLiteral("ridclss"), entry.text(QStringLiteral("clss")));
+        line.setInteger(QStringLiteral("ridnum"), entry.integer(QStringLiteral("ridnum")));
+    }
+}
+
+const data::Record* readLine(const QList<data::Record>& readLines, qint64 id)
+{
+    if (id <= 0) return nullptr;
+    for (const auto& r : readLines)
+        if (r.id() == id) return &r;
+    return nullptr;
+}
+
+// Whether storing `lines` over the lines as read writes anything.
+bool linesDiffer(const QList<data::Record>& lines, const QList<data::Record>& readLines)
+{
+    QSet<qint64> kept;
+    for (const auto& line : lines) {
+        const data::Record* was = readLine(readLines, line.id());
+        if (!was || !(line == *was)) return true;
+        kept.insert(line.id());
+    }
+    return kept.size() != readLines.size();
+}
+
+// Stores the stamped lines over the lines as read: a new line is added, a line
+// this save changed is written and one it dropped is deleted, each only while
+// no other station changed it since it was read (a Stale error otherwise).
+bool storeLines(data::Database& db, QList<data::Record>& lines, const QList<data::Record>& readLines)
 {
     data::Table fees(db, QStringLiteral("feescore"));
     QSet<qint64> kept;
-    for (auto& line : draft.lines) {
-        line.setInteger(QStringLiteral("scnum"), e.scnum());
-        line.setInteger(QStringLiteral("rodnum"), e.rodnum());
-        line.setText(QStringLiteral("event"), e.event());
-        line.setText(QStringLiteral("ridclss"), e.clss());
-        line.setInteger(QStringLiteral("ridnum"), e.ridnum());
-        if (line.id() && draft.storedLineIds.contains(line.id())) {
+    for (auto& line : lines) {
+        if (const data::Record* was = readLine(readLines, line.id())) {
             kept.insert(line.id());
-            if (!fees.update(line)) return false;
+            if (!(line == *was) && !fees.updateChangedFields(*was, line)) return false;
         } else {
             line.setId(0);
             if (!fees.insert(line)) return false;
         }
     }
-    for (qint64 id : draft.storedLineIds)
-        if (!kept.contains(id) && !fees.remove(id)) return false;
+    for (const auto& was : readLines) {
+        if (kept.contains(was.id())) continue;
+        const data::RowState st = fees.stateOf(was);
+        if (st == data::RowState::Deleted) {
+            db.clearError();  // gone already
+            continue;
+        }
+        if (st != data::RowState::Same || !fees.remove(was.id())) return false;
+    }
     return true;
+}
+
+// The one-time test again, inside the save: when the member has a stored line
+// at the rodeo other than this entry's own (another station may have stored one
+// since the lines were built), the lines built from one-time breakdown lines
+// become 0.00. Returns whether an amount changed; `ok` is false when the lines
+// could not be read.
+bool takeOneTimeAgain(data::Database& db, const Draft& draft, QList<data::Record>& lines, const Entry& e, bool* ok)
+{
+    *ok = true;
+    bool any = false;
+    for (const auto& l : lines) any = any || draft.oneTimeLines.contains(l.id());
+    if (!any) return false;
+    const int held = data::Table(db, QStringLiteral("feescore"))
+                         .count(QStringLiteral("rodnum=? AND ridnum=? AND scnum<>?"), {e.rodnum(), e.ridnum(), e.scnum()});
+    if (held < 0) *ok = false;
+    if (held <= 0) return false;
+    bool changed = false;
+    for (auto& l : lines)
+        if (draft.oneTimeLines.contains(l.id()) && !l.fixed(QStringLiteral("amt")).isZero()) {
+            l.setFixed(QStringLiteral("amt"), data::Fixed(0, 2));
+            changed = true;
+        }
+    return changed;
+}
+
+data::Fixed sumOf(const QList<data::Record>& lines)
+{
+    data::Fixed sum(0, 2);
+    for (const auto& l : lines) sum += l.fixed(QStringLiteral("amt"));
+    return sum;
+}
+
+// The row as a checked write of `mine` over `asRead` leaves it: what is stored
+// now, with the fields this save changed.
+data::Record merged(const data::Record& now, const data::Record& asRead, const data::Record& mine)
+{
+    data::Record r = now;
+    for (int i = 0; i < now.def()->fields.size(); ++i) {
+        const data::FieldDef& f = now.def()->fields[i];
+        if (data::bindValue(f, data::Record::normalise(f, mine.raw(i))) != data::bindValue(f, data::Record::normalise(f, asRead.raw(i))))
+            r.setRaw(i, mine.raw(i));
+    }
+    return r;
 }
 
 bool raisePerformance(data::Database& db, const data::Record& perf)
@@ -145,11 +228,7 @@ std::optional<data::Outcome> link(data::Database& db, Entry& e, const Entry& pic
     const bool members = e.member() && partner.member();
     e.record().setLogical(QStringLiteral("member"), members);
     partner.record().setLogical(QStringLiteral("member"), members);
-    if (!scores.updateFields(partner.id(),
-                             {QStringLiteral("ridnumt"), QStringLiteral("ridert"), QStringLiteral("ridetcity"),
-                              QStringLiteral("cnumt"), QStringLiteral("bknumt"), QStringLiteral("ridertid"),
-                              QStringLiteral("member")},
-                             partner.record()))
+    if (!scores.updateFields(partner.id(), kPartnerFields, partner.record()))
         return data::Outcome::fromError(db.lastError());
     return std::nullopt;
 }
@@ -253,11 +332,18 @@ RowResult EntryStore::add(Draft& draft, const data::Record& perf, int teampos)
             return res;
         }
     }
+    QList<data::Record> lines = draft.lines;
+    bool read = true;
+    if (takeOneTimeAgain(db_, draft, lines, e, &read)) e.record().setFixed(QStringLiteral("totdue"), sumOf(lines));
+    if (!read) return failedRow({}, perf);
+    stampLines(lines, e.record());
     data::Table scores(db_, QStringLiteral("scores"));
     if (!scores.insert(e.record()) || !moveCount(db_, rodnum, e.event(), +1) || !ensureSeasonRow(db_, e.ridnum(), e.event())
-        || !queueConfirmation(db_, clock_, e, *rodeo) || !storeLines(db_, draft, e) || !raisePerformance(db_, perf)
+        || !queueConfirmation(db_, clock_, e, *rodeo) || !storeLines(db_, lines, {}) || !raisePerformance(db_, perf)
         || !tx.commit())
         return failedRow({}, perf);
+    draft.lines = lines;
+    draft.copy.record().setFixed(QStringLiteral("totdue"), e.totdue());
     res.scnum = n.value;
     res.cnum = n.second;
     res.outcome = data::Outcome::done(QStringLiteral("*** ") + e.event().trimmed() + QStringLiteral(" ***SCORE record added..."), 1);
@@ -282,6 +368,10 @@ RowResult EntryStore::change(Draft& draft, qint64 entryId, const data::Record& p
     const auto rodeo = rodeoByNumber(db_, rodnum);
     if (!rodeo) return failedRow(QStringLiteral("The rodeo was deleted at another station."), perf);
 
+    // Only what this screen changed against the entry as it read it is written;
+    // what other stations stored meanwhile (results, payment, draw, points) stays.
+    data::Record asRead = draft.asRead();
+    asRead.setId(stored.id());
     Entry e = draft.copy;
     e.record().setId(stored.id());
     e.record().setInteger(QStringLiteral("scnum"), stored.scnum());
@@ -294,6 +384,7 @@ RowResult EntryStore::change(Draft& draft, qint64 entryId, const data::Record& p
     // position without a new pick keeps the pair.
     const QList<data::Record> former = partnersOf(db_, stored);
     const bool samePair = e.teampos() != 0 && e.teampos() == stored.teampos() && e.event() == stored.event();
+    QStringList counted = kPartnerFields;
     if (e.teampos() != 0 && draft.partner) {
         QList<data::Record> others;
         for (const auto& f : former)
@@ -306,16 +397,35 @@ RowResult EntryStore::change(Draft& draft, qint64 entryId, const data::Record& p
         }
     } else if (samePair) {
         e.setPartner(stored.partner());
+        counted.clear();
     } else {
         if (!orphanAll(db_, former)) return failedRow({}, perf);
         e.setPartner(PartnerFields{});
+        counted.removeOne(QStringLiteral("member"));
     }
-    if (!scores.update(e.record())) return failedRow({}, perf);
-    if (e.event().trimmed() != stored.event().trimmed()
-        && (!moveCount(db_, rodnum, e.event(), +1) || !moveCount(db_, rodnum, stored.event(), -1)))
+
+    QList<data::Record> lines = draft.lines;
+    bool read = true;
+    if (takeOneTimeAgain(db_, draft, lines, e, &read)) e.record().setFixed(QStringLiteral("totdue"), sumOf(lines));
+    if (!read) return failedRow({}, perf);
+    const Entry after(merged(stored.record(), asRead, e.record()));
+    stampLines(lines, after.record());
+    // Fields this save recomputes count as changed by it: the partner link it
+    // made or dissolved (above) and the total of the lines it writes.
+    if (linesDiffer(lines, draft.readLines)) counted << QStringLiteral("totdue");
+    auto refusedOrFailed = [&] {
+        if (db_.lastError().kind != data::DbError::Stale) return failedRow({}, perf);
+        RowResult r;
+        r.outcome = data::Outcome::refused(db_.lastError().message).withBell();
+        return r;
+    };
+    if (!scores.updateChangedFields(asRead, e.record(), counted) || !storeLines(db_, lines, draft.readLines))
+        return refusedOrFailed();
+    if (after.event().trimmed() != stored.event().trimmed()
+        && (!moveCount(db_, rodnum, after.event(), +1) || !moveCount(db_, rodnum, stored.event(), -1)))
         return failedRow({}, perf);
-    if (!ensureSeasonRow(db_, e.ridnum(), e.event()) || !storeLines(db_, draft, e) || !tx.commit())
-        return failedRow({}, perf);
+    if (!ensureSeasonRow(db_, after.ridnum(), after.event()) || !tx.commit()) return failedRow({}, perf);
+    draft.lines = lines;
     res.scnum = e.scnum();
     res.cnum = e.cnum();
     res.outcome = data::Outcome::done(QStringLiteral("SCORES record changes have been saved..."), 1);

@@ -46,7 +46,9 @@ public:
     RowResult add(Draft& draft, const data::Record& perf, int teampos);
     // The stored entry `entryId` written from the draft for performance `perf`
     // of the same rodeo: the count moves from the stored event, the partner
-    // link follows the pick, the held fee lines are stored.
+    // link follows the pick, the held fee lines are stored. Only the fields and
+    // lines the draft changed against the entry as it was read are written; one
+    // another station changed meanwhile refuses the save with nothing written.
     RowResult change(Draft& draft, qint64 entryId, const data::Record& perf, int teampos);
     // Deletes the entry with its fee lines; its event's count goes down and its
     // partner becomes an orphan.

@@ -23,7 +23,7 @@ QString alreadyContainsStock(const QString& rname)
 }
 
 data::Outcome saveStock(data::Database& db, const QString& mode, qint64 id, const QString& sname,
-                        const StockPlace& place, qint64* savedId)
+                        const StockPlace& place, qint64* savedId, const data::Record* asRead)
 {
     const bool adding = data::editModeFrom(mode) == data::EditMode::Add;
     if (sname.trimmed().isEmpty()) return data::Outcome::refused(kNoStockName).timed(2).withBell();
@@ -37,7 +37,7 @@ data::Outcome saveStock(data::Database& db, const QString& mode, qint64 id, cons
     if (!adding) {
         const auto row = stock.byId(id);
         if (!row) return failed(db, QStringLiteral("The animal is no longer stored."));
-        r = *row;
+        r = asRead ? *asRead : *row;
     }
     r.setInteger(QStringLiteral("rodnum"), place.rodnum);
     r.setText(QStringLiteral("rnumname"), place.rname);
@@ -50,7 +50,9 @@ data::Outcome saveStock(data::Database& db, const QString& mode, qint64 id, cons
         if (!n.ok()) return failed(db, QStringLiteral("No stock number could be taken."));
         r.setInteger(QStringLiteral("stnum"), n.value);
         if (!stock.insert(r)) return failed(db, QStringLiteral("The animal could not be stored."));
-    } else if (!stock.update(r)) {
+    } else if (asRead ? !stock.updateChangedFields(*asRead, r) : !stock.update(r)) {
+        if (db.lastError().kind == data::DbError::Stale)
+            return data::Outcome::refused(db.lastError().message).inBox(kTitle).withBell();
         return failed(db, QStringLiteral("The animal could not be stored."));
     }
     if (!tx.commit()) return failed(db, QStringLiteral("The animal could not be stored."));

@@ -25,9 +25,11 @@ struct StockPlace {
 
 // Save of the roughstock screen. Without a name or without a rodeo and
 // performance nothing is stored and no number is taken. A new animal takes the
-// next `stnum`; a changed one (by id) keeps its number. Sets *savedId.
+// next `stnum`; a changed one (by id) keeps its number. Sets *savedId. With
+// `asRead`, the animal as the screen read it, a change writes only what differs
+// from it and is refused where another station changed the same fields.
 data::Outcome saveStock(data::Database& db, const QString& mode, qint64 id, const QString& sname,
-                       const StockPlace& place, qint64* savedId = nullptr);
+                       const StockPlace& place, qint64* savedId = nullptr, const data::Record* asRead = nullptr);
 
 // Every animal of one rodeo (by number) goes, in one statement.
 data::Outcome deleteAllStock(data::Database& db, qint64 rodnum);

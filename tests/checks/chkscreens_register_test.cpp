@@ -125,6 +125,28 @@ TEST_F(CheckScreens, ManualCheckEditVoidAndDelete)
     EXPECT_TRUE(tables.held().isEmpty());
 }
 
+TEST_F(CheckScreens, AnEditOfACheckVoidedAtAnotherStationWritesNothingAndSaysSo)
+{
+    addCheck(0, "FIRST");
+    data::Database other;
+    ASSERT_TRUE(other.open(path()));
+    inRegister([&](reports::CheckRegister& s) {
+        click(s.button("Edit"));
+        replaceText(s.payee(), "FIRST ONE");
+        ASSERT_TRUE(other.exec("UPDATE chkreg SET chkamt=0, paidto='VOIDED', engamt='0 and 0/100 Dollars'"));
+        ia.answerMessage(ui::Button::Ok, "changed at another station");
+        click(s.button("Save"));
+        click(s.button("Cancel"));
+        click(s.button("Exit"));
+    });
+    const auto told = ia.callsOf("message");
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].text, data::changedElsewhereMessage());
+    ASSERT_EQ(checks().size(), 1);
+    EXPECT_EQ(checks()[0].text("paidto"), "VOIDED");
+    EXPECT_EQ(checks()[0].fixed("chkamt"), money("0.00"));
+}
+
 TEST_F(CheckScreens, GenerationByClickingARodeoAndAnEvent)
 {
     add("rodeo", {{"rodnum", 12}, {"rname", "SPRING FLING"}, {"rcity", "ABILENE"}, {"rdate", "2011-06-14"}});

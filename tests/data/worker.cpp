@@ -132,7 +132,7 @@ int main(int argc, char** argv)
         std::printf("%s\n", qPrintable(log.join('\n')));
         return 0;
     }
-    data::Database::setBusyTimeoutMs(a.size() > 5 && !cmd.startsWith("race-") ? a[5].toInt() : 20000);
+    data::Database::setBusyTimeoutMs(a.size() > 5 && !cmd.startsWith("race-") && cmd != "set-field" ? a[5].toInt() : 20000);
     data::Database db;
     QString err;
     if (!db.open(folder, &err)) {
@@ -238,6 +238,14 @@ int main(int argc, char** argv)
             std::printf("%s\n", error.isEmpty() ? "done" : qPrintable(error));
             std::fflush(stdout);
         }
+    }
+    if (cmd == "set-field") {
+        // Stores a[7] into field a[6] of the row of table a[3] whose field a[4] holds a[5].
+        data::Table t(db, a[3]);
+        auto row = t.first(data::quoteName(a[4]) + "=?", {a[5]});
+        if (!row) return 3;
+        row->set(a[6], a[7]);
+        return t.updateFields(row->id(), {a[6]}, *row) ? 0 : 3;
     }
     if (cmd == "hold-write") {
         // Holds the database's write lock for a while, like a long change at another station.

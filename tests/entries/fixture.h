@@ -60,6 +60,14 @@ struct EntryData : testsupport::DataFolder {
                              {"natmemnum", natmemnum}, {"clss", clss}, {"email", email}, {"member", isMember},
                              {"bcknum", bcknum}, {"fullname", QString(lname) + ", " + fname}});
     }
+    // Class "HS" pays an "OFFICE FEE" of 10.00 once per rodeo and an "INSURANCE" of 5.00 with every entry.
+    void feeBreakdown()
+    {
+        add("feebrk", {{"lnum", 2}, {"ridclss", "HS"}, {"sdesc", "OFFICE FEE"}, {"amt", QVariant::fromValue(money(1000))},
+                       {"nsamt", QVariant::fromValue(money(1000))}, {"uamt", true}, {"onetime", true}});
+        add("feebrk", {{"lnum", 3}, {"ridclss", "HS"}, {"sdesc", "INSURANCE"}, {"amt", QVariant::fromValue(money(500))},
+                       {"nsamt", QVariant::fromValue(money(500))}, {"uamt", true}, {"onetime", false}});
+    }
     data::Record performance(const char* event, qint64 rodnum = 12)
     {
         return *data::Table(db, "rodsess").first("rodnum=? AND event=?", {rodnum, event});

@@ -1,4 +1,5 @@
 #include "data/clock.h"
+#include "entries/fees.h"
 #include "entries/save.h"
 #include "fixture.h"
 
@@ -278,4 +279,52 @@ TEST_F(EntrySave, TeamPartnersNameEachOtherAndAChangedPositionDissolvesThePair)
     EXPECT_EQ(Entry(*entry(1003)).teampos(), 1);
     EXPECT_FALSE(Entry(*entry(1001)).hasPartner());
     EXPECT_EQ(Entry(*entry(1001)).record().text("ridertid"), "0");
+}
+
+TEST_F(EntrySave, AFeeLineIsWrittenOnlyWhereNoOtherStationChangedItSinceItWasRead)
+{
+    feeBreakdown();
+    Draft d = draftFor(101);
+    ASSERT_TRUE(entries::buildFeeLines(db, d, 12, "BAREBACK", entries::FeeCaller::EntryScreen).ok);
+    ASSERT_TRUE(store.add(d, performance("BAREBACK"), 0).outcome.ok());
+    ASSERT_EQ(entry(1001)->fixed("totdue"), money(5500));
+    auto opened = [this] {
+        Draft c;
+        c.copy = Entry(*entry(1001));
+        c.read = entry(1001);
+        EXPECT_TRUE(c.loadLines(db, 1001));
+        return c;
+    };
+    auto insurance = [this] { return data::Table(db, "feescore").first("sdesc='INSURANCE'")->fixed("amt"); };
+    // Another station's save of the entry gives the insurance line another amount, and the total with it.
+    data::Database other;
+    ASSERT_TRUE(other.open(path()));
+    auto theirs = [&](qint64 cents) {
+        ASSERT_TRUE(other.exec("UPDATE scores SET totdue=totdue-(SELECT amt FROM feescore WHERE sdesc='INSURANCE')+? "
+                               "WHERE scnum=1001", {cents}));
+        ASSERT_TRUE(other.exec("UPDATE feescore SET amt=? WHERE sdesc='INSURANCE'", {cents}));
+    };
+
+    // Lines this draft left alone keep what the other station stored.
+    Draft mine = opened();
+    theirs(700);
+    mine.copy.record().setInteger("bknum", 12);
+    ASSERT_TRUE(store.change(mine, entry(1001)->id(), performance("BAREBACK"), 0).outcome.ok());
+    EXPECT_EQ(insurance(), money(700));
+    EXPECT_EQ(entry(1001)->fixed("totdue"), money(5700));
+    EXPECT_EQ(entry(1001)->integer("bknum"), 12);
+
+    // A line both changed: refused, nothing of this draft written.
+    mine = opened();
+    theirs(800);
+    for (auto& l : mine.lines)
+        if (l.text("sdesc") == "INSURANCE") l.setFixed("amt", money(600));
+    mine.copy.record().setFixed("totdue", mine.linesTotal());
+    mine.copy.record().setInteger("bknum", 13);
+    const auto r = store.change(mine, entry(1001)->id(), performance("BAREBACK"), 0);
+    EXPECT_TRUE(r.outcome.isRefused());
+    EXPECT_EQ(r.outcome.message, data::changedElsewhereMessage());
+    EXPECT_EQ(insurance(), money(800));
+    EXPECT_EQ(entry(1001)->fixed("totdue"), money(5800));
+    EXPECT_EQ(entry(1001)->integer("bknum"), 12);
 }

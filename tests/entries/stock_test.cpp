@@ -66,6 +66,28 @@ TEST_F(StockData, SaveRefusesAMissingNameOrPlaceWithoutTakingANumber)
     EXPECT_EQ(changed->integer("rodnum"), 15);
 }
 
+TEST_F(StockData, AChangeWritesOnlyWhatItChangedAndNeverOverAnotherStationsChange)
+{
+    const entries::StockPlace sat{12, "SPRING RODEO", "SAT PERF", "BULL RIDING"};
+    const data::Record a1 = *data::Table(db, "rstock").first("stnum=41");
+    const data::Record a2 = *data::Table(db, "rstock").first("stnum=42");
+    // Another station renames both animals and moves the second to another event.
+    ASSERT_TRUE(db.exec("UPDATE rstock SET sname='RENAMED' WHERE stnum=41"));
+    ASSERT_TRUE(db.exec("UPDATE rstock SET event='SADDLE BRONC' WHERE stnum=42"));
+
+    const auto refused = entries::saveStock(db, "C", a1.id(), "DUSTY", sat, nullptr, &a1);
+    EXPECT_TRUE(refused.isRefused());
+    EXPECT_EQ(refused.message, data::changedElsewhereMessage());
+    EXPECT_EQ(data::Table(db, "rstock").byId(a1.id())->text("sname"), "RENAMED");
+
+    // The name alone changed here: the other station's event stays.
+    const entries::StockPlace asRead{12, "SPRING RODEO", "SAT PERF", "BAREBACK"};
+    ASSERT_TRUE(entries::saveStock(db, "C", a2.id(), "WIDOWMAKER", asRead, nullptr, &a2).ok());
+    const auto kept = data::Table(db, "rstock").byId(a2.id());
+    EXPECT_EQ(kept->text("sname"), "WIDOWMAKER");
+    EXPECT_EQ(kept->text("event"), "SADDLE BRONC");
+}
+
 TEST_F(StockData, CopyPlacesEachAnimalAtTheTargetsPerformanceOfItsExactEvent)
 {
     int copied = 0;

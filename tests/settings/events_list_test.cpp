@@ -469,3 +469,29 @@ TEST_F(EventsList, DeleteOfARowAnotherStationDeletedDeletesNothingAndSaysSo)
     ASSERT_EQ(told.size(), 2);
     EXPECT_EQ(told[1].text, data::deletedElsewhereMessage());
 }
+
+TEST_F(EventsList, SaveOfARowAnotherStationChangedWritesNothingAndSaysSo)
+{
+    add({"BAREBACK", 1});
+    add({"GOAT TYING", 2});
+    run([this](EventsScreen& s) {
+        s.grid()->goToRow(1);
+        press(s, "Edit");
+        ASSERT_EQ(child<QLineEdit>(s, "event")->text(), "GOAT TYING");
+        child<QSpinBox>(s, "porder")->setValue(7);
+        // Another station gives that event another running order meanwhile.
+        QProcess b;
+        b.start(RD_WORKER, {"set-field", path(), "events", "event", "GOAT TYING", "porder", "5"});
+        ASSERT_TRUE(b.waitForFinished(30000));
+        ASSERT_EQ(b.exitCode(), 0) << b.readAllStandardError().toStdString();
+
+        ia.answerMessage(ui::Button::Ok, "changed at another station");
+        press(s, "Save");
+        EXPECT_EQ(s.state(), GridEditor::State::List);
+    });
+    EXPECT_EQ(row("GOAT TYING")->integer("porder"), 5);
+    EXPECT_EQ(row("BAREBACK")->integer("porder"), 1);
+    const auto told = ia.callsOf("message");
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].text, data::changedElsewhereMessage());
+}

@@ -131,6 +131,25 @@ TEST_F(FeeBreakdownScreen, EditKeepsNumberAndClassAndOnlyYesDeletes)
     ASSERT_EQ(lines("JUNIOR HIGH").size(), 1) << "the other classification's line stays";
 }
 
+TEST_F(FeeBreakdownScreen, ASaveOverALineAnotherStationChangedWritesNothingAndSaysSo)
+{
+    addLine(4, "HIGH SCHOOL", "Stall");
+    data::Database other;
+    ASSERT_TRUE(other.open(path()));
+    runFees([&](FeeBreakdown& f) {
+        click(f.button("Edit"));
+        typeAndLeave(child(f, "sdesc"), "Stall Rent");
+        ASSERT_TRUE(other.exec("UPDATE feebrk SET sdesc='Stalls' WHERE lnum=4"));
+        ia.answerMessage(ui::Button::Ok, "changed at another station");
+        click(f.saveButton());
+    });
+    const auto told = ia.callsOf("message");
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].text, data::changedElsewhereMessage());
+    ASSERT_EQ(lines("HIGH SCHOOL").size(), 1);
+    EXPECT_EQ(lines("HIGH SCHOOL")[0].text("sdesc"), "Stalls");
+}
+
 TEST_F(FeeBreakdownScreen, ComingBackFromAnotherScreenChoosesTheFirstClassification)
 {
     addLine(1, "HIGH SCHOOL", "HS fee");

@@ -158,7 +158,8 @@ bool EntryRows::updateRow(int i, const data::Record& r)
     if (i < 0 || i >= size()) return false;
     data::Record rec = r;
     rec.setId(rows_[i].id());
-    const bool ok = table_.update(rec);
+    const bool ok = table_.updateChangedFields(rows_[i], rec);
+    if (!ok) error_ = table_.db().lastError().userMessage();
     reload();
     return ok;
 }

@@ -239,6 +239,7 @@ void StockEntry::edit()
     const data::Record* r = stock_->currentRecord();
     if (!r) return;
     copy_ = *r;
+    read_ = *r;
     editId_ = r->id();
     name_->setText(r->text(QStringLiteral("sname")));
     ctx().state->set(QStringLiteral("add_upd"), QStringLiteral("C"));
@@ -285,7 +286,8 @@ void StockEntry::save()
     if (const data::Record* r = rodeos_->currentRecord()) place.rname = r->text(QStringLiteral("rname"));
     place.perfname = s.str(QStringLiteral("xperfname"));
     place.event = s.str(QStringLiteral("xevent"));
-    const data::Outcome o = saveStock(*ctx().db, mode, editId_, name_->text(), place);
+    const bool changing = data::editModeFrom(mode) == data::EditMode::Change && read_.id() == editId_;
+    const data::Outcome o = saveStock(*ctx().db, mode, editId_, name_->text(), place, nullptr, changing ? &read_ : nullptr);
     if (!o.ok()) {
         ui::present(*ctx().interaction, o);
         return;

@@ -67,6 +67,7 @@ private:
     QWidget* entryBar_;
     QHash<QString, ui::SmButt*> buttons_;
     data::Record copy_;
+    data::Record read_;  // the animal being changed, as it was read
     qint64 editId_ = 0;
     bool entryMode_ = false;
 };

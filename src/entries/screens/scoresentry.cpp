@@ -74,10 +74,12 @@ ScoresEntry::ScoresEntry(const ui::AppContext& ctx, QWidget* parent) : ui::Scree
         draft_ = std::make_shared<Draft>();
         holdDraft(st, draft_);
     }
-    if (mode_ == Mode::Add)
+    if (mode_ == Mode::Add) {
         draft_->blank();
-    else
+    } else {
         entryId_ = draft_->copy.id();
+        if (!draft_->read) draft_->read = draft_->copy.record();
+    }
 
     memberRows_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rider"), QStringLiteral("lname"));
     rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rodeo"), QStringLiteral("rnum"));
@@ -568,7 +570,7 @@ void ScoresEntry::saveAdd()
             continue;
         }
         draft_->lines.clear();
-        draft_->storedLineIds.clear();
+        draft_->readLines.clear();
         if (!completeRow(perf)) continue;
         const RowResult r = store.add(*draft_, perf, static_cast<int>(st.integer(QStringLiteral("xxteampos"))));
         ui::present(ia, r.outcome);

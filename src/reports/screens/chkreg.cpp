@@ -194,6 +194,7 @@ void CheckRegister::startEntry(bool add)
         copy_.setDate(QStringLiteral("chkdate"), today());
     } else {
         copy_ = *current;
+        read_ = *current;
     }
     number_->setText(QString::number(copy_.integer(QStringLiteral("chknum"))));
     payee_->setText(copy_.text(QStringLiteral("paidto")));
@@ -230,13 +231,19 @@ void CheckRegister::save()
     copy_.setText(QStringLiteral("comments"), memoStored(memo_->toPlainText()));
     copy_.set(QStringLiteral("chkdate"), date_->isoValue());
     data::Table reg(*ctx().db, QStringLiteral("chkreg"));
-    const bool change = data::editModeFrom(ctx().state->str(QStringLiteral("add_upd"))) == data::EditMode::Change && copy_.id() > 0;
-    // An edit writes the fields of the face alone, so a number given meanwhile stays.
-    const bool ok = change ? reg.updateFields(copy_.id(),
-                                              {QStringLiteral("paidto"), QStringLiteral("chkamt"), QStringLiteral("engamt"),
-                                               QStringLiteral("comments"), QStringLiteral("chkdate")},
-                                              copy_)
-                           : reg.insert(copy_);
+    const bool change = data::editModeFrom(ctx().state->str(QStringLiteral("add_upd"))) == data::EditMode::Change && copy_.id() > 0
+                        && read_.id() == copy_.id();
+    // An edit writes the fields of the face it changed alone, so a number given
+    // meanwhile stays, and never over a change made at another station (a void).
+    bool ok = false;
+    if (change) {
+        data::Record face = read_;
+        for (const char* f : {"paidto", "chkamt", "engamt", "comments", "chkdate"})
+            face.set(QString::fromLatin1(f), copy_.raw(QString::fromLatin1(f)));
+        ok = reg.updateChangedFields(read_, face);
+    } else {
+        ok = reg.insert(copy_);
+    }
     if (!ok) {
         ui::present(*ctx().interaction,
                     data::Outcome::fromError(ctx().db->lastError()).inBox(caption(), ui::Icon::Stop));

@@ -72,6 +72,7 @@ private:
     QPlainTextEdit* memo_ = nullptr;
     ui::DateEdit* date_ = nullptr;
     data::Record copy_;
+    data::Record read_;  // the check being edited, as it was read
     data::TableHold hold_;
     NumberWords numberWords_;
 };

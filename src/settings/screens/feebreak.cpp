@@ -57,9 +57,12 @@ public:
     bool updateRow(int i, const data::Record& r) override
     {
         if (i < 0 || i >= rows_.size()) return false;
-        // The number and the classification of a line never change.
-        if (!table_.updateFields(rows_[i].id(), kEditable, r)) return failed();
-        for (const QString& f : kEditable) rows_[i].set(f, r.raw(r.def()->fieldIndex(f)));
+        // The number and the classification of a line never change; of the rest
+        // only what was changed here is written, never over another station's change.
+        data::Record line = rows_[i];
+        for (const QString& f : kEditable) line.set(f, r.raw(r.def()->fieldIndex(f)));
+        if (!table_.updateChangedFields(rows_[i], line)) return failed();
+        rows_[i] = line;
         return true;
     }
     bool setField(int i, const QString& field, const QVariant& value) override
@@ -77,12 +80,14 @@ public:
         return true;
     }
     QString lastError() const override { return error_; }
+    bool lastFailureStale() const override { return stale_; }
 
 private:
     bool failed()
     {
         const data::DbError e = db_.lastError();
         error_ = e.userMessage();
+        stale_ = e.kind == data::DbError::Stale;
         return false;
     }
 
@@ -91,6 +96,7 @@ private:
     QString class_;
     QList<data::Record> rows_;
     QString error_;
+    bool stale_ = false;
 };
 
 namespace {
