@@ -218,6 +218,7 @@ TEST_F(EntriesListScreen, TheQuickEntryRowShowsEachCaptionWithItsListInFixedPlac
         QWidget* rodeoCaption = child(s, "quickRodeoCaption");
         QWidget* goCaption = child(s, "goCaption");
         QWidget* eventCaption = child(s, "eventCaption");
+        ASSERT_TRUE(rodeoCaption && goCaption && eventCaption);
         const QList<QWidget*> lists{s.quickRodeo(), s.goList(), s.eventList()};
         auto places = [&] {
             QList<QRect> r;
