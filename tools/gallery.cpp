@@ -1,5 +1,7 @@
 // Renders screens to PNG files without a display, to look at their layout:
-//   rd_gallery OUTDIR [SCREEN...]   (default: every screen of the program)
+//   rd_gallery OUTDIR [SCREEN[:MODE]...]   (default: every registered screen, mode C)
+//   rd_gallery --list                      (the registered screens, one a line)
+// A relative OUTDIR is taken from the folder the tool is called in.
 // Each screen opens over a fresh data folder with a few sample rows; message
 // boxes are answered No and written to OUTDIR/messages.txt.
 #include "app/allscreens.h"
@@ -87,8 +89,15 @@ int main(int argc, char** argv)
     QApplication qapp(argc, argv);
     const QStringList args = qapp.arguments();
     if (args.size() < 2) return 64;
-    const QString out = args[1];
-    QDir().mkpath(out);
+    if (args[1] == QLatin1String("--list")) {
+        ui::ScreenRegistry registry;
+        app::registerAllScreens(registry, nullptr);
+        QTextStream(stdout) << registry.names().join(QLatin1Char('\n')) << Qt::endl;
+        return 0;
+    }
+    // Taken before the data folder becomes the current folder.
+    const QString out = QDir(args[1]).absolutePath();
+    if (!QDir().mkpath(out)) return 73;
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
     data::Database db;
@@ -116,10 +125,7 @@ int main(int argc, char** argv)
     app::registerAllScreens(registry, nullptr);
 
     QStringList names = args.mid(2);
-    if (names.isEmpty())
-        names = {"qvmain", "info", "util1", "hlpform", "hlp1", "rider1", "rider4", "rodeo1", "rodeo4", "fees",
-                 "rodcopy", "entcopy", "finitems", "sttitle", "clss1", "pnames", "sales1", "evnt1", "utfile",
-                 "fpoints", "feebreak", "qdesign", "qdict"};
+    if (names.isEmpty()) names = registry.names();
     for (const QString& n : names) {
         QString mode = "C";
         QString name = n;

@@ -52,6 +52,10 @@ StartupResult startUp(const QString& folder, data::Database& db, data::AppState&
     if (!readOnly && !dir.exists(QStringLiteral("export")) && !dir.mkdir(QStringLiteral("export")))
         r.warnings << QStringLiteral("The folder \"export\" cannot be made in %1. Exports to it will fail until it exists.")
                           .arg(dir.absolutePath());
+    // Backups are written into "zips"; the program is its own installation, so the folder comes with the data folder.
+    if (!dir.exists(QStringLiteral("zips")) && !dir.mkdir(QStringLiteral("zips")))
+        r.warnings << QStringLiteral("The folder \"zips\" cannot be made in %1. Backups will fail until it exists.")
+                          .arg(dir.absolutePath());
     r.ok = true;
     return r;
 }

@@ -189,4 +189,10 @@ std::optional<SaveRefusal> checkSave(const data::Record& copy)
     return std::nullopt;
 }
 
+QString stateSettingHint()
+{
+    return QStringLiteral("The association's state is not set yet. Set it under Utilities, Association Info., "
+                          "\"State/Prov.:\".");
+}
+
 }  // namespace members

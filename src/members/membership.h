@@ -103,4 +103,8 @@ struct SaveRefusal {
 // The first failing check of "Save", in order; nullopt when all pass.
 std::optional<SaveRefusal> checkSave(const data::Record& copy);
 
+// Where the association's state is set, for a screen that takes the member's
+// state from the settings while they hold none.
+QString stateSettingHint();
+
 }  // namespace members

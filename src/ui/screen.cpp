@@ -96,8 +96,16 @@ bool Screen::openChild(const QString& name, bool hideSelf, const QString& captio
 {
     if (!ctx_.registry) return false;
     hideSelf = hideSelf && ctx_.registry->has(name);
-    if (hideSelf) hide();
-    const bool opened = ctx_.registry->open(name, ctx_, this, caption);
+    // A hidden window makes a poor owner: the child would drop behind the host
+    // at its first click. It takes the nearest visible window below instead.
+    QWidget* owner = this;
+    if (hideSelf) {
+        owner = parentWidget() ? parentWidget()->window() : nullptr;
+        while (owner && !owner->isVisible()) owner = owner->parentWidget() ? owner->parentWidget()->window() : nullptr;
+        if (!owner) owner = ctx_.host;
+        hide();
+    }
+    const bool opened = ctx_.registry->open(name, ctx_, owner, caption);
     if (hideSelf && !closing_) {
         show();
         update();

@@ -54,7 +54,8 @@ public:
     void activate();
 
     // Opens a child screen by name through the registry; with hideSelf the
-    // screen is hidden while the child is open and shown again after (never
+    // screen is hidden while the child is open and shown again after, and the
+    // child belongs to the nearest visible window below this one (never
     // for a screen not built yet: the "not available yet" message then names
     // `caption`, the button the user pressed, over this screen).
     // Returns false when nothing opened (the name is not available).

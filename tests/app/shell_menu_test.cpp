@@ -20,6 +20,7 @@ struct Seen {
     QString name;
     QVariant xrodnum, ground, xperfname, xevent;
     bool menuVisible = false;
+    bool parentVisible = false;
     QWidget* parent = nullptr;
 };
 
@@ -43,7 +44,9 @@ public:
         s.xperfname = st.value("xperfname");
         s.xevent = st.value("xevent");
         s.parent = parentWidget();
-        s.menuVisible = parentWidget() && parentWidget()->isVisible();
+        s.parentVisible = parentWidget() && parentWidget()->isVisible();
+        for (ui::Screen* open : ctx().registry->running())
+            if (open->screenName() == "qvmain") s.menuVisible = open->isVisible();
         log_->append(s);
         ui::Screen::aboutToRun();
     }
@@ -131,7 +134,9 @@ TEST_F(MainMenuTest, EachButtonOpensItsScreenWithItsVariables)
         ASSERT_EQ(seen.size(), 1) << c.button;
         const Seen& got = seen[0];
         EXPECT_EQ(got.name, c.screen);
-        EXPECT_EQ(got.parent, menu) << c.button;
+        // A screen the menu hides for belongs to the host, so it stays above it.
+        EXPECT_EQ(got.parent, c.hidesMenu ? static_cast<QWidget*>(&host) : menu) << c.button;
+        EXPECT_TRUE(got.parentVisible) << c.button;
         EXPECT_EQ(got.xrodnum.toInt(), c.resetsRodeo ? 0 : 17) << c.button;
         EXPECT_EQ(got.ground.toStringList(), c.newGround ? kGoRounds : (QStringList{"1st Go", "N/A", "N/A"}))
             << c.button;

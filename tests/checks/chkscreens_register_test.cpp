@@ -287,6 +287,22 @@ TEST_F(CheckScreens, ATypedNextNumberSetsTheCounterAtOnceAndAsksWhenItIsTaken)
     EXPECT_EQ(asked[0].buttons, ui::Button::Yes | ui::Button::No);
 }
 
+TEST_F(CheckScreens, TabOrEnterInTheNumberBoxStoresTheNumber)
+{
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
+        ASSERT_TRUE(db.exec("UPDATE chkcount SET chkcnt=143"));
+        runAs<reports::CheckPrinting>("chkprint", [&](reports::CheckPrinting& p) {
+            replaceText(p.nextNumber(), "201");
+            QTest::keyClick(p.nextNumber(), key);
+            settle();
+            EXPECT_TRUE(p.nextNumber()->hasFocus()) << "the box is the one Tab stop";
+            EXPECT_EQ(p.nextNumber()->text(), "201");
+            p.close();  // the title bar's close button
+        });
+        EXPECT_EQ(reports::lastCheckNumber(db), 200) << key;
+    }
+}
+
 TEST_F(CheckScreens, RegisterReportsByNumberOrDateOnScreenPrinterAndWorkbook)
 {
     addCheck(501, "FIVE OH ONE", "1.00", "2011-06-01");

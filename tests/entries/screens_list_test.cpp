@@ -143,19 +143,110 @@ TEST_F(EntriesListScreen, QuickEntryTakesTimesInTheGosDrawOrder)
 
         typeInCell(s.grid(), 0, EntriesList::kTime, "15.123");
         EXPECT_EQ(entry(2002)->fixed("tyme1"), data::Fixed(15123, 3));
+        // The cell takes what the mask "999.999" takes; every other key rings.
         const int bells = ia.bells();
-        for (const char* bad : {"abc", "1000"}) {
-            typeInCell(s.grid(), 1, EntriesList::kTime, bad);
-            EXPECT_EQ(entry(2001)->fixed("tyme1"), data::Fixed(0, 3)) << bad;
-        }
-        EXPECT_EQ(ia.bells(), bells + 2);
-        EXPECT_EQ(s.grid()->model()->index(1, EntriesList::kTime).data().toString(), "0.000");
+        typeInCell(s.grid(), 1, EntriesList::kTime, "abc");
+        EXPECT_EQ(ia.bells(), bells + 3);
+        EXPECT_EQ(entry(2001)->fixed("tyme1"), data::Fixed(0, 3));
+        typeInCell(s.grid(), 1, EntriesList::kTime, "1000");
+        EXPECT_EQ(ia.bells(), bells + 4) << "a fourth digit before the point";
+        EXPECT_EQ(entry(2001)->fixed("tyme1"), data::Fixed(100000, 3));
+        EXPECT_EQ(s.grid()->model()->index(1, EntriesList::kTime).data().toString(), "100.000");
 
         click(s.quickEntry());
         EXPECT_EQ(header(s, EntriesList::kTime), "2nd Go");
         EXPECT_FALSE(editable(s, EntriesList::kTime));
         EXPECT_EQ(s.rows().size(), 8);  // the bound is lifted, the go's draw order stays
         EXPECT_EQ(s.rows().order(), "presults1");
+    });
+}
+
+TEST_F(EntriesListScreen, TimesTypedWithEnterGoDownTheListInTheOrderOfGo)
+{
+    perf(14, "SUN PERF", "BARREL RACING");
+    scores(2001, 14, "FALL RODEO", "BARREL RACING", 0, "B, TWO", 201, "SUN PERF", 2);
+    scores(2002, 14, "FALL RODEO", "BARREL RACING", 0, "C, ONE", 202, "SUN PERF", 1);
+    scores(2003, 14, "FALL RODEO", "BARREL RACING", 0, "A, THREE", 203, "SUN PERF", 3);
+    scores(2004, 14, "FALL RODEO", "BARREL RACING", 0, "F, FOUR", 204, "SUN PERF", 4);
+    scores(2005, 14, "FALL RODEO", "BARREL RACING", 0, "D, UNDRAWN", 205, "SUN PERF", 0);
+    // Keys go where the cursor is, as the user's do.
+    auto keys = [](const QString& text) {
+        for (QChar c : text) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        settle();
+    };
+    auto enter = [] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+        settle();
+    };
+    openList([&](EntriesList& s) {
+        click(s.quickEntry());
+        choose(s.quickRodeo(), "FALL RODEO");
+        choose(s.goList(), "2nd Go");
+        choose(s.eventList(), "BARREL RACING  SUN PERF");
+        ASSERT_TRUE(s.grid()->hasFocus());
+        ASSERT_EQ(s.grid()->currentColumn(), EntriesList::kTime);
+        for (const char* t : {"15.123", "16.2", "17"}) {
+            keys(t);
+            enter();
+        }
+        EXPECT_EQ(entry(2002)->fixed("tyme1"), data::Fixed(15123, 3));
+        EXPECT_EQ(entry(2001)->fixed("tyme1"), data::Fixed(16200, 3));
+        EXPECT_EQ(entry(2003)->fixed("tyme1"), data::Fixed(17000, 3));
+        EXPECT_EQ(s.grid()->currentRow(), 3);
+        EXPECT_EQ(s.grid()->currentColumn(), EntriesList::kTime);
+
+        const int bells = ia.bells();
+        keys("1x");
+        EXPECT_EQ(ia.bells(), bells + 1);
+        auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text(), "1") << "the x is not taken";
+        keys(".5");
+        enter();
+        EXPECT_EQ(entry(2004)->fixed("tyme1"), data::Fixed(1500, 3));
+        EXPECT_EQ(s.grid()->currentRecord()->integer("scnum"), 2005);
+        EXPECT_EQ(ia.bells(), bells + 1);
+    });
+}
+
+TEST_F(EntriesListScreen, TheQuickEntryRowShowsEachCaptionWithItsListInFixedPlaces)
+{
+    perf(14, "SUN PERF", "BARREL RACING");
+    scores(2001, 14, "FALL RODEO", "BARREL RACING", 0, "B, TWO", 201, "SUN PERF", 1);
+    openList([&](EntriesList& s) {
+        QWidget* rodeoCaption = child(s, "quickRodeoCaption");
+        QWidget* goCaption = child(s, "goCaption");
+        QWidget* eventCaption = child(s, "eventCaption");
+        ASSERT_TRUE(rodeoCaption && goCaption && eventCaption);
+        const QList<QWidget*> lists{s.quickRodeo(), s.goList(), s.eventList()};
+        auto places = [&] {
+            QList<QRect> r;
+            for (QWidget* w : lists) r << QRect(w->mapTo(&s, QPoint(0, 0)), w->size());
+            return r;
+        };
+        EXPECT_FALSE(rodeoCaption->isVisible());
+        EXPECT_FALSE(goCaption->isVisible());
+        EXPECT_FALSE(eventCaption->isVisible());
+
+        click(s.quickEntry());
+        EXPECT_TRUE(rodeoCaption->isVisible());
+        EXPECT_TRUE(goCaption->isVisible());
+        EXPECT_FALSE(eventCaption->isVisible());
+        const QList<QRect> before = places();
+        choose(s.quickRodeo(), "FALL RODEO");
+        choose(s.goList(), "1st Go");
+        EXPECT_TRUE(eventCaption->isVisible());
+        EXPECT_TRUE(s.eventList()->isVisible());
+        EXPECT_EQ(places(), before) << "choosing moves nothing";
+        for (const QRect& r : places()) EXPECT_TRUE(s.rect().contains(r)) << "past the window's edge";
+        EXPECT_LT(s.quickRodeo()->width(), s.width() / 2);
+
+        click(s.quickEntry());
+        EXPECT_FALSE(rodeoCaption->isVisible());
+        EXPECT_FALSE(goCaption->isVisible());
+        EXPECT_FALSE(eventCaption->isVisible());
+        EXPECT_FALSE(s.eventList()->isVisible());
     });
 }
 

@@ -457,6 +457,8 @@ TEST_F(Office, EveryBuiltScreenOpensThroughTheMenusShowsItsHelpAndLeavesNoTableB
             }
             SCOPED_TRACE(s(routeText(v)));
             walked << v.route.last().screen;
+            // A new member on a folder without the association's state: the screen says where to set it.
+            if (v.route.last().screen == "rider4") desk.ia.answerMessage(ui::Button::Ok, "State/Prov.:");
             follow(desk, menu, v.route, 0, [&](ui::Screen& sc) {
                 EXPECT_EQ(sc.screenName(), v.route.last().screen);
                 // The main menu hides itself under the reports and utilities menus only.

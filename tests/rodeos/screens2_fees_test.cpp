@@ -5,6 +5,8 @@
 #include "ui/maskededit.h"
 #include "ui/picbuttons.h"
 
+#include <QLabel>
+
 using namespace rodeotest;
 
 namespace {
@@ -157,6 +159,36 @@ TEST_F(FeesTest, AddThenCancelLeavesNoRowAndTakesNoNumber)
     });
     EXPECT_EQ(counter("rodfee"), 41);
     EXPECT_EQ(count("rodeofee", "rodnum=7"), 2);
+}
+
+TEST_F(FeesTest, AddAndCancelKeepTheSizeAndTheButtonsPlaces)
+{
+    openFees([this](rodeos::FeesScreen& s) {
+        const QSize size = s.size();
+        const QPoint exitAt = s.button("Exit")->mapTo(&s, QPoint(0, 0));
+        press(s, "Add");
+        settle();
+        EXPECT_EQ(s.size(), size);
+        press(s, "Cancel");
+        settle();
+        EXPECT_EQ(s.size(), size);
+        EXPECT_EQ(s.button("Exit")->mapTo(&s, QPoint(0, 0)), exitAt);
+        press(s, "Exit");
+    });
+}
+
+TEST_F(FeesTest, AnEmptyEventListSaysWhereEventsAreAdded)
+{
+    ASSERT_TRUE(db.exec("DELETE FROM events"));
+    openFees([this](rodeos::FeesScreen& s) {
+        press(s, "Add");
+        const QLabel* hint = s.eventList()->findChild<QLabel*>("emptyHint");
+        ASSERT_NE(hint, nullptr);
+        EXPECT_TRUE(hint->isVisible());
+        EXPECT_EQ(hint->text(), "No events yet: add them under Utilities, Event Listing.");
+        press(s, "Cancel");
+        press(s, "Exit");
+    });
 }
 
 TEST_F(FeesTest, AddAndSaveStoresTheNextFeeNumberAndTheEventLastMovedTo)

@@ -232,6 +232,49 @@ TEST_F(RodeoScreens, PerformancesCopyTheEventsFlagsAndFollowTheRodeosDate)
     EXPECT_TRUE(ia.callsOf("message").isEmpty());
 }
 
+TEST_F(RodeoScreens, APageWithItsOwnDeleteHidesTheRodeosDelete)
+{
+    rodeo(9, "SUMMER SHOWDOWN");
+    prepareEditor(state, "C", 9);
+    run("rodeo4", [&](ui::Screen& s) {
+        RodeoEditor& e = asEditor(s);
+        QWidget* del = child<ui::SmButt>(*e.formButtons(), "Delete");
+        QWidget* cancel = child<ui::SmButt>(*e.formButtons(), "Cancel");
+        const QPoint cancelAt = cancel->mapTo(&s, QPoint(0, 0));
+        EXPECT_TRUE(del->isVisible());
+        clickTab(e, 3);
+        EXPECT_TRUE(child<ui::SmButt>(s, "perfDelete")->isVisible());
+        EXPECT_TRUE(e.formButtons()->isVisible());
+        EXPECT_FALSE(del->isVisible()) << "under the page's own Delete";
+        EXPECT_EQ(cancel->mapTo(&s, QPoint(0, 0)), cancelAt) << "the other buttons keep their places";
+        clickTab(e, 2);
+        EXPECT_TRUE(child<ui::SmButt>(s, "itemDelete")->isVisible());
+        EXPECT_FALSE(del->isVisible());
+        clickTab(e, 0);
+        EXPECT_TRUE(del->isVisible());
+        click(cancel);
+    });
+    EXPECT_TRUE(ia.callsOf("message").isEmpty());
+    EXPECT_TRUE(storedRodeo(9).has_value());
+}
+
+TEST_F(RodeoScreens, AnEmptyPerformanceNamesListSaysWhereNamesAreAdded)
+{
+    rodeo(9, "SUMMER SHOWDOWN");
+    prepareEditor(state, "C", 9);
+    run("rodeo4", [&](ui::Screen& s) {
+        RodeoEditor& e = asEditor(s);
+        clickTab(e, 3);
+        click(child<ui::SmButt>(s, "perfAdd"));
+        auto* names = child<QComboBox>(*e.performancesPage(), "perfname");
+        EXPECT_EQ(names->count(), 0);
+        EXPECT_EQ(names->placeholderText(), "No performance names yet: add them under Utilities, Perf Names.");
+        EXPECT_GE(names->width(), names->fontMetrics().horizontalAdvance(names->placeholderText()))
+            << "the line shows whole";
+        click(child<ui::SmButt>(s, "Cancel"));
+    });
+}
+
 TEST_F(RodeoScreens, TemplateStoresExpenseWithoutAChoiceAndAsksBeforeDeleting)
 {
     add("ritemlist", {{"i_or_e", ""}, {"linenum", 4}, {"roddesc", "NO CODE"}, {"amt", "10.00"}});

@@ -62,6 +62,25 @@ protected:
     }
 };
 
+TEST_F(FeeBreakdownScreen, AnEmptyClassificationListSaysWhereClassesAreAdded)
+{
+    const QString hint = "No classifications yet: add them under Utilities, Classes.";
+    ASSERT_TRUE(db.exec("DELETE FROM ridclass"));
+    runFees([&](FeeBreakdown& f) {
+        auto* classes = child<QComboBox>(f, "ridclss");
+        EXPECT_EQ(classes->count(), 0);
+        EXPECT_EQ(classes->placeholderText(), hint);
+        EXPECT_GE(classes->width(), classes->fontMetrics().horizontalAdvance(hint)) << "the line shows whole";
+    });
+    // With classifications the list shows the first one, and no hint.
+    ASSERT_TRUE(db.exec("INSERT INTO ridclass (ridclss) VALUES ('HIGH SCHOOL')"));
+    runFees([&](FeeBreakdown& f) {
+        auto* classes = child<QComboBox>(f, "ridclss");
+        EXPECT_EQ(classes->currentText(), "HIGH SCHOOL");
+        EXPECT_TRUE(classes->placeholderText().isEmpty());
+    });
+}
+
 TEST_F(FeeBreakdownScreen, TheFirstLineEverIsNumberOne)
 {
     runFees([&](FeeBreakdown& f) {

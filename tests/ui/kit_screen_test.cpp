@@ -158,14 +158,14 @@ TEST(ScreenBase, HidesTheCallerAroundAChild)
     k.add("qvmain", "qvmain", ui::HelpPolicy::OnActivate);
     bool callerVisibleInChild = true;
     QWidget* childParent = nullptr;
+    ui::Screen* menu = nullptr;
     k.ia.onScreen("reports", [&](ui::Screen& s) {
-        callerVisibleInChild = s.parentWidget()->isVisible();
+        callerVisibleInChild = menu && menu->isVisible();
         childParent = s.parentWidget();
         s.closeScreen();
     });
     k.add("reports", "reports", ui::HelpPolicy::OnActivate);
     bool visibleAfter = false;
-    ui::Screen* menu = nullptr;
     k.ia.onScreen("qvmain", [&](ui::Screen& s) {
         menu = &s;
         s.openChild("reports", true);
@@ -174,7 +174,10 @@ TEST(ScreenBase, HidesTheCallerAroundAChild)
     });
     k.registry.open("qvmain", k.ctx, &k.host);
     EXPECT_FALSE(callerVisibleInChild);
-    EXPECT_EQ(childParent, menu);
+    ASSERT_NE(menu, nullptr);
+    // The hidden caller is no owner for the child: the window below it is.
+    EXPECT_EQ(childParent, static_cast<QWidget*>(&k.host));
+    EXPECT_TRUE(childParent->isVisible());
     EXPECT_TRUE(visibleAfter);
     EXPECT_EQ(k.state.str("xcid"), "qvmain");
 }

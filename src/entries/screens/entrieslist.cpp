@@ -13,8 +13,13 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
+#include <QValidator>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace entries {
 
@@ -59,6 +64,92 @@ bool fitsResultMask(const data::FieldDef& f, const QString& typed)
     return digits(whole) && digits(frac) && whole.size() <= 3 && frac.size() <= f.decimals
            && !(whole.isEmpty() && frac.isEmpty());
 }
+
+// What a result cell may hold while it is typed: digits and one point within
+// the mask, the whole part and the decimals each no longer than the mask's.
+class ResultValidator : public QValidator {
+public:
+    ResultValidator(int decimals, QObject* parent) : QValidator(parent), decimals_(decimals) {}
+    State validate(QString& input, int&) const override
+    {
+        const qsizetype point = input.indexOf(QLatin1Char('.'));
+        const QString whole = point < 0 ? input : input.left(point);
+        const QString frac = point < 0 ? QString() : input.mid(point + 1);
+        for (const QString& part : {whole, frac})
+            for (QChar c : part)
+                if (!c.isDigit()) return Invalid;
+        if (whole.size() > 3 || frac.size() > decimals_) return Invalid;
+        return Acceptable;
+    }
+
+private:
+    int decimals_;
+};
+
+// The cell editor of a time or score: a character the mask does not take
+// rings the bell and is not taken.
+class ResultEdit : public QLineEdit {
+public:
+    ResultEdit(int decimals, std::function<void()> bell, QWidget* parent)
+        : QLineEdit(parent), bell_(std::move(bell))
+    {
+        setValidator(new ResultValidator(decimals, this));
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const QString typed = e->text();
+        if (!typed.isEmpty() && typed.at(0).isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            QString next = text();
+            int at = cursorPosition();
+            if (hasSelectedText()) {
+                at = selectionStart();
+                next.remove(at, selectedText().size());
+            }
+            next.insert(at, typed);
+            if (validator()->validate(next, at) == QValidator::Invalid) {
+                if (bell_) bell_();
+                e->accept();
+                return;
+            }
+        }
+        QLineEdit::keyPressEvent(e);
+    }
+
+private:
+    std::function<void()> bell_;
+};
+
+// Opens time and score cells in a ResultEdit and tells which row was typed in.
+class ResultDelegate : public QStyledItemDelegate {
+public:
+    ResultDelegate(std::function<int(int column)> decimals, std::function<void()> bell, std::function<void(int row)> typed,
+                   QObject* parent)
+        : QStyledItemDelegate(parent), decimals_(std::move(decimals)), bell_(std::move(bell)), typed_(std::move(typed))
+    {
+    }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        return new ResultEdit(decimals_(index.column()), bell_, parent);
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        auto* e = static_cast<QLineEdit*>(editor);
+        e->setText(index.data(Qt::EditRole).toString().trimmed());
+        e->selectAll();  // the first key typed replaces the value shown
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        typed_(index.row());
+        model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
+    }
+
+private:
+    std::function<int(int)> decimals_;
+    std::function<void()> bell_;
+    std::function<void(int)> typed_;
+};
 
 bool isResultField(const QString& f)
 {
@@ -209,7 +300,23 @@ EntriesList::EntriesList(const ui::AppContext& ctx, QWidget* parent)
     closeResults();
     grid()->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     grid()->viewport()->installEventFilter(this);
+    // Times and scores are typed down the list in the order of go: a stored
+    // value moves the cursor to the next contestant in the same column.
+    auto* results = new ResultDelegate(
+        [this](int column) {
+            const data::FieldDef* f = rows_->def().field(grid()->column(column).field);
+            return f ? f->decimals : 0;
+        },
+        [this] { this->ctx().interaction->bell(); }, [this](int row) { typedRow_ = row; }, this);
+    for (int c : {kScore, kTime}) grid()->setItemDelegateForColumn(c, results);
+    connect(grid(), &ui::RecordGrid::cellWritten, this, [this](int, const QString& field) {
+        const int typed = std::exchange(typedRow_, -1);
+        if (std::exchange(writeFailed_, false) || typed < 0 || openColumn_ < 0) return;
+        if (field != grid()->column(openColumn_).field || grid()->currentRow() != typed) return;
+        if (typed + 1 < rows_->size()) grid()->goToCell(typed + 1, openColumn_);
+    });
     connect(grid(), &ui::RecordGrid::writeFailed, this, [this](const QString& message) {
+        writeFailed_ = true;
         if (rows_->refusedLast())
             this->ctx().interaction->bell();
         else
@@ -228,13 +335,25 @@ EntriesList::EntriesList(const ui::AppContext& ctx, QWidget* parent)
     go_->setObjectName(QStringLiteral("go"));
     event_ = new QComboBox(this);
     event_->setObjectName(QStringLiteral("event"));
+    rodeoCaption_ = new QLabel(QStringLiteral("Rodeo"), this);
+    goCaption_ = new QLabel(QStringLiteral("Go"), this);
+    eventCaption_ = new QLabel(QStringLiteral("Event"), this);
+    rodeoCaption_->setObjectName(QStringLiteral("quickRodeoCaption"));
+    goCaption_->setObjectName(QStringLiteral("goCaption"));
+    eventCaption_->setObjectName(QStringLiteral("eventCaption"));
+    // Each list keeps its place, shown or not, so a choice never moves the row under the mouse.
+    quickRodeo_->setFixedWidth(280);
+    go_->setFixedWidth(90);
+    event_->setFixedWidth(250);
     quickRow->addWidget(quick_);
-    quickRow->addWidget(new QLabel(QStringLiteral("Rodeo"), this));
-    quickRow->addWidget(quickRodeo_, 1);
-    quickRow->addWidget(new QLabel(QStringLiteral("Go"), this));
-    quickRow->addWidget(go_);
-    quickRow->addWidget(new QLabel(QStringLiteral("Event"), this));
-    quickRow->addWidget(event_, 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{rodeoCaption_, quickRodeo_, goCaption_, go_, eventCaption_, event_}) {
+        QSizePolicy keep = w->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(keep);
+        w->setVisible(false);
+        quickRow->addWidget(w);
+    }
+    quickRow->addStretch(1);
     auto* filterRow = new QHBoxLayout;
     filter_ = new QCheckBox(QStringLiteral("Set a Rodeo Filter"), this);
     filter_->setObjectName(QStringLiteral("filter"));
@@ -245,9 +364,7 @@ EntriesList::EntriesList(const ui::AppContext& ctx, QWidget* parent)
     filterRow->addWidget(filterRodeo_, 1);
     mainLayout()->insertLayout(2, quickRow);
     mainLayout()->insertLayout(3, filterRow);
-    for (QWidget* w : {static_cast<QWidget*>(quickRodeo_), static_cast<QWidget*>(go_), static_cast<QWidget*>(event_),
-                       static_cast<QWidget*>(filterRodeo_)})
-        w->setVisible(false);
+    filterRodeo_->setVisible(false);
     fillRodeos(quickRodeo_);
     fillRodeos(filterRodeo_);
     go_->addItem(QString());
@@ -346,9 +463,11 @@ void EntriesList::onDelete(const data::Record& current) { handOver(data::editMod
 
 void EntriesList::quickToggled(bool on)
 {
-    quickRodeo_->setVisible(on);
-    go_->setVisible(on);
+    for (QWidget* w : {static_cast<QWidget*>(rodeoCaption_), static_cast<QWidget*>(quickRodeo_),
+                       static_cast<QWidget*>(goCaption_), static_cast<QWidget*>(go_)})
+        w->setVisible(on);
     if (!on) {
+        eventCaption_->setVisible(false);
         event_->setVisible(false);
         if (rows_->bounded()) {
             rows_->clearBound();
@@ -405,6 +524,7 @@ void EntriesList::goChosen(int index)
         st.set(QStringLiteral("xrodnum"), quickRodeo_->itemData(rodeoIndex).toLongLong());
         readPerformances();
     }
+    eventCaption_->setVisible(true);
     event_->setVisible(true);
     if (eventChosen_ && !perfRows_.isEmpty()) {
         st.set(QStringLiteral("xperfname"), perfRows_.first().text(QStringLiteral("perfname")));

@@ -94,9 +94,14 @@ private:
     QComboBox* event_ = nullptr;
     QCheckBox* filter_ = nullptr;
     QComboBox* filterRodeo_ = nullptr;
+    QLabel* rodeoCaption_ = nullptr;
+    QLabel* goCaption_ = nullptr;
+    QLabel* eventCaption_ = nullptr;
     QList<data::Record> perfRows_;
     bool eventChosen_ = false;
     int openColumn_ = -1;  // the result column open for typing
+    int typedRow_ = -1;    // the row whose result cell was just typed
+    bool writeFailed_ = false;
 };
 
 }  // namespace entries

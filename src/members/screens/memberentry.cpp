@@ -441,6 +441,11 @@ void MembershipScreen::activated()
     } else if (div.natmemnum != copy_.text(QStringLiteral("natmemnum"))) {
         setNatmemnum(div.natmemnum);
     }
+    // A new member takes the association's state; without one no member can be saved.
+    if (mode_ == data::EditMode::Add && ropest_.isEmpty() && !stateHintShown_) {
+        stateHintShown_ = true;
+        ctx().interaction->tell(windowTitle(), stateSettingHint(), ui::Icon::Information);
+    }
 }
 
 // ---- division and national member number
@@ -474,6 +479,9 @@ void MembershipScreen::leaveDivision()
 
 void MembershipScreen::leaveNatmemnum()
 {
+    // The completion puts the digits after the state's code; without a state
+    // it would turn the typed digits into another number.
+    if (ropest_.isEmpty()) return;
     ui::MaskedEdit* nat = binder_->widgetAs<ui::MaskedEdit>(QStringLiteral("natmemnum"));
     const QString done = completeNatmemnum(nat->value(), copy_.text(QStringLiteral("clss")));
     if (done != nat->value()) setNatmemnum(done);
@@ -563,7 +571,10 @@ void MembershipScreen::save()
     MemberRoll roll(*ctx().db);
     const SaveResult res = mode_ == data::EditMode::Add ? roll.addMember(copy_) : roll.saveChanges(copy_);
     if (!res.focusField.isEmpty()) {
-        ui::present(*ctx().interaction, res.outcome);
+        data::Outcome refusal = res.outcome;
+        if (res.focusField == QLatin1String("ropinst") && ropest_.isEmpty())
+            refusal.message += QStringLiteral("\n\n") + stateSettingHint();
+        ui::present(*ctx().interaction, refusal);
         if (QWidget* w = fieldWidget(res.focusField)) w->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -70,6 +70,7 @@ private:
 
     data::EditMode mode_ = data::EditMode::Change;
     QString ropest_;    // xropest
+    bool stateHintShown_ = false;
     int curryear_ = 0;  // xcurryear
     data::Record copy_;
     OpeningState opening_;

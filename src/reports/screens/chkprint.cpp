@@ -10,6 +10,7 @@
 #include "ui/picbuttons.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,13 +22,27 @@ namespace reports {
 
 namespace {
 
-// The line edit tells when the cursor leaves it.
+// The line edit tells when the cursor leaves it. Being the screen's one Tab
+// stop, Tab and Enter keep the cursor in it, so they count as leaving too.
 class NumberBox : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
     std::function<void()> onLeave;
 
 protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return || key == Qt::Key_Enter) {
+                if (onLeave) onLeave();
+                selectAll();
+                e->accept();
+                return true;
+            }
+        }
+        return QLineEdit::event(e);
+    }
     void focusOutEvent(QFocusEvent* e) override
     {
         QLineEdit::focusOutEvent(e);

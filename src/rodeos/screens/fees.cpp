@@ -5,6 +5,7 @@
 #include "data/tableuse.h"
 #include "data/view.h"
 #include "rodeos/fees.h"
+#include "ui/emptyhint.h"
 #include "ui/formbinder.h"
 #include "ui/interaction.h"
 #include "ui/listscreen.h"
@@ -87,6 +88,7 @@ FeesScreen::FeesScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(
     lists->addWidget(feeGrid_, 1);
     eventGrid_ = new ui::RecordGrid(ctx, *eventSource_, eventColumns(), this);
     eventGrid_->setObjectName(QStringLiteral("eventList"));
+    ui::setEmptyHint(eventGrid_, QStringLiteral("No events yet: add them under Utilities, Event Listing."));
     eventGrid_->hide();
     lists->addWidget(eventGrid_);
 
@@ -156,7 +158,8 @@ FeesScreen::FeesScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(
         if (mode_ != Mode::Rest) fields_.value(QStringLiteral("fee"))->setFocus(Qt::OtherFocusReason);
     });
     setMode(Mode::Rest);
-    resize(780, 520);
+    // Fixed: the lists and buttons that come and go with the mode never resize it.
+    setFixedSize(780, 520);
 }
 
 FeesScreen::~FeesScreen() = default;

@@ -32,6 +32,7 @@ public:
 
     QString helpId() const override { return QStringLiteral("rodeo3-3"); }
     bool showsFormButtons() const override { return false; }
+    bool hasOwnDelete() const override { return true; }
     void activated() override {}
     void shown() override;
 

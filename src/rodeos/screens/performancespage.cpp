@@ -6,6 +6,7 @@
 #include "rodeos/performances.h"
 #include "rodeos/screens/columns.h"
 #include "ui/buttons.h"
+#include "ui/emptyhint.h"
 #include "ui/formbinder.h"
 #include "ui/interaction.h"
 #include "ui/listscreen.h"
@@ -95,6 +96,7 @@ PerformancesPage::PerformancesPage(const ui::AppContext& ctx, RodeoEditorState& 
             if (const data::FieldDef* f = perf->field(c->objectName())) ui::sizeToField(c, f->width);
     }
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    ui::setEmptyHint(perfname_, QStringLiteral("No performance names yet: add them under Utilities, Perf Names."));
     form->addRow(QStringLiteral("Performance Name:"), perfname_);
     form->addRow(QStringLiteral("Event:"), event_);
     form->addRow(QStringLiteral("Start Time:"), tstart_);

@@ -26,6 +26,7 @@ public:
 
     QString helpId() const override { return {}; }
     bool keepsFormButtons() const override { return true; }
+    bool hasOwnDelete() const override { return true; }
     void activated() override {}
     void shown() override;
 

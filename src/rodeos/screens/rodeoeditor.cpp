@@ -82,6 +82,10 @@ RodeoEditor::RodeoEditor(const ui::AppContext& ctx, QWidget* parent)
         auto* b = new ui::SmButt(text, false, formButtons_);
         b->setObjectName(text);
         b->setFixedSize(130, 40);
+        // The buttons keep their places while one of them is hidden.
+        QSizePolicy keep = b->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        b->setSizePolicy(keep);
         connect(b, &ui::SmButt::clicked, this, action);
         row->addWidget(b);
     }
@@ -179,6 +183,8 @@ void RodeoEditor::pageChanged(int index)
     if (!p) return;
     if (!p->helpId().isEmpty()) storeHelpId(p->helpId());
     if (!p->keepsFormButtons()) formButtons_->setVisible(p->showsFormButtons());
+    // A click meant for the page's own "Delete" must never reach the rodeo's.
+    if (QWidget* del = formButtons_->findChild<QWidget*>(QStringLiteral("Delete"))) del->setVisible(!p->hasOwnDelete());
     p->shown();
 }
 

@@ -47,6 +47,9 @@ public:
     // True: bringing the page to the front leaves the form buttons as they are
     // (showsFormButtons() is then not asked).
     virtual bool keepsFormButtons() const { return false; }
+    // True: the page has a "Delete" of its own, and the editor's "Delete" is
+    // hidden while the page is in front.
+    virtual bool hasOwnDelete() const { return false; }
     // Another page changed the screen copy (copyChanged()); show its values
     // again without the activation rules.
     virtual void showCopy() {}

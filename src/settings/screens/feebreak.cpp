@@ -4,6 +4,7 @@
 #include "data/table.h"
 #include "data/tableuse.h"
 #include "settings/feebreak.h"
+#include "ui/emptyhint.h"
 #include "ui/formbinder.h"
 #include "ui/maskededit.h"
 
@@ -151,6 +152,7 @@ FeeBreakdown::FeeBreakdown(const ui::AppContext& ctx, QWidget* parent)
     classes_ = new QComboBox(classRow_);
     classes_->setObjectName(QStringLiteral("ridclss"));
     classes_->setMinimumWidth(200);
+    ui::setEmptyHint(classes_, QStringLiteral("No classifications yet: add them under Utilities, Classes."));
     row->addWidget(classes_);
     row->addStretch(1);
     mainLayout()->insertWidget(0, classRow_);
