@@ -5,6 +5,7 @@
 #include "data/tableuse.h"
 #include "reports/screens/output.h"
 #include "ui/listscreen.h"
+#include "ui/look.h"
 #include "ui/optiongroup.h"
 #include "ui/outputrow.h"
 #include "ui/picbuttons.h"
@@ -117,10 +118,6 @@ void DrawSheetScreen::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     ui::paintTextBack(p, rect());
-    if (!picture_.isEmpty()) {
-        const QPixmap pic = ui::loadPicture(picture_);
-        if (!pic.isNull()) p.drawPixmap(QRect(560, 20, 160, 120), pic.scaled(160, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    }
 }
 
 // ---- judge sheets
@@ -129,7 +126,7 @@ JudgeSheetScreen::JudgeSheetScreen(const ui::AppContext& ctx, QWidget* parent)
     : DrawSheetScreen(ctx, QStringLiteral("judgerpt"), SheetKind::Judge, parent)
 {
     setWindowTitle(QStringLiteral("Judge Sheets"));
-    picture_ = QStringLiteral("jsheet.png");
+    ui::makePicture(QStringLiteral("jsheet.png"), QRect(668, 20, 150, 120), this);
     ctx.state->set(QStringLiteral("xchoice2"), QString());
     perfView_->requery(*ctx.state);
 
@@ -145,7 +142,7 @@ JudgeSheetScreen::JudgeSheetScreen(const ui::AppContext& ctx, QWidget* parent)
     go_->setChoice(-1);
     go_->setGeometry(20, 246, 140, 80);
     outputs_->setGeometry(180, 270, 480, 40);
-    setFixedSize(740, 330);
+    setFixedSize(840, 330);
 
     connect(rodeos_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { rodeoChanged(); });
     connect(perfs_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { performanceChanged(); });

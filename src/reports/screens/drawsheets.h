@@ -52,7 +52,6 @@ protected:
     ui::RecordGrid* perfs_ = nullptr;
     ui::OptionGroup* go_ = nullptr;
     ui::OutputRow* outputs_ = nullptr;
-    QString picture_;
 
 private:
     std::vector<data::TableHold> held_;  // the tables it reads, shared
