@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -123,6 +124,11 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndNothingElse)
         EXPECT_FALSE(faults.contains(good)) << good << " found in:\n" << faults.toStdString();
 }
 
+// The status line of each screen that has one, by its object name.
+const QHash<QString, QString> kStatusLines{
+    {"rodcopy", "xstatus"}, {"webgen", "xstatus"}, {"draw1", "xstatus"}, {"draw2", "xstatus"}, {"rodcalc", "status"},
+    {"file2mag", "xstatus"}, {"file2mag1", "xstatus"}, {"natdata", "xchoice"}, {"rdx", "xstatus"}, {"feerpt", "status"}};
+
 class EveryScreen : public ::testing::TestWithParam<QString> {};
 
 TEST_P(EveryScreen, ReadsClearlyAtItsSize)
@@ -161,7 +167,16 @@ TEST_P(EveryScreen, ReadsClearlyAtItsSize)
     st.state.set("xridnum", 1);
 
     QStringList faults;
-    ia.look = [&faults](ui::Screen& s) { faults = faultsOnEveryPage(s); };
+    ia.look = [&faults, &name](ui::Screen& s) {
+        faults = faultsOnEveryPage(s);
+        if (kStatusLines.contains(name)) {
+            auto* line = s.findChild<QLineEdit*>(kStatusLines.value(name));
+            if (!line)
+                faults << "no status line " + kStatusLines.value(name);
+            else if (!ui::isStatusLine(line) || line->hasFrame() || line->palette().color(QPalette::Base).alpha() != 0)
+                faults << describeControl(line) + ": the status line looks like a field";
+        }
+    };
     st.registry.open(name, st.ctx, nullptr);
     if (!ia.looked) GTEST_SKIP() << "the screen does not open on this data";
     EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << ":\n  " << faults.join("\n  ").toStdString();

@@ -9,6 +9,7 @@
 #include "ui/outputrow.h"
 #include "ui/picbuttons.h"
 #include "ui/recordtablemodel.h"
+#include "ui/look.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -66,7 +67,7 @@ FeesScreen::FeesScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(
 
     status_ = new QLineEdit(this);
     status_->setObjectName(QStringLiteral("status"));
-    status_->setReadOnly(true);
+    ui::makeStatusLine(status_);
     status_->setGeometry(280, 20, 300, 26);
     status_->hide();
 
