@@ -279,6 +279,17 @@ QStringList SmButt::shownLines() const
     return wrapCaption(shown_, font_, layout_.label.width()).mid(0, layout_.lines);
 }
 
+QList<QRect> SmButt::shownLineRects() const
+{
+    const QRect label = layout_.label;
+    const int ch = layout_.lines == 2 ? label.height() / 2 : label.height();
+    const int count = static_cast<int>(shownLines().size());
+    const int top = label.top() + (label.height() - count * ch) / 2;
+    QList<QRect> rects;
+    for (int i = 0; i < count; ++i) rects << QRect(label.left(), top + i * ch, label.width(), ch);
+    return rects;
+}
+
 void SmButt::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -296,11 +307,9 @@ void SmButt::paintEvent(QPaintEvent*)
     p.setPen(fore_);
     p.setClipRect(layout_.label);
     const QStringList lines = shownLines();
-    const int ch = layout_.lines == 2 ? layout_.label.height() / 2 : layout_.label.height();
-    for (int i = 0; i < lines.size(); ++i) {
-        const QRect lineRect(layout_.label.left(), layout_.label.top() + i * ch, layout_.label.width(), ch);
-        p.drawText(lineRect, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip, lines[i]);
-    }
+    const QList<QRect> rects = shownLineRects();
+    for (int i = 0; i < lines.size(); ++i)
+        p.drawText(rects[i], Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip, lines[i]);
 }
 
 void SmButt::resizeEvent(QResizeEvent*) { relayout(); }

@@ -101,6 +101,26 @@ TEST(SmButtLayout, LongCaptionsBreakAtBlanksAndAreCutAfterTwoLines)
     b.grab();  // paints without trouble
 }
 
+TEST(SmButtLayout, ACaptionOnOneLineOfATwoLineLabelIsCentredInIt)
+{
+    // The estimate (7 x 13 > 80) gives two lines; the real font wraps the narrow letters onto one.
+    ui::SmButt b;
+    b.resize(100, 40);
+    b.setMetricsSource(fixedMetrics);
+    b.setButtCaption("iiiiiiiiiiiii");
+    b.init();
+    ASSERT_EQ(b.captionLines(), 2);
+    EXPECT_EQ(b.captionRect(), QRect(5, 2, 90, 32)) << "the label keeps its height and top";
+    ASSERT_EQ(b.shownLines().size(), 1);
+    EXPECT_EQ(b.shownLineRects(), QList<QRect>{QRect(5, 10, 90, 16)});
+
+    b.setButtCaption("Members to Nationals");
+    b.resize(90, 44);
+    b.init();
+    ASSERT_EQ(b.shownLines().size(), 2);
+    EXPECT_EQ(b.shownLineRects(), (QList<QRect>{QRect(5, 4, 80, 16), QRect(5, 20, 80, 16)}));
+}
+
 TEST(SmButtLayout, ChangedCaptionShowsOnlyAfterInit)
 {
     ui::SmButt b("Add", false);
