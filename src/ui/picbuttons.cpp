@@ -422,14 +422,22 @@ void PicBtn::paintEvent(QPaintEvent*)
         paintPlainFace(p, rect(), picture() == downPicture() && picture() != restPicture() ? Face::Hover : Face::Rest);
     }
     if (hasFocus()) paintFocus(p, rect());
-    // Label3 first, Label2 last, so that Label2 lies on top.
+    // Label3 first, Label2 last, so that Label2 lies on top. The two light
+    // copies are drawn a pixel above and below their place too, so that they
+    // ring the navy caption on every side and it reads on dark leather.
     for (int n : {3, 1, 2}) {
         const LabelLook look = labelLook(n);
         QFont f = font_;
         f.setItalic(look.italic);
         p.setFont(f);
         p.setPen(look.color);
-        p.drawText(labelRect(n), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption_);
+        const QRect at = labelRect(n);
+        const QList<int> rows = n == 2 ? QList<int>{0} : QList<int>{-1, 0, 1};
+        for (int dy : rows) {
+            p.drawText(at.translated(0, dy), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption_);
+            if (n == 1 && dy != 0)
+                p.drawText(at.translated(1, dy), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption_);
+        }
     }
     if (large_) {
         const QPixmap icon = loadPicture(icon_);
