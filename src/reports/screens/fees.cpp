@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -62,8 +63,12 @@ FeesScreen::FeesScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(
     classes_->setObjectName(QStringLiteral("classList"));
     for (const data::Record& c : data::Table(*ctx.db, QStringLiteral("ridclass")).select({}, {}, QStringLiteral("id")))
         classes_->addItem(c.text(QStringLiteral("ridclss")));
-    classes_->setGeometry(520, 20, 200, 26);
+    classes_->setGeometry(520, 42, 200, 26);
     classes_->hide();
+    classesName_ = new QLabel(QStringLiteral("Classification:"), this);
+    classesName_->setGeometry(520, 20, 200, 20);
+    classesName_->setBuddy(classes_);
+    classesName_->hide();
 
     status_ = new QLineEdit(this);
     status_->setObjectName(QStringLiteral("status"));
@@ -109,6 +114,7 @@ void FeesScreen::chooseKind(int i)
     for (QWidget* w : {static_cast<QWidget*>(rodeos_), static_cast<QWidget*>(events_), static_cast<QWidget*>(descriptions_),
                        static_cast<QWidget*>(members_), static_cast<QWidget*>(classes_), static_cast<QWidget*>(status_)})
         w->hide();
+    classesName_->setVisible(i == 0);
     switch (i) {
     case 0:
         classes_->show();
