@@ -10,6 +10,7 @@
 #include "ui/look.h"
 #include "ui/picbuttons.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,12 +130,10 @@ const QHash<QString, QString> kStatusLines{
     {"rodcopy", "xstatus"}, {"webgen", "xstatus"}, {"draw1", "xstatus"}, {"draw2", "xstatus"}, {"rodcalc", "status"},
     {"file2mag", "xstatus"}, {"file2mag1", "xstatus"}, {"natdata", "xchoice"}, {"rdx", "xstatus"}, {"feerpt", "status"}};
 
-class EveryScreen : public ::testing::TestWithParam<QString> {};
-
-TEST_P(EveryScreen, ReadsClearlyAtItsSize)
+// Opens screen `name` in edit mode `mode` over a data folder with a few rows
+// of each kind and runs `look` on it once it shows. False when it never showed.
+bool lookAt(const QString& name, const QString& mode, const std::function<void(ui::Screen&)>& look)
 {
-    const QString name = GetParam().section(':', 0, 0);
-    const QString mode = GetParam().section(':', 1);
     DataFolder folder;
     folder.add("events", {{"event", "BAREBACK RIDING"}, {"porder", 1}, {"t_or_s", "S"}, {"lev", 1}, {"etype", "S"}});
     folder.add("events", {{"event", "BARREL RACING"}, {"porder", 2}, {"t_or_s", "T"}, {"lev", 1}, {"etype", "S"}});
@@ -155,6 +154,7 @@ TEST_P(EveryScreen, ReadsClearlyAtItsSize)
 
     Station st(folder.db);
     LookingInteraction ia;
+    ia.look = look;
     st.ctx.interaction = &ia;
     app::registerAllScreens(st.registry, nullptr);
     st.state.set("add_upd", mode);
@@ -165,9 +165,18 @@ TEST_P(EveryScreen, ReadsClearlyAtItsSize)
     st.state.set("xevent", "TEAM ROPING");
     st.state.set("xteampos", 1);
     st.state.set("xridnum", 1);
+    st.registry.open(name, st.ctx, nullptr);
+    return ia.looked;
+}
 
+class EveryScreen : public ::testing::TestWithParam<QString> {};
+
+TEST_P(EveryScreen, ReadsClearlyAtItsSize)
+{
+    const QString name = GetParam().section(':', 0, 0);
+    const QString mode = GetParam().section(':', 1);
     QStringList faults;
-    ia.look = [&faults, &name](ui::Screen& s) {
+    const bool looked = lookAt(name, mode, [&faults, &name](ui::Screen& s) {
         faults = faultsOnEveryPage(s);
         if (kStatusLines.contains(name)) {
             auto* line = s.findChild<QLineEdit*>(kStatusLines.value(name));
@@ -176,9 +185,8 @@ TEST_P(EveryScreen, ReadsClearlyAtItsSize)
             else if (!ui::isStatusLine(line) || line->hasFrame() || line->palette().color(QPalette::Base).alpha() != 0)
                 faults << describeControl(line) + ": the status line looks like a field";
         }
-    };
-    st.registry.open(name, st.ctx, nullptr);
-    if (!ia.looked) GTEST_SKIP() << "the screen does not open on this data";
+    });
+    if (!looked) GTEST_SKIP() << "the screen does not open on this data";
     EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << ":\n  " << faults.join("\n  ").toStdString();
 }
 
@@ -187,5 +195,66 @@ INSTANTIATE_TEST_SUITE_P(Registry, EveryScreen, ::testing::ValuesIn(screenNames(
                              return info.param.section(':', 0, 0).toStdString() + "_" +
                                     info.param.section(':', 1).toStdString();
                          });
+
+}  // namespace
+
+namespace {
+
+// A control is named by a shown label that is its buddy, or by its tooltip.
+bool isNamed(ui::Screen& s, QWidget* w)
+{
+    if (!w->toolTip().isEmpty()) return true;
+    for (QLabel* l : s.findChildren<QLabel*>())
+        if (l->buddy() == w && l->isVisible() && !l->text().trimmed().isEmpty()) return true;
+    return false;
+}
+
+TEST(ControlNames, ControlsWithoutACaptionOfTheirOwnAreNamed)
+{
+    struct Case {
+        const char* screen;
+        const char* control;
+        const char* choose;  // an option to click first, when the control shows only with it
+    };
+    const Case cases[] = {
+        {"top14", "count", nullptr},
+        {"feerpt", "classList", "By Rodeo By Classification"},
+        {"fees", "apcent", nullptr},
+        {"entcopy", "targets", nullptr},
+        {"stcopy", "targets", nullptr},
+        {"rodeo4", "assocfee", nullptr},
+    };
+    for (const Case& c : cases) {
+        const bool looked = lookAt(c.screen, "C", [&c](ui::Screen& s) {
+            if (c.choose) {
+                for (QAbstractButton* b : s.findChildren<QAbstractButton*>())
+                    if (b->text() == c.choose) click(b);
+                settle();
+            }
+            auto* w = s.findChild<QWidget*>(c.control);
+            ASSERT_NE(w, nullptr) << c.screen << " " << c.control;
+            EXPECT_TRUE(w->isVisible()) << c.screen << " " << c.control;
+            EXPECT_TRUE(isNamed(s, w)) << c.screen << " " << c.control;
+        });
+        EXPECT_TRUE(looked) << c.screen;
+    }
+}
+
+TEST(ControlNames, TheRodeosAssociationFeeShowsItIsAPercentage)
+{
+    const bool looked = lookAt("rodeo4", "C", [](ui::Screen& s) {
+        auto* unit = s.findChild<QLabel*>("assocfeeUnit");
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(unit->text(), "%");
+        EXPECT_TRUE(unit->isVisible());
+        auto* field = s.findChild<QWidget*>("assocfee");
+        ASSERT_NE(field, nullptr);
+        const QRect f(field->mapTo(&s, QPoint(0, 0)), field->size());
+        const QRect u(unit->mapTo(&s, QPoint(0, 0)), unit->size());
+        EXPECT_LT(qAbs(u.center().y() - f.center().y()), 4) << "beside the field";
+        EXPECT_GE(u.left(), f.right());
+    });
+    EXPECT_TRUE(looked);
+}
 
 }  // namespace
