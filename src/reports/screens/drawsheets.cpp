@@ -107,6 +107,37 @@ bool DrawSheetScreen::build(QList<data::Record>& lines)
     return true;
 }
 
+void DrawSheetScreen::setHeadings()
+{
+    data::AppState& st = *ctx().state;
+    const SheetChoice c = choice();
+    QString rodeo;
+    if (const data::Record* r = rodeos_->currentRecord()) {
+        rodeo = r->text(QStringLiteral("rname")).trimmed();
+        const QDate d = r->date(QStringLiteral("rdate"));
+        if (d.isValid()) rodeo += QStringLiteral("   ") + d.toString(QStringLiteral("MM/dd/yyyy"));
+    }
+    st.set(QStringLiteral("xchoice4"), rodeo);
+    QString perf;
+    if (c.go != 3) {
+        perf = c.perfname.trimmed();
+        for (int i = 0; i < perfView_->size(); ++i) {
+            const data::Record& p = perfView_->row(i);
+            if (p.text(QStringLiteral("perfname")).trimmed() != perf) continue;
+            const QDate d = p.date(QStringLiteral("perfdate"));
+            if (d.isValid()) perf += QStringLiteral("   ") + d.toString(QStringLiteral("MM/dd/yyyy"));
+            break;
+        }
+    }
+    st.set(QStringLiteral("xchoice5"), perf);
+    bool timed = false;
+    if (!c.event.trimmed().isEmpty()) {
+        const auto ev = data::Table(*ctx().db, QStringLiteral("events")).select(QStringLiteral("trim(event)=trim(?)"), {c.event});
+        timed = !ev.isEmpty() && ev.first().text(QStringLiteral("t_or_s")).trimmed() == QLatin1String("T");
+    }
+    st.set(QStringLiteral("xchoice6"), timed ? QStringLiteral("T") : QStringLiteral("S"));
+}
+
 void DrawSheetScreen::closing()
 {
     held_.clear();
@@ -180,6 +211,7 @@ void JudgeSheetScreen::output(bool spreadsheet)
         exportRows(ctx(), QStringLiteral("jsheet"), jsheetDef(kind_), lines, {}, ui::judgeSheetExport());
         return;
     }
+    setHeadings();
     ReportRequest r;
     r.layout = QStringLiteral("evdraw");
     r.def = &jsheetDef(kind_);
@@ -229,6 +261,7 @@ void ProgramScreen::output(int which)
         exportRows(ctx(), QStringLiteral("jsheet"), jsheetDef(kind_), lines);
         return;
     }
+    setHeadings();
     ReportRequest r;
     r.layout = back_->choice() == 1 ? QStringLiteral("rprogram") : QStringLiteral("rprogram1");
     r.def = &jsheetDef(kind_);
