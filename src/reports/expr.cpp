@@ -67,7 +67,7 @@ QSet<QString> headingGlobals()
 QStringList layoutFunctions()
 {
     return {"trim", "rtrim", "ltrim", "upper", "lower", "left", "right", "substr", "len", "str", "money", "mdy",
-            "iif", "empty", "pageno", "today", "sum", "count", "min", "max", "round", "val", "abs"};
+            "iif", "empty", "pageno", "today", "sum", "count", "min", "max", "round", "val", "abs", "recno", "place"};
 }
 
 // ---- syntax tree
@@ -259,6 +259,21 @@ public:
         if (f == "iif") return arg(0).truthy() ? arg(1) : arg(2);
         if (f == "empty") return Value::ofLogical(!arg(0).truthy());
         if (f == "pageno") return Value::ofNumber(data::Fixed(s.page, 0));
+        if (f == "recno") return Value::ofNumber(data::Fixed(s.index + 1, 0));
+        if (f == "place") {
+            // The row's place by a value the rows are sorted on: rows with an
+            // equal value share the place of the first of them.
+            if (!s.rows || s.index < 0 || s.index >= s.rows->size()) return Value::ofNumber(data::Fixed(0, 0));
+            const QString mine = arg(0).display();
+            Scope inner = s;
+            int first = s.index;
+            while (first > 0) {
+                inner.row = s.rows->at(first - 1);
+                if (args_.at(0)->eval(inner).display() != mine) break;
+                --first;
+            }
+            return Value::ofNumber(data::Fixed(first + 1, 0));
+        }
         if (f == "today") return Value::ofDate(s.today.toString(Qt::ISODate));
         if (f == "count") return Value::ofNumber(data::Fixed(s.group ? s.group->size() : 0, 0));
         if (f == "sum" || f == "min" || f == "max") {
@@ -502,7 +517,7 @@ private:
             {"left", {2, 2}}, {"right", {2, 2}}, {"substr", {2, 3}}, {"len", {1, 1}}, {"str", {1, 2}},
             {"money", {1, 1}}, {"mdy", {1, 1}}, {"iif", {3, 3}}, {"empty", {1, 1}}, {"pageno", {0, 0}},
             {"today", {0, 0}}, {"sum", {1, 1}}, {"count", {0, 0}}, {"min", {1, 1}}, {"max", {1, 1}},
-            {"round", {2, 2}}, {"val", {1, 1}}, {"abs", {1, 1}}};
+            {"round", {2, 2}}, {"val", {1, 1}}, {"abs", {1, 1}}, {"recno", {0, 0}}, {"place", {1, 1}}};
         const auto a = arity.value(name);
         if (args.size() < a.first || args.size() > a.second)
             return fail(QStringLiteral("%1 takes %2 argument(s)").arg(name).arg(a.first == a.second ? QString::number(a.first) : QStringLiteral("%1 to %2").arg(a.first).arg(a.second)));

@@ -53,6 +53,8 @@ struct Scope {
     const data::Record* sysinfo = nullptr;
     const data::AppState* state = nullptr;
     const QList<const data::Record*>* group = nullptr;  // rows that sum() and count() run over
+    const QList<const data::Record*>* rows = nullptr;   // every row the report prints, in order
+    int index = -1;                                     // the current row's place in `rows`
     int page = 0;
     QDate today;
 };

@@ -71,6 +71,7 @@ public:
             li.format = it["format"].toString();
             li.blankZero = it["blankZero"].toBool();
             li.wrap = it["wrap"].toBool();
+            if (it.contains("when")) li.when = expr(it["when"].toString(), at);
             const double defH = li.font.size * 1.25;
             auto rectOf = [&] {
                 return QRectF(it["x"].toDouble(), it["y"].toDouble(), it["w"].toDouble(100), it["h"].toDouble(defH));
@@ -175,6 +176,7 @@ LayoutLoad parseLayout(const QByteArray& json, const QString& name, const data::
         gr.header = rd.band(g["header"], where + QStringLiteral(" header"), l.font);
         gr.footer = rd.band(g["footer"], where + QStringLiteral(" footer"), l.font);
         gr.newPage = g["newPage"].toBool();
+        gr.repeatHeader = g["repeatHeader"].toBool(true);
         l.groups << gr;
     }
     if (l.kind == Layout::Labels) {

@@ -20,7 +20,8 @@ struct LayoutItem {
     FontSpec font;
     int align = 0;             // Qt::Alignment
     double pen = 0.5;
-    QString format;            // "", "money"
+    QString format;            // "", "money", "time" (the no-time value prints "NT")
+    Expr when;                 // printed only when true (no condition: always)
     bool blankZero = false;    // a zero number prints nothing
     bool wrap = false;         // a text breaks into lines within its rect
 };
@@ -37,6 +38,7 @@ struct Group {
     Band header;
     Band footer;
     bool newPage = false;      // each group starts a page
+    bool repeatHeader = true;  // a group running onto a new page shows its header there again
 };
 
 struct LabelSheet {

@@ -35,6 +35,8 @@ private:
         s.sysinfo = env_.sysinfo;
         s.state = env_.state;
         s.group = group;
+        s.rows = &all_;
+        s.index = row ? static_cast<int>(indexOf_.value(row, -1)) : -1;
         s.page = model_.pages.size();
         s.today = env_.today;
         return s;
@@ -75,6 +77,7 @@ private:
     {
         Page& page = model_.pages.last();
         for (const LayoutItem& it : b.items) {
+            if (!it.when.isNull() && !it.when.eval(s).truthy()) continue;
             PageItem p;
             p.rect = it.rect.translated(x0, y0);
             p.font = it.font;
@@ -94,6 +97,7 @@ private:
                 QString text;
                 if (v.kind == Value::Number && it.blankZero && v.number.isZero()) text.clear();
                 else if (v.kind == Value::Number && it.format == "money") text = v.number.rounded(2).toDisplay();
+                else if (v.kind == Value::Number && it.format == "time" && v.number == data::Fixed(100000, 3)) text = QStringLiteral("NT");
                 else text = v.display();
                 p.kind = PageItem::Text;
                 const QStringList lines = fit(text, it);
@@ -152,14 +156,37 @@ private:
         if (!b.present) return;
         const Scope s = scope(row, group);
         if (!shows(b, s)) return;
-        if (model_.pages.isEmpty() || y_ + b.height > bottomLimit() + 0.001) newPage(row);
+        if (model_.pages.isEmpty() || y_ + b.height > bottomLimit() + 0.001) {
+            newPage(row);
+            repeatHeaders();
+        }
         place(b, l_.margins.left(), y_, scope(row, group));
         y_ += b.height;
+    }
+
+    // The headers of the groups still open, shown again at the top of a page
+    // their groups run onto.
+    struct OpenHeader {
+        const Band* band = nullptr;
+        const data::Record* row = nullptr;
+        const QList<const data::Record*>* span = nullptr;
+    };
+    void repeatHeaders()
+    {
+        for (const OpenHeader& h : open_) {
+            if (!h.band) continue;
+            const Scope s = scope(h.row, h.span);
+            if (!shows(*h.band, s)) continue;
+            place(*h.band, l_.margins.left(), y_, s);
+            y_ += h.band->height;
+        }
     }
 
     void report(const QList<const data::Record*>& rows)
     {
         all_ = rows;
+        for (int i = 0; i < rows.size(); ++i) indexOf_.insert(rows.at(i), i);
+        open_.fill(OpenHeader(), l_.groups.size());
         const int levels = l_.groups.size();
         // The level at which each row starts new groups (-1: none), and the rows of
         // every group, gathered first so a header can show its group's totals too.
@@ -183,7 +210,10 @@ private:
         QList<int> spanAt(levels, 0);
         QList<const data::Record*> lastOf(levels, nullptr);
         auto closeFrom = [&](int level) {
-            for (int g = levels - 1; g >= level; --g) put(l_.groups[g].footer, lastOf[g], &spans[g][spanAt[g] - 1]);
+            for (int g = levels - 1; g >= level; --g) {
+                open_[g] = OpenHeader();
+                put(l_.groups[g].footer, lastOf[g], &spans[g][spanAt[g] - 1]);
+            }
         };
 
         newPage(rows.isEmpty() ? nullptr : rows.first());
@@ -195,6 +225,7 @@ private:
                     const auto& span = spans[g][spanAt[g]++];
                     if (l_.groups[g].newPage && i > 0 && !pageFresh()) newPage(r);
                     put(l_.groups[g].header, r, &span);
+                    if (l_.groups[g].repeatHeader && l_.groups[g].header.present) open_[g] = {&l_.groups[g].header, r, &span};
                 }
             }
             for (int g = 0; g < levels; ++g) lastOf[g] = r;
@@ -256,6 +287,8 @@ private:
     double y_ = 0;
     const data::Record* lastRow_ = nullptr;
     QList<const data::Record*> all_;
+    QHash<const data::Record*, int> indexOf_;
+    QList<OpenHeader> open_;
 };
 
 }  // namespace

@@ -1,6 +1,29 @@
 #include "ui/interaction.h"
 
+#include <QPainter>
+#include <QPrinter>
+
 namespace ui {
+
+bool PrintDocument::print(QPrinter& printer, QString* error) const
+{
+    printer.setPageSize(QPageSize(pageSizePoints(), QPageSize::Point));
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter p;
+    if (!p.begin(&printer)) {
+        if (error) *error = QStringLiteral("The printer could not be started.");
+        return false;
+    }
+    const double k = printer.resolution() / 72.0;
+    for (int i = 0; i < pageCount(); ++i) {
+        if (i > 0 && !printer.newPage()) {
+            if (error) *error = QStringLiteral("The printer stopped after page %1.").arg(i);
+            return false;
+        }
+        paintPage(i, p, k);
+    }
+    return p.end();
+}
 
 Button Interaction::ask(const QString& title, const QString& text, Icon icon, Button defaultButton)
 {

@@ -65,6 +65,8 @@ public:
     virtual QSizeF pageSizePoints() const = 0;
     // Paints page `index` at `pointsToDevice` device units per point.
     virtual void paintPage(int index, QPainter& painter, double pointsToDevice) const = 0;
+    // Prints every page on a printer the user has chosen; false with `error` set when it failed.
+    virtual bool print(QPrinter& printer, QString* error) const;
 };
 
 // The one seam for every prompt, message window, dialog and child screen.

@@ -279,6 +279,17 @@ QStringList SmButt::shownLines() const
     return wrapCaption(shown_, font_, layout_.label.width()).mid(0, layout_.lines);
 }
 
+QList<QRect> SmButt::shownLineRects() const
+{
+    const QRect label = layout_.label;
+    const int ch = layout_.lines == 2 ? label.height() / 2 : label.height();
+    const int count = static_cast<int>(shownLines().size());
+    const int top = label.top() + (label.height() - count * ch) / 2;
+    QList<QRect> rects;
+    for (int i = 0; i < count; ++i) rects << QRect(label.left(), top + i * ch, label.width(), ch);
+    return rects;
+}
+
 void SmButt::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -296,11 +307,9 @@ void SmButt::paintEvent(QPaintEvent*)
     p.setPen(fore_);
     p.setClipRect(layout_.label);
     const QStringList lines = shownLines();
-    const int ch = layout_.lines == 2 ? layout_.label.height() / 2 : layout_.label.height();
-    for (int i = 0; i < lines.size(); ++i) {
-        const QRect lineRect(layout_.label.left(), layout_.label.top() + i * ch, layout_.label.width(), ch);
-        p.drawText(lineRect, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip, lines[i]);
-    }
+    const QList<QRect> rects = shownLineRects();
+    for (int i = 0; i < lines.size(); ++i)
+        p.drawText(rects[i], Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip, lines[i]);
 }
 
 void SmButt::resizeEvent(QResizeEvent*) { relayout(); }
@@ -413,14 +422,22 @@ void PicBtn::paintEvent(QPaintEvent*)
         paintPlainFace(p, rect(), picture() == downPicture() && picture() != restPicture() ? Face::Hover : Face::Rest);
     }
     if (hasFocus()) paintFocus(p, rect());
-    // Label3 first, Label2 last, so that Label2 lies on top.
+    // Label3 first, Label2 last, so that Label2 lies on top. The two light
+    // copies are drawn a pixel above and below their place too, so that they
+    // ring the navy caption on every side and it reads on dark leather.
     for (int n : {3, 1, 2}) {
         const LabelLook look = labelLook(n);
         QFont f = font_;
         f.setItalic(look.italic);
         p.setFont(f);
         p.setPen(look.color);
-        p.drawText(labelRect(n), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption_);
+        const QRect at = labelRect(n);
+        const QList<int> rows = n == 2 ? QList<int>{0} : QList<int>{-1, 0, 1};
+        for (int dy : rows) {
+            p.drawText(at.translated(0, dy), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption_);
+            if (n == 1 && dy != 0)
+                p.drawText(at.translated(1, dy), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption_);
+        }
     }
     if (large_) {
         const QPixmap icon = loadPicture(icon_);

@@ -119,6 +119,9 @@ public:
     int captionLines() const { return layout_.lines; }
     QRect captionRect() const { return layout_.label; }
     QStringList shownLines() const;
+    // Where each shown line is drawn: a caption that wraps to fewer lines than
+    // its label holds is centred in the label's height.
+    QList<QRect> shownLineRects() const;
     QFont captionFont() const { return font_; }
 
     QSize sizeHint() const override { return {160, 40}; }

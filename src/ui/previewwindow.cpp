@@ -6,15 +6,23 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace ui {
 
-PreviewWindow::PreviewWindow(std::shared_ptr<const PrintDocument> doc, QWidget* parent)
-    : QDialog(parent), doc_(std::move(doc))
+namespace {
+// The zoom list's entries that follow the window's size.
+constexpr int kFitWidth = -1;
+constexpr int kWholePage = -2;
+}  // namespace
+
+PreviewWindow::PreviewWindow(std::shared_ptr<const PrintDocument> doc, Interaction* interaction, QWidget* parent)
+    : QDialog(parent), doc_(std::move(doc)), interaction_(interaction)
 {
     setObjectName(QStringLiteral("preview"));
     setWindowTitle(doc_->title());
@@ -38,10 +46,16 @@ PreviewWindow::PreviewWindow(std::shared_ptr<const PrintDocument> doc, QWidget* 
     top->addWidget(where_);
     zoomBox_ = new QComboBox(this);
     zoomBox_->setObjectName(QStringLiteral("zoom"));
+    zoomBox_->addItem(QStringLiteral("Fit width"), kFitWidth);
+    zoomBox_->addItem(QStringLiteral("Whole page"), kWholePage);
     for (int z : {50, 75, 100, 125, 150, 200}) zoomBox_->addItem(QStringLiteral("%1%").arg(z), z);
-    zoomBox_->setCurrentIndex(2);
+    zoomBox_->setCurrentIndex(0);
     top->addWidget(zoomBox_);
     top->addStretch();
+    if (interaction_) {
+        QPushButton* printButton = button(QStringLiteral("Print"), "printPreview");
+        connect(printButton, &QPushButton::clicked, this, &PreviewWindow::print);
+    }
     QPushButton* close = button(QStringLiteral("Close"), "closePreview");
 
     scroll_ = new QScrollArea(this);
@@ -49,6 +63,7 @@ PreviewWindow::PreviewWindow(std::shared_ptr<const PrintDocument> doc, QWidget* 
     scroll_->setBackgroundRole(QPalette::Dark);
     picture_ = new QLabel;
     scroll_->setWidget(picture_);
+    scroll_->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -68,7 +83,40 @@ PreviewWindow::PreviewWindow(std::shared_ptr<const PrintDocument> doc, QWidget* 
     refresh();
 }
 
-double PreviewWindow::zoom() const { return zoomBox_->currentData().toInt() / 100.0; }
+double PreviewWindow::zoom() const
+{
+    const int chosen = zoomBox_->currentData().toInt();
+    if (chosen > 0) return chosen / 100.0;
+    const QSizeF page = doc_->pageSizePoints() * 96.0 / 72.0;  // at 100 %
+    if (page.isEmpty()) return 1.0;
+    // The room inside the scroll area, less a vertical scroll bar when the page
+    // is taller than the room, so a page fitted to the width never scrolls sideways.
+    const int frame = 2 * scroll_->frameWidth() + 2;
+    const QSize room(qMax(50, scroll_->width() - frame), qMax(50, scroll_->height() - frame));
+    const int bar = scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+    if (chosen == kWholePage) return qMin(room.width() / page.width(), room.height() / page.height());
+    double z = room.width() / page.width();
+    if (page.height() * z > room.height()) z = (room.width() - bar) / page.width();
+    return z;
+}
+
+void PreviewWindow::print()
+{
+    if (!interaction_) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(doc_->title());
+    if (!interaction_->choosePrinter(printer)) return;
+    QString error;
+    if (!doc_->print(printer, &error))
+        interaction_->tell(windowTitle(), error.isEmpty() ? QStringLiteral("The pages could not be printed.") : error, Icon::Stop);
+}
+
+bool PreviewWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    // A zoom that follows the window's size follows the scroll area's.
+    if (watched == scroll_ && e->type() == QEvent::Resize && zoomBox_->currentData().toInt() < 0) refresh();
+    return QDialog::eventFilter(watched, e);
+}
 
 QImage PreviewWindow::pageImage(int index, double z) const
 {

@@ -248,6 +248,8 @@ TEST_F(CheckScreens, PrintNumbersTheUnnumberedChecksOnlyOnceThePrinterIsChosen)
     EXPECT_FALSE(text.contains("D PRINTED"));
     // The stub prints line by line.
     const QStringList lines = text.split('\n');
+    // The association has no city or state: no stray comma under its name.
+    for (const QString& l : lines) EXPECT_FALSE(l.simplified().startsWith(",")) << l.toStdString();
     const auto stub = std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.contains("ABILENE (06"); });
     ASSERT_NE(stub, lines.end());
     EXPECT_FALSE(stub->contains("Event:"));

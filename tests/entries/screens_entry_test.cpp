@@ -1,5 +1,7 @@
 #include "screens_fixture.h"
 
+#include "ui/picbuttons.h"
+
 #include <QLineEdit>
 
 using namespace entrytest;
@@ -223,4 +225,41 @@ TEST_F(ScoresEntryScreen, HoldsTheSeasonTotalsWhileOpen)
     ASSERT_TRUE(calculating.useExclusive("ridevent"));
     ia.answerMessage(ui::Button::Ok, data::dataInUseMessage());
     EXPECT_FALSE(registry.open("scores2", ctx, nullptr));
+}
+
+TEST_F(ScoresEntryScreen, ButtonsKeepTheirPlacesInEveryModeAndTheCaptionlessBoxesAreNamed)
+{
+    openEntry("A", 0, [&](ScoresEntry& s) {
+        pickMember(s, "SMITH");
+        pickRodeo(s, "SPRING RODEO");
+        tickEvent(s, "BAREBACK");
+        press(s, "Save Entry");
+    });
+    const QStringList captions{"Save Entry", "View Fees", "Cancel", "Perfs", "Quick Add"};
+    auto places = [&](ScoresEntry& s) {
+        settle();
+        QList<QRect> at;
+        for (const QString& c : captions) at << QRect(s.button(c)->mapTo(&s, QPoint(0, 0)), s.button(c)->size());
+        return at;
+    };
+    QHash<QString, QList<QRect>> byMode;
+    QRect deleteAt;
+    for (const char* mode : {"A", "C", "D"}) {
+        openEntry(mode, QString(mode) == "A" ? 0 : 1001, [&](ScoresEntry& s) {
+            byMode[mode] = places(s);
+            if (QString(mode) == "D") deleteAt = QRect(s.button("Delete")->mapTo(&s, QPoint(0, 0)), s.button("Delete")->size());
+            if (QString(mode) == "A") {
+                for (const auto& [name, what] : {std::pair{"rname", "Rodeo"}, std::pair{"event", "Event"}, std::pair{"rider", "Contestant"},
+                                                 std::pair{"ridnum", "Member #"}, std::pair{"perfname", "Performance"}})
+                    EXPECT_EQ(child<QLineEdit>(s, name)->toolTip(), what) << name;
+                // "Quick Add" is one of the screen's picture buttons, of their size.
+                EXPECT_NE(dynamic_cast<ui::SmButt*>(s.button("Quick Add")), nullptr);
+                EXPECT_EQ(s.button("Quick Add")->size(), s.button("Perfs")->size());
+            }
+            s.closeScreen();
+        });
+    }
+    EXPECT_EQ(byMode["A"], byMode["C"]);
+    EXPECT_EQ(byMode["A"], byMode["D"]);
+    EXPECT_EQ(deleteAt, byMode["D"].value(0)) << "Delete stands where Save Entry stood";
 }

@@ -140,6 +140,43 @@ TEST(LayoutPages, RowsFlowOntoPagesWithHeadersAndFooters)
     EXPECT_EQ(paginate(*load.layout, {}, env, o).model.pages.size(), 1);
 }
 
+TEST(LayoutPages, AGroupRunningOntoANewPageRepeatsItsHeaderPlacesAndNoTimes)
+{
+    data::TableDef def = rowsDef();
+    def.fields << data::num("tyme", 7, 3);
+    // 720 usable: the group header (20) and 35 rows of 20 fill the first page.
+    const LayoutLoad load = parseLayout(R"J({
+        "groups": [{"by": "event", "header": {"height": 20, "items": [{"text": "event", "w": 200}]}},
+                   {"by": "rider", "repeatHeader": false, "header": {"height": 0}}],
+        "detail": {"height": 20, "items": [{"text": "place(amt)", "w": 30}, {"text": "rider", "x": 40, "w": 200},
+                   {"text": "tyme", "x": 250, "w": 60, "format": "time"},
+                   {"label": "SLOW", "x": 320, "w": 60, "when": "tyme > 50"}]}
+    })J", "t", &def);
+    ASSERT_TRUE(load.layout) << load.error.toStdString();
+    QList<data::Record> rows;
+    for (int i = 1; i <= 40; ++i) {
+        data::Record r(&def);
+        r.setText("event", "BARREL RACING");
+        r.setText("rider", QStringLiteral("R%1").arg(i));
+        r.setFixed("amt", data::Fixed(i <= 2 ? 1000 : 1000 - i, 2));  // the first two tie
+        r.setFixed("tyme", data::Fixed(i == 40 ? 100000 : 15000 + i, 3));
+        rows << r;
+    }
+    data::AppState state;
+    Environment env{nullptr, &state, QDate(2026, 12, 29)};
+    PaginateOptions o;
+    o.measure = fixedTextMeasure();
+    const PageModel m = paginate(*load.layout, rows, env, o).model;
+    ASSERT_EQ(m.pages.size(), 2);
+    EXPECT_EQ(m.pages[0].lines().first(), "BARREL RACING");
+    EXPECT_EQ(m.pages[0].lines().at(1), "1 R1 15.001");
+    EXPECT_EQ(m.pages[0].lines().at(2), "1 R2 15.002") << "equal values share a place";
+    EXPECT_EQ(m.pages[0].lines().at(3), "3 R3 15.003");
+    EXPECT_EQ(m.pages[1].lines().first(), "BARREL RACING") << "the group's header again on its next page";
+    EXPECT_EQ(m.pages[1].lines().at(1), "36 R36 15.036");
+    EXPECT_EQ(m.pages[1].lines().last(), "40 R40 NT SLOW");
+}
+
 TEST(LayoutPages, TextsAreCutToTheirWidth)
 {
     const data::TableDef def = rowsDef();

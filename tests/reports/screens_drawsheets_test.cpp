@@ -11,6 +11,7 @@
 #include "ui/picbuttons.h"
 
 #include <QJsonArray>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ TEST_F(DrawSheets, ProgramOfOnePerformanceByRunningOrder)
         EXPECT_EQ(s.backNumbers()->choice(), 0);
         EXPECT_EQ(state.integer("xrodnum"), 1);
         click(s.outputs()->button(ui::OutScreen));
-        EXPECT_EQ(lastPreview(), (QStringList{"BARREL RACING", "1 LANE, MAY #7 (MTO)", "TEAM ROPING", "1 KING, ED",
+        EXPECT_EQ(lastPreview(), (QStringList{"SPRING", "SAT PERF", "BARREL RACING", "1 LANE, MAY #7 (MTO)", "TEAM ROPING", "1 KING, ED",
                                                      "3 HALL, AL #12 / IVES, JO #44", "Page 1"}));
         click(s.backNumbers()->option(1));
         click(s.outputs()->button(ui::OutScreen));
@@ -209,4 +210,38 @@ TEST_F(DrawSheets, ShortGoTakesEveryPerformanceAndAKeptGoRoundMayFindNothing)
         EXPECT_EQ(count("jsheet"), 1) << "the undrawn line is in the table only";
         click(s.outputs()->button(ui::OutExit));
     });
+}
+
+TEST_F(DrawSheets, TheJudgeSheetNamesTheRodeoAndItsDateAndATimedEventGetsATimeBox)
+{
+    add("rodeo", {{"rodnum", 1}, {"rname", "FALL FINALE"}, {"rdate", "2027-10-02"}, {"fstgo", true}});
+    event("BULL RIDING", 1, true);
+    add("events", {{"event", "BARREL RACING"}, {"porder", 2}, {"t_or_s", "T"}});
+    perf(1, "FRI PERF", "BULL RIDING");
+    perf(1, "FRI PERF", "BARREL RACING");
+    entry({{"scnum", 1}, {"rodnum", 1}, {"rname", "FALL FINALE"}, {"perfname", "FRI PERF"}, {"event", "BULL RIDING"}, {"rider", "PRICE, MO"}, {"posdraw", 1}});
+    entry({{"scnum", 2}, {"rodnum", 1}, {"rname", "FALL FINALE"}, {"perfname", "FRI PERF"}, {"event", "BARREL RACING"}, {"rider", "LANE, MAY"}, {"posdraw", 1}});
+    const QString pdf = path() + "/sheet.pdf";
+    QStringList timed;
+    runAs<reports::JudgeSheetScreen>("judgerpt", [&](reports::JudgeSheetScreen& s) {
+        click(s.goRound()->option(0));
+        click(s.outputs()->button(ui::OutScreen));
+        auto doc = std::dynamic_pointer_cast<const reports::PageDocument>(ia.previews().last());
+        ASSERT_TRUE(doc);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QString error;
+        ASSERT_TRUE(doc->print(printer, &error)) << error.toStdString();
+        s.performances()->goToRow(1);
+        click(s.outputs()->button(ui::OutScreen));
+        timed = lastPreview();
+        click(s.outputs()->button(ui::OutExit));
+    });
+    const QString text = reportstest::pdfText(pdf);
+    EXPECT_TRUE(text.simplified().contains("FALL FINALE 10/02/2027")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Judge 1")) << text.toStdString();
+    EXPECT_TRUE(text.contains("PRICE, MO")) << text.toStdString();
+    EXPECT_TRUE(timed.contains("Pos Contestant Back # Stock Partner Time")) << timed.join("\n").toStdString();
+    EXPECT_TRUE(timed.contains("1 LANE, MAY")) << timed.join("\n").toStdString();
 }

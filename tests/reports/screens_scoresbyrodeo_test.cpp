@@ -1,6 +1,7 @@
 #include "reports/screens/output.h"
 #include "reports/screens/register.h"
 #include "reports/screens/scoresbyrodeo.h"
+#include "readback.h"
 #include "support/screenfixture.h"
 
 #include "data/delivered.h"
@@ -117,4 +118,30 @@ TEST_F(ScoresByRodeo, TheScreenKeepsOneCombinationAndShowsTheRodeosGoRounds)
         click(s.outputs()->button(ui::OutExit));
     });
     EXPECT_TRUE(tables.held().isEmpty());
+}
+
+TEST_F(ScoresByRodeo, ThePrintedListingHeadsTheDrawAndShowsNoTimeAsNT)
+{
+    ASSERT_TRUE(db.exec("UPDATE scores SET posdraw = 7 - scnum WHERE rodnum = 1 AND event = 'BARREL RACING'"));
+    const QString pdf = path() + "/scores.pdf";
+    runAs<reports::ScoresByRodeoScreen>("rodrpt1", [&](reports::ScoresByRodeoScreen& s) {
+        click(s.goRound()->option(0));
+        click(s.entriesChoice()->option(1));
+        ia.answerPrinterToPdf(pdf);
+        click(s.outputs()->button(ui::OutPrinter));
+        click(s.outputs()->button(ui::OutExit));
+    });
+    const QStringList lines = reportstest::pdfText(pdf).split('\n');
+    auto lineOf = [&](const QString& rider) {
+        const QStringList hit = lines.filter(QRegularExpression("^\\s*\\d*\\s+" + rider + " ?\\*"));
+        return hit.isEmpty() ? QString() : hit.first().simplified();
+    };
+    const QStringList heads = lines.filter("Contestant");
+    ASSERT_EQ(heads.size(), 1) << lines.join("\n").toStdString();
+    EXPECT_TRUE(heads.first().simplified().startsWith("Draw Contestant")) << heads.first().toStdString();
+    // The winner B drew 5th, A 6th; C, without a time, drew 4th.
+    EXPECT_TRUE(lineOf("B").remove(' ').startsWith("5B*14.900")) << lines.join("\n").toStdString();
+    EXPECT_TRUE(lineOf("A").remove(' ').startsWith("6A*15.200")) << lines.join("\n").toStdString();
+    EXPECT_EQ(lineOf("C").remove(' '), "4C*NT") << lines.join("\n").toStdString();
+    EXPECT_FALSE(lines.join("\n").contains("100.000"));
 }

@@ -88,6 +88,8 @@ TEST_F(Standings, ThePositionChoiceHoldsForEveryOutput)
         const QStringList shown = std::dynamic_pointer_cast<const reports::PageDocument>(ia.previews().last())->model().lines();
         EXPECT_EQ(shown.filter("HEAD, ER").size(), 1);
         EXPECT_TRUE(shown.filter("HEEL, ER").isEmpty());
+        EXPECT_TRUE(shown.filter("HEAD, ER").value(0).startsWith("1 HEAD, ER")) << "the standing position leads the line";
+        EXPECT_TRUE(shown.contains("Pos Contestant Entries Points AA Points")) << shown.join("\n").toStdString();
         ia.answerPrinterToPdf(path() + "/standings.pdf");
         click(s.outputs()->button(ui::OutPrinter));
         const QString printed = reportstest::pdfText(path() + "/standings.pdf");

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,6 +100,26 @@ TEST(SmButtLayout, LongCaptionsBreakAtBlanksAndAreCutAfterTwoLines)
     EXPECT_FALSE(shown.join(" ").contains("fit"));
     for (const QString& line : shown) EXPECT_FALSE(line.endsWith(' ')) << "the break blank is not shown";
     b.grab();  // paints without trouble
+}
+
+TEST(SmButtLayout, ACaptionOnOneLineOfATwoLineLabelIsCentredInIt)
+{
+    // The estimate (7 x 13 > 80) gives two lines; the real font wraps the narrow letters onto one.
+    ui::SmButt b;
+    b.resize(100, 40);
+    b.setMetricsSource(fixedMetrics);
+    b.setButtCaption("iiiiiiiiiiiii");
+    b.init();
+    ASSERT_EQ(b.captionLines(), 2);
+    EXPECT_EQ(b.captionRect(), QRect(5, 2, 90, 32)) << "the label keeps its height and top";
+    ASSERT_EQ(b.shownLines().size(), 1);
+    EXPECT_EQ(b.shownLineRects(), QList<QRect>{QRect(5, 10, 90, 16)});
+
+    b.setButtCaption("Members to Nationals");
+    b.resize(90, 44);
+    b.init();
+    ASSERT_EQ(b.shownLines().size(), 2);
+    EXPECT_EQ(b.shownLineRects(), (QList<QRect>{QRect(5, 4, 80, 16), QRect(5, 20, 80, 16)}));
 }
 
 TEST(SmButtLayout, ChangedCaptionShowsOnlyAfterInit)
@@ -234,6 +255,61 @@ TEST(PicBtnPictures, OwnNamesOrTheLookSettings)
     state.set("xbtnup", "whitesup.gif");
     leave(&b);
     EXPECT_EQ(b.picture(), "whitesup.gif");
+}
+
+namespace {
+
+double luminance(QColor c)
+{
+    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+
+double contrast(QColor a, QColor b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
+
+TEST(PicBtnLook, TheNavyCaptionIsRingedInLightOnTheLeather)
+{
+    // Around each stroke of the navy caption the bare dark leather never shows:
+    // a light copy lies between them, at rest and under the mouse.
+    data::AppState state;
+    state.set("xbtnup", "btnup.gif");
+    state.set("xbtndn", "btndn.gif");
+    for (bool hover : {false, true}) {
+        QWidget top;
+        auto* b = new ui::SmPicBtn(&state, &top);
+        b->setGeometry(0, 0, 170, 44);
+        top.show();
+        if (hover) enter(b);
+        const QImage bare = b->grab().toImage();
+        b->setCaption("Re-calculate Stats ");
+        const QImage img = b->grab().toImage();
+        const QColor navy(0, 0, 160);
+        auto isNavy = [&](int x, int y) {
+            const QColor c = img.pixelColor(x, y);
+            return c.blue() > c.red() + 60 && c.blue() > c.green() + 60;
+        };
+        int around = 0, leather = 0;
+        for (int y = 1; y + 1 < img.height(); ++y)
+            for (int x = 1; x + 1 < img.width(); ++x) {
+                if (!isNavy(x, y)) continue;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        if (isNavy(x + dx, y + dy)) continue;
+                        ++around;
+                        if (img.pixel(x + dx, y + dy) == bare.pixel(x + dx, y + dy) &&
+                            contrast(img.pixelColor(x + dx, y + dy), navy) < 4.5)
+                            ++leather;
+                    }
+            }
+        ASSERT_GT(around, 50) << "the caption was drawn";
+        EXPECT_LT(leather * 100 / around, 2) << (hover ? "under the mouse: " : "at rest: ") << leather << " of " << around;
+    }
 }
 
 TEST(PicBtnLayout, CaptionPlacesAndIcon)

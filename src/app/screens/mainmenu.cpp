@@ -2,6 +2,7 @@
 
 #include "app/screens/getout.h"
 #include "data/appstate.h"
+#include "ui/look.h"
 #include "ui/picbuttons.h"
 
 #include <QLabel>
@@ -65,7 +66,7 @@ MainMenu::MainMenu(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx,
     QLabel* a = textLabel(this, assoc, QRect(106, 66, 420, 24), 12, false, kInk);
     a->setObjectName(QStringLiteral("association"));
 
-    pictureLabel(this, QStringLiteral("whiteblur.png"), QRect(534, 4, 216, 86), QStringLiteral("hotkeysBack"));
+    ui::markBackdrop(pictureLabel(this, QStringLiteral("whiteblur.png"), QRect(534, 4, 216, 86), QStringLiteral("hotkeysBack")));
     textLabel(this, QStringLiteral("F1 = HELP"), QRect(554, 14, 180, 22), 10, true, kInk);
     textLabel(this, QStringLiteral("F2 = Calculator"), QRect(554, 36, 180, 22), 10, true, kInk);
     textLabel(this, QStringLiteral("F3 = Calendar"), QRect(554, 58, 180, 22), 10, true, kInk);

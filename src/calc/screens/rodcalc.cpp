@@ -11,6 +11,7 @@
 #include "ui/optiongroup.h"
 #include "ui/picbuttons.h"
 #include "ui/registry.h"
+#include "ui/look.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -98,8 +99,7 @@ CalcScreen::CalcScreen(const ui::AppContext& ctx, QWidget* parent)
 
     status_ = new QLineEdit(this);
     status_->setObjectName(QStringLiteral("status"));
-    status_->setReadOnly(true);
-    status_->setFocusPolicy(Qt::NoFocus);
+    ui::makeStatusLine(status_);
     root->addWidget(status_);
 
     auto* buttons = new QHBoxLayout;

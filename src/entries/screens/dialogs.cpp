@@ -261,8 +261,11 @@ TeamPartner::TeamPartner(const ui::AppContext& ctx, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     list_ = readOnlyList(this, {QStringLiteral("Team Contestant"), QStringLiteral("Event"), QStringLiteral("Position")});
     list_->setObjectName(QStringLiteral("candidates"));
-    list_->setColumnWidth(0, 200);
-    list_->setColumnWidth(1, 140);
+    // The columns share the view's width, whether or not a scroll bar shows.
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->horizontalHeader()->setStretchLastSection(true);
+    list_->setColumnWidth(0, 180);
+    list_->setColumnWidth(1, 120);
     list_->setMinimumSize(420, 180);
     view_ = std::make_unique<data::View>(*ctx.db, QStringLiteral("teamview"));
     view_->open(*ctx.state);

@@ -11,6 +11,7 @@
 #include "ui/interaction.h"
 #include "ui/optiongroup.h"
 #include "ui/picbuttons.h"
+#include "ui/look.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -53,8 +54,7 @@ EventDraw::EventDraw(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ct
 
     status_ = new QLineEdit(this);
     status_->setObjectName(QStringLiteral("xstatus"));
-    status_->setReadOnly(true);
-    status_->setFocusPolicy(Qt::NoFocus);
+    ui::makeStatusLine(status_);
     outer->addWidget(status_);
 
     list_ = makeDrawList(this, QStringLiteral("drawlist"),

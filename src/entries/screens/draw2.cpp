@@ -12,6 +12,7 @@
 #include "ui/interaction.h"
 #include "ui/optiongroup.h"
 #include "ui/picbuttons.h"
+#include "ui/look.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -52,8 +53,7 @@ StockDraw::StockDraw(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ct
 
     status_ = new QLineEdit(this);
     status_->setObjectName(QStringLiteral("xstatus"));
-    status_->setReadOnly(true);
-    status_->setFocusPolicy(Qt::NoFocus);
+    ui::makeStatusLine(status_);
     outer->addWidget(status_);
 
     auto* middle = new QHBoxLayout;

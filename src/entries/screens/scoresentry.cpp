@@ -138,12 +138,18 @@ void ScoresEntry::buildLayout()
         bound << ui::BoundField(name).readOnlyField();
         return e;
     };
+    // The boxes above "Conf. #:" carry no caption of their own: each names what it holds.
+    auto named = [](QLineEdit* e, const QString& what) {
+        e->setToolTip(what);
+        e->setPlaceholderText(what);
+        return e;
+    };
     int r = 0;
-    boxes->addWidget(readOnly(QStringLiteral("rname"), 150), r, 0, 1, 2);
-    boxes->addWidget(readOnly(QStringLiteral("event"), 150), r, 2, 1, 2);
-    boxes->addWidget(readOnly(QStringLiteral("rider"), 200), ++r, 0, 1, 2);
-    boxes->addWidget(readOnly(QStringLiteral("ridnum"), 70), r, 2);
-    boxes->addWidget(readOnly(QStringLiteral("perfname"), 150), ++r, 0, 1, 2);
+    boxes->addWidget(named(readOnly(QStringLiteral("rname"), 150), QStringLiteral("Rodeo")), r, 0, 1, 2);
+    boxes->addWidget(named(readOnly(QStringLiteral("event"), 150), QStringLiteral("Event")), r, 2, 1, 2);
+    boxes->addWidget(named(readOnly(QStringLiteral("rider"), 200), QStringLiteral("Contestant")), ++r, 0, 1, 2);
+    boxes->addWidget(named(readOnly(QStringLiteral("ridnum"), 70), QStringLiteral("Member #")), r, 2);
+    boxes->addWidget(named(readOnly(QStringLiteral("perfname"), 150), QStringLiteral("Performance")), ++r, 0, 1, 2);
     boxes->addWidget(label(QStringLiteral("Conf. #:")), ++r, 0);
     boxes->addWidget(readOnly(QStringLiteral("cnum"), 70), r, 1);
     boxes->addWidget(label(QStringLiteral("Draw:")), r, 2);
@@ -233,19 +239,30 @@ void ScoresEntry::buildLayout()
             binder_->load(QStringList{on, off});
         });
 
-    // The buttons.
+    // The buttons keep their places whichever of them hide: "Save Entry" and
+    // "Delete", never shown together, share one place; a hidden "View Fees"
+    // leaves its place empty.
     auto* bar = new QHBoxLayout;
-    auto smButton = [&](const QString& caption, void (ScoresEntry::*action)()) {
-        ui::SmButt* b = ui::makeButton(caption, this);
+    auto smButton = [&](const QString& caption, void (ScoresEntry::*action)(), QWidget* parent) {
+        ui::SmButt* b = ui::makeButton(caption, parent);
         connect(b, &ui::SmButt::clicked, this, [this, action] { ui::guard(ctx(), kTitle, [this, action] { (this->*action)(); }); });
         buttons_.insert(caption, b);
-        bar->addWidget(b);
+        QSizePolicy sp = b->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        b->setSizePolicy(sp);
+        return b;
     };
-    smButton(QStringLiteral("Save Entry"), &ScoresEntry::save);
-    smButton(QStringLiteral("View Fees"), &ScoresEntry::viewFees);
-    smButton(QStringLiteral("Delete"), &ScoresEntry::deleteEntry);
-    smButton(QStringLiteral("Cancel"), &ScoresEntry::cancel);
-    smButton(QStringLiteral("Perfs"), &ScoresEntry::perfs);
+    auto* saveOrDelete = new QWidget(this);
+    saveOrDelete->setObjectName(QStringLiteral("saveOrDelete"));
+    auto* shared = new QGridLayout(saveOrDelete);
+    shared->setContentsMargins(0, 0, 0, 0);
+    shared->addWidget(smButton(QStringLiteral("Save Entry"), &ScoresEntry::save, saveOrDelete), 0, 0);
+    shared->addWidget(smButton(QStringLiteral("Delete"), &ScoresEntry::deleteEntry, saveOrDelete), 0, 0);
+    bar->addWidget(saveOrDelete);
+    bar->addWidget(smButton(QStringLiteral("View Fees"), &ScoresEntry::viewFees, this));
+    bar->addWidget(smButton(QStringLiteral("Cancel"), &ScoresEntry::cancel, this));
+    bar->addWidget(smButton(QStringLiteral("Perfs"), &ScoresEntry::perfs, this));
+    bar->addWidget(smButton(QStringLiteral("Quick Add"), &ScoresEntry::quickAdd, this));
     auto plain = [&](const QString& caption, void (ScoresEntry::*action)()) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(caption);
@@ -254,8 +271,8 @@ void ScoresEntry::buildLayout()
         buttons_.insert(caption, b);
         bar->addWidget(b);
     };
-    plain(QStringLiteral("Quick Add"), &ScoresEntry::quickAdd);
     plain(QStringLiteral("NOTES!"), &ScoresEntry::notes);
+    bar->addStretch(1);
     top->addLayout(bar, 3, 0, 1, 3);
 }
 

@@ -48,7 +48,10 @@ StockCopy::StockCopy(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ct
     targets_->setView(list);
     g->addWidget(new QLabel(QStringLiteral("Copy Stock FROM Rodeo:"), this), 0, 0);
     g->addWidget(source_, 0, 1);
-    g->addWidget(targets_, 1, 0, 1, 2);
+    auto* pick = new QLabel(QStringLiteral("Pick the TO Rodeo:"), this);
+    pick->setBuddy(targets_);
+    g->addWidget(pick, 1, 0);
+    g->addWidget(targets_, 1, 1);
     g->addWidget(new QLabel(QStringLiteral("Copy Stock TO Rodeo:"), this), 2, 0);
     g->addWidget(target_, 2, 1);
     auto* row = new QHBoxLayout;

@@ -9,6 +9,7 @@
 #include "ui/interaction.h"
 #include "ui/picbuttons.h"
 #include "ui/recordtablemodel.h"
+#include "ui/look.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -45,8 +46,7 @@ MagazineScreen::MagazineScreen(const ui::AppContext& ctx, bool older, QWidget* p
     outer->addWidget(grid_, 1);
     status_ = new QLineEdit(this);
     status_->setObjectName(QStringLiteral("xstatus"));
-    status_->setReadOnly(true);
-    status_->setFocusPolicy(Qt::NoFocus);
+    ui::makeStatusLine(status_);
     outer->addWidget(status_);
     auto* row = new QHBoxLayout;
     outer->addLayout(row);

@@ -10,6 +10,7 @@
 #include "ui/interaction.h"
 #include "ui/optiongroup.h"
 #include "ui/picbuttons.h"
+#include "ui/look.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -75,8 +76,7 @@ RdxScreen::RdxScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ct
     }
     status_ = new QLineEdit(this);
     status_->setObjectName(QStringLiteral("xstatus"));
-    status_->setReadOnly(true);
-    status_->setFocusPolicy(Qt::NoFocus);
+    ui::makeStatusLine(status_);
     left->addWidget(status_);
 
     auto* right = new QVBoxLayout;

@@ -13,6 +13,7 @@
 #include "ui/buttons.h"
 #include "ui/interaction.h"
 #include "ui/picbuttons.h"
+#include "ui/look.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -88,8 +89,7 @@ WebGenScreen::WebGenScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Scr
     auto* outer = new QVBoxLayout(this);
     status_ = new QLineEdit(this);
     status_->setObjectName(QStringLiteral("xstatus"));
-    status_->setReadOnly(true);
-    status_->setFocusPolicy(Qt::NoFocus);
+    ui::makeStatusLine(status_);
     status_->setAlignment(Qt::AlignCenter);
     status_->setMinimumWidth(420);
     outer->addWidget(status_);

@@ -7,6 +7,7 @@
 #include "ui/action.h"
 #include "ui/interaction.h"
 #include "ui/picbuttons.h"
+#include "ui/look.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,8 +52,7 @@ NationalMembersScreen::NationalMembersScreen(const ui::AppContext& ctx, QWidget*
 
     status_ = new QLineEdit(this);
     status_->setObjectName(QStringLiteral("xchoice"));
-    status_->setReadOnly(true);
-    status_->setFocusPolicy(Qt::ClickFocus);  // Tab passes it by
+    ui::makeStatusLine(status_);
     status_->setAlignment(Qt::AlignCenter);
     lay->addWidget(status_);
 

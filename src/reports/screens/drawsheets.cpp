@@ -5,6 +5,7 @@
 #include "data/tableuse.h"
 #include "reports/screens/output.h"
 #include "ui/listscreen.h"
+#include "ui/look.h"
 #include "ui/optiongroup.h"
 #include "ui/outputrow.h"
 #include "ui/picbuttons.h"
@@ -106,6 +107,37 @@ bool DrawSheetScreen::build(QList<data::Record>& lines)
     return true;
 }
 
+void DrawSheetScreen::setHeadings()
+{
+    data::AppState& st = *ctx().state;
+    const SheetChoice c = choice();
+    QString rodeo;
+    if (const data::Record* r = rodeos_->currentRecord()) {
+        rodeo = r->text(QStringLiteral("rname")).trimmed();
+        const QDate d = r->date(QStringLiteral("rdate"));
+        if (d.isValid()) rodeo += QStringLiteral("   ") + d.toString(QStringLiteral("MM/dd/yyyy"));
+    }
+    st.set(QStringLiteral("xchoice4"), rodeo);
+    QString perf;
+    if (c.go != 3) {
+        perf = c.perfname.trimmed();
+        for (int i = 0; i < perfView_->size(); ++i) {
+            const data::Record& p = perfView_->row(i);
+            if (p.text(QStringLiteral("perfname")).trimmed() != perf) continue;
+            const QDate d = p.date(QStringLiteral("perfdate"));
+            if (d.isValid()) perf += QStringLiteral("   ") + d.toString(QStringLiteral("MM/dd/yyyy"));
+            break;
+        }
+    }
+    st.set(QStringLiteral("xchoice5"), perf);
+    bool timed = false;
+    if (!c.event.trimmed().isEmpty()) {
+        const auto ev = data::Table(*ctx().db, QStringLiteral("events")).select(QStringLiteral("trim(event)=trim(?)"), {c.event});
+        timed = !ev.isEmpty() && ev.first().text(QStringLiteral("t_or_s")).trimmed() == QLatin1String("T");
+    }
+    st.set(QStringLiteral("xchoice6"), timed ? QStringLiteral("T") : QStringLiteral("S"));
+}
+
 void DrawSheetScreen::closing()
 {
     held_.clear();
@@ -117,10 +149,6 @@ void DrawSheetScreen::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     ui::paintTextBack(p, rect());
-    if (!picture_.isEmpty()) {
-        const QPixmap pic = ui::loadPicture(picture_);
-        if (!pic.isNull()) p.drawPixmap(QRect(560, 20, 160, 120), pic.scaled(160, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    }
 }
 
 // ---- judge sheets
@@ -129,7 +157,7 @@ JudgeSheetScreen::JudgeSheetScreen(const ui::AppContext& ctx, QWidget* parent)
     : DrawSheetScreen(ctx, QStringLiteral("judgerpt"), SheetKind::Judge, parent)
 {
     setWindowTitle(QStringLiteral("Judge Sheets"));
-    picture_ = QStringLiteral("jsheet.png");
+    ui::makePicture(QStringLiteral("jsheet.png"), QRect(668, 20, 150, 120), this);
     ctx.state->set(QStringLiteral("xchoice2"), QString());
     perfView_->requery(*ctx.state);
 
@@ -145,7 +173,7 @@ JudgeSheetScreen::JudgeSheetScreen(const ui::AppContext& ctx, QWidget* parent)
     go_->setChoice(-1);
     go_->setGeometry(20, 246, 140, 80);
     outputs_->setGeometry(180, 270, 480, 40);
-    setFixedSize(740, 330);
+    setFixedSize(840, 330);
 
     connect(rodeos_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { rodeoChanged(); });
     connect(perfs_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { performanceChanged(); });
@@ -183,6 +211,7 @@ void JudgeSheetScreen::output(bool spreadsheet)
         exportRows(ctx(), QStringLiteral("jsheet"), jsheetDef(kind_), lines, {}, ui::judgeSheetExport());
         return;
     }
+    setHeadings();
     ReportRequest r;
     r.layout = QStringLiteral("evdraw");
     r.def = &jsheetDef(kind_);
@@ -232,6 +261,7 @@ void ProgramScreen::output(int which)
         exportRows(ctx(), QStringLiteral("jsheet"), jsheetDef(kind_), lines);
         return;
     }
+    setHeadings();
     ReportRequest r;
     r.layout = back_->choice() == 1 ? QStringLiteral("rprogram") : QStringLiteral("rprogram1");
     r.def = &jsheetDef(kind_);

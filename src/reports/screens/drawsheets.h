@@ -41,6 +41,10 @@ protected:
     SheetChoice choice() const;
     // Builds jsheet afresh; false (with its message shown) when it could not.
     bool build(QList<data::Record>& lines);
+    // The heading variables the layouts print: xchoice4 the rodeo and its date,
+    // xchoice5 the performance and its date (none in the short go), xchoice6
+    // "T" when the sheet's event is timed.
+    void setHeadings();
     virtual int chosenGo() const = 0;
     virtual QString goCaptionVariable() const = 0;
 
@@ -52,7 +56,6 @@ protected:
     ui::RecordGrid* perfs_ = nullptr;
     ui::OptionGroup* go_ = nullptr;
     ui::OutputRow* outputs_ = nullptr;
-    QString picture_;
 
 private:
     std::vector<data::TableHold> held_;  // the tables it reads, shared

@@ -9,9 +9,11 @@
 #include "ui/outputrow.h"
 #include "ui/picbuttons.h"
 #include "ui/recordtablemodel.h"
+#include "ui/look.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -61,12 +63,16 @@ FeesScreen::FeesScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(
     classes_->setObjectName(QStringLiteral("classList"));
     for (const data::Record& c : data::Table(*ctx.db, QStringLiteral("ridclass")).select({}, {}, QStringLiteral("id")))
         classes_->addItem(c.text(QStringLiteral("ridclss")));
-    classes_->setGeometry(520, 20, 200, 26);
+    classes_->setGeometry(520, 42, 200, 26);
     classes_->hide();
+    classesName_ = new QLabel(QStringLiteral("Classification:"), this);
+    classesName_->setGeometry(520, 20, 200, 20);
+    classesName_->setBuddy(classes_);
+    classesName_->hide();
 
     status_ = new QLineEdit(this);
     status_->setObjectName(QStringLiteral("status"));
-    status_->setReadOnly(true);
+    ui::makeStatusLine(status_);
     status_->setGeometry(280, 20, 300, 26);
     status_->hide();
 
@@ -108,6 +114,7 @@ void FeesScreen::chooseKind(int i)
     for (QWidget* w : {static_cast<QWidget*>(rodeos_), static_cast<QWidget*>(events_), static_cast<QWidget*>(descriptions_),
                        static_cast<QWidget*>(members_), static_cast<QWidget*>(classes_), static_cast<QWidget*>(status_)})
         w->hide();
+    classesName_->setVisible(i == 0);
     switch (i) {
     case 0:
         classes_->show();

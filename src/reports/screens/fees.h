@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 namespace ui {
@@ -52,6 +53,7 @@ private:
     ui::RecordGrid* descriptions_ = nullptr;
     ui::RecordGrid* members_ = nullptr;
     QComboBox* classes_ = nullptr;
+    QLabel* classesName_ = nullptr;
     QLineEdit* status_ = nullptr;
     QCheckBox* summary_ = nullptr;
     ui::OutputRow* outputs_ = nullptr;

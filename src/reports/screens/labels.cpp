@@ -4,6 +4,7 @@
 #include "data/table.h"
 #include "data/tableuse.h"
 #include "reports/screens/output.h"
+#include "ui/look.h"
 #include "ui/optiongroup.h"
 #include "ui/outputrow.h"
 #include "ui/picbuttons.h"
@@ -72,6 +73,7 @@ LabelsScreen::LabelsScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Scr
     size->setGeometry(40, 262, 200, 20);
 
     outputs_ = new ui::OutputRow(ui::kAllOutputs, this);
+    ui::makePicture(QStringLiteral("labels1.png"), QRect(300, 130, 200, 150), this);
     outputs_->setGeometry(20, 300, 480, 40);
     auto request = [this] {
         ReportRequest r;
@@ -107,8 +109,6 @@ void LabelsScreen::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     paintBackground(*this, p);
-    const QPixmap pic = ui::loadPicture(QStringLiteral("labels1.png"));
-    if (!pic.isNull()) p.drawPixmap(QRect(300, 130, 200, 150), pic.scaled(200, 150, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     // the sheet: thirty small labels
     p.setPen(QColor(90, 80, 60));
     p.setBrush(Qt::white);

@@ -16,6 +16,8 @@ void PageDocument::paintPage(int index, QPainter& painter, double pointsToDevice
     if (index >= 0 && index < model_.pages.size()) reports::paintPage(painter, model_.pages.at(index), pointsToDevice, pictures_);
 }
 
+bool PageDocument::print(QPrinter& printer, QString* error) const { return renderPages(printer, model_, error, pictures_); }
+
 void showReportError(const ui::AppContext& ctx, const QString& text)
 {
     ctx.interaction->tell(QStringLiteral("Reports"), text, ui::Icon::Stop);

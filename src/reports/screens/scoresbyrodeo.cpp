@@ -5,6 +5,7 @@
 #include "reports/screens/output.h"
 #include "reports/worktable.h"
 #include "ui/listscreen.h"
+#include "ui/look.h"
 #include "ui/optiongroup.h"
 #include "ui/outputrow.h"
 #include "ui/picbuttons.h"
@@ -84,6 +85,7 @@ ScoresByRodeoScreen::ScoresByRodeoScreen(const ui::AppContext& ctx, QWidget* par
     });
 
     outputs_ = new ui::OutputRow(ui::kAllOutputs, this);
+    ui::makePicture(QStringLiteral("scoresrod.png"), QRect(580, 260, 200, 36), this);
     outputs_->setGeometry(160, 300, 480, 40);
     connect(outputs_, &ui::OutputRow::printerClicked, this, [this] { output(0); });
     connect(outputs_, &ui::OutputRow::screenClicked, this, [this] { output(1); });
@@ -161,8 +163,6 @@ void ScoresByRodeoScreen::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     ui::paintTextBack(p, rect());
-    const QPixmap pic = ui::loadPicture(QStringLiteral("scoresrod.png"));
-    if (!pic.isNull()) p.drawPixmap(QRect(580, 260, 200, 36), pic.scaled(200, 36, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 }  // namespace reports

@@ -7,6 +7,7 @@
 #include "ui/outputrow.h"
 #include "ui/picbuttons.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QSpinBox>
 
@@ -26,7 +27,10 @@ TopEventScreen::TopEventScreen(const ui::AppContext& ctx, QWidget* parent) : ui:
     count_->setObjectName(QStringLiteral("count"));
     count_->setRange(1, 20);
     count_->setValue(start);
-    count_->setGeometry(200, 30, 70, 28);
+    count_->setGeometry(250, 30, 70, 28);
+    auto* name = new QLabel(QStringLiteral("Results counted per member:"), this);
+    name->setGeometry(20, 30, 224, 28);
+    name->setBuddy(count_);
     connect(count_, &QSpinBox::valueChanged, this, [this](int v) { this->ctx().state->set(QStringLiteral("xchoice"), v); });
 
     outputs_ = new ui::OutputRow(ui::kAllOutputs, this);

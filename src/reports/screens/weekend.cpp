@@ -4,6 +4,7 @@
 #include "data/tableuse.h"
 #include "reports/screens/output.h"
 #include "ui/listscreen.h"
+#include "ui/look.h"
 #include "ui/outputrow.h"
 #include "ui/picbuttons.h"
 #include "ui/recordtablemodel.h"
@@ -69,17 +70,18 @@ WeekendScreen::WeekendScreen(const ui::AppContext& ctx, QWidget* parent) : ui::S
     label(this, s("You can merge up to 3 rodeo's scores/times at one time"), QRect(20, 196, 340, 20), false);
     label(this, s("(If you need less than 3, just leave the other s blank)"), QRect(20, 216, 340, 20), false);
 
-    for (const QRect& at : {QRect(356, 8, 248, 262), QRect(362, 14, 236, 28), QRect(362, 46, 236, 218)}) {
+    for (const QRect& at : {QRect(376, 8, 248, 262), QRect(382, 14, 236, 28), QRect(382, 46, 236, 218)}) {
         auto* shape = new QFrame(this);
         shape->setFrameShape(QFrame::Box);
         shape->setGeometry(at);
+        ui::markBackdrop(shape);
         eventPart_ << shape;
     }
-    eventPart_ << label(this, s("NOW CLICK ON AN EVENT..."), QRect(368, 18, 224, 20));
+    eventPart_ << label(this, s("NOW CLICK ON AN EVENT..."), QRect(388, 18, 224, 20));
     eventRows_ = std::make_unique<ui::TableSource>(*ctx.db, s("events"), s("ev"));
     events_ = new ui::RecordGrid(ctx, *eventRows_, {ui::ColumnSpec(s("Event"), s("event"), 190)}, this);
     events_->setObjectName(s("eventList"));
-    events_->setGeometry(368, 50, 224, 208);
+    events_->setGeometry(388, 50, 224, 208);
     events_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     events_->installEventFilter(this);
     events_->viewport()->installEventFilter(this);
@@ -104,7 +106,7 @@ WeekendScreen::WeekendScreen(const ui::AppContext& ctx, QWidget* parent) : ui::S
         removeWeekendWork(*this->ctx().db, *this->ctx().tables);
         closeScreen();
     });
-    setFixedSize(624, 340);
+    setFixedSize(644, 340);
 }
 
 WeekendScreen::~WeekendScreen() = default;

@@ -126,7 +126,12 @@ FeesScreen::FeesScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(
     ui::markReadOnly(assocShown_);
     assocShown_->setMaximumWidth(60);
     assocRow->addWidget(assocShown_);
-    assocRow->addWidget(makeField(QStringLiteral("apcent"), QStringLiteral("999.99"), false));
+    // The share in dollars next to the rate: named, so the two are not taken for one.
+    auto* share = makeField(QStringLiteral("apcent"), QStringLiteral("999.99"), false);
+    auto* shareName = new QLabel(QStringLiteral("Assoc. $:"), this);
+    shareName->setBuddy(share);
+    assocRow->addWidget(shareName);
+    assocRow->addWidget(share);
     assocRow->addStretch(1);
     form->addRow(QStringLiteral("Assoc. %:"), assocRow);
     form->addRow(QStringLiteral("Payout $:"), makeField(QStringLiteral("payout"), QStringLiteral("999.99"), false));

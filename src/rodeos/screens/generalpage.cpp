@@ -121,11 +121,23 @@ GeneralPage::GeneralPage(const ui::AppContext& ctx, RodeoEditorState& state, QWi
     // Points and entry rules.
     auto* rules = new QGridLayout;
     left->addLayout(rules);
-    auto addNumber = [&](const QString& caption, const QString& mask, const QString& field, int row, int col) {
+    auto addNumber = [&](const QString& caption, const QString& mask, const QString& field, int row, int col,
+                         const QString& unit = {}) {
         auto* e = number(mask, field, this);
         bound << ui::BoundField(field).masked(mask);
-        rules->addWidget(new QLabel(caption, this), row, col);
-        rules->addWidget(e, row, col + 1);
+        auto* name = new QLabel(caption, this);
+        name->setBuddy(e);
+        rules->addWidget(name, row, col);
+        if (unit.isEmpty()) {
+            rules->addWidget(e, row, col + 1);
+            return;
+        }
+        auto* withUnit = new QHBoxLayout;
+        withUnit->addWidget(e, 1);
+        auto* u = new QLabel(unit, this);
+        u->setObjectName(field + QStringLiteral("Unit"));
+        withUnit->addWidget(u);
+        rules->addLayout(withUnit, row, col + 1);
     };
     auto addFlag = [&](const QString& caption, const QString& field, int row, int col) {
         auto* c = new QCheckBox(caption, this);
@@ -139,7 +151,7 @@ GeneralPage::GeneralPage(const ui::AppContext& ctx, RodeoEditorState& state, QWi
     addNumber(QStringLiteral("# Of Points for 1st:"), QStringLiteral("999"), QStringLiteral("aacount"), 1, 2);
     addFlag(QStringLiteral("Based on # of Entries"), QStringLiteral("dentry"), 2, 2);
     addNumber(QStringLiteral("Rotate goats after how many riders?:"), QStringLiteral("9"), QStringLiteral("rotgoat"), 3, 0);
-    addNumber(QStringLiteral("Assoc. Fee:"), QStringLiteral("99.9"), QStringLiteral("assocfee"), 3, 2);
+    addNumber(QStringLiteral("Assoc. Fee:"), QStringLiteral("99.9"), QStringLiteral("assocfee"), 3, 2, QStringLiteral("%"));
     addFlag(QStringLiteral("Count Cutting?"), QStringLiteral("cutting"), 4, 0);
     addFlag(QStringLiteral("Allow more than 1 entry per event?"), QStringLiteral("twoentry"), 4, 2);
     addFlag(QStringLiteral("Finals Rodeo?"), QStringLiteral("finalrod"), 5, 0);

@@ -7,6 +7,7 @@
 #include "ui/interaction.h"
 #include "ui/maskededit.h"
 #include "ui/picbuttons.h"
+#include "ui/look.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -39,8 +40,7 @@ RodCopyScreen::RodCopyScreen(const ui::AppContext& ctx, QWidget* parent)
     newName_->setWidth(20);
     status_ = new QLineEdit(this);
     status_->setObjectName(kStatus);
-    status_->setReadOnly(true);
-    status_->setFocusPolicy(Qt::NoFocus);
+    ui::makeStatusLine(status_);
     g->addWidget(new QLabel(QStringLiteral("Name Of Rodeo to be Copied:"), this), 0, 0);
     g->addWidget(source_, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Name Of New Rodeo:"), this), 1, 0);
