@@ -301,6 +301,18 @@ SeekResult Table::seek(const QString& tagName, const QVariantList& key)
     return r;
 }
 
+bool Table::replaceAll(const QList<Record>& rows)
+{
+    Transaction tx(db_);
+    if (!tx.ok() || !zap()) return false;
+    for (const Record& src : rows) {
+        Record r = blank();
+        r.copyFieldsFrom(src);
+        if (!insert(r)) return false;
+    }
+    return tx.commit();
+}
+
 // ---- keys as the type-ahead compares them
 
 namespace {

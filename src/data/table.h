@@ -59,6 +59,10 @@ public:
     bool updateChangedFields(const Record& asRead, const Record& values, const QStringList& counted = {});
     bool removeWhere(const QString& where, const QVariantList& binds);
     bool zap();
+    // Every row of the table replaced by `rows`, in one transaction (a savepoint
+    // inside the caller's). Each row's fields are taken by name, so rows of
+    // another definition with the same field names serve too; ids are new.
+    bool replaceAll(const QList<Record>& rows);
 
     // Keyed search in a tag's order: the row with an equal key, else the next higher one.
     SeekResult seek(const QString& tag, const QVariantList& key);

@@ -121,6 +121,34 @@ TEST(Table, TextCutToWidthAndSeekLandsOnNextHigherKey)
     EXPECT_FALSE(s.record);
 }
 
+TEST(Table, ReplaceAllTakesFieldsByNameAndAFailedRowKeepsTheOldRows)
+{
+    DataFolder f;
+    data::Table ev(f.db, "events");
+    data::Record old = ev.blank();
+    old.setText("event", "GOAT TYING");
+    ASSERT_TRUE(ev.insert(old));
+
+    // rows of another table: only the fields the events table has come over
+    data::Table sc(f.db, "scores");
+    data::Record a = sc.blank(), b = sc.blank();
+    a.setText("event", "BAREBACK RIDING");
+    a.setText("rider", "SMITH, AMY");
+    b.setText("event", "TIE DOWN ROPING");
+    ASSERT_TRUE(ev.replaceAll({a, b}));
+    const auto rows = ev.ordered("ev");
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].text("event"), "BAREBACK RIDING");
+    EXPECT_EQ(rows[1].text("event"), "TIE DOWN ROPING");
+
+    // a row the table refuses: the replacement leaves nothing of itself
+    data::Record bad = ev.blank();
+    bad.setText("event", QString("BAD") + QChar(0x1B));
+    EXPECT_FALSE(ev.replaceAll({a, bad}));
+    EXPECT_EQ(ev.count(), 2);
+    EXPECT_EQ(f.db.transactionDepth(), 0);
+}
+
 TEST(View, CommitWritesOnlyChangedColumnsOfItsRowsAndRevertLeavesTable)
 {
     DataFolder f;
