@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QHash>
 #include <QSet>
 #include <QFile>
 #include <QSqlDriver>
@@ -481,24 +482,39 @@ bool Database::ensureTable(const TableDef& def)
 bool Database::schemaCurrent()
 {
     // Read-only look: a start at one station never waits for another's write lock
-    // when nothing needs adding. Every table's columns come in one statement.
+    // when nothing needs adding. The tables' own CREATE texts name their columns
+    // (quoted, as this program writes them); only a table whose text does not
+    // show a column is asked for its columns one by one.
     bool ok = false;
-    QSqlQuery q = query(QStringLiteral("SELECT m.type, m.name, p.name FROM sqlite_master m "
-                                       "LEFT JOIN pragma_table_info(m.name) p ON m.type='table' "
-                                       "WHERE m.type IN ('table','index')"),
-                        {}, &ok);
+    QSqlQuery q = query(QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE type IN ('table','index')"), {}, &ok);
     if (!ok) return false;
-    QSet<QString> columns, indexes;
+    QHash<QString, QString> tableSql;
+    QSet<QString> indexes;
     while (q.next()) {
         if (q.value(0).toString() == QLatin1String("table"))
-            columns.insert(q.value(1).toString() + QLatin1Char('.') + q.value(2).toString());
+            tableSql.insert(q.value(1).toString(), q.value(2).toString());
         else
             indexes.insert(q.value(1).toString());
     }
     q.finish();
     for (const auto& def : allTables()) {
+        const auto sql = tableSql.constFind(def.name);
+        if (sql == tableSql.constEnd()) return false;
+        bool shown = true;
         for (const auto& f : def.fields)
-            if (!columns.contains(def.name + QLatin1Char('.') + f.name)) return false;
+            if (!sql->contains(QLatin1Char('"') + f.name + QLatin1Char('"'), Qt::CaseInsensitive)) {
+                shown = false;
+                break;
+            }
+        if (!shown) {
+            QSqlQuery c = query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {def.name}, &ok);
+            if (!ok) return false;
+            QSet<QString> have;
+            while (c.next()) have.insert(c.value(0).toString().toLower());
+            c.finish();
+            for (const auto& f : def.fields)
+                if (!have.contains(f.name.toLower())) return false;
+        }
         for (const auto& t : def.tags)
             if (!indexes.contains(def.name + "_" + t.name)) return false;
     }
