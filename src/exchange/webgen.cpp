@@ -216,9 +216,9 @@ QList<data::Record> eventLeaders(data::Database& db, int count)
 data::Outcome generateSite(data::Database& db, data::TableUse& use, const QString& folder)
 {
     const QDir dir(folder);
-    auto write = [&](const QString& name, const QStringList& lines, data::Outcome* why) {
+    auto write = [&](const QString& name, const QByteArray& page, data::Outcome* why) {
         QString error;
-        if (web::writePage(dir.filePath(name), lines, &error)) return true;
+        if (web::writePageBytes(dir.filePath(name), page, &error)) return true;
         *why = data::Outcome::failed(error).inBox(QStringLiteral("Dynamic Web Page Generation"));
         return false;
     };
@@ -272,7 +272,7 @@ data::Outcome generateSite(data::Database& db, data::TableUse& use, const QStrin
                                  r.text(QStringLiteral("rcity")), r.date(QStringLiteral("rdate"))};
     const auto note = data::Table(db, QStringLiteral("announce")).first({}, {}, QStringLiteral("id"));
     data::Outcome why;
-    if (!write(index, web::indexPage(regnum, shown, homepage, note ? note->text(QStringLiteral("atext")) : QString()), &why))
+    if (!write(index, web::pageBytes(web::indexPage(regnum, shown, homepage, note ? note->text(QStringLiteral("atext")) : QString())), &why))
         return why;
 
     // One page per listed rodeo.
@@ -287,15 +287,10 @@ data::Outcome generateSite(data::Database& db, data::TableUse& use, const QStrin
     if (!scoreHold) return refused(scoreHold);
     QHash<qint64, web::IndexRodeo> byNumber;
     for (const web::IndexRodeo& r : shown) byNumber.insert(r.rodnum, r);
-    // The fields the pages show, the mode and the grouping need.
-    const ScoresReader reader({QStringLiteral("rodnum"), QStringLiteral("event"), QStringLiteral("rider"),
-                               QStringLiteral("ridecity"), QStringLiteral("perfname"), QStringLiteral("posdraw"),
-                               QStringLiteral("tyme"), QStringLiteral("score"), QStringLiteral("pts"),
-                               QStringLiteral("aapts"), QStringLiteral("payout")});
     qint64 lastRodnum = 0;
     QString lastMode;
-    auto page = [&](const QList<data::Record>& rows) {
-        const qint64 rodnum = rows.first().integer(QStringLiteral("rodnum"));
+    auto page = [&](const QList<web::RodeoEntry>& rows) {
+        const qint64 rodnum = rows.first().rodnum;
         const QString name = web::rodeoPageName(regnum, rodnum);
         if (!listFile(db, name)) {
             why = failed(db, QStringLiteral("The upload list could not be written."));
@@ -307,23 +302,17 @@ data::Outcome generateSite(data::Database& db, data::TableUse& use, const QStrin
         return true;
     };
     {
-        bool ok = false;
-        QSqlQuery q = db.query(QStringLiteral("SELECT %1 FROM scores WHERE rodnum IN (SELECT rodnum FROM rodeoweb) "
-                                              "ORDER BY rodnum, %2")
-                                   .arg(reader.columns(), web::kRodeoPageOrder),
-                               {}, &ok);
-        if (!ok) return failed(db, QStringLiteral("The entries could not be read."));
-        QList<data::Record> entries;
-        while (q.next()) {
-            data::Record e = reader.read(q);
-            if (!entries.isEmpty() &&
-                e.integer(QStringLiteral("rodnum")) != entries.first().integer(QStringLiteral("rodnum"))) {
+        web::EntryReader reader(db, QStringLiteral("rodnum IN (SELECT rodnum FROM rodeoweb)"));
+        QList<web::RodeoEntry> entries;
+        web::RodeoEntry e;
+        while (reader.next(e)) {
+            if (!entries.isEmpty() && e.rodnum != entries.first().rodnum) {
                 if (!page(entries)) return why;
                 entries.clear();
             }
             entries << e;
         }
-        if (q.lastError().isValid()) return failed(db, QStringLiteral("The entries could not be read."));
+        if (reader.failed()) return failed(db, QStringLiteral("The entries could not be read."));
         if (!entries.isEmpty() && !page(entries)) return why;
     }
     // `scoreweb` ends holding the entries of the last rodeo given a page, with its mode.
@@ -341,7 +330,7 @@ data::Outcome generateSite(data::Database& db, data::TableUse& use, const QStrin
         if (db.lastError()) return failed(db, QStringLiteral("The all-around totals could not be read."));
         if (!rebuild(db, QStringLiteral("aaleaders"), leaders)) return failed(db, QStringLiteral("The all-around leaders could not be stored."));
         const QString name = QStringLiteral("rgn%1aa.htm").arg(regnum);
-        if (!write(name, web::allAroundPage(regnum, leaders), &why)) return why;
+        if (!write(name, web::pageBytes(web::allAroundPage(regnum, leaders)), &why)) return why;
         if (!listFile(db, name)) return failed(db, QStringLiteral("The upload list could not be written."));
     }
     // Event leaders.
@@ -354,7 +343,7 @@ data::Outcome generateSite(data::Database& db, data::TableUse& use, const QStrin
         if (db.lastError()) return failed(db, QStringLiteral("The event results could not be read."));
         if (!rebuild(db, QStringLiteral("top14"), leaders)) return failed(db, QStringLiteral("The event leaders could not be stored."));
         const QString name = QStringLiteral("rgn%1ev.htm").arg(regnum);
-        if (!write(name, web::eventLeadersPage(regnum, leaders), &why)) return why;
+        if (!write(name, web::pageBytes(web::eventLeadersPage(regnum, leaders)), &why)) return why;
         if (!listFile(db, name)) return failed(db, QStringLiteral("The upload list could not be written."));
     }
     // Schedule.
@@ -364,7 +353,7 @@ data::Outcome generateSite(data::Database& db, data::TableUse& use, const QStrin
         const QList<data::Record> all = rodeo.select({}, {}, QStringLiteral("rdate, rodnum, id"));
         if (db.lastError()) return failed(db, QStringLiteral("The rodeos could not be read."));
         const QString name = QStringLiteral("rgn%1rs.htm").arg(regnum);
-        if (!write(name, web::schedulePage(regnum, all), &why)) return why;
+        if (!write(name, web::pageBytes(web::schedulePage(regnum, all)), &why)) return why;
         if (!listFile(db, name)) return failed(db, QStringLiteral("The upload list could not be written."));
     }
     return data::Outcome::done(kWebGenerated).withBell();
