@@ -302,18 +302,30 @@ data::Outcome generateSite(data::Database& db, data::TableUse& use, const QStrin
         return true;
     };
     {
+        // The pages' list rows go in as one write, committed also when a page
+        // stops the run, so the rows appended before the stop remain.
+        data::Transaction listing(db);
+        if (!listing.ok()) return failed(db, QStringLiteral("The upload list could not be written."));
+        const auto stop = [&] {
+            listing.commit();
+            return why;
+        };
         web::EntryReader reader(db, QStringLiteral("rodnum IN (SELECT rodnum FROM rodeoweb)"));
         QList<web::RodeoEntry> entries;
         web::RodeoEntry e;
         while (reader.next(e)) {
             if (!entries.isEmpty() && e.rodnum != entries.first().rodnum) {
-                if (!page(entries)) return why;
+                if (!page(entries)) return stop();
                 entries.clear();
             }
             entries << e;
         }
-        if (reader.failed()) return failed(db, QStringLiteral("The entries could not be read."));
-        if (!entries.isEmpty() && !page(entries)) return why;
+        if (reader.failed()) {
+            why = failed(db, QStringLiteral("The entries could not be read."));
+            return stop();
+        }
+        if (!entries.isEmpty() && !page(entries)) return stop();
+        if (!listing.commit()) return failed(db, QStringLiteral("The upload list could not be written."));
     }
     // `scoreweb` ends holding the entries of the last rodeo given a page, with its mode.
     if (lastRodnum != 0 && !copyScores(db, QStringLiteral("scoreweb"), QStringLiteral("rodnum=?"), {lastRodnum},
