@@ -221,7 +221,7 @@ EntryReader::EntryReader(data::Database& db, const QString& where, const QList<q
 {
     QStringList columns;
     for (const char* f : kEntryFields) columns << data::quoteName(QString::fromLatin1(f));
-    const QByteArray sql = QStringLiteral("SELECT %1 FROM scores WHERE %2 ORDER BY rodnum, %3")
+    const QByteArray sql = QStringLiteral("SELECT %1 FROM scores NOT INDEXED WHERE %2 ORDER BY rodnum, %3")
                                .arg(columns.join(QStringLiteral(", ")), where, kRodeoPageOrder)
                                .toUtf8();
     sqlite3* h = handleOf(db);
