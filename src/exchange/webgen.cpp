@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QHash>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
 
