@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QHash>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
 
@@ -52,7 +51,9 @@ bool rebuild(data::Database& db, const QString& table, QList<data::Record> rows)
 
 // Rebuilds a work table holding the fields of `scores` (plus `extra` columns
 // set to `extraValues`) from the `scores` rows `where` selects, in one
-// statement inside one transaction: no row passes through the program.
+// statement inside one transaction: no row passes through the program. The
+// table scan and a sort beat walking an index that serves only the order's
+// first column.
 bool copyScores(data::Database& db, const QString& table, const QString& where, const QVariantList& binds,
                 const QString& order, const QStringList& extra = {}, const QVariantList& extraValues = {})
 {
@@ -66,90 +67,96 @@ bool copyScores(data::Database& db, const QString& table, const QString& where, 
     }
     data::Transaction tx(db);
     if (!tx.ok() || !data::Table(db, table).zap()) return false;
-    if (!db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM scores WHERE %4 ORDER BY %5")
+    if (!db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM scores NOT INDEXED WHERE %4 ORDER BY %5")
                      .arg(data::quoteName(table), into, from, where, order),
                  extraValues + binds))
         return false;
     return tx.commit();
 }
 
-// A narrow read of the wide `scores`: only the named fields are selected, into
-// records of the full layout whose other fields stay blank.
-class ScoresReader {
-public:
-    explicit ScoresReader(const QStringList& fields) : def_(*data::findTable(QStringLiteral("scores")))
-    {
-        QStringList quoted;
-        for (const QString& f : fields) {
-            at_ << def_.fieldIndex(f);
-            quoted << data::quoteName(f);
-        }
-        columns_ = quoted.join(QStringLiteral(", "));
-    }
-    const QString& columns() const { return columns_; }
-    data::Record read(const QSqlQuery& q) const
-    {
-        data::Record r(&def_);
-        for (int i = 0; i < at_.size(); ++i) {
-            const QVariant v = q.value(i);
-            switch (def_.fields[at_[i]].kind) {
-            case data::FieldKind::Number: r.setRaw(at_[i], v.toLongLong()); break;
-            case data::FieldKind::Logical: r.setRaw(at_[i], v.toLongLong() != 0); break;
-            case data::FieldKind::Real: r.setRaw(at_[i], v.toDouble()); break;
-            default: r.setRaw(at_[i], v.isNull() ? QString() : v.toString()); break;
-            }
-        }
-        return r;
-    }
+// A column as a record read from the table holds it.
+qint64 numberAt(const QSqlQuery& q, int i) { return q.value(i).toLongLong(); }
+QString textAt(const QSqlQuery& q, int i)
+{
+    const QVariant v = q.value(i);
+    return v.isNull() ? QString() : v.toString();
+}
 
-private:
-    const data::TableDef& def_;
-    QList<int> at_;
-    QString columns_;
-};
+// Reorders `rows` as std::stable_sort by `less` over their keys would, the
+// keys computed once per row.
+template <typename Key, typename Less>
+void stableSortBy(QList<data::Record>& rows, const QList<Key>& keys, Less less)
+{
+    QList<int> order(rows.size());
+    for (int i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return less(keys[a], keys[b]); });
+    QList<data::Record> sorted;
+    sorted.reserve(rows.size());
+    for (int i : order) sorted << rows[i];
+    rows = sorted;
+}
 
 }  // namespace
 
 QList<data::Record> allAroundLeaders(data::Database& db)
 {
     const data::TableDef& def = *data::findTable(QStringLiteral("aaleaders"));
+    const int aaScale = data::findTable(QStringLiteral("ridevent"))->field(QStringLiteral("aapts"))->decimals;
     QHash<qint64, data::Fixed> totals;
     QList<qint64> order;
-    for (const data::Record& r : data::Table(db, QStringLiteral("ridevent")).select({}, {}, QStringLiteral("ridnum, id"))) {
-        const qint64 n = r.integer(QStringLiteral("ridnum"));
-        if (!totals.contains(n)) {
-            order << n;
-            totals.insert(n, data::Fixed(0, 2));
+    {
+        bool ok = false;
+        QSqlQuery q = db.query(QStringLiteral("SELECT ridnum, aapts FROM ridevent ORDER BY ridnum, id"), {}, &ok);
+        if (!ok) return {};
+        while (q.next()) {
+            const qint64 n = numberAt(q, 0);
+            auto it = totals.find(n);
+            if (it == totals.end()) {
+                order << n;
+                it = totals.insert(n, data::Fixed(0, 2));
+            }
+            *it = *it + data::Fixed(numberAt(q, 1), aaScale);
         }
-        totals[n] = totals[n] + r.fixed(QStringLiteral("aapts"));
     }
-    // The member records by number, the first stored one of a number, in one read.
-    QHash<qint64, data::Record> members;
-    for (const data::Record& m : data::Table(db, QStringLiteral("rider")).select({}, {}, QStringLiteral("id")))
-        if (!members.contains(m.integer(QStringLiteral("ridnum")))) members.insert(m.integer(QStringLiteral("ridnum")), m);
+    // The member fields by number, from the first stored member of a number.
+    struct Member {
+        QString fname, lname, city, morf;
+    };
+    QHash<qint64, Member> members;
+    {
+        bool ok = false;
+        QSqlQuery q = db.query(QStringLiteral("SELECT ridnum, fname, lname, city, morf FROM rider ORDER BY id"), {}, &ok);
+        if (!ok) return {};
+        while (q.next()) {
+            const qint64 n = numberAt(q, 0);
+            if (!members.contains(n)) members.insert(n, {textAt(q, 1), textAt(q, 2), textAt(q, 3), textAt(q, 4)});
+        }
+    }
+    struct Key {
+        QString morf;
+        qint64 aapts, ridnum;
+    };
     QList<data::Record> out;
+    QList<Key> keys;
     for (qint64 n : order) {
         if (totals[n].units() == 0) continue;
         data::Record a(&def);
         a.setInteger(QStringLiteral("ridnum"), n);
         a.setFixed(QStringLiteral("aapts"), totals[n]);
         if (const auto it = members.constFind(n); it != members.constEnd()) {
-            const data::Record* m = &*it;
-            a.setText(QStringLiteral("fname"), m->text(QStringLiteral("fname")));
-            a.setText(QStringLiteral("lname"), m->text(QStringLiteral("lname")));
-            a.setText(QStringLiteral("rcity"), m->text(QStringLiteral("city")));
-            a.setText(QStringLiteral("morf"),
-                      m->text(QStringLiteral("morf")).trimmed() == QLatin1String("M") ? QStringLiteral("1") : QStringLiteral("2"));
+            a.setText(QStringLiteral("fname"), it->fname);
+            a.setText(QStringLiteral("lname"), it->lname);
+            a.setText(QStringLiteral("rcity"), it->city);
+            a.setText(QStringLiteral("morf"), it->morf.trimmed() == QLatin1String("M") ? QStringLiteral("1") : QStringLiteral("2"));
         }
+        keys << Key{a.text(QStringLiteral("morf")), a.integer(QStringLiteral("aapts")), a.integer(QStringLiteral("ridnum"))};
         out << a;
     }
     // Girls ("2"), boys ("1"), then no member; the highest total first; ties by number.
-    std::stable_sort(out.begin(), out.end(), [](const data::Record& a, const data::Record& b) {
-        const QString ma = a.text(QStringLiteral("morf")), mb = b.text(QStringLiteral("morf"));
-        if (ma != mb) return ma > mb;
-        if (a.integer(QStringLiteral("aapts")) != b.integer(QStringLiteral("aapts")))
-            return a.integer(QStringLiteral("aapts")) > b.integer(QStringLiteral("aapts"));
-        return a.integer(QStringLiteral("ridnum")) < b.integer(QStringLiteral("ridnum"));
+    stableSortBy(out, keys, [](const Key& a, const Key& b) {
+        if (a.morf != b.morf) return a.morf > b.morf;
+        if (a.aapts != b.aapts) return a.aapts > b.aapts;
+        return a.ridnum < b.ridnum;
     });
     return out;
 }
@@ -158,45 +165,57 @@ QList<data::Record> eventLeaders(data::Database& db, int count)
 {
     count = std::max(count, 1);
     const data::TableDef& def = *data::findTable(QStringLiteral("top14"));
-    const ScoresReader reader({QStringLiteral("rider"), QStringLiteral("pts"), QStringLiteral("ridnum"), QStringLiteral("event")});
-    QList<data::Record> results;
+    const int ptsScale = data::findTable(QStringLiteral("scores"))->field(QStringLiteral("pts"))->decimals;
+    struct Result {
+        QString rider;
+        data::Fixed pts;
+        qint64 ridnum;
+        QString event;
+    };
+    QList<Result> results;
     {
         bool ok = false;
-        QSqlQuery q = db.query(
-            QStringLiteral("SELECT %1 FROM scores WHERE pts>0 ORDER BY event, ridnum, pts DESC, id").arg(reader.columns()), {},
-            &ok);
+        // The table scan and a sort beat walking an index that only serves the order's first column.
+        QSqlQuery q = db.query(QStringLiteral("SELECT rider, pts, ridnum, event FROM scores NOT INDEXED WHERE pts>0 "
+                                              "ORDER BY event, ridnum, pts DESC, id"),
+                               {}, &ok);
         if (!ok) return {};
-        while (q.next()) results << reader.read(q);
+        while (q.next()) results << Result{textAt(q, 0), data::Fixed(numberAt(q, 1), ptsScale), numberAt(q, 2), textAt(q, 3)};
     }
     QList<data::Record> rows;
     QHash<QString, int> at;  // ridnum + event -> row
-    for (const data::Record& r : results) {
-        const QString key = QString::number(r.integer(QStringLiteral("ridnum"))) + QLatin1Char('|') +
-                            r.text(QStringLiteral("event"));
+    for (const Result& r : results) {
+        const QString key = QString::number(r.ridnum) + QLatin1Char('|') + r.event;
         auto it = at.find(key);
         if (it == at.end()) {
             data::Record t(&def);
-            t.setText(QStringLiteral("ridname"), r.text(QStringLiteral("rider")));
-            t.setFixed(QStringLiteral("tpts"), r.fixed(QStringLiteral("pts")));
+            t.setText(QStringLiteral("ridname"), r.rider);
+            t.setFixed(QStringLiteral("tpts"), r.pts);
             t.setInteger(QStringLiteral("numrod"), 1);
-            t.setInteger(QStringLiteral("ridnum"), r.integer(QStringLiteral("ridnum")));
-            t.setText(QStringLiteral("event"), r.text(QStringLiteral("event")));
+            t.setInteger(QStringLiteral("ridnum"), r.ridnum);
+            t.setText(QStringLiteral("event"), r.event);
             at.insert(key, static_cast<int>(rows.size()));
             rows << t;
         } else {
             data::Record& t = rows[*it];
             if (t.integer(QStringLiteral("numrod")) >= count) continue;
-            t.setFixed(QStringLiteral("tpts"), t.fixed(QStringLiteral("tpts")) + r.fixed(QStringLiteral("pts")));
+            t.setFixed(QStringLiteral("tpts"), t.fixed(QStringLiteral("tpts")) + r.pts);
             t.setInteger(QStringLiteral("numrod"), t.integer(QStringLiteral("numrod")) + 1);
         }
     }
     // The order evpts: events descending, the highest total first; ties by member number.
-    std::stable_sort(rows.begin(), rows.end(), [](const data::Record& a, const data::Record& b) {
-        const QString ea = a.text(QStringLiteral("event")), eb = b.text(QStringLiteral("event"));
-        if (ea != eb) return ea > eb;
-        if (a.integer(QStringLiteral("tpts")) != b.integer(QStringLiteral("tpts")))
-            return a.integer(QStringLiteral("tpts")) > b.integer(QStringLiteral("tpts"));
-        return a.integer(QStringLiteral("ridnum")) < b.integer(QStringLiteral("ridnum"));
+    struct Key {
+        QString event;
+        qint64 tpts, ridnum;
+    };
+    QList<Key> keys;
+    keys.reserve(rows.size());
+    for (const data::Record& r : rows)
+        keys << Key{r.text(QStringLiteral("event")), r.integer(QStringLiteral("tpts")), r.integer(QStringLiteral("ridnum"))};
+    stableSortBy(rows, keys, [](const Key& a, const Key& b) {
+        if (a.event != b.event) return a.event > b.event;
+        if (a.tpts != b.tpts) return a.tpts > b.tpts;
+        return a.ridnum < b.ridnum;
     });
     QList<data::Record> out;
     QString event;
@@ -216,9 +235,9 @@ QList<data::Record> eventLeaders(data::Database& db, int count)
 data::Outcome generateSite(data::Database& db, data::TableUse& use, const QString& folder)
 {
     const QDir dir(folder);
-    auto write = [&](const QString& name, const QStringList& lines, data::Outcome* why) {
+    auto write = [&](const QString& name, const QByteArray& page, data::Outcome* why) {
         QString error;
-        if (web::writePage(dir.filePath(name), lines, &error)) return true;
+        if (web::writePageBytes(dir.filePath(name), page, &error)) return true;
         *why = data::Outcome::failed(error).inBox(QStringLiteral("Dynamic Web Page Generation"));
         return false;
     };
@@ -272,7 +291,7 @@ data::Outcome generateSite(data::Database& db, data::TableUse& use, const QStrin
                                  r.text(QStringLiteral("rcity")), r.date(QStringLiteral("rdate"))};
     const auto note = data::Table(db, QStringLiteral("announce")).first({}, {}, QStringLiteral("id"));
     data::Outcome why;
-    if (!write(index, web::indexPage(regnum, shown, homepage, note ? note->text(QStringLiteral("atext")) : QString()), &why))
+    if (!write(index, web::pageBytes(web::indexPage(regnum, shown, homepage, note ? note->text(QStringLiteral("atext")) : QString())), &why))
         return why;
 
     // One page per listed rodeo.
@@ -287,15 +306,10 @@ data::Outcome generateSite(data::Database& db, data::TableUse& use, const QStrin
     if (!scoreHold) return refused(scoreHold);
     QHash<qint64, web::IndexRodeo> byNumber;
     for (const web::IndexRodeo& r : shown) byNumber.insert(r.rodnum, r);
-    // The fields the pages show, the mode and the grouping need.
-    const ScoresReader reader({QStringLiteral("rodnum"), QStringLiteral("event"), QStringLiteral("rider"),
-                               QStringLiteral("ridecity"), QStringLiteral("perfname"), QStringLiteral("posdraw"),
-                               QStringLiteral("tyme"), QStringLiteral("score"), QStringLiteral("pts"),
-                               QStringLiteral("aapts"), QStringLiteral("payout")});
     qint64 lastRodnum = 0;
     QString lastMode;
-    auto page = [&](const QList<data::Record>& rows) {
-        const qint64 rodnum = rows.first().integer(QStringLiteral("rodnum"));
+    auto page = [&](const QList<web::RodeoEntry>& rows) {
+        const qint64 rodnum = rows.first().rodnum;
         const QString name = web::rodeoPageName(regnum, rodnum);
         if (!listFile(db, name)) {
             why = failed(db, QStringLiteral("The upload list could not be written."));
@@ -307,24 +321,30 @@ data::Outcome generateSite(data::Database& db, data::TableUse& use, const QStrin
         return true;
     };
     {
-        bool ok = false;
-        QSqlQuery q = db.query(QStringLiteral("SELECT %1 FROM scores WHERE rodnum IN (SELECT rodnum FROM rodeoweb) "
-                                              "ORDER BY rodnum, %2")
-                                   .arg(reader.columns(), web::kRodeoPageOrder),
-                               {}, &ok);
-        if (!ok) return failed(db, QStringLiteral("The entries could not be read."));
-        QList<data::Record> entries;
-        while (q.next()) {
-            data::Record e = reader.read(q);
-            if (!entries.isEmpty() &&
-                e.integer(QStringLiteral("rodnum")) != entries.first().integer(QStringLiteral("rodnum"))) {
-                if (!page(entries)) return why;
+        // The pages' list rows go in as one write, committed also when a page
+        // stops the run, so the rows appended before the stop remain.
+        data::Transaction listing(db);
+        if (!listing.ok()) return failed(db, QStringLiteral("The upload list could not be written."));
+        const auto stop = [&] {
+            listing.commit();
+            return why;
+        };
+        web::EntryReader reader(db, QStringLiteral("rodnum IN (SELECT rodnum FROM rodeoweb)"));
+        QList<web::RodeoEntry> entries;
+        web::RodeoEntry e;
+        while (reader.next(e)) {
+            if (!entries.isEmpty() && e.rodnum != entries.first().rodnum) {
+                if (!page(entries)) return stop();
                 entries.clear();
             }
             entries << e;
         }
-        if (q.lastError().isValid()) return failed(db, QStringLiteral("The entries could not be read."));
-        if (!entries.isEmpty() && !page(entries)) return why;
+        if (reader.failed()) {
+            why = failed(db, QStringLiteral("The entries could not be read."));
+            return stop();
+        }
+        if (!entries.isEmpty() && !page(entries)) return stop();
+        if (!listing.commit()) return failed(db, QStringLiteral("The upload list could not be written."));
     }
     // `scoreweb` ends holding the entries of the last rodeo given a page, with its mode.
     if (lastRodnum != 0 && !copyScores(db, QStringLiteral("scoreweb"), QStringLiteral("rodnum=?"), {lastRodnum},
@@ -341,7 +361,7 @@ data::Outcome generateSite(data::Database& db, data::TableUse& use, const QStrin
         if (db.lastError()) return failed(db, QStringLiteral("The all-around totals could not be read."));
         if (!rebuild(db, QStringLiteral("aaleaders"), leaders)) return failed(db, QStringLiteral("The all-around leaders could not be stored."));
         const QString name = QStringLiteral("rgn%1aa.htm").arg(regnum);
-        if (!write(name, web::allAroundPage(regnum, leaders), &why)) return why;
+        if (!write(name, web::pageBytes(web::allAroundPage(regnum, leaders)), &why)) return why;
         if (!listFile(db, name)) return failed(db, QStringLiteral("The upload list could not be written."));
     }
     // Event leaders.
@@ -354,7 +374,7 @@ data::Outcome generateSite(data::Database& db, data::TableUse& use, const QStrin
         if (db.lastError()) return failed(db, QStringLiteral("The event results could not be read."));
         if (!rebuild(db, QStringLiteral("top14"), leaders)) return failed(db, QStringLiteral("The event leaders could not be stored."));
         const QString name = QStringLiteral("rgn%1ev.htm").arg(regnum);
-        if (!write(name, web::eventLeadersPage(regnum, leaders), &why)) return why;
+        if (!write(name, web::pageBytes(web::eventLeadersPage(regnum, leaders)), &why)) return why;
         if (!listFile(db, name)) return failed(db, QStringLiteral("The upload list could not be written."));
     }
     // Schedule.
@@ -364,7 +384,7 @@ data::Outcome generateSite(data::Database& db, data::TableUse& use, const QStrin
         const QList<data::Record> all = rodeo.select({}, {}, QStringLiteral("rdate, rodnum, id"));
         if (db.lastError()) return failed(db, QStringLiteral("The rodeos could not be read."));
         const QString name = QStringLiteral("rgn%1rs.htm").arg(regnum);
-        if (!write(name, web::schedulePage(regnum, all), &why)) return why;
+        if (!write(name, web::pageBytes(web::schedulePage(regnum, all)), &why)) return why;
         if (!listFile(db, name)) return failed(db, QStringLiteral("The upload list could not be written."));
     }
     return data::Outcome::done(kWebGenerated).withBell();

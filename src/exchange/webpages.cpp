@@ -5,8 +5,138 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSqlDriver>
+
+#include <sqlite3.h>
 
 namespace exchange::web {
+
+namespace {
+
+// Appends `s` in ASCII: a character above U+007F as a numeric character
+// reference, an unpaired surrogate as that of U+FFFD.
+void appendAscii(QByteArray& out, QStringView s)
+{
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    while (i < n) {
+        qsizetype run = i;
+        while (run < n && s[run].unicode() < 0x80) ++run;
+        if (run > i) {
+            const qsizetype at = out.size();
+            out.resize(at + (run - i));
+            char* p = out.data() + at;
+            for (qsizetype k = i; k < run; ++k) *p++ = static_cast<char>(s[k].unicode());
+            i = run;
+        }
+        if (i == n) break;
+        const QChar c = s[i++];
+        char32_t point = c.unicode();
+        if (c.isHighSurrogate() && i < n && s[i].isLowSurrogate())
+            point = QChar::surrogateToUcs4(c, s[i++]);
+        else if (c.isSurrogate())
+            point = 0xFFFD;
+        out += "&#";
+        out += QByteArray::number(static_cast<uint>(point));
+        out += ';';
+    }
+}
+
+bool isAsciiSpace(char16_t c) { return c == u' ' || (c >= 0x09 && c <= 0x0d); }
+
+// Appends text(value) in ASCII.
+void appendText(QByteArray& out, const QString& value)
+{
+    const char16_t* d = reinterpret_cast<const char16_t*>(value.constData());
+    qsizetype b = 0, e = value.size();
+    for (qsizetype i = 0; i < e; ++i)
+        if (d[i] >= 0x80) return appendAscii(out, text(value));
+    while (b < e && isAsciiSpace(d[b])) ++b;
+    while (e > b && isAsciiSpace(d[e - 1])) --e;
+    for (qsizetype i = b; i < e; ++i) {
+        switch (d[i]) {
+        case u'&': out += "&amp;"; break;
+        case u'<': out += "&lt;"; break;
+        case u'>': out += "&gt;"; break;
+        default: out += static_cast<char>(d[i]);
+        }
+    }
+}
+
+// Appends Fixed::toString().
+void appendFixed(QByteArray& out, const data::Fixed& f)
+{
+    const qint64 units = f.units();
+    const int scale = f.scale();
+    const bool neg = units < 0;
+    unsigned long long a = neg ? 0ULL - static_cast<unsigned long long>(units) : static_cast<unsigned long long>(units);
+    char digits[32];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + a % 10);
+        a /= 10;
+    } while (a != 0);
+    if (scale > 0)
+        while (n <= scale) digits[n++] = '0';
+    if (neg) out += '-';
+    for (int i = n - 1; i >= 0; --i) {
+        out += digits[i];
+        if (scale > 0 && i == scale) out += '.';
+    }
+}
+
+void appendBlanks(QByteArray& out, int n) { out.append(n, ' '); }
+
+void endLine(QByteArray& out) { out += "\r\n"; }
+
+sqlite3* handleOf(data::Database& db)
+{
+    const QVariant v = db.sql().driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
+}
+
+// A column as the Qt SQLite driver hands it over.
+QVariant columnValue(sqlite3_stmt* s, int i)
+{
+    switch (sqlite3_column_type(s, i)) {
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)), sqlite3_column_bytes(s, i));
+    case SQLITE_INTEGER: return static_cast<qint64>(sqlite3_column_int64(s, i));
+    case SQLITE_FLOAT: return sqlite3_column_double(s, i);
+    case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
+    default:
+        return QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(s, i)),
+                       sqlite3_column_bytes16(s, i) / static_cast<int>(sizeof(QChar)));
+    }
+}
+
+// A number column's value as a record holds it.
+qint64 columnNumber(sqlite3_stmt* s, int i)
+{
+    if (sqlite3_column_type(s, i) == SQLITE_INTEGER) return sqlite3_column_int64(s, i);
+    return columnValue(s, i).toLongLong();
+}
+
+// A text column's value as a record holds it; plain ASCII without a detour through UTF-16.
+QString columnText(sqlite3_stmt* s, int i)
+{
+    if (sqlite3_column_type(s, i) == SQLITE_TEXT) {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+        const int n = sqlite3_column_bytes(s, i);
+        bool ascii = true;
+        for (int k = 0; k < n && ascii; ++k) ascii = static_cast<unsigned char>(p[k]) < 0x80;
+        if (ascii) return QString::fromLatin1(p, n);
+    }
+    const QVariant v = columnValue(s, i);
+    return v.isNull() ? QString() : v.toString();
+}
+
+// The fields an entry reader selects, in this order.
+const char* const kEntryFields[] = {"rodnum", "event", "rider", "ridecity", "perfname", "posdraw",
+                                    "tyme", "score", "pts", "aapts", "payout"};
+
+}  // namespace
 
 QString text(const QString& value)
 {
@@ -87,16 +217,63 @@ QStringList indexPage(qint64 regnum, const QList<IndexRodeo>& rodeos, const QStr
     return out;
 }
 
-QList<data::Record> rodeoPageEntries(data::Database& db, qint64 rodnum)
+EntryReader::EntryReader(data::Database& db, const QString& where, const QList<qint64>& binds)
 {
-    return data::Table(db, QStringLiteral("scores"))
-        .select(QStringLiteral("rodnum=?"), {rodnum}, kRodeoPageOrder);
+    QStringList columns;
+    for (const char* f : kEntryFields) columns << data::quoteName(QString::fromLatin1(f));
+    const QByteArray sql = QStringLiteral("SELECT %1 FROM scores NOT INDEXED WHERE %2 ORDER BY rodnum, %3")
+                               .arg(columns.join(QStringLiteral(", ")), where, kRodeoPageOrder)
+                               .toUtf8();
+    sqlite3* h = handleOf(db);
+    if (!h || sqlite3_prepare_v2(h, sql.constData(), -1, &stmt_, nullptr) != SQLITE_OK) {
+        failed_ = true;
+        return;
+    }
+    for (int i = 0; i < binds.size(); ++i)
+        if (sqlite3_bind_int64(stmt_, i + 1, binds[i]) != SQLITE_OK) failed_ = true;
 }
 
-QString rodeoPageMode(const QList<data::Record>& entries)
+EntryReader::~EntryReader() { sqlite3_finalize(stmt_); }
+
+bool EntryReader::next(RodeoEntry& e)
+{
+    if (failed_ || !stmt_) return false;
+    const int rc = sqlite3_step(stmt_);
+    if (rc != SQLITE_ROW) {
+        failed_ = rc != SQLITE_DONE;
+        return false;
+    }
+    static const data::TableDef& def = *data::findTable(QStringLiteral("scores"));
+    static const int decimals[] = {def.field(QStringLiteral("tyme"))->decimals, def.field(QStringLiteral("score"))->decimals,
+                                   def.field(QStringLiteral("pts"))->decimals, def.field(QStringLiteral("aapts"))->decimals,
+                                   def.field(QStringLiteral("payout"))->decimals};
+    e.rodnum = columnNumber(stmt_, 0);
+    e.event = columnText(stmt_, 1);
+    e.rider = columnText(stmt_, 2);
+    e.ridecity = columnText(stmt_, 3);
+    e.perfname = columnText(stmt_, 4);
+    e.posdraw = columnNumber(stmt_, 5);
+    e.tyme = data::Fixed(columnNumber(stmt_, 6), decimals[0]);
+    e.score = data::Fixed(columnNumber(stmt_, 7), decimals[1]);
+    e.pts = data::Fixed(columnNumber(stmt_, 8), decimals[2]);
+    e.aapts = data::Fixed(columnNumber(stmt_, 9), decimals[3]);
+    e.payout = data::Fixed(columnNumber(stmt_, 10), decimals[4]);
+    return true;
+}
+
+QList<RodeoEntry> rodeoPageEntries(data::Database& db, qint64 rodnum)
+{
+    EntryReader reader(db, QStringLiteral("rodnum=?"), {rodnum});
+    QList<RodeoEntry> out;
+    RodeoEntry e;
+    while (reader.next(e)) out << e;
+    return reader.failed() ? QList<RodeoEntry>{} : out;
+}
+
+QString rodeoPageMode(const QList<RodeoEntry>& entries)
 {
     for (const auto& e : entries)
-        if (e.integer(QStringLiteral("aapts")) > 0) return QStringLiteral("S");
+        if (e.aapts.units() > 0) return QStringLiteral("S");
     return QStringLiteral("D");
 }
 
@@ -108,66 +285,108 @@ QStringList closingLines(qint64 regnum)
             line(5, "</body>"), line(0, "</htm>")};
 }
 
-QStringList rodeoPage(qint64 regnum, const IndexRodeo& rodeo, const QList<data::Record>& entries,
-                      const QSet<QString>& scored)
+QByteArray rodeoPage(qint64 regnum, const IndexRodeo& rodeo, const QList<RodeoEntry>& entries,
+                     const QSet<QString>& scored)
 {
     if (entries.isEmpty()) return {};
     const bool results = rodeoPageMode(entries) == QLatin1String("S");
-    QStringList out;
-    out << line(0, "<htm>") << line(5, "<head>") << line(5, "<body BACKGROUND='images/woodbg.jpg'>")
-        << line(10, "<center><font color=white size=\"4\" face=\"tahoma\">Scores Listing for " + text(rodeo.rname) +
-                        "(" + text(rodeo.rcity) + ")</center></font>")
-        << line(5, "</head>") << line(5, "<br>") << line(5, "<br>")
-        << line(0, "<center><table border=3 bordercolorlight=white bordercolordark=gray>");
-    const QString white = QStringLiteral("<td><font color=white face=tahoma size=2>");
-    const QString right = QStringLiteral("<td align=right><font color=white face=tahoma size=2>");
+    QByteArray out;
+    out.reserve(qsizetype(entries.size()) * (results ? 560 : 300) + 4096);
+    const auto lit = [&out](int blanks, const char* t) {
+        appendBlanks(out, blanks);
+        out += t;
+        endLine(out);
+    };
+    lit(0, "<htm>");
+    lit(5, "<head>");
+    lit(5, "<body BACKGROUND='images/woodbg.jpg'>");
+    appendBlanks(out, 10);
+    out += "<center><font color=white size=\"4\" face=\"tahoma\">Scores Listing for ";
+    appendText(out, rodeo.rname);
+    out += '(';
+    appendText(out, rodeo.rcity);
+    out += ")</center></font>";
+    endLine(out);
+    lit(5, "</head>");
+    lit(5, "<br>");
+    lit(5, "<br>");
+    lit(0, "<center><table border=3 bordercolorlight=white bordercolordark=gray>");
+    static const char white[] = "<td><font color=white face=tahoma size=2>";
+    static const char right[] = "<td align=right><font color=white face=tahoma size=2>";
+    const auto cell = [&out](const QString& value) {
+        out += white;
+        appendText(out, value);
+        out += "</font></td>";
+        endLine(out);
+    };
     QString event;
     bool first = true;
     bool isScored = false;
     int place = 0;
-    for (const data::Record& e : entries) {
-        const QString ev = e.text(QStringLiteral("event")).trimmed();
+    for (const RodeoEntry& e : entries) {
+        const QString ev = e.event.trimmed();
         if (first || ev != event) {
-            if (!first) out << line(5, "</tr>");
+            if (!first) lit(5, "</tr>");
             first = false;
             event = ev;
             place = 0;
             isScored = scored.contains(ev);
-            out << line(0, results ? "<td bgcolor=yellow colspan=\"7\"><center><b><font size=2 color=#CC3333 face=\"arial\">" +
-                                         text(ev) + "</td></font></b></center>"
-                                   : "<td bgcolor=yellow colspan=\"4\"><center><b><font size=3 color=#CC3333 face=\"arial\">" +
-                                         text(ev) + "</td></font></b></center>")
-                << line(5, "</tr>");
-            const QStringList captions =
-                results ? QStringList{"Place", "Member Name", "City", isScored ? "Score" : "Time", "Points", "AA Points", "$ Won"}
-                        : QStringList{"Place", "Member Name", "City", "Perf"};
-            for (const QString& c : captions)
-                out << line(0, "<th bgcolor=silver><font face=tahoma size=2><b>" + c + "</b></th>");
+            out += results ? "<td bgcolor=yellow colspan=\"7\"><center><b><font size=2 color=#CC3333 face=\"arial\">"
+                           : "<td bgcolor=yellow colspan=\"4\"><center><b><font size=3 color=#CC3333 face=\"arial\">";
+            appendText(out, ev);
+            out += "</td></font></b></center>";
+            endLine(out);
+            lit(5, "</tr>");
+            static const char* const resultCaptions[] = {"Place", "Member Name", "City", nullptr, "Points", "AA Points", "$ Won"};
+            static const char* const drawCaptions[] = {"Place", "Member Name", "City", "Perf"};
+            const int count = results ? 7 : 4;
+            for (int c = 0; c < count; ++c) {
+                const char* caption = results ? resultCaptions[c] : drawCaptions[c];
+                if (!caption) caption = isScored ? "Score" : "Time";
+                out += "<th bgcolor=silver><font face=tahoma size=2><b>";
+                out += caption;
+                out += "</b></th>";
+                endLine(out);
+            }
         }
-        const QString name = white + text(e.text(QStringLiteral("rider"))) + "</font></td>";
-        const QString city = white + text(e.text(QStringLiteral("ridecity"))) + "</font></td>";
         if (results) {
             ++place;
-            out << line(5, "<tr>") << line(0, white + QString::number(place) + ".</font></td>") << line(0, name)
-                << line(0, city);
+            lit(5, "<tr>");
+            out += white;
+            out += QByteArray::number(place);
+            out += ".</font></td>";
+            endLine(out);
+            cell(e.rider);
+            cell(e.ridecity);
             if (isScored) {
-                const QString open = e.integer(QStringLiteral("tyme")) > 0
-                                         ? QStringLiteral("<td align=right><font face=tahoma size=2>")
-                                         : right;
-                out << line(0, open + e.fixed(QStringLiteral("score")).toString() + "</td>");
+                out += e.tyme.units() > 0 ? "<td align=right><font face=tahoma size=2>" : right;
+                appendFixed(out, e.score);
             } else {
-                out << line(0, right + e.fixed(QStringLiteral("tyme")).toString() + "</td>");
+                out += right;
+                appendFixed(out, e.tyme);
             }
-            for (const char* f : {"pts", "aapts", "payout"})
-                out << line(0, right + " " + e.fixed(QString::fromLatin1(f)).toString() + "</td>");
+            out += "</td>";
+            endLine(out);
+            for (const data::Fixed* f : {&e.pts, &e.aapts, &e.payout}) {
+                out += right;
+                out += ' ';
+                appendFixed(out, *f);
+                out += "</td>";
+                endLine(out);
+            }
         } else {
-            const qint64 pos = e.integer(QStringLiteral("posdraw"));
-            if (pos <= 0) continue;
-            out << line(5, "<tr>") << line(0, white + QString::number(pos) + ".</font></td>") << line(0, name)
-                << line(0, city) << line(0, white + text(e.text(QStringLiteral("perfname"))) + "</font></td>");
+            if (e.posdraw <= 0) continue;
+            lit(5, "<tr>");
+            out += white;
+            out += QByteArray::number(e.posdraw);
+            out += ".</font></td>";
+            endLine(out);
+            cell(e.rider);
+            cell(e.ridecity);
+            cell(e.perfname);
         }
     }
-    out << closingLines(regnum);
+    out += pageBytes(closingLines(regnum));
     return out;
 }
 
@@ -266,30 +485,33 @@ QByteArray asciiPage(const QString& line)
 {
     QByteArray out;
     out.reserve(line.size());
-    const QList<uint> points = line.toUcs4();
-    for (const uint c : points) {
-        if (c < 0x80)
-            out += static_cast<char>(c);
-        else
-            out += "&#" + QByteArray::number(c) + ';';
+    appendAscii(out, line);
+    return out;
+}
+
+QByteArray pageBytes(const QStringList& lines)
+{
+    QByteArray out;
+    for (const QString& l : lines) {
+        appendAscii(out, l);
+        endLine(out);
     }
     return out;
 }
 
-bool writePage(const QString& path, const QStringList& lines, QString* error)
+bool writePageBytes(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error) *error = QStringLiteral("The file %1 could not be written.").arg(QFileInfo(path).fileName());
-        return false;
-    }
-    QByteArray bytes;
-    for (const QString& l : lines) bytes += asciiPage(l) + "\r\n";
-    if (f.write(bytes) != bytes.size() || !f.commit()) {
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
         if (error) *error = QStringLiteral("The file %1 could not be written.").arg(QFileInfo(path).fileName());
         return false;
     }
     return true;
+}
+
+bool writePage(const QString& path, const QStringList& lines, QString* error)
+{
+    return writePageBytes(path, pageBytes(lines), error);
 }
 
 }  // namespace exchange::web

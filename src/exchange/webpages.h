@@ -1,12 +1,15 @@
 #pragma once
 
 #include "data/database.h"
+#include "data/fixed.h"
 #include "data/record.h"
 
 #include <QDate>
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+
+struct sqlite3_stmt;
 
 namespace exchange::web {
 
@@ -39,17 +42,45 @@ struct IndexRodeo {
 QStringList indexPage(qint64 regnum, const QList<IndexRodeo>& rodeos, const QString& homepage,
                       const QString& announcement);
 
-// The rodeo page of one rodeo. `entries` are its `scores` rows in the page's
-// order (event, tyme, score descending, perfname, posdraw, teampos); `scored`
-// names the events whose `t_or_s` is "S". Empty when the rodeo has no entries.
-QStringList rodeoPage(qint64 regnum, const IndexRodeo& rodeo, const QList<data::Record>& entries,
-                      const QSet<QString>& scored);
-// A rodeo's entries in the rodeo page's order (ties by entry number).
-// The order of a rodeo page's entries.
+// One `scores` row as a rodeo page shows it.
+struct RodeoEntry {
+    qint64 rodnum = 0;
+    QString event, rider, ridecity, perfname;
+    qint64 posdraw = 0;
+    data::Fixed tyme, score, pts, aapts, payout;
+};
+
+// The order of a rodeo page's entries (ties by entry number).
 inline const QString kRodeoPageOrder = QStringLiteral("event, tyme, score DESC, perfname, posdraw, teampos, scnum, id");
-QList<data::Record> rodeoPageEntries(data::Database& db, qint64 rodnum);
+
+// Reads rodeo page entries straight off the connection: the `scores` rows
+// `where` selects, by rodeo and then in page order, each value converted as
+// the Qt SQLite driver would hand it over.
+class EntryReader {
+public:
+    EntryReader(data::Database& db, const QString& where, const QList<qint64>& binds = {});
+    ~EntryReader();
+    EntryReader(const EntryReader&) = delete;
+    EntryReader& operator=(const EntryReader&) = delete;
+    // The next row into `e`; false at the end or on a failure (then failed()).
+    bool next(RodeoEntry& e);
+    bool failed() const { return failed_; }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+    bool failed_ = false;
+};
+
+// A rodeo's entries in the rodeo page's order; empty on a failure.
+QList<RodeoEntry> rodeoPageEntries(data::Database& db, qint64 rodnum);
 // "S" when an entry has 1st-go all-around points above 0, else "D".
-QString rodeoPageMode(const QList<data::Record>& entries);
+QString rodeoPageMode(const QList<RodeoEntry>& entries);
+
+// The rodeo page of one rodeo as written (see writePage). `entries` are in the
+// page's order; `scored` names the events whose `t_or_s` is "S". Empty when
+// the rodeo has no entries.
+QByteArray rodeoPage(qint64 regnum, const IndexRodeo& rodeo, const QList<RodeoEntry>& entries,
+                     const QSet<QString>& scored);
 
 // The all-around leaders page from `aaleaders` rows in its order (`morf` "2",
 // "1", empty; totals from the highest down): a section per mark, "Girls" and
@@ -67,9 +98,12 @@ QStringList closingLines(qint64 regnum);
 // reference, so the page reads the same under any charset a server names.
 QByteArray asciiPage(const QString& line);
 
-// Writes a page: every line ends with CR LF, in ASCII (asciiPage), under a temporary name
-// renamed into place, so the last run's file stays whole on a failure. False
-// with `error` naming the file.
+// A page's bytes: every line in ASCII (asciiPage), each ending with CR LF.
+QByteArray pageBytes(const QStringList& lines);
+
+// Writes a page's bytes under a temporary name renamed into place, so the last
+// run's file stays whole on a failure. False with `error` naming the file.
+bool writePageBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 bool writePage(const QString& path, const QStringList& lines, QString* error = nullptr);
 
 }  // namespace exchange::web

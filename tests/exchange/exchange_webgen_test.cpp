@@ -202,6 +202,7 @@ TEST_F(WebGen, ATableHeldElsewhereStopsTheRunAtItsStep)
     EXPECT_TRUE(bad.isFailed());
     EXPECT_TRUE(bad.message.contains("rgn3rod1.htm")) << bad.message.toStdString();
     EXPECT_EQ(page("rgn3.htm"), before);
+    EXPECT_EQ(uploadList().last(), "rgn3rod1.htm");  // appended before the page, and kept
     EXPECT_FALSE(uploadList().contains("rgn3aa.htm"));
 }
 

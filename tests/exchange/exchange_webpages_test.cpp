@@ -25,6 +25,14 @@ QStringList elementsOf(const QString& page)
     return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 
+// A page's lines as written, without their CR LF.
+QStringList linesOf(const QByteArray& page)
+{
+    QStringList out = QString::fromLatin1(page).split(QStringLiteral("\r\n"));
+    if (!out.isEmpty() && out.last().isEmpty()) out.removeLast();
+    return out;
+}
+
 class WebPages : public ::testing::Test, public DataFolder {
 protected:
     data::Record entry(Fields f)
@@ -46,7 +54,7 @@ TEST_F(WebPages, ARodeoPageInResultsModeNumbersRowsInPageOrder)
     entry({{"scnum", 2}, {"rider", "ROSS, BO"}, {"ridecity", "CODY, WY"}, {"score", "75.5"}});
     entry({{"scnum", 3}, {"rider", "TATE, CY"}, {"ridecity", "LANDER, WY"}, {"score", "88.0"}, {"tyme", "2.000"}});
     const auto rows = web::rodeoPageEntries(db, 8);
-    const QStringList page = web::rodeoPage(3, {8, "FALL CLASSIC", "ETNA", {}}, rows, {"BULL RIDING"});
+    const QStringList page = linesOf(web::rodeoPage(3, {8, "FALL CLASSIC", "ETNA", {}}, rows, {"BULL RIDING"}));
     const QString w = "<td><font color=white face=tahoma size=2>";
     const QString r = "<td align=right><font color=white face=tahoma size=2>";
     QStringList expected = {
@@ -75,7 +83,7 @@ TEST_F(WebPages, DrawModeShowsOnlyDrawnEntriesAndEveryEventHeading)
     entry({{"scnum", 1}, {"rider", "PAGE, AL"}, {"posdraw", 2}, {"perfname", "SAT"}});
     entry({{"scnum", 2}, {"rider", "ROSS, BO"}, {"posdraw", 0}});
     entry({{"scnum", 3}, {"rider", "TATE, CY"}, {"posdraw", 1}, {"event", "BAREBACK"}});
-    const QStringList page = web::rodeoPage(3, {8, "FALL CLASSIC", "ETNA", {}}, web::rodeoPageEntries(db, 8), {});
+    const QStringList page = linesOf(web::rodeoPage(3, {8, "FALL CLASSIC", "ETNA", {}}, web::rodeoPageEntries(db, 8), {}));
     EXPECT_EQ(web::rodeoPageMode(web::rodeoPageEntries(db, 8)), "D");
     EXPECT_EQ(page.count("     <tr>"), 2);
     EXPECT_EQ(page.count("     </tr>"), 3);  // after each heading, and once before the second event
