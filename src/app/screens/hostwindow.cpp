@@ -15,11 +15,13 @@ HostWindow::HostWindow(QWidget* parent) : QMainWindow(parent)
     setWindowTitle(title());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // The picture is read when the icon is first drawn: an icon file added with
+    // its size is kept by name (an .ico would be read whole at once).
     QIcon icon;
-    for (const char* n : {"rodeodesk.ico", "rodeodesk.png"}) {
-        const QString path = ui::resolvePicture(QString::fromLatin1(n));
-        if (!path.isEmpty()) icon.addFile(path);
-    }
+    if (const QString png = ui::resolvePicture(QStringLiteral("rodeodesk.png")); !png.isEmpty())
+        icon.addFile(png, QSize(256, 256));
+    else if (const QString ico = ui::resolvePicture(QStringLiteral("rodeodesk.ico")); !ico.isEmpty())
+        icon.addFile(ico);
     setWindowIcon(icon);
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("desk"));
