@@ -43,51 +43,56 @@ QFont qFontOf(const FontSpec& f)
     return q;
 }
 
+namespace {
+
+// Font metrics on a 72 dpi device, so one pixel is one point, kept per font
+// with what was measured in it (a report repeats its texts and characters).
+class PointMetrics {
+public:
+    struct Font {
+        FontSpec spec;
+        QFontMetricsF metrics;
+        QHash<QString, double> texts;
+        QHash<char16_t, double> chars;
+    };
+    PointMetrics() : device_(1, 1, QImage::Format_RGB32)
+    {
+        device_.setDotsPerMeterX(2835);
+        device_.setDotsPerMeterY(2835);
+    }
+    Font& of(const FontSpec& f)
+    {
+        for (Font& c : fonts_)
+            if (c.spec == f) return c;
+        return fonts_.emplace_back(Font{f, QFontMetricsF(qFontOf(f), &device_), {}, {}});
+    }
+
+private:
+    QImage device_;
+    std::list<Font> fonts_;
+};
+
+}  // namespace
+
 TextMeasure qtTextMeasure()
 {
-    // measured on a 72 dpi device, so one pixel is one point; metrics kept per font
-    auto device = std::make_shared<QImage>(1, 1, QImage::Format_RGB32);
-    device->setDotsPerMeterX(2835);
-    device->setDotsPerMeterY(2835);
-    struct Measured {
-        FontSpec font;
-        QFontMetricsF metrics;
-        QHash<QString, double> widths;  // a report repeats its texts
-    };
-    auto cache = std::make_shared<std::list<Measured>>();
-    return [device, cache](const QString& s, const FontSpec& f) {
-        Measured* m = nullptr;
-        for (Measured& c : *cache)
-            if (c.font == f) m = &c;
-        if (!m) m = &cache->emplace_back(Measured{f, QFontMetricsF(qFontOf(f), device.get()), {}});
-        auto it = m->widths.constFind(s);
-        if (it != m->widths.constEnd()) return *it;
-        const double w = m->metrics.horizontalAdvance(s);
-        m->widths.insert(s, w);
-        return w;
+    auto metrics = std::make_shared<PointMetrics>();
+    return [metrics](const QString& s, const FontSpec& f) {
+        PointMetrics::Font& m = metrics->of(f);
+        auto it = m.texts.constFind(s);
+        return it != m.texts.constEnd() ? *it : *m.texts.insert(s, m.metrics.horizontalAdvance(s));
     };
 }
 
 TextMeasure qtTextBound()
 {
-    auto device = std::make_shared<QImage>(1, 1, QImage::Format_RGB32);
-    device->setDotsPerMeterX(2835);
-    device->setDotsPerMeterY(2835);
-    struct Advances {
-        FontSpec font;
-        QFontMetricsF metrics;
-        QHash<char16_t, double> of;
-    };
-    auto cache = std::make_shared<std::list<Advances>>();
-    return [device, cache](const QString& s, const FontSpec& f) {
-        Advances* a = nullptr;
-        for (Advances& c : *cache)
-            if (c.font == f) a = &c;
-        if (!a) a = &cache->emplace_back(Advances{f, QFontMetricsF(qFontOf(f), device.get()), {}});
+    auto metrics = std::make_shared<PointMetrics>();
+    return [metrics](const QString& s, const FontSpec& f) {
+        PointMetrics::Font& m = metrics->of(f);
         double sum = 0;
         for (QChar c : s) {
-            auto it = a->of.constFind(c.unicode());
-            sum += it != a->of.constEnd() ? *it : *a->of.insert(c.unicode(), a->metrics.horizontalAdvance(c));
+            auto it = m.chars.constFind(c.unicode());
+            sum += it != m.chars.constEnd() ? *it : *m.chars.insert(c.unicode(), m.metrics.horizontalAdvance(c));
         }
         // kerning seldom widens a text, and never by much
         return sum * 1.02 + f.size * 0.1;
