@@ -1,10 +1,10 @@
 #include "calc/calcstore.h"
 
 #include "data/database.h"
+#include "data/rawsqlite.h"
 #include "data/tabledef.h"
 
 #include <QDebug>
-#include <QSqlDriver>
 #include <QStringList>
 
 #include <sqlite3.h>
@@ -17,22 +17,12 @@ struct StoreError {
     QString message;
 };
 
-sqlite3* handleOf(data::Database& db)
-{
-    const QVariant v = db.sql().driver()->handle();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) return nullptr;
-    return *static_cast<sqlite3* const*>(v.constData());
-}
-
 [[noreturn]] void fail(sqlite3* h, int rc, const char* doing, const char* table)
 {
     qWarning().noquote() << "calculation:" << doing << table << sqlite3_errmsg(h);
-    const int primary = rc & 0xff;
-    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) throw StoreError{data::dataInUseMessage()};
-    if (primary == SQLITE_READONLY) throw StoreError{data::readOnlyMessage()};
-    if (data::isDiskFull(rc, sqlite3_system_errno(h))) throw StoreError{data::diskFullMessage()};
-    throw StoreError{QStringLiteral("The calculation could not %1 the table %2.")
-                         .arg(QString::fromLatin1(doing), QString::fromLatin1(table))};
+    throw StoreError{data::sqliteError(h, rc, QStringLiteral("The calculation could not %1 the table %2.")
+                                                  .arg(QString::fromLatin1(doing), QString::fromLatin1(table)))
+                         .message};
 }
 
 // The column list of a table, each name checked against its definition.
@@ -394,7 +384,7 @@ void storeAll(sqlite3* h, const Season& before, const Season& after, const RunRe
 bool load(data::Database& db, Season& into, QString* error, StoreLog* log)
 {
     Logging logging(log);
-    sqlite3* h = handleOf(db);
+    sqlite3* h = data::sqliteHandle(db);
     try {
         if (!h) throw StoreError{QStringLiteral("The data folder is not open.")};
         loadAll(h, into);
@@ -409,7 +399,7 @@ bool store(data::Database& db, const Season& before, const Season& after, const 
            StoreLog* log)
 {
     Logging logging(log);
-    sqlite3* h = handleOf(db);
+    sqlite3* h = data::sqliteHandle(db);
     try {
         if (!h) throw StoreError{QStringLiteral("The data folder is not open.")};
         storeAll(h, before, after, run);

@@ -2,6 +2,7 @@
 
 #include "data/delivered.h"
 #include "data/faultpoint.h"
+#include "data/rawsqlite.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -28,20 +29,6 @@ Q_LOGGING_CATEGORY(lcData, "rodeodesk.data")
 
 namespace {
 int g_busyTimeoutMs = Database::kDefaultBusyTimeoutMs;
-
-int primaryCode(const QSqlError& e) { return e.nativeErrorCode().toInt() & 0xff; }
-
-bool isBusy(const QSqlError& e)
-{
-    const int code = primaryCode(e);
-    return code == 5 || code == 6 || e.text().contains("locked", Qt::CaseInsensitive) ||
-           e.text().contains("busy", Qt::CaseInsensitive);
-}
-
-bool isReadOnly(const QSqlError& e)
-{
-    return primaryCode(e) == 8 || e.text().contains("readonly database", Qt::CaseInsensitive);
-}
 
 // The verb and table of a statement, to tell the user what could not be done.
 QString sentenceFor(const QString& sql, QString* table)
@@ -336,9 +323,7 @@ void Database::close()
 
 int Database::systemErrno() const
 {
-    const QVariant v = db_.isValid() && db_.driver() ? db_.driver()->handle() : QVariant();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) return 0;
-    sqlite3* h = *static_cast<sqlite3* const*>(v.constData());
+    sqlite3* h = sqliteHandle(db_);
     return h ? sqlite3_system_errno(h) : 0;
 }
 
@@ -346,19 +331,8 @@ DbError Database::errorFrom(const QSqlError& e, const QString& sql) const
 {
     DbError r;
     const QString sentence = sentenceFor(sql, &r.table);
-    if (isBusy(e)) {
-        r.kind = DbError::InUse;
-        r.message = dataInUseMessage();
-    } else if (isReadOnly(e)) {
-        r.kind = DbError::ReadOnly;
-        r.message = readOnlyMessage();
-    } else if (isDiskFull(e.nativeErrorCode().toInt(), systemErrno())) {
-        r.kind = DbError::DiskFull;
-        r.message = diskFullMessage();
-    } else {
-        r.kind = DbError::Failed;
-        r.message = sentence;
-    }
+    r.kind = sqliteErrorKind(e.nativeErrorCode().toInt(), systemErrno(), e.text());
+    r.message = r.kind == DbError::Failed ? sentence : r.userMessage();
     qCWarning(lcData).noquote() << folder_ << "|" << e.nativeErrorCode() << e.text() << "|" << sql.simplified();
     return r;
 }

@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "data/faultpoint.h"
+#include "data/tablehold.h"
 
 #include <QDir>
 #include <QFile>
@@ -154,17 +155,12 @@ bool TableUse::useExclusive(const QString& table)
 
 bool TableUse::useExclusive(const QStringList& tables)
 {
-    QStringList got;
-    for (const auto& t : tables) {
-        if (!useExclusive(t)) {
-            const Refusal why = refusal_;
-            const QString message = refusalMessage_;
-            for (const auto& g : got) releaseExclusive(g);
-            refuse(why, message);
-            return false;
-        }
-        got << t;
+    TableHold hold(*this, tables, TableHold::Mode::Exclusive);
+    if (!hold) {
+        refuse(hold.refusal(), hold.refusalMessage());
+        return false;
     }
+    hold.keep();
     return true;
 }
 

@@ -60,6 +60,13 @@ data::Outcome saveStock(data::Database& db, const QString& mode, qint64 id, cons
     return data::Outcome::done();
 }
 
+data::Outcome deleteStock(data::Database& db, qint64 id)
+{
+    db.clearError();
+    if (!data::Table(db, QStringLiteral("rstock")).remove(id)) return failed(db, QStringLiteral("The animal could not be deleted."));
+    return data::Outcome::done();
+}
+
 data::Outcome deleteAllStock(data::Database& db, qint64 rodnum)
 {
     db.clearError();

@@ -31,6 +31,9 @@ struct StockPlace {
 data::Outcome saveStock(data::Database& db, const QString& mode, qint64 id, const QString& sname,
                        const StockPlace& place, qint64* savedId = nullptr, const data::Record* asRead = nullptr);
 
+// One animal (by id) goes; nothing is said when it went.
+data::Outcome deleteStock(data::Database& db, qint64 id);
+
 // Every animal of one rodeo (by number) goes, in one statement.
 data::Outcome deleteAllStock(data::Database& db, qint64 rodnum);
 

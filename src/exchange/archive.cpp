@@ -1,6 +1,7 @@
 #include "exchange/archive.h"
 
 #include "data/database.h"
+#include "data/rawsqlite.h"
 #include "data/settings.h"
 #include "data/tabledef.h"
 #include "data/tablehold.h"
@@ -15,7 +16,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
-#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QUuid>
 #include <cerrno>
@@ -27,6 +27,8 @@
 #include <zip.h>
 
 namespace exchange {
+
+using data::RawDb;
 
 namespace {
 
@@ -43,58 +45,6 @@ bool syncPath(const QString& path, bool folder)
     const bool ok = ::fsync(fd) == 0;
     ::close(fd);
     return ok;
-}
-
-// A plain sqlite3 connection that closes itself.
-class RawDb {
-public:
-    ~RawDb()
-    {
-        if (h_) sqlite3_close_v2(h_);
-    }
-    bool open(const QString& path, bool readOnly)
-    {
-        const int flags = readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        if (sqlite3_open_v2(native(path).constData(), &h_, flags, nullptr) != SQLITE_OK) return false;
-        sqlite3_extended_result_codes(h_, 1);
-        return true;
-    }
-    sqlite3* handle() const { return h_; }
-    QString error() const { return h_ ? QString::fromUtf8(sqlite3_errmsg(h_)) : QStringLiteral("cannot open"); }
-    bool exec(const QString& sql) { return sqlite3_exec(h_, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK; }
-    // First column of the first row, as text; nullopt on error.
-    std::optional<QString> scalar(const QString& sql)
-    {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(h_, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) return std::nullopt;
-        std::optional<QString> r;
-        if (sqlite3_step(st) == SQLITE_ROW)
-            r = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        sqlite3_finalize(st);
-        return r;
-    }
-    std::optional<QStringList> column(const QString& sql)
-    {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(h_, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) return std::nullopt;
-        QStringList r;
-        int rc;
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-            r << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        sqlite3_finalize(st);
-        if (rc != SQLITE_DONE) return std::nullopt;
-        return r;
-    }
-
-private:
-    sqlite3* h_ = nullptr;
-};
-
-sqlite3* handleOf(data::Database& db)
-{
-    const QVariant v = db.sql().driver()->handle();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) return nullptr;
-    return *static_cast<sqlite3* const*>(v.constData());
 }
 
 // The tables of a data file with their row counts, in name order.
@@ -248,7 +198,7 @@ ArchiveResult writeArchive(data::Database& db, const QString& targetPath, const 
     const QFileInfo target(targetPath);
     if (!target.absoluteDir().exists()) return fail(QStringLiteral("the folder %1 is missing").arg(target.absolutePath()));
     if (db.transactionDepth() != 0) return fail(QStringLiteral("another change is under way"));
-    sqlite3* src = handleOf(db);
+    sqlite3* src = data::sqliteHandle(db);
     if (!src) return fail(QStringLiteral("the data file is not open"));
 
     // Everything the archive is made of stays in one locked work folder until the
@@ -270,8 +220,7 @@ ArchiveResult writeArchive(data::Database& db, const QString& targetPath, const 
         const int rc = sqlite3_backup_step(b, -1);
         sqlite3_backup_finish(b);
         if (rc != SQLITE_DONE)
-            return fail(rc == SQLITE_BUSY || rc == SQLITE_LOCKED ? data::dataInUseMessage()
-                                                                 : QString::fromUtf8(sqlite3_errstr(rc)));
+            return fail(data::sqliteError(dst.handle(), rc, QString::fromUtf8(sqlite3_errstr(rc))).message);
         for (const QString& t : leaveOut)
             if (!dst.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(data::quoteName(t)))) return fail(dst.error());
         // A report's scratch table with columns of its own is no table of the

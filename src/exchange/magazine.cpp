@@ -99,20 +99,6 @@ QList<Total> totalsBy(const QList<data::Record>& rows, bool perEvent, const QHas
     return out;
 }
 
-// A work table refilled with the rows given (stored form by field name).
-bool refill(data::Database& db, const QString& table, const QList<data::Record>& rows)
-{
-    data::Table t(db, table);
-    if (!t.zap()) return false;
-    for (const data::Record& src : rows) {
-        data::Record r = t.blank();
-        for (const data::FieldDef& f : t.def().fields)
-            if (src.has(f.name)) r.set(f.name, src.raw(f.name));
-        if (!t.insert(r)) return false;
-    }
-    return true;
-}
-
 data::Record withTotals(const data::TableDef* def, const Total& t)
 {
     data::Record r(def);
@@ -340,9 +326,9 @@ MagazineRun writeMagazineFile(data::Database& db, data::TableUse& use, qint64 ro
             Total t{r, 0, 0, {}};
             sc << withTotals(data::findTable(QStringLiteral("sctemp")), t);
         }
-        return refill(db, QStringLiteral("tstscore"), rodeoRows) && refill(db, QStringLiteral("sctemp"), sc) &&
-               refill(db, QStringLiteral("sctemp1"), records(QStringLiteral("sctemp1"), totalsBy(season, true))) &&
-               refill(db, QStringLiteral("sctemp2"), records(QStringLiteral("sctemp2"), totals));
+        return data::Table(db, QStringLiteral("tstscore")).replaceAll(rodeoRows) && data::Table(db, QStringLiteral("sctemp")).replaceAll(sc) &&
+               data::Table(db, QStringLiteral("sctemp1")).replaceAll(records(QStringLiteral("sctemp1"), totalsBy(season, true))) &&
+               data::Table(db, QStringLiteral("sctemp2")).replaceAll(records(QStringLiteral("sctemp2"), totals));
     });
     return b.run;
 }
@@ -449,10 +435,10 @@ MagazineRun writeOlderMagazineFile(data::Database& db, data::TableUse& use, qint
         for (const data::Record& r : season)
             sc << withTotals(data::findTable(QStringLiteral("sctemp")),
                              {r, 0, 0, sexOf.value(r.integer(QStringLiteral("ridnum")))});
-        return refill(db, QStringLiteral("tstscore"), rodeoRows) && refill(db, QStringLiteral("sctemp"), sc) &&
-               refill(db, QStringLiteral("sctemp1"), records(QStringLiteral("sctemp1"), allAround)) &&
-               refill(db, QStringLiteral("sctemp2"), records(QStringLiteral("sctemp2"), standings)) &&
-               refill(db, QStringLiteral("sctemp3"), records(QStringLiteral("sctemp3"), shown));
+        return data::Table(db, QStringLiteral("tstscore")).replaceAll(rodeoRows) && data::Table(db, QStringLiteral("sctemp")).replaceAll(sc) &&
+               data::Table(db, QStringLiteral("sctemp1")).replaceAll(records(QStringLiteral("sctemp1"), allAround)) &&
+               data::Table(db, QStringLiteral("sctemp2")).replaceAll(records(QStringLiteral("sctemp2"), standings)) &&
+               data::Table(db, QStringLiteral("sctemp3")).replaceAll(records(QStringLiteral("sctemp3"), shown));
     });
     return b.run;
 }

@@ -49,18 +49,10 @@ data::Outcome failure(data::Database& db, const QString& what)
     return o;
 }
 
-bool rewrite(data::Database& db, const QString& name, QList<data::Record> rows)
+bool rewrite(data::Database& db, const QString& name, const QList<data::Record>& rows)
 {
     const data::TableDef* def = data::findTable(name);
-    if (!def || !db.ensureTable(*def)) return false;
-    data::Table t(db, *def);
-    if (!t.zap()) return false;
-    for (data::Record& r : rows) {
-        data::Record copy(def);
-        copy.copyFieldsFrom(r);
-        if (!t.insert(copy)) return false;
-    }
-    return true;
+    return def && db.ensureTable(*def) && data::Table(db, *def).replaceAll(rows);
 }
 
 }  // namespace

@@ -8,26 +8,6 @@
 
 namespace ui {
 
-// ---- RowSource
-
-int RowSource::indexOfId(qint64 id) const
-{
-    for (int i = 0; i < size(); ++i)
-        if (row(i).id() == id) return i;
-    return -1;
-}
-
-bool RowSource::setOrder(const QString&) { return false; }
-
-int RowSource::seekPrefix(const QString& text) const
-{
-    const data::IndexTag* tag = def().tag(order_);
-    if (!tag) return -1;
-    for (int i = 0; i < size(); ++i)
-        if (data::keyBeginsWith(row(i), *tag, text)) return i;
-    return -1;
-}
-
 // ---- TableSource
 
 TableSource::TableSource(data::Database& db, const QString& table, const QString& orderTag, const QString& where,

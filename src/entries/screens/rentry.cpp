@@ -259,9 +259,7 @@ void StockEntry::remove()
     setEntryMode(true);
     if (ctx().interaction->ask(QStringLiteral("Warning...."), QStringLiteral("Are you sure you want to DELETE this Stock entry?"),
                                ui::Icon::Stop, ui::Button::No) == ui::Button::Yes) {
-        ctx().db->clearError();
-        if (!data::Table(*ctx().db, QStringLiteral("rstock")).remove(editId_))
-            ui::present(*ctx().interaction, data::Outcome::fromError(ctx().db->lastError()).inBox(windowTitle()));
+        ui::present(*ctx().interaction, deleteStock(*ctx().db, editId_));
     }
 }
 
@@ -272,8 +270,7 @@ void StockEntry::save()
         if (ctx().interaction->ask(QStringLiteral("Warning...."),
                                    QStringLiteral("Are you sure you want to DELETE this ROUGHSTOCK entry?"),
                                    ui::Icon::Stop, ui::Button::No) == ui::Button::Yes) {
-            ctx().db->clearError();
-            data::Table(*ctx().db, QStringLiteral("rstock")).remove(editId_);
+            ui::present(*ctx().interaction, deleteStock(*ctx().db, editId_));
         }
         setSaveCaption(QStringLiteral("Save"));
         setEntryMode(false);

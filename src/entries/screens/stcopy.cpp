@@ -12,11 +12,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace entries {
@@ -36,16 +33,7 @@ StockCopy::StockCopy(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ct
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
     }
-    targets_ = new QComboBox(this);
-    targets_->setObjectName(QStringLiteral("targets"));
-    auto* list = new QTableView(targets_);
-    list->horizontalHeader()->hide();
-    list->verticalHeader()->hide();
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setShowGrid(false);
-    list->setMinimumWidth(420);
-    targets_->setModel(new QStandardItemModel(0, 3, targets_));
-    targets_->setView(list);
+    targets_ = new ui::RodeoPicker(QStringLiteral("targets"), this);
     g->addWidget(new QLabel(QStringLiteral("Copy Stock FROM Rodeo:"), this), 0, 0);
     g->addWidget(source_, 0, 1);
     auto* pick = new QLabel(QStringLiteral("Pick the TO Rodeo:"), this);
@@ -72,14 +60,7 @@ void StockCopy::aboutToRun()
 {
     ctx().db->clearError();
     rodeos_ = data::Table(*ctx().db, QStringLiteral("tmprodeo")).select({}, {}, QStringLiteral("id"));
-    auto* model = static_cast<QStandardItemModel*>(targets_->model());
-    model->removeRows(0, model->rowCount());
-    for (const data::Record& r : rodeos_)
-        model->appendRow({new QStandardItem(r.text(QStringLiteral("rname"))),
-                          new QStandardItem(r.text(QStringLiteral("rcity"))),
-                          new QStandardItem(shownDate(r, QStringLiteral("rdate")))});
-    static_cast<QTableView*>(targets_->view())->resizeColumnsToContents();
-    targets_->setCurrentIndex(-1);
+    targets_->setRodeos(rodeos_);
     picked_.reset();
     target_->clear();
     source_->setText(ctx().state->str(QStringLiteral("xrname")));

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "data/record.h"
+#include "ui/rodeopicker.h"
 #include "ui/screen.h"
 
 #include <optional>
 
-class QComboBox;
 class QLineEdit;
 
 namespace entries {
@@ -24,7 +24,7 @@ private:
     void copy();
 
     QLineEdit* source_;
-    QComboBox* targets_;
+    ui::RodeoPicker* targets_;
     QLineEdit* target_;
     QList<data::Record> rodeos_;
     std::optional<data::Record> picked_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/rowsource.h"
 #include "data/tablehold.h"
 #include "ui/screen.h"
 
@@ -7,7 +8,6 @@
 
 namespace ui {
 class RecordGrid;
-class RowSource;
 class SmButt;
 }  // namespace ui
 
@@ -32,7 +32,7 @@ protected:
 private:
     void addSeasonPoints();
 
-    std::unique_ptr<ui::RowSource> source_;
+    std::unique_ptr<data::RowSource> source_;
     ui::RecordGrid* grid_ = nullptr;
     data::TableHold rodeo_;
 };

@@ -11,11 +11,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace rodeos {
@@ -38,16 +35,7 @@ EntCopyScreen::EntCopyScreen(const ui::AppContext& ctx, QWidget* parent)
         e->setFocusPolicy(Qt::NoFocus);
     }
     // The rodeos by date, each with its name, city and date.
-    targets_ = new QComboBox(this);
-    targets_->setObjectName(QStringLiteral("targets"));
-    auto* list = new QTableView(targets_);
-    list->horizontalHeader()->hide();
-    list->verticalHeader()->hide();
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setShowGrid(false);
-    list->setMinimumWidth(420);
-    targets_->setModel(new QStandardItemModel(0, 3, targets_));
-    targets_->setView(list);
+    targets_ = new ui::RodeoPicker(QStringLiteral("targets"), this);
     g->addWidget(new QLabel(QStringLiteral("Copy Entries FROM Rodeo:"), this), 0, 0);
     g->addWidget(source_, 0, 1);
     auto* pick = new QLabel(QStringLiteral("Pick the TO Rodeo:"), this);
@@ -75,17 +63,7 @@ void EntCopyScreen::aboutToRun()
 {
     ctx().db->clearError();
     rodeos_ = data::Table(*ctx().db, QStringLiteral("tmprodeo")).select();
-    auto* model = static_cast<QStandardItemModel*>(targets_->model());
-    model->removeRows(0, model->rowCount());
-    for (const data::Record& r : rodeos_) {
-        const QDate d = r.date(QStringLiteral("rdate"));
-        model->appendRow({new QStandardItem(r.text(QStringLiteral("rname"))),
-                          new QStandardItem(r.text(QStringLiteral("rcity"))),
-                          new QStandardItem(d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString())});
-    }
-    auto* list = static_cast<QTableView*>(targets_->view());
-    list->resizeColumnsToContents();
-    targets_->setCurrentIndex(-1);
+    targets_->setRodeos(rodeos_);
     target_.reset();
     newName_->clear();
     ui::Screen::aboutToRun();

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "data/record.h"
+#include "ui/rodeopicker.h"
 #include "ui/screen.h"
 
 #include <optional>
 
-class QComboBox;
 class QLineEdit;
 
 namespace ui {
@@ -37,7 +37,7 @@ private:
     void copy();
 
     QLineEdit* source_ = nullptr;
-    QComboBox* targets_ = nullptr;
+    ui::RodeoPicker* targets_ = nullptr;
     QLineEdit* newName_ = nullptr;
     ui::SmButt* copyButton_ = nullptr;
     ui::SmButt* cancelButton_ = nullptr;
