@@ -388,8 +388,8 @@ void checks(World& w)
     EXPECT_EQ(again.kind, reports::GenerationResult::Duplicate);
     EXPECT_EQ(again.message, reports::kDuplicateMessage);
 
-    QString error;
-    ASSERT_TRUE(reports::setNextCheckNumber(w.db, 5001, &error)) << s(error);
+    const data::Outcome numbered = reports::setNextCheckNumber(w.db, 5001);
+    ASSERT_TRUE(numbered.ok()) << s(numbered.message);
     int jobs = 0;
     const reports::PrintRun run = reports::numberAndPrintChecks(w.db, [&jobs](const QList<data::Record>&, QString*) {
         ++jobs;

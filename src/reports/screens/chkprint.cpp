@@ -126,8 +126,8 @@ void CheckPrinting::leaveNumber()
                 return;
             }
         }
-        QString error;
-        if (!setNextCheckNumber(*ctx().db, next, &error)) ctx().interaction->tell(caption(), error, ui::Icon::Stop);
+        data::Outcome set = setNextCheckNumber(*ctx().db, next);
+        if (!set.ok()) ui::present(*ctx().interaction, set.inBox(caption()));
         showCounter();
     });
 }
