@@ -8,6 +8,7 @@
 #include "ui/optiongroup.h"
 #include "ui/outputrow.h"
 #include "ui/picbuttons.h"
+#include "taken.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -135,7 +136,7 @@ TEST_F(Fees, EachFeeLineReportSelectsAndOrdersItsOwnRows)
         choice.description = c.desc;
         QList<data::Record> rows;
         QString err;
-        ASSERT_TRUE(reports::buildFeeReport(db, tables, choice, rows, &err)) << err.toStdString();
+        ASSERT_TRUE(taken(reports::buildFeeReport(db, tables, choice), rows, &err)) << err.toStdString();
         QStringList got;
         for (const auto& r : rows) got << QStringLiteral("%1 %2 %3").arg(r.integer("rodnum")).arg(r.text("sdesc"), r.fixed("amt").toString());
         EXPECT_EQ(got, c.want) << c.layout << (c.screen ? " screen" : " printer");

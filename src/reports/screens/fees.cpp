@@ -155,12 +155,12 @@ void FeesScreen::output(bool screen)
     if (const data::Record* d = descriptions_->currentRecord()) c.description = d->text(QStringLiteral("sdesc"));
     if (const data::Record* m = members_->currentRecord()) c.ridnum = m->integer(QStringLiteral("ridnum"));
     c.classification = classes_->currentText();
-    QList<data::Record> rows;
-    QString error;
-    if (!buildFeeReport(*ctx().db, *ctx().tables, c, rows, &error)) {
-        showReportError(ctx(), error);
+    const data::Result<QList<data::Record>> built = buildFeeReport(*ctx().db, *ctx().tables, c);
+    if (!built) {
+        showReportOutcome(ctx(), built.outcome);
         return;
     }
+    const QList<data::Record>& rows = built.value;
     if (rows.isEmpty()) {
         ctx().interaction->timed(QStringLiteral("There are NO RECORDS to report..."), 2);
     } else {

@@ -43,12 +43,13 @@ OrphansScreen::~OrphansScreen() = default;
 void OrphansScreen::output(int which)
 {
     const data::Record* rodeo = rodeos_->currentRecord();
-    QList<data::Record> rows;
-    QString error;
-    if (!buildOrphans(*ctx().db, *ctx().tables, rodeo ? rodeo->integer(QStringLiteral("rodnum")) : 0, rows, work_, &error)) {
-        showReportError(ctx(), error);
+    const data::Result<QList<data::Record>> built =
+        buildOrphans(*ctx().db, *ctx().tables, rodeo ? rodeo->integer(QStringLiteral("rodnum")) : 0, work_);
+    if (!built) {
+        showReportOutcome(ctx(), built.outcome);
         return;
     }
+    const QList<data::Record>& rows = built.value;
     if (which == 2) {
         exportRows(ctx(), QStringLiteral("trorphans"), *data::findTable(QStringLiteral("trorphans")), rows, {QStringLiteral("rider")});
         return;

@@ -59,14 +59,15 @@ void StandingsScreen::eventChanged()
 
 void StandingsScreen::output(int which)
 {
-    QList<data::Record> rows;
-    QString error;
     const int position = static_cast<int>(ctx().state->integer(QStringLiteral("xchoice")));
     const int counted = static_cast<int>(ctx().state->integer(QStringLiteral("xnumrod")));
-    if (!buildStandings(*ctx().db, *ctx().tables, ctx().state->str(QStringLiteral("xevent")), position, counted, rows, &error)) {
-        showReportError(ctx(), error);
+    const data::Result<QList<data::Record>> built =
+        buildStandings(*ctx().db, *ctx().tables, ctx().state->str(QStringLiteral("xevent")), position, counted);
+    if (!built) {
+        showReportOutcome(ctx(), built.outcome);
         return;
     }
+    const QList<data::Record>& rows = built.value;
     if (which == 2) {
         exportRows(ctx(), QStringLiteral("indevent"), *data::findTable(QStringLiteral("indevent")), rows);
         return;

@@ -48,12 +48,12 @@ TopEventScreen::TopEventScreen(const ui::AppContext& ctx, QWidget* parent) : ui:
 
 void TopEventScreen::output(int which)
 {
-    QList<data::Record> rows;
-    QString error;
-    if (!buildTopEvents(*ctx().db, *ctx().tables, count_->value(), rows, &error)) {
-        showReportError(ctx(), error);
+    const data::Result<QList<data::Record>> built = buildTopEvents(*ctx().db, *ctx().tables, count_->value());
+    if (!built) {
+        showReportOutcome(ctx(), built.outcome);
         return;
     }
+    const QList<data::Record>& rows = built.value;
     const data::TableDef& def = *data::findTable(QStringLiteral("top14"));
     if (which == 2) {
         exportRows(ctx(), QStringLiteral("top14"), def, rows);
