@@ -50,7 +50,7 @@ TEST_F(Fees, AmountDueOrDueBack)
     entry("BOND, BO", "25.00", "25.00");
     entry("ABLE, AL", "45.00", "0");
     entry("CRUZ, CY", "0", "0");
-    runAs<reports::FeesScreen>("feerpt", [&](reports::FeesScreen& s) {
+    runAs<reports::FeeReportScreen>("feerpt", [&](reports::FeeReportScreen& s) {
         EXPECT_EQ(s.windowTitle(), "Event Fees Matrix");
         click(s.outputs()->button(ui::OutScreen));
         EXPECT_TRUE(ia.previews().isEmpty() && ia.timedTexts().isEmpty()) << "no report chosen: nothing";
@@ -77,7 +77,7 @@ TEST_F(Fees, SummaryOnlyByRodeoByEvent)
     int line = 0;
     for (const char* amt : {"25.00", "10.00", "5.00"})
         add("feescore", {{"rodnum", 1}, {"event", "BARREL RACING"}, {"ridclss", "HIGH SCHOOL"}, {"sdesc", "FEE"}, {"amt", amt}, {"lnum", ++line}});
-    runAs<reports::FeesScreen>("feerpt", [&](reports::FeesScreen& s) {
+    runAs<reports::FeeReportScreen>("feerpt", [&](reports::FeeReportScreen& s) {
         click(s.kind()->option(4));
         EXPECT_TRUE(s.rodeos()->isVisibleTo(&s));
         EXPECT_TRUE(s.events()->isVisibleTo(&s));
