@@ -1,5 +1,5 @@
 #include "data/settings.h"
-#include "reports/checks.h"
+#include "reports/checks/checks.h"
 #include "support/tempfolder.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "reports/screens/chkdocument.h"
+#include "reports/checks/screens/chkdocument.h"
 
 #include "data/appstate.h"
 #include "data/clock.h"

@@ -1,4 +1,4 @@
-#include "reports/screens/chkreg.h"
+#include "reports/checks/screens/chkreg.h"
 
 #include "data/appstate.h"
 #include "data/clock.h"

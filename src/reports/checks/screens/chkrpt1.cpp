@@ -1,9 +1,9 @@
-#include "reports/screens/chkrpt1.h"
+#include "reports/checks/screens/chkrpt1.h"
 
 #include "data/appstate.h"
 #include "data/database.h"
 #include "reports/render.h"
-#include "reports/screens/chkdocument.h"
+#include "reports/checks/screens/chkdocument.h"
 #include "reports/workbook.h"
 #include "ui/action.h"
 #include "ui/dateedit.h"

@@ -1,10 +1,10 @@
-#include "reports/screens/chkprint.h"
+#include "reports/checks/screens/chkprint.h"
 
 #include "data/appstate.h"
 #include "data/database.h"
-#include "reports/checks.h"
+#include "reports/checks/checks.h"
 #include "reports/render.h"
-#include "reports/screens/chkdocument.h"
+#include "reports/checks/screens/chkdocument.h"
 #include "ui/action.h"
 #include "ui/interaction.h"
 #include "ui/picbuttons.h"

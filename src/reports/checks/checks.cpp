@@ -1,4 +1,4 @@
-#include "reports/checks.h"
+#include "reports/checks/checks.h"
 
 #include "data/database.h"
 #include "data/faultpoint.h"
