@@ -138,12 +138,12 @@ void CheckPrinting::print()
         QPrinter printer;
         if (!ctx().interaction->choosePrinter(printer)) return;
         const PrintRun r = numberAndPrintChecks(*ctx().db, [&](const QList<data::Record>& checks, QString* why) {
-            const CheckPages pages = checkPages(*ctx().db, *ctx().state, ctx().clock, layoutName(), checks);
-            if (!pages.error.isEmpty()) {
-                *why = pages.error;
+            const data::Result<PageModel> pages = checkPages(*ctx().db, *ctx().state, ctx().clock, layoutName(), checks);
+            if (!pages) {
+                *why = pages.message();
                 return false;
             }
-            return renderPages(printer, pages.model, why, ctx().db->folder());
+            return renderPages(printer, pages.value, why, ctx().db->folder());
         });
         if (!r.ok) ctx().interaction->tell(caption(), r.error, ui::Icon::Stop);
     });
