@@ -8,7 +8,7 @@
 #include "entries/screens/drawregister.h"
 #include "entries/screens/register.h"
 #include "finals/screens/register.h"
-#include "reports/screens/chkregister.h"
+#include "reports/checks/screens/chkregister.h"
 #include "members/screens/register.h"
 #include "reports/screens/register.h"
 #include "rodeos/screens/feecopyregister.h"

@@ -21,30 +21,21 @@ qint64 fourGo(const data::Record& r)
     return s;
 }
 
-bool writeAll(data::Database& db, const data::TableDef& def, QList<data::Record>& rows)
-{
-    data::Table t(db, def);
-    if (!db.ensureTable(def) || !t.zap()) return false;
-    for (data::Record& r : rows)
-        if (!t.insert(r)) return false;
-    return true;
-}
-
 QString eventColumn(int i) { return QStringLiteral("event%1").arg(i); }
 QString pointsColumn(int i) { return QStringLiteral("event%1pts").arg(i); }
 
 }  // namespace
 
-bool buildAllAround(data::Database& db, data::TableUse& use, qint64 rodnum, bool allRodeos, const QString& sex,
-                    QList<data::Record>& ranking, QString* error)
+data::Result<QList<data::Record>> buildAllAround(data::Database& db, data::TableUse& use, qint64 rodnum, bool allRodeos,
+                                                 const QString& sex)
 {
     const QStringList work{QStringLiteral("tpts2"), QStringLiteral("tpts1"), QStringLiteral("tpoints")};
-    const data::TableHold hold = holdWorkTables(use, work, error);  // for this build only
-    if (!hold) return false;
+    const data::Result<data::TableHold> hold = holdWorkTables(use, work);  // for this build only
+    if (!hold) return hold.outcome;
     auto fail = [&](const QString& why) {
-        if (error) *error = QStringLiteral("The all-around report could not be built: %1").arg(why);
-        return false;
+        return data::Outcome::failed(QStringLiteral("The all-around report could not be built: %1").arg(why));
     };
+    QList<data::Record> ranking;
     try {
         const data::TableDef& def2 = *data::findTable(QStringLiteral("tpts2"));
         const data::TableDef& def1 = *data::findTable(QStringLiteral("tpts1"));
@@ -129,13 +120,13 @@ bool buildAllAround(data::Database& db, data::TableUse& use, qint64 rodnum, bool
 
         data::Transaction t(db);
         if (!t.ok()) return fail(db.lastError().message);
-        if (!writeAll(db, def2, entries) || !writeAll(db, def1, perMember) || !writeAll(db, defOut, ranking))
+        if (!fillWorkTable(db, def2, entries) || !fillWorkTable(db, def1, perMember) || !fillWorkTable(db, defOut, ranking))
             return fail(db.lastError().message);
         if (!t.commit()) return fail(db.lastError().message);
     } catch (const std::exception& e) {
         return fail(QString::fromUtf8(e.what()));
     }
-    return true;
+    return ranking;
 }
 
 }  // namespace reports

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/outcome.h"
 #include "data/record.h"
 
 namespace data {
@@ -13,7 +14,7 @@ namespace reports {
 // all-around points of all four go-rounds, at one rodeo (`rodnum`) or at every
 // rodeo, with up to six events and their points. Rebuilds tpts2, tpts1 and
 // tpoints and returns tpoints's rows (total descending, then name, then member number).
-bool buildAllAround(data::Database& db, data::TableUse& use, qint64 rodnum, bool allRodeos, const QString& sex,
-                    QList<data::Record>& ranking, QString* error);
+data::Result<QList<data::Record>> buildAllAround(data::Database& db, data::TableUse& use, qint64 rodnum, bool allRodeos,
+                                                 const QString& sex);
 
 }  // namespace reports

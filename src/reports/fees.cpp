@@ -11,17 +11,10 @@ namespace reports {
 const data::TableDef& feeRowsDef(FeeReport kind)
 {
     static const data::TableDef lines = [] {
-        data::TableDef t = *data::findTable(QStringLiteral("feescore"));
-        t.name = QStringLiteral("tmp99");
-        t.kind = data::TableKind::Work;
-        t.tags.clear();
-        return t;
+        return workCopy(*data::findTable(QStringLiteral("feescore")), QStringLiteral("tmp99"));
     }();
     static const data::TableDef balances = [] {
-        data::TableDef t = *data::findTable(QStringLiteral("scores"));
-        t.name = QStringLiteral("tmp99");
-        t.kind = data::TableKind::Work;
-        t.tags.clear();
+        data::TableDef t = workCopy(*data::findTable(QStringLiteral("scores")), QStringLiteral("tmp99"));
         t.fields << data::num("bal", 8, 2);
         return t;
     }();
@@ -41,10 +34,10 @@ QString feeLayout(FeeReport kind)
     return {};
 }
 
-bool buildFeeReport(data::Database& db, data::TableUse& use, const FeeChoice& c, QList<data::Record>& rows, QString* error)
+data::Result<QList<data::Record>> buildFeeReport(data::Database& db, data::TableUse& use, const FeeChoice& c)
 {
     const data::TableDef& def = feeRowsDef(c.kind);
-    rows.clear();
+    QList<data::Record> rows;
     auto key = [](const data::Record& r, const char* f) { return r.raw(QString::fromLatin1(f)); };
     try {
         if (c.kind == FeeReport::AmountDue) {
@@ -78,7 +71,7 @@ bool buildFeeReport(data::Database& db, data::TableUse& use, const FeeChoice& c,
                 where = QStringLiteral("rodnum=? AND event=?");
                 binds = {c.rodnum, data::rtrim(c.event)};
                 break;
-            default: return true;
+            default: return rows;
             }
             for (const data::Record& f : data::Table(db, QStringLiteral("feescore")).select(where, binds, QStringLiteral("id"))) {
                 data::Record r(&def);
@@ -104,11 +97,11 @@ bool buildFeeReport(data::Database& db, data::TableUse& use, const FeeChoice& c,
             });
         }
     } catch (const std::exception& e) {
-        if (error) *error = QString::fromUtf8(e.what());
-        return false;
+        return data::Outcome::failed(QString::fromUtf8(e.what()));
     }
     data::TableHold hold;  // for this build only
-    return rebuildWorkTable(db, use, def, rows, hold, error, true);
+    const data::Outcome built = rebuildWorkTable(db, use, def, rows, hold, true);
+    return {rows, built};
 }
 
 }  // namespace reports

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/outcome.h"
 #include "data/record.h"
 
 namespace data {
@@ -28,6 +29,6 @@ const data::TableDef& feeRowsDef(FeeReport kind);
 QString feeLayout(FeeReport kind);
 
 // The report's rows in its order; rebuilds tmp99 (dropped and made with its fields) with them.
-bool buildFeeReport(data::Database& db, data::TableUse& use, const FeeChoice& choice, QList<data::Record>& rows, QString* error);
+data::Result<QList<data::Record>> buildFeeReport(data::Database& db, data::TableUse& use, const FeeChoice& choice);
 
 }  // namespace reports

@@ -7,11 +7,11 @@
 
 namespace reports {
 
-bool buildAllScore(data::Database& db, data::TableUse& use, qint64 rodnum, qint64 ridnum, QList<data::Record>& rows,
-                   data::TableHold& hold, QString* error)
+data::Result<QList<data::Record>> buildAllScore(data::Database& db, data::TableUse& use, qint64 rodnum, qint64 ridnum,
+                                                data::TableHold& hold)
 {
     const data::TableDef& def = *data::findTable(QStringLiteral("allscore"));
-    rows.clear();
+    QList<data::Record> rows;
     try {
         const QString where = ridnum ? QStringLiteral("rodnum=? AND ridnum=? AND (pts>0 OR aapts>0)") : QStringLiteral("rodnum=? AND (pts>0 OR aapts>0)");
         const QVariantList binds = ridnum ? QVariantList{rodnum, ridnum} : QVariantList{rodnum};
@@ -21,14 +21,14 @@ bool buildAllScore(data::Database& db, data::TableUse& use, qint64 rodnum, qint6
             rows << r;
         }
     } catch (const std::exception& e) {
-        if (error) *error = QString::fromUtf8(e.what());
-        return false;
+        return data::Outcome::failed(QString::fromUtf8(e.what()));
     }
     std::stable_sort(rows.begin(), rows.end(), [](const data::Record& a, const data::Record& b) {
         if (a.text(QStringLiteral("rider")) != b.text(QStringLiteral("rider"))) return a.text(QStringLiteral("rider")) < b.text(QStringLiteral("rider"));
         return a.text(QStringLiteral("rname")) < b.text(QStringLiteral("rname"));
     });
-    return rebuildWorkTable(db, use, def, rows, hold, error);
+    const data::Outcome built = rebuildWorkTable(db, use, def, rows, hold);
+    return {rows, built};
 }
 
 }  // namespace reports

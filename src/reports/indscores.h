@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/outcome.h"
 #include "data/record.h"
 
 namespace data {
@@ -14,7 +15,7 @@ namespace reports {
 // all-around points above 0, of one member (by number) or of every member
 // (`ridnum` 0), by display name, then rodeo name; rebuilds allscore with them
 // (`hold` keeps it for the screen).
-bool buildAllScore(data::Database& db, data::TableUse& use, qint64 rodnum, qint64 ridnum, QList<data::Record>& rows,
-                   data::TableHold& hold, QString* error);
+data::Result<QList<data::Record>> buildAllScore(data::Database& db, data::TableUse& use, qint64 rodnum, qint64 ridnum,
+                                                data::TableHold& hold);
 
 }  // namespace reports

@@ -107,16 +107,17 @@ QList<data::Record> sheetLines(data::Database& db, SheetKind kind, const SheetCh
     return lines;
 }
 
-bool rebuildJsheet(data::Database& db, data::TableUse& use, SheetKind kind, const SheetChoice& choice,
-                   QList<data::Record>& lines, data::TableHold& hold, QString* error)
+data::Result<QList<data::Record>> rebuildJsheet(data::Database& db, data::TableUse& use, SheetKind kind, const SheetChoice& choice,
+                                                data::TableHold& hold)
 {
+    QList<data::Record> lines;
     try {
         lines = sheetLines(db, kind, choice);
     } catch (const std::exception& e) {
-        if (error) *error = QString::fromUtf8(e.what());
-        return false;
+        return data::Outcome::failed(QString::fromUtf8(e.what()));
     }
-    return rebuildWorkTable(db, use, jsheetDef(kind), lines, hold, error, true);
+    const data::Outcome built = rebuildWorkTable(db, use, jsheetDef(kind), lines, hold, true);
+    return {lines, built};
 }
 
 RowCondition printedLines(int go)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/outcome.h"
 #include "data/record.h"
 #include "reports/paginate.h"
 
@@ -36,8 +37,8 @@ QString positionField(int go);
 QList<data::Record> sheetLines(data::Database& db, SheetKind kind, const SheetChoice& choice);
 
 // Rebuilds jsheet with those lines; `hold` keeps it exclusive for the screen.
-bool rebuildJsheet(data::Database& db, data::TableUse& use, SheetKind kind, const SheetChoice& choice,
-                   QList<data::Record>& lines, data::TableHold& hold, QString* error);
+data::Result<QList<data::Record>> rebuildJsheet(data::Database& db, data::TableUse& use, SheetKind kind, const SheetChoice& choice,
+                                                data::TableHold& hold);
 
 // The lines that print: a running order and a position in the go-round above 0.
 RowCondition printedLines(int go);

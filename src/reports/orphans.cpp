@@ -7,11 +7,10 @@
 
 namespace reports {
 
-bool buildOrphans(data::Database& db, data::TableUse& use, qint64 rodnum, QList<data::Record>& rows, data::TableHold& hold,
-                  QString* error)
+data::Result<QList<data::Record>> buildOrphans(data::Database& db, data::TableUse& use, qint64 rodnum, data::TableHold& hold)
 {
     const data::TableDef& def = *data::findTable(QStringLiteral("trorphans"));
-    rows.clear();
+    QList<data::Record> rows;
     try {
         for (const data::Record& e : data::Table(db, QStringLiteral("scores"))
                                          .select(QStringLiteral("rodnum=? AND teampos IN (1, 2) AND ridnumt=0"), {rodnum},
@@ -21,14 +20,14 @@ bool buildOrphans(data::Database& db, data::TableUse& use, qint64 rodnum, QList<
             rows << r;
         }
     } catch (const std::exception& e) {
-        if (error) *error = QString::fromUtf8(e.what());
-        return false;
+        return data::Outcome::failed(QString::fromUtf8(e.what()));
     }
     std::stable_sort(rows.begin(), rows.end(), [](const data::Record& a, const data::Record& b) {
         return std::make_tuple(a.integer(QStringLiteral("teampos")), a.text(QStringLiteral("event")), a.text(QStringLiteral("rider"))) <
                std::make_tuple(b.integer(QStringLiteral("teampos")), b.text(QStringLiteral("event")), b.text(QStringLiteral("rider")));
     });
-    return rebuildWorkTable(db, use, def, rows, hold, error);
+    const data::Outcome built = rebuildWorkTable(db, use, def, rows, hold);
+    return {rows, built};
 }
 
 }  // namespace reports

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/outcome.h"
 #include "data/record.h"
 
 namespace data {
@@ -13,7 +14,6 @@ namespace reports {
 // The team entries of a rodeo (by number) without a partner: headers first,
 // then heelers, each by event and name. Rebuilds trorphans with them (`hold`
 // keeps it for the screen).
-bool buildOrphans(data::Database& db, data::TableUse& use, qint64 rodnum, QList<data::Record>& rows, data::TableHold& hold,
-                  QString* error);
+data::Result<QList<data::Record>> buildOrphans(data::Database& db, data::TableUse& use, qint64 rodnum, data::TableHold& hold);
 
 }  // namespace reports

@@ -10,10 +10,10 @@
 
 namespace reports {
 
-bool buildSidePot(data::Database& db, data::TableUse& use, qint64 rodnum, QList<data::Record>& rows, QString* error)
+data::Result<QList<data::Record>> buildSidePot(data::Database& db, data::TableUse& use, qint64 rodnum)
 {
     const data::TableDef& def = *data::findTable(QStringLiteral("jpot"));
-    rows.clear();
+    QList<data::Record> rows;
     try {
         QList<std::pair<data::Record, qint64>> taken;
         for (const data::Record& e : data::Table(db, QStringLiteral("scores"))
@@ -30,14 +30,14 @@ bool buildSidePot(data::Database& db, data::TableUse& use, qint64 rodnum, QList<
         });
         for (auto& t : taken) rows << t.first;
     } catch (const std::exception& e) {
-        if (error) *error = QString::fromUtf8(e.what());
-        return false;
+        return data::Outcome::failed(QString::fromUtf8(e.what()));
     }
     data::TableHold hold;  // for this build only
-    return rebuildWorkTable(db, use, def, rows, hold, error);
+    const data::Outcome built = rebuildWorkTable(db, use, def, rows, hold);
+    return {rows, built};
 }
 
-bool fillFeeLines(data::Database& db, data::TableUse& use, qint64 rodnum, data::TableHold& hold, QString* error)
+data::Outcome fillFeeLines(data::Database& db, data::TableUse& use, qint64 rodnum, data::TableHold& hold)
 {
     try {
         QStringList descriptions;
@@ -58,7 +58,8 @@ bool fillFeeLines(data::Database& db, data::TableUse& use, qint64 rodnum, data::
         }
         {
             data::TableHold through;  // tmpline only while feeline is made from it
-            if (!rebuildWorkTable(db, use, tmp, lines, through, error)) return false;
+            const data::Outcome made = rebuildWorkTable(db, use, tmp, lines, through);
+            if (!made.ok()) return made;
         }
         std::sort(lines.begin(), lines.end(), [](const data::Record& a, const data::Record& b) { return a.text(QStringLiteral("sdesc")) < b.text(QStringLiteral("sdesc")); });
         QList<data::Record> fee;
@@ -68,17 +69,16 @@ bool fillFeeLines(data::Database& db, data::TableUse& use, qint64 rodnum, data::
             r.copyFieldsFrom(l);
             fee << r;
         }
-        return rebuildWorkTable(db, use, def, fee, hold, error);
+        return rebuildWorkTable(db, use, def, fee, hold);
     } catch (const std::exception& e) {
-        if (error) *error = QString::fromUtf8(e.what());
-        return false;
+        return data::Outcome::failed(QString::fromUtf8(e.what()));
     }
 }
 
-bool countTickets(data::Database& db, data::TableUse& use, QList<data::Record>& rows, data::TableHold& hold, QString* error)
+data::Result<QList<data::Record>> countTickets(data::Database& db, data::TableUse& use, data::TableHold& hold)
 {
     const data::TableDef& def = *data::findTable(QStringLiteral("tktcount"));
-    rows.clear();
+    QList<data::Record> rows;
     try {
         for (const data::Record& e : data::Table(db, QStringLiteral("scores")).select({}, {}, QStringLiteral("id"))) {
             const qint64 member = e.integer(QStringLiteral("ridnum"));
@@ -106,14 +106,14 @@ bool countTickets(data::Database& db, data::TableUse& use, QList<data::Record>& 
             if (row->integer(QStringLiteral("bknum")) == 0) row->setInteger(QStringLiteral("bknum"), e.integer(QStringLiteral("bknum")));
         }
     } catch (const std::exception& e) {
-        if (error) *error = QString::fromUtf8(e.what());
-        return false;
+        return data::Outcome::failed(QString::fromUtf8(e.what()));
     }
     std::stable_sort(rows.begin(), rows.end(), [](const data::Record& a, const data::Record& b) {
         if (a.integer(QStringLiteral("ridnum")) != b.integer(QStringLiteral("ridnum"))) return a.integer(QStringLiteral("ridnum")) < b.integer(QStringLiteral("ridnum"));
         return a.text(QStringLiteral("event")) < b.text(QStringLiteral("event"));
     });
-    return rebuildWorkTable(db, use, def, rows, hold, error);
+    const data::Outcome built = rebuildWorkTable(db, use, def, rows, hold);
+    return {rows, built};
 }
 
 }  // namespace reports

@@ -10,29 +10,16 @@
 
 namespace reports {
 
-namespace {
-
-bool writeAll(data::Database& db, const data::TableDef& def, QList<data::Record>& rows)
-{
-    data::Table t(db, def);
-    if (!db.ensureTable(def) || !t.zap()) return false;
-    for (data::Record& r : rows)
-        if (!t.insert(r)) return false;
-    return true;
-}
-
-}  // namespace
-
-bool buildStandings(data::Database& db, data::TableUse& use, const QString& event, int position, int counted,
-                    QList<data::Record>& standings, QString* error)
+data::Result<QList<data::Record>> buildStandings(data::Database& db, data::TableUse& use, const QString& event,
+                                                 int position, int counted)
 {
     const QStringList work{QStringLiteral("indttmp"), QStringLiteral("tpts"), QStringLiteral("indtevnt"), QStringLiteral("indevent")};
-    const data::TableHold hold = holdWorkTables(use, work, error);  // for this build only
-    if (!hold) return false;
+    const data::Result<data::TableHold> hold = holdWorkTables(use, work);  // for this build only
+    if (!hold) return hold.outcome;
     auto fail = [&](const QString& why) {
-        if (error) *error = QStringLiteral("The event standings could not be built: %1").arg(why);
-        return false;
+        return data::Outcome::failed(QStringLiteral("The event standings could not be built: %1").arg(why));
     };
+    QList<data::Record> standings;
     try {
         const data::TableDef& tmpDef = *data::findTable(QStringLiteral("indttmp"));
         const data::TableDef& ptsDef = *data::findTable(QStringLiteral("tpts"));
@@ -107,14 +94,14 @@ bool buildStandings(data::Database& db, data::TableUse& use, const QString& even
 
         data::Transaction t(db);
         if (!t.ok()) return fail(db.lastError().message);
-        if (!writeAll(db, tmpDef, selected) || !writeAll(db, ptsDef, countedRows) || !writeAll(db, memberDef, members) ||
-            !writeAll(db, outDef, standings))
+        if (!fillWorkTable(db, tmpDef, selected) || !fillWorkTable(db, ptsDef, countedRows) ||
+            !fillWorkTable(db, memberDef, members) || !fillWorkTable(db, outDef, standings))
             return fail(db.lastError().message);
         if (!t.commit()) return fail(db.lastError().message);
     } catch (const std::exception& e) {
         return fail(QString::fromUtf8(e.what()));
     }
-    return true;
+    return standings;
 }
 
 }  // namespace reports

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/outcome.h"
 #include "data/record.h"
 
 namespace data {
@@ -15,7 +16,7 @@ namespace reports {
 // header or heeler entries (0: all). Rebuilds indttmp, tpts, indtevnt and
 // indevent (indtevnt held exclusive) and returns indevent's rows: points
 // descending, equal totals by name, then member number.
-bool buildStandings(data::Database& db, data::TableUse& use, const QString& event, int position, int counted,
-                    QList<data::Record>& standings, QString* error);
+data::Result<QList<data::Record>> buildStandings(data::Database& db, data::TableUse& use, const QString& event,
+                                                 int position, int counted);
 
 }  // namespace reports

@@ -20,26 +20,17 @@ bool evptsBefore(const data::Record& a, const data::Record& b)
     return a.integer(QStringLiteral("tpts")) > b.integer(QStringLiteral("tpts"));
 }
 
-bool writeAll(data::Database& db, const data::TableDef& def, QList<data::Record>& rows)
-{
-    data::Table t(db, def);
-    if (!db.ensureTable(def) || !t.zap()) return false;
-    for (data::Record& r : rows)
-        if (!t.insert(r)) return false;
-    return true;
-}
-
 }  // namespace
 
-bool buildTopEvents(data::Database& db, data::TableUse& use, int count, QList<data::Record>& top14, QString* error)
+data::Result<QList<data::Record>> buildTopEvents(data::Database& db, data::TableUse& use, int count)
 {
     const QStringList work{QStringLiteral("toptemp"), QStringLiteral("toptemp1"), QStringLiteral("topevent"), QStringLiteral("top14")};
-    const data::TableHold hold = holdWorkTables(use, work, error);  // for this build only
-    if (!hold) return false;
+    const data::Result<data::TableHold> hold = holdWorkTables(use, work);  // for this build only
+    if (!hold) return hold.outcome;
     auto fail = [&](const QString& why) {
-        if (error) *error = QStringLiteral("The top event report could not be built: %1").arg(why);
-        return false;
+        return data::Outcome::failed(QStringLiteral("The top event report could not be built: %1").arg(why));
     };
+    QList<data::Record> top14;
     try {
         const data::TableDef* tempDef = data::findTable(QStringLiteral("toptemp"));
         const data::TableDef* temp1Def = data::findTable(QStringLiteral("toptemp1"));
@@ -107,14 +98,14 @@ bool buildTopEvents(data::Database& db, data::TableUse& use, int count, QList<da
 
         data::Transaction t(db);
         if (!t.ok()) return fail(db.lastError().message);
-        if (!writeAll(db, *tempDef, first) || !writeAll(db, *temp1Def, second) || !writeAll(db, *eventDef, results) ||
-            !writeAll(db, *topDef, top14))
+        if (!fillWorkTable(db, *tempDef, first) || !fillWorkTable(db, *temp1Def, second) ||
+            !fillWorkTable(db, *eventDef, results) || !fillWorkTable(db, *topDef, top14))
             return fail(db.lastError().message);
         if (!t.commit()) return fail(db.lastError().message);
     } catch (const std::exception& e) {
         return fail(QString::fromUtf8(e.what()));
     }
-    return true;
+    return top14;
 }
 
 }  // namespace reports

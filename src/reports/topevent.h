@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/outcome.h"
 #include "data/record.h"
 
 namespace data {
@@ -16,6 +17,6 @@ namespace reports {
 // toptemp1, topevent and top14 in one transaction, holding them exclusive;
 // another station holding one: the data-in-use message, nothing changed.
 // Returns top14's rows in their order.
-bool buildTopEvents(data::Database& db, data::TableUse& use, int count, QList<data::Record>& top14, QString* error);
+data::Result<QList<data::Record>> buildTopEvents(data::Database& db, data::TableUse& use, int count);
 
 }  // namespace reports

@@ -43,41 +43,37 @@ QList<data::Record> entriesOf(data::Database& db, qint64 rodnum, const data::Tab
 class WorkTables {
 public:
     WorkTables(data::Database& db, data::TableUse& use) : db_(db), use_(use) {}
-    void add(const data::TableDef& def, QList<data::Record>& rows) { parts_.push_back({&def, &rows}); }
-    bool write(QString* error)
+    void add(const data::TableDef& def, const QList<data::Record>& rows) { parts_.push_back({&def, &rows}); }
+    data::Outcome write()
     {
         QStringList names;
         for (const auto& p : parts_) names << p.def->name;
-        const data::TableHold hold = holdWorkTables(use_, names, error);
-        return hold && writeAll(error);
+        const data::Result<data::TableHold> hold = holdWorkTables(use_, names);
+        if (!hold) return hold.outcome;
+        return writeAll();
     }
 
 private:
-    bool writeAll(QString* error)
+    data::Outcome writeAll()
     {
         auto failed = [&](const QString& why) {
-            if (error) *error = QStringLiteral("The weekend report could not be built: %1").arg(why);
-            return false;
+            return data::Outcome::failed(QStringLiteral("The weekend report could not be built: %1").arg(why));
         };
         try {
             data::Transaction t(db_);
             if (!t.ok()) return failed(db_.lastError().message);
             for (const auto& p : parts_) {
-                if (!db_.ensureTable(*p.def)) return failed(db_.lastError().message);
-                data::Table table(db_, *p.def);
-                if (!table.zap()) return failed(db_.lastError().message);
-                for (data::Record& r : *p.rows)
-                    if (!table.insert(r)) return failed(db_.lastError().message);
+                if (!fillWorkTable(db_, *p.def, *p.rows)) return failed(db_.lastError().message);
             }
             if (!t.commit()) return failed(db_.lastError().message);
         } catch (const std::exception& e) {
             return failed(QString::fromUtf8(e.what()));
         }
-        return true;
+        return {};
     }
     struct Entry {
         const data::TableDef* def;
-        QList<data::Record>* rows;
+        const QList<data::Record>* rows;
     };
     data::Database& db_;
     data::TableUse& use_;
@@ -123,9 +119,9 @@ bool shorterMatch(const QString& a, const QString& b)
     return x.left(n) == y.left(n);
 }
 
-bool buildRodeoLists(data::Database& db, data::TableUse& use, QList<data::Record>& rodeos, QString* error)
+data::Result<QList<data::Record>> buildRodeoLists(data::Database& db, data::TableUse& use)
 {
-    rodeos.clear();
+    QList<data::Record> rodeos;
     QList<data::Record> lists[3];
     try {
         rodeos = data::Table(db, f("rodeo")).select({}, {}, f("rdate, id"));
@@ -137,20 +133,18 @@ bool buildRodeoLists(data::Database& db, data::TableUse& use, QList<data::Record
                 lists[i] << c;
             }
     } catch (const std::exception& e) {
-        if (error) *error = QString::fromUtf8(e.what());
-        return false;
+        return data::Outcome::failed(QString::fromUtf8(e.what()));
     }
     WorkTables work(db, use);
     work.add(def("m1"), lists[0]);
     work.add(def("m2"), lists[1]);
     work.add(def("m3"), lists[2]);
-    return work.write(error);
+    return {rodeos, work.write()};
 }
 
-bool buildWeekendAverage(data::Database& db, data::TableUse& use, const WeekendChoice& choice, WeekendReport& out,
-                         QString* error)
+data::Result<WeekendReport> buildWeekendAverage(data::Database& db, data::TableUse& use, const WeekendChoice& choice)
 {
-    out = WeekendReport{};
+    WeekendReport out;
     QList<data::Record> first, second, third, ranking;
     try {
         auto inEvent = [&](const data::Record& e) { return shorterMatch(e.text(f("event")), choice.event); };
@@ -158,8 +152,7 @@ bool buildWeekendAverage(data::Database& db, data::TableUse& use, const WeekendC
         second = entriesOf(db, choice.rodnum[1], def("recpt2"), inEvent);
         third = entriesOf(db, choice.rodnum[2], def("recpt3"), inEvent);
     } catch (const std::exception& e) {
-        if (error) *error = QString::fromUtf8(e.what());
-        return false;
+        return data::Outcome::failed(QString::fromUtf8(e.what()));
     }
     const bool timed = choice.tors == QLatin1String("T"), scored = choice.tors == QLatin1String("S");
     for (data::Record& r : first) r.setText(f("tors"), choice.tors);
@@ -186,7 +179,8 @@ bool buildWeekendAverage(data::Database& db, data::TableUse& use, const WeekendC
     work.add(def("recpt2"), second);
     work.add(def("recpt3"), third);
     work.add(rankDef, ranking);
-    if (!work.write(error)) return false;
+    const data::Outcome written = work.write();
+    if (!written.ok()) return written;
 
     out.def = &rankDef;
     out.ranking = ranking;
@@ -195,13 +189,12 @@ bool buildWeekendAverage(data::Database& db, data::TableUse& use, const WeekendC
         if (tors == QLatin1String("T")) out.layout = f("wkend1");
         if (tors == QLatin1String("S")) out.layout = f("wkend2");
     }
-    return true;
+    return out;
 }
 
-bool buildHighPoint(data::Database& db, data::TableUse& use, const WeekendChoice& choice, WeekendReport& out,
-                    QString* error)
+data::Result<WeekendReport> buildHighPoint(data::Database& db, data::TableUse& use, const WeekendChoice& choice)
 {
-    out = WeekendReport{};
+    WeekendReport out;
     // gtotal stays 0 here: every table keeps the one set of columns, so backups copy it whole
     const data::TableDef& firstDef = def("recpt1");
     const data::TableDef& memberDef = def("recpt4");
@@ -239,8 +232,7 @@ bool buildHighPoint(data::Database& db, data::TableUse& use, const WeekendChoice
             r.setText(f("mf"), m ? m->text(f("morf")) : QString());
         }
     } catch (const std::exception& e) {
-        if (error) *error = QString::fromUtf8(e.what());
-        return false;
+        return data::Outcome::failed(QString::fromUtf8(e.what()));
     }
     for (const data::Record& r : members) {
         data::Record c(&rankDef);
@@ -258,11 +250,12 @@ bool buildHighPoint(data::Database& db, data::TableUse& use, const WeekendChoice
     work.add(def("recpt3"), third);
     work.add(memberDef, members);
     work.add(rankDef, ranking);
-    if (!work.write(error)) return false;
+    const data::Outcome written = work.write();
+    if (!written.ok()) return written;
     out.def = &rankDef;
     out.ranking = ranking;
     out.layout = f("wkend3");
-    return true;
+    return out;
 }
 
 void removeWeekendWork(data::Database& db, data::TableUse& use)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/outcome.h"
 #include "data/record.h"
 
 #include <array>
@@ -35,15 +36,13 @@ QString weekendHeading(const std::array<qint64, 3>& rodnum, const std::array<QSt
 bool shorterMatch(const QString& a, const QString& b);
 
 // m1, m2, m3: every rodeo by date, left in the data folder. Returns the rows.
-bool buildRodeoLists(data::Database& db, data::TableUse& use, QList<data::Record>& rodeos, QString* error);
+data::Result<QList<data::Record>> buildRodeoLists(data::Database& db, data::TableUse& use);
 
 // The weekend average of one event over the chosen rodeos (recpt1-recpt3, recpt99).
-bool buildWeekendAverage(data::Database& db, data::TableUse& use, const WeekendChoice& choice, WeekendReport& out,
-                         QString* error);
+data::Result<WeekendReport> buildWeekendAverage(data::Database& db, data::TableUse& use, const WeekendChoice& choice);
 
 // The high point over the chosen rodeos and every event (recpt1-recpt4, recpt99).
-bool buildHighPoint(data::Database& db, data::TableUse& use, const WeekendChoice& choice, WeekendReport& out,
-                    QString* error);
+data::Result<WeekendReport> buildHighPoint(data::Database& db, data::TableUse& use, const WeekendChoice& choice);
 
 // Removes recpt1-recpt3 from the data folder; a table another station holds stays.
 void removeWeekendWork(data::Database& db, data::TableUse& use);

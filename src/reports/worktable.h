@@ -1,24 +1,28 @@
 #pragma once
 
 #include "data/database.h"
+#include "data/outcome.h"
 #include "data/record.h"
 #include "data/tabledef.h"
+#include "data/tablehold.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-namespace data {
-class TableUse;
-class TableHold;
-}
-
 namespace reports {
 
 // Takes a build's work tables exclusive for this station, all or none; a
-// refusal puts its message (the data-in-use message while another holds one)
-// in `error`.
-data::TableHold holdWorkTables(data::TableUse& use, const QStringList& tables, QString* error);
+// refusal is refused with its message (the data-in-use message while another
+// holds one).
+data::Result<data::TableHold> holdWorkTables(data::TableUse& use, const QStringList& tables);
+
+// Creates the work table when missing and replaces its rows by `rows`; run it
+// inside the build's transaction.
+bool fillWorkTable(data::Database& db, const data::TableDef& def, const QList<data::Record>& rows);
+
+// A work table `name` with the fields of `def` and no index tags.
+data::TableDef workCopy(const data::TableDef& def, const QString& name);
 
 // Rebuilds a report's work table whole: takes it exclusive for this station
 // (refused at once with the data-in-use message while another holds it, and
@@ -27,7 +31,7 @@ data::TableHold holdWorkTables(data::TableUse& use, const QStringList& tables, Q
 // nothing new stays held and `hold` keeps what it held before.
 // `recreate` drops and creates the table first, for work tables whose
 // columns differ between the screens that build them.
-bool rebuildWorkTable(data::Database& db, data::TableUse& use, const data::TableDef& def, QList<data::Record>& rows,
-                      data::TableHold& hold, QString* error, bool recreate = false);
+data::Outcome rebuildWorkTable(data::Database& db, data::TableUse& use, const data::TableDef& def,
+                               const QList<data::Record>& rows, data::TableHold& hold, bool recreate = false);
 
 }  // namespace reports

@@ -1,5 +1,5 @@
 #include "data/settings.h"
-#include "reports/checks.h"
+#include "reports/checks/checks.h"
 #include "support/tempfolder.h"
 
 #include <QFile>
@@ -96,8 +96,7 @@ TEST(PrizeChecks, SameNamedRodeosKeepTheirOwnChecksAndASecondRunIsRefused)
     EXPECT_EQ(f.checks("rodnum=13")[0].fixed("placenum").toString(), "6.8") << "11 - 4.25, half away from zero";
 
     // Voided checks still block; only deleting every one lets the event run again.
-    QString err;
-    ASSERT_TRUE(reports::voidCheck(f.db, f.checks("rodnum=12")[0].id(), QDate(2011, 6, 21), &err));
+    ASSERT_TRUE(reports::voidCheck(f.db, f.checks("rodnum=12")[0].id(), QDate(2011, 6, 21)).ok());
     const GenerationResult again = f.generate(12, "  BARREL RACING");
     EXPECT_EQ(again.kind, GenerationResult::Duplicate);
     EXPECT_EQ(again.message, "Checks have already been written for this event...");
@@ -158,8 +157,7 @@ struct Register : testsupport::DataFolder {
         EXPECT_TRUE(db.exec("UPDATE chkcount SET chkcnt=140"));
         for (const auto& [num, payee] : {std::pair{120, "D"}, {0, "A"}, {0, "B"}, {0, "C"}})
             add("chkreg", {{"chknum", num}, {"paidto", payee}, {"chkamt", QVariant::fromValue(money("5.00"))}});
-        QString err;
-        EXPECT_TRUE(reports::voidCheck(db, rows("chkreg", "paidto='B'")[0].id(), QDate(2011, 6, 14), &err));
+        EXPECT_TRUE(reports::voidCheck(db, rows("chkreg", "paidto='B'")[0].id(), QDate(2011, 6, 14)).ok());
     }
     QString numbers()
     {
@@ -292,19 +290,19 @@ TEST(CheckNumbering, TwoStationsPrintingAtOnceGiveEachNumberOnce)
 TEST(CheckNumbering, ATypedNextNumberSetsTheCounterAtOnce)
 {
     Register f;
-    QString err;
-    ASSERT_TRUE(reports::setNextCheckNumber(f.db, 501, &err)) << err.toStdString();
+    const data::Outcome set = reports::setNextCheckNumber(f.db, 501);
+    ASSERT_TRUE(set.ok()) << set.message.toStdString();
     EXPECT_EQ(reports::lastCheckNumber(f.db), 500);
     EXPECT_EQ(reports::lowestNumberFrom(f.db, 120), 120);
     EXPECT_EQ(reports::lowestNumberFrom(f.db, 100), 120);
     EXPECT_EQ(reports::lowestNumberFrom(f.db, 121), 0);
     for (qint64 bad : {0LL, -5LL, 100000000LL}) {
-        EXPECT_FALSE(reports::setNextCheckNumber(f.db, bad, &err)) << bad;
+        EXPECT_FALSE(reports::setNextCheckNumber(f.db, bad).ok()) << bad;
         EXPECT_EQ(reports::lastCheckNumber(f.db), 500);
     }
     // The delivered row, if lost, comes back with the number.
     ASSERT_TRUE(f.db.exec("DELETE FROM chkcount"));
-    ASSERT_TRUE(reports::setNextCheckNumber(f.db, 7, &err));
+    ASSERT_TRUE(reports::setNextCheckNumber(f.db, 7).ok());
     EXPECT_EQ(reports::lastCheckNumber(f.db), 6);
     EXPECT_EQ(f.count("chkcount"), 1);
 }

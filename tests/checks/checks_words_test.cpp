@@ -1,4 +1,4 @@
-#include "reports/checks.h"
+#include "reports/checks/checks.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 //     stdout once the pages are out and takes a while longer (to be killed then).
 #include "data/database.h"
 #include "data/faultpoint.h"
-#include "reports/checks.h"
+#include "reports/checks/checks.h"
 
 #include <QCoreApplication>
 #include <QFile>

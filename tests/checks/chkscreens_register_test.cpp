@@ -1,12 +1,13 @@
 #include "data/delivered.h"
 #include "data/settings.h"
 #include "reports/readback.h"
-#include "reports/screens/chkdocument.h"
-#include "reports/screens/chkprint.h"
-#include "reports/screens/chkreg.h"
-#include "reports/screens/chkreg1.h"
-#include "reports/screens/chkregister.h"
-#include "reports/screens/chkrpt1.h"
+#include "reports/checks/screens/chkdocument.h"
+#include "reports/screens/output.h"
+#include "reports/checks/screens/chkprint.h"
+#include "reports/checks/screens/chkreg.h"
+#include "reports/checks/screens/chkreg1.h"
+#include "reports/checks/screens/chkregister.h"
+#include "reports/checks/screens/chkrpt1.h"
 #include "support/screenfixture.h"
 #include "ui/dateedit.h"
 #include "ui/listscreen.h"
@@ -314,7 +315,7 @@ TEST_F(CheckScreens, RegisterReportsByNumberOrDateOnScreenPrinterAndWorkbook)
     addCheck(0, "NEW TWO", "8.00", "2011-06-08");
     const QString xls = QDir(path()).filePath("range.xls");
     auto previewLines = [&](int i) {
-        auto* doc = dynamic_cast<const reports::ChecksDocument*>(ia.previews().at(i).get());
+        auto* doc = dynamic_cast<const reports::PageDocument*>(ia.previews().at(i).get());
         EXPECT_NE(doc, nullptr);
         return doc ? doc->model().lines().join('\n') : QString();
     };

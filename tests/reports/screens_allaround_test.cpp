@@ -8,6 +8,7 @@
 #include "ui/listscreen.h"
 #include "ui/outputrow.h"
 #include "ui/picbuttons.h"
+#include "taken.h"
 
 #include <QCheckBox>
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ protected:
     {
         QList<data::Record> rows;
         QString err;
-        EXPECT_TRUE(reports::buildAllAround(db, tables, rodnum, all, sex, rows, &err)) << err.toStdString();
+        EXPECT_TRUE(taken(reports::buildAllAround(db, tables, rodnum, all, sex), rows, &err)) << err.toStdString();
         QStringList out;
         for (const auto& r : rows) {
             QString line = r.text("rider") + " " + r.fixed("totpoints").toString();

@@ -8,6 +8,7 @@
 #include "ui/optiongroup.h"
 #include "ui/outputrow.h"
 #include "ui/picbuttons.h"
+#include "taken.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -49,7 +50,7 @@ TEST_F(Fees, AmountDueOrDueBack)
     entry("BOND, BO", "25.00", "25.00");
     entry("ABLE, AL", "45.00", "0");
     entry("CRUZ, CY", "0", "0");
-    runAs<reports::FeesScreen>("feerpt", [&](reports::FeesScreen& s) {
+    runAs<reports::FeeReportScreen>("feerpt", [&](reports::FeeReportScreen& s) {
         EXPECT_EQ(s.windowTitle(), "Event Fees Matrix");
         click(s.outputs()->button(ui::OutScreen));
         EXPECT_TRUE(ia.previews().isEmpty() && ia.timedTexts().isEmpty()) << "no report chosen: nothing";
@@ -76,7 +77,7 @@ TEST_F(Fees, SummaryOnlyByRodeoByEvent)
     int line = 0;
     for (const char* amt : {"25.00", "10.00", "5.00"})
         add("feescore", {{"rodnum", 1}, {"event", "BARREL RACING"}, {"ridclss", "HIGH SCHOOL"}, {"sdesc", "FEE"}, {"amt", amt}, {"lnum", ++line}});
-    runAs<reports::FeesScreen>("feerpt", [&](reports::FeesScreen& s) {
+    runAs<reports::FeeReportScreen>("feerpt", [&](reports::FeeReportScreen& s) {
         click(s.kind()->option(4));
         EXPECT_TRUE(s.rodeos()->isVisibleTo(&s));
         EXPECT_TRUE(s.events()->isVisibleTo(&s));
@@ -135,7 +136,7 @@ TEST_F(Fees, EachFeeLineReportSelectsAndOrdersItsOwnRows)
         choice.description = c.desc;
         QList<data::Record> rows;
         QString err;
-        ASSERT_TRUE(reports::buildFeeReport(db, tables, choice, rows, &err)) << err.toStdString();
+        ASSERT_TRUE(taken(reports::buildFeeReport(db, tables, choice), rows, &err)) << err.toStdString();
         QStringList got;
         for (const auto& r : rows) got << QStringLiteral("%1 %2 %3").arg(r.integer("rodnum")).arg(r.text("sdesc"), r.fixed("amt").toString());
         EXPECT_EQ(got, c.want) << c.layout << (c.screen ? " screen" : " printer");

@@ -115,7 +115,7 @@ TEST_F(MemberReports, MemberListByGradeThenByName)
     for (const auto& [name, grade] : QList<QPair<QString, QString>>{{"ADAMS", "10"}, {"BAKER", "6"}, {"CLARK", "9"}, {"DAVIS", ""}})
         member(name, grade);
     tables.useShared("sysinfo");
-    runAs<reports::MemberListScreen>("memlist", [&](reports::MemberListScreen& s) {
+    runAs<reports::MemberListReportScreen>("memlist", [&](reports::MemberListReportScreen& s) {
         EXPECT_FALSE(tables.holdsShared("sysinfo")) << "the list closes every table on opening";
         EXPECT_EQ(s.windowTitle(), "Member List");
         EXPECT_FALSE(s.closable());

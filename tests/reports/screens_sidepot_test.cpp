@@ -10,6 +10,7 @@
 #include "data/tablehold.h"
 #include "ui/listscreen.h"
 #include "ui/outputrow.h"
+#include "taken.h"
 
 #include <QJsonArray>
 #include <QSpinBox>
@@ -81,7 +82,7 @@ TEST_F(SidePot, TrailerTicketsCountEntriesPerMemberAndEvent)
     QList<data::Record> rows;
     QString err;
     data::TableHold counted;
-    ASSERT_TRUE(reports::countTickets(db, tables, rows, counted, &err)) << err.toStdString();
+    ASSERT_TRUE(taken(reports::countTickets(db, tables, counted), rows, &err)) << err.toStdString();
     EXPECT_TRUE(tables.holdsExclusive("tktcount"));
     auto summary = [](const QList<data::Record>& rs) {
         QStringList out;
@@ -96,7 +97,7 @@ TEST_F(SidePot, TrailerTicketsCountEntriesPerMemberAndEvent)
     entry("", 0);
     entry("", 0);
     tables.closeAll();
-    ASSERT_TRUE(reports::countTickets(db, tables, rows, counted, &err));
+    ASSERT_TRUE(taken(reports::countTickets(db, tables, counted), rows, &err));
     EXPECT_EQ(summary(rows), (QStringList{" 2 0", "BARREL 1 0", "BARREL RACING 1 5"})) << "an empty event joins only an empty one";
 
     state.set("xtktcnt", 4);

@@ -10,6 +10,7 @@
 #include "ui/listscreen.h"
 #include "ui/optiongroup.h"
 #include "ui/outputrow.h"
+#include "taken.h"
 
 #include <QJsonArray>
 #include <QRadioButton>
@@ -55,19 +56,19 @@ TEST_F(Standings, FinalsFirstThenTheBestUpToTheRodeosToCount)
 {
     QList<data::Record> rows;
     QString err;
-    ASSERT_TRUE(reports::buildStandings(db, tables, "CALF ROPING", 0, 2, rows, &err)) << err.toStdString();
+    ASSERT_TRUE(taken(reports::buildStandings(db, tables, "CALF ROPING", 0, 2), rows, &err)) << err.toStdString();
     EXPECT_EQ(summary(rows), (QStringList{"WEST, TY 17.00 7.00 2", "YORK, BO 0.00 0.00 1"}));
     EXPECT_EQ(summary(data::Table(db, "indevent").select()), summary(rows));
     EXPECT_EQ(count("tpts"), 3);
-    ASSERT_TRUE(reports::buildStandings(db, tables, "CALF ROPING", 0, 0, rows, &err));
+    ASSERT_TRUE(taken(reports::buildStandings(db, tables, "CALF ROPING", 0, 0), rows, &err));
     EXPECT_TRUE(rows.isEmpty());
-    ASSERT_TRUE(reports::buildStandings(db, tables, "", 0, 2, rows, &err));
+    ASSERT_TRUE(taken(reports::buildStandings(db, tables, "", 0, 2), rows, &err));
     EXPECT_TRUE(rows.isEmpty()) << "an empty event matches nothing";
 
     tables.closeAll();
     data::TableUse other(path());
     ASSERT_TRUE(other.useShared("indtevnt"));
-    EXPECT_FALSE(reports::buildStandings(db, tables, "CALF ROPING", 0, 2, rows, &err));
+    EXPECT_FALSE(taken(reports::buildStandings(db, tables, "CALF ROPING", 0, 2), rows, &err));
     EXPECT_EQ(err, data::dataInUseMessage());
 }
 

@@ -8,6 +8,7 @@
 #include "data/table.h"
 #include "ui/outputrow.h"
 #include "ui/picbuttons.h"
+#include "taken.h"
 
 #include <QSpinBox>
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ TEST_F(TopEvents, BestResultsPerMemberAndEvent)
 {
     QList<data::Record> rows;
     QString err;
-    ASSERT_TRUE(reports::buildTopEvents(db, tables, 2, rows, &err)) << err.toStdString();
+    ASSERT_TRUE(taken(reports::buildTopEvents(db, tables, 2), rows, &err)) << err.toStdString();
     const QStringList want{"POLE BENDING ROSS, RAY 19.00 8.00 2 1", "POLE BENDING SOTO, SAM 12.00 6.00 1 2",
                            "BARREL RACING ROSS, RAY 5.00 1.00 1 1"};
     EXPECT_EQ(summary(rows), want);
@@ -60,7 +61,7 @@ TEST_F(TopEvents, BestResultsPerMemberAndEvent)
     EXPECT_EQ(count("toptemp"), 4);
     EXPECT_EQ(count("toptemp1"), 2);
 
-    ASSERT_TRUE(reports::buildTopEvents(db, tables, 1, rows, &err));
+    ASSERT_TRUE(taken(reports::buildTopEvents(db, tables, 1), rows, &err));
     EXPECT_EQ(summary(rows).first(), "POLE BENDING SOTO, SAM 12.00 6.00 1 1");
     EXPECT_EQ(summary(rows).at(1), "POLE BENDING ROSS, RAY 10.00 5.00 1 2");
 
@@ -68,7 +69,7 @@ TEST_F(TopEvents, BestResultsPerMemberAndEvent)
     tables.closeAll();
     data::TableUse other(path());
     ASSERT_TRUE(other.useShared("top14"));
-    EXPECT_FALSE(reports::buildTopEvents(db, tables, 2, rows, &err));
+    EXPECT_FALSE(taken(reports::buildTopEvents(db, tables, 2), rows, &err));
     EXPECT_EQ(err, data::dataInUseMessage());
     EXPECT_EQ(count("top14"), 3) << "the last ranking stays";
 }

@@ -9,6 +9,7 @@
 #include "data/table.h"
 #include "ui/listscreen.h"
 #include "ui/outputrow.h"
+#include "taken.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -133,7 +134,7 @@ TEST_F(Weekend, TimedAverageOverThreeRodeos)
     c.tors = "T";
     reports::WeekendReport out;
     QString err;
-    ASSERT_TRUE(reports::buildWeekendAverage(db, tables, c, out, &err)) << err.toStdString();
+    ASSERT_TRUE(taken(reports::buildWeekendAverage(db, tables, c), out, &err)) << err.toStdString();
     EXPECT_EQ(summary(out.ranking), (QStringList{"103 20.01/2.00", "101 30.58/8.00", "102 114.90/8.00"}))
         << "a third rodeo without a run in the event adds nothing";
     EXPECT_EQ(out.layout, "wkend1");
@@ -154,17 +155,17 @@ TEST_F(Weekend, ScoredAverageAndPartialChoices)
     reports::WeekendReport out;
     QString err;
     c.rodnum = {1, 2, 0};
-    ASSERT_TRUE(reports::buildWeekendAverage(db, tables, c, out, &err)) << err.toStdString();
+    ASSERT_TRUE(taken(reports::buildWeekendAverage(db, tables, c), out, &err)) << err.toStdString();
     EXPECT_EQ(summary(out.ranking), (QStringList{"201 151.50/6.00", "201 141.50/5.00", "202 75.00/3.00"}))
         << "no run at the second rodeo adds 0 to a score";
     EXPECT_EQ(out.layout, "wkend2");
 
     c.rodnum = {1, 3, 0};  // the second rodeo has no entry in the event
-    ASSERT_TRUE(reports::buildWeekendAverage(db, tables, c, out, &err));
+    ASSERT_TRUE(taken(reports::buildWeekendAverage(db, tables, c), out, &err));
     EXPECT_EQ(summary(out.ranking), (QStringList{"202 75.00/3.00", "201 70.00/2.00", "201 60.00/1.00"}));
 
     c.rodnum = {0, 2, 1};  // no first rodeo: nothing to print
-    ASSERT_TRUE(reports::buildWeekendAverage(db, tables, c, out, &err));
+    ASSERT_TRUE(taken(reports::buildWeekendAverage(db, tables, c), out, &err));
     EXPECT_TRUE(out.ranking.isEmpty());
     EXPECT_TRUE(out.layout.isEmpty());
 

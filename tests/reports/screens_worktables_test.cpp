@@ -8,6 +8,7 @@
 #include "support/screenfixture.h"
 
 #include "data/tablehold.h"
+#include "taken.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -52,15 +53,15 @@ TEST_F(WorkTables, ABuildThatFailsLeavesNoTableHeld)
          [&](QString* e) {
              reports::FeeChoice c;
              c.kind = reports::FeeReport::AmountDue;
-             return reports::buildFeeReport(db, tables, c, rows, e);
+             return taken(reports::buildFeeReport(db, tables, c), rows, e);
          }},
-        {"side pot", {"jpot"}, "jpot", [&](QString* e) { return reports::buildSidePot(db, tables, 1, rows, e); }},
-        {"fee descriptions", {"tmpline", "feeline"}, "feeline", [&](QString* e) { return reports::fillFeeLines(db, tables, 1, kept, e); }},
-        {"top event", {"toptemp", "toptemp1", "topevent", "top14"}, "top14", [&](QString* e) { return reports::buildTopEvents(db, tables, 2, rows, e); }},
+        {"side pot", {"jpot"}, "jpot", [&](QString* e) { return taken(reports::buildSidePot(db, tables, 1), rows, e); }},
+        {"fee descriptions", {"tmpline", "feeline"}, "feeline", [&](QString* e) { return taken(reports::fillFeeLines(db, tables, 1, kept), e); }},
+        {"top event", {"toptemp", "toptemp1", "topevent", "top14"}, "top14", [&](QString* e) { return taken(reports::buildTopEvents(db, tables, 2), rows, e); }},
         {"standings", {"indttmp", "tpts", "indtevnt", "indevent"}, "indevent",
-         [&](QString* e) { return reports::buildStandings(db, tables, "CALF ROPING", 0, 2, rows, e); }},
-        {"all-around", {"tpts2", "tpts1", "tpoints"}, "tpoints", [&](QString* e) { return reports::buildAllAround(db, tables, 1, true, "M", rows, e); }},
-        {"weekend lists", {"m1", "m2", "m3"}, "m3", [&](QString* e) { return reports::buildRodeoLists(db, tables, rows, e); }},
+         [&](QString* e) { return taken(reports::buildStandings(db, tables, "CALF ROPING", 0, 2), rows, e); }},
+        {"all-around", {"tpts2", "tpts1", "tpoints"}, "tpoints", [&](QString* e) { return taken(reports::buildAllAround(db, tables, 1, true, "M"), rows, e); }},
+        {"weekend lists", {"m1", "m2", "m3"}, "m3", [&](QString* e) { return taken(reports::buildRodeoLists(db, tables), rows, e); }},
     };
     for (const auto& c : cases) {
         QString err;
@@ -82,10 +83,10 @@ TEST_F(WorkTables, AScreensTableStaysHeldWhenItsRebuildFails)
     QList<data::Record> none;
     data::TableHold hold;
     QString err;
-    ASSERT_TRUE(reports::rebuildWorkTable(db, tables, def, none, hold, &err)) << err.toStdString();
+    ASSERT_TRUE(taken(reports::rebuildWorkTable(db, tables, def, none, hold), &err)) << err.toStdString();
     ASSERT_TRUE(hold.ok());
     block("feeline");
-    EXPECT_FALSE(reports::rebuildWorkTable(db, tables, def, none, hold, &err));
+    EXPECT_FALSE(taken(reports::rebuildWorkTable(db, tables, def, none, hold), &err));
     EXPECT_TRUE(hold.ok());
     data::TableUse other(path());
     EXPECT_FALSE(other.useShared("feeline")) << "the screen keeps what it held";
@@ -95,7 +96,7 @@ TEST_F(WorkTables, AScreensTableStaysHeldWhenItsRebuildFails)
 
     // Another station's hold: refused at once with the data-in-use message.
     ASSERT_TRUE(other.useShared("allscore"));
-    EXPECT_FALSE(reports::rebuildWorkTable(db, tables, *data::findTable("allscore"), none, hold, &err));
+    EXPECT_FALSE(taken(reports::rebuildWorkTable(db, tables, *data::findTable("allscore"), none, hold), &err));
     EXPECT_EQ(err, data::dataInUseMessage());
     EXPECT_FALSE(hold.ok());
 }

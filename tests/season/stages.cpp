@@ -24,8 +24,8 @@
 #include "ui/outputrow.h"
 #include "ui/interaction.h"
 #include "reports/readback.h"
-#include "reports/checks.h"
-#include "reports/screens/chkrpt1.h"
+#include "reports/checks/checks.h"
+#include "reports/checks/screens/chkrpt1.h"
 #include "reports/screens/allaround.h"
 #include "reports/screens/weekend.h"
 #include "ui/buttons.h"
@@ -388,8 +388,8 @@ void checks(World& w)
     EXPECT_EQ(again.kind, reports::GenerationResult::Duplicate);
     EXPECT_EQ(again.message, reports::kDuplicateMessage);
 
-    QString error;
-    ASSERT_TRUE(reports::setNextCheckNumber(w.db, 5001, &error)) << s(error);
+    const data::Outcome numbered = reports::setNextCheckNumber(w.db, 5001);
+    ASSERT_TRUE(numbered.ok()) << s(numbered.message);
     int jobs = 0;
     const reports::PrintRun run = reports::numberAndPrintChecks(w.db, [&jobs](const QList<data::Record>&, QString*) {
         ++jobs;

@@ -67,12 +67,13 @@ void AllAroundScreen::output(int which)
     }
     const bool all = all_->isChecked();
     const data::Record* rodeo = rodeos_->currentRecord();
-    QList<data::Record> rows;
-    QString error;
-    if (!buildAllAround(*ctx().db, *ctx().tables, rodeo ? rodeo->integer(QStringLiteral("rodnum")) : 0, all, sex, rows, &error)) {
-        showReportError(ctx(), error);
+    const data::Result<QList<data::Record>> built =
+        buildAllAround(*ctx().db, *ctx().tables, rodeo ? rodeo->integer(QStringLiteral("rodnum")) : 0, all, sex);
+    if (!built) {
+        showReportOutcome(ctx(), built.outcome);
         return;
     }
+    const QList<data::Record>& rows = built.value;
     if (which == 2) {
         exportRows(ctx(), QStringLiteral("tpoints"), *data::findTable(QStringLiteral("tpoints")), rows);
         return;

@@ -99,9 +99,10 @@ SheetChoice DrawSheetScreen::choice() const
 
 bool DrawSheetScreen::build(QList<data::Record>& lines)
 {
-    QString error;
-    if (!rebuildJsheet(*ctx().db, *ctx().tables, kind_, choice(), lines, work_, &error)) {
-        showReportError(ctx(), error);
+    const data::Result<QList<data::Record>> built = rebuildJsheet(*ctx().db, *ctx().tables, kind_, choice(), work_);
+    lines = built.value;
+    if (!built) {
+        showReportOutcome(ctx(), built.outcome);
         return false;
     }
     return true;

@@ -34,7 +34,7 @@ ui::RecordGrid* list(const ui::AppContext& ctx, QWidget* parent, ui::TableSource
 
 }  // namespace
 
-FeesScreen::FeesScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("feerpt"), parent)
+FeeReportScreen::FeeReportScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("feerpt"), parent)
 {
     setWindowTitle(QStringLiteral("Event Fees Matrix"));
     setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
@@ -95,9 +95,9 @@ FeesScreen::FeesScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(
     setFixedSize(740, 300);
 }
 
-FeesScreen::~FeesScreen() = default;
+FeeReportScreen::~FeeReportScreen() = default;
 
-FeeReport FeesScreen::current() const
+FeeReport FeeReportScreen::current() const
 {
     switch (kind_->choice()) {
     case 0: return FeeReport::ByClassification;
@@ -109,7 +109,7 @@ FeeReport FeesScreen::current() const
     }
 }
 
-void FeesScreen::chooseKind(int i)
+void FeeReportScreen::chooseKind(int i)
 {
     for (QWidget* w : {static_cast<QWidget*>(rodeos_), static_cast<QWidget*>(events_), static_cast<QWidget*>(descriptions_),
                        static_cast<QWidget*>(members_), static_cast<QWidget*>(classes_), static_cast<QWidget*>(status_)})
@@ -143,7 +143,7 @@ void FeesScreen::chooseKind(int i)
     }
 }
 
-void FeesScreen::output(bool screen)
+void FeeReportScreen::output(bool screen)
 {
     const FeeReport kind = current();
     if (kind == FeeReport::None) return;
@@ -155,12 +155,12 @@ void FeesScreen::output(bool screen)
     if (const data::Record* d = descriptions_->currentRecord()) c.description = d->text(QStringLiteral("sdesc"));
     if (const data::Record* m = members_->currentRecord()) c.ridnum = m->integer(QStringLiteral("ridnum"));
     c.classification = classes_->currentText();
-    QList<data::Record> rows;
-    QString error;
-    if (!buildFeeReport(*ctx().db, *ctx().tables, c, rows, &error)) {
-        showReportError(ctx(), error);
+    const data::Result<QList<data::Record>> built = buildFeeReport(*ctx().db, *ctx().tables, c);
+    if (!built) {
+        showReportOutcome(ctx(), built.outcome);
         return;
     }
+    const QList<data::Record>& rows = built.value;
     if (rows.isEmpty()) {
         ctx().interaction->timed(QStringLiteral("There are NO RECORDS to report..."), 2);
     } else {
@@ -179,13 +179,13 @@ void FeesScreen::output(bool screen)
     if (screen && kind == FeeReport::ByDescription) descriptions_->goToRow(0);
 }
 
-void FeesScreen::closing()
+void FeeReportScreen::closing()
 {
     held_.clear();
     ctx().tables->closeAll();
 }
 
-void FeesScreen::paintEvent(QPaintEvent*)
+void FeeReportScreen::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     ui::paintTextBack(p, rect());

@@ -22,11 +22,11 @@ class TableSource;
 namespace reports {
 
 // `feerpt`, "Event Fees Matrix": five money reports over the fee lines and entries.
-class FeesScreen : public ui::Screen {
+class FeeReportScreen : public ui::Screen {
     Q_OBJECT
 public:
-    explicit FeesScreen(const ui::AppContext& ctx, QWidget* parent = nullptr);
-    ~FeesScreen() override;
+    explicit FeeReportScreen(const ui::AppContext& ctx, QWidget* parent = nullptr);
+    ~FeeReportScreen() override;
     ui::OptionGroup* kind() const { return kind_; }
     ui::RecordGrid* rodeos() const { return rodeos_; }
     ui::RecordGrid* events() const { return events_; }

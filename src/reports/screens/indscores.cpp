@@ -98,9 +98,10 @@ void IndividualScoresScreen::rebuild()
     const data::Record* rodeo = rodeos_->currentRecord();
     const data::Record* member = members_->currentRecord();
     const qint64 ridnum = all_->isChecked() ? 0 : (member ? member->integer(QStringLiteral("ridnum")) : -1);
-    QString error;
-    if (!buildAllScore(*ctx().db, *ctx().tables, rodeo ? rodeo->integer(QStringLiteral("rodnum")) : 0, ridnum, rows_, work_, &error))
-        showReportError(ctx(), error);
+    const data::Result<QList<data::Record>> built =
+        buildAllScore(*ctx().db, *ctx().tables, rodeo ? rodeo->integer(QStringLiteral("rodnum")) : 0, ridnum, work_);
+    rows_ = built.value;
+    if (!built) showReportOutcome(ctx(), built.outcome);
 }
 
 void IndividualScoresScreen::output(int which)

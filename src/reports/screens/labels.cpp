@@ -118,7 +118,7 @@ void LabelsScreen::paintEvent(QPaintEvent*)
         for (int col = 0; col < 3; ++col) p.drawRoundedRect(46 + col * 54, 26 + row * 20, 50, 17, 3, 3);
 }
 
-MemberListScreen::MemberListScreen(const ui::AppContext& ctx, QWidget* parent)
+MemberListReportScreen::MemberListReportScreen(const ui::AppContext& ctx, QWidget* parent)
     : ui::Screen(ctx, QStringLiteral("memlist"), parent)
 {
     setWindowTitle(QStringLiteral("Member List"));
@@ -163,14 +163,14 @@ void sortByGrade(QList<data::Record>& members)
     std::stable_sort(members.begin(), members.end(), [&](const data::Record& a, const data::Record& b) { return rank(a) < rank(b); });
 }
 
-QList<data::Record> MemberListScreen::members() const
+QList<data::Record> MemberListReportScreen::members() const
 {
     QList<data::Record> all = ridersByLastName(*ctx().db);
     if (ctx().state->integer(QStringLiteral("xchoice")) == 1) sortByGrade(all);
     return all;
 }
 
-void MemberListScreen::paintEvent(QPaintEvent*)
+void MemberListReportScreen::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     paintBackground(*this, p);

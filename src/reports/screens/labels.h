@@ -39,10 +39,10 @@ private:
 };
 
 // `memlist`: the member list by grade or by last name.
-class MemberListScreen : public ui::Screen {
+class MemberListReportScreen : public ui::Screen {
     Q_OBJECT
 public:
-    explicit MemberListScreen(const ui::AppContext& ctx, QWidget* parent = nullptr);
+    explicit MemberListReportScreen(const ui::AppContext& ctx, QWidget* parent = nullptr);
     ui::OutputRow* outputs() const { return outputs_; }
     // Every member in the chosen order.
     QList<data::Record> members() const;

@@ -9,70 +9,48 @@
 #include "ui/picbuttons.h"
 #include "ui/recordtablemodel.h"
 
-#include <QPainter>
 
 namespace reports {
 
-OrphansScreen::OrphansScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("payrpt1"), parent)
+OrphansScreen::OrphansScreen(const ui::AppContext& ctx, QWidget* parent) : ReportScreen(ctx, QStringLiteral("payrpt1"), parent)
 {
     setWindowTitle(QStringLiteral("Team Roping Orphans"));
     setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
     ctx.state->set(QStringLiteral("xchoice"), 0);
-    held_ = data::holdEach(*ctx.tables, {QStringLiteral("rodeo"), QStringLiteral("scores")});
+    holdTables({QStringLiteral("rodeo"), QStringLiteral("scores")});
     rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rodeo"), QStringLiteral("rnum"));
     rodeos_ = new ui::RecordGrid(ctx, *rodeoRows_, {ui::ColumnSpec(QStringLiteral("Rodeo"), QStringLiteral("rname"), 240)}, this);
     rodeos_->setObjectName(QStringLiteral("rodeoList"));
     rodeos_->setGeometry(20, 20, 262, 220);
     rodeos_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    outputs_ = new ui::OutputRow(ui::kAllOutputs, this);
-    outputs_->setGeometry(20, 260, 480, 40);
-    connect(outputs_, &ui::OutputRow::printerClicked, this, [this] { output(0); });
-    connect(outputs_, &ui::OutputRow::screenClicked, this, [this] { output(1); });
-    connect(outputs_, &ui::OutputRow::spreadsheetClicked, this, [this] { output(2); });
-    connect(outputs_, &ui::OutputRow::exitClicked, this, [this] {
-        held_.clear();
-        work_.release();
-        this->ctx().tables->closeAll();
-        closeScreen();
-    });
+    addOutputRow(QRect(20, 260, 480, 40));
     setFixedSize(520, 320);
 }
 
 OrphansScreen::~OrphansScreen() = default;
 
-void OrphansScreen::output(int which)
+std::optional<ReportScreen::Request> OrphansScreen::request(Output)
 {
     const data::Record* rodeo = rodeos_->currentRecord();
-    QList<data::Record> rows;
-    QString error;
-    if (!buildOrphans(*ctx().db, *ctx().tables, rodeo ? rodeo->integer(QStringLiteral("rodnum")) : 0, rows, work_, &error)) {
-        showReportError(ctx(), error);
-        return;
+    const data::Result<QList<data::Record>> built =
+        buildOrphans(*ctx().db, *ctx().tables, rodeo ? rodeo->integer(QStringLiteral("rodnum")) : 0, work_);
+    if (!built) {
+        showReportOutcome(ctx(), built.outcome);
+        return std::nullopt;
     }
-    if (which == 2) {
-        exportRows(ctx(), QStringLiteral("trorphans"), *data::findTable(QStringLiteral("trorphans")), rows, {QStringLiteral("rider")});
-        return;
-    }
-    ReportRequest r;
-    r.layout = QStringLiteral("trorphans");
-    r.rows = rows;
-    if (which == 0)
-        printReport(ctx(), r);
-    else
-        previewReport(ctx(), r);
+    Request r;
+    r.sheetName = QStringLiteral("trorphans");
+    r.sheetDef = data::findTable(QStringLiteral("trorphans"));
+    r.columns = {QStringLiteral("rider")};
+    r.report.layout = QStringLiteral("trorphans");
+    r.report.rows = built.value;
+    return r;
 }
 
 void OrphansScreen::closing()
 {
-    held_.clear();
     work_.release();
-    ctx().tables->closeAll();
-}
-
-void OrphansScreen::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    ui::paintTextBack(p, rect());
+    ReportScreen::closing();
 }
 
 }  // namespace reports

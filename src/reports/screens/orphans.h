@@ -1,13 +1,10 @@
 #pragma once
 
-#include "data/tablehold.h"
-#include "ui/screen.h"
+#include "reports/screens/reportscreen.h"
 
 #include <memory>
-#include <vector>
 
 namespace ui {
-class OutputRow;
 class RecordGrid;
 class TableSource;
 }  // namespace ui
@@ -15,24 +12,20 @@ class TableSource;
 namespace reports {
 
 // `payrpt1`, "Team Roping Orphans": the team entries of a rodeo still without a partner.
-class OrphansScreen : public ui::Screen {
+class OrphansScreen : public ReportScreen {
     Q_OBJECT
 public:
     explicit OrphansScreen(const ui::AppContext& ctx, QWidget* parent = nullptr);
     ~OrphansScreen() override;
     ui::RecordGrid* rodeos() const { return rodeos_; }
-    ui::OutputRow* outputs() const { return outputs_; }
 
 protected:
+    std::optional<Request> request(Output which) override;
     void closing() override;
-    void paintEvent(QPaintEvent*) override;
 
 private:
-    void output(int which);
     std::unique_ptr<ui::TableSource> rodeoRows_;
     ui::RecordGrid* rodeos_ = nullptr;
-    ui::OutputRow* outputs_ = nullptr;
-    std::vector<data::TableHold> held_;  // the tables it reads, shared
     data::TableHold work_;                // its work table, this station's own
 };
 

@@ -23,6 +23,12 @@ void showReportError(const ui::AppContext& ctx, const QString& text)
     ctx.interaction->tell(QStringLiteral("Reports"), text, ui::Icon::Stop);
 }
 
+void showReportOutcome(const ui::AppContext& ctx, data::Outcome outcome)
+{
+    if (!outcome.ok() && outcome.title.isEmpty()) outcome.inBox(QStringLiteral("Reports"), ui::Icon::Stop);
+    ui::present(*ctx.interaction, outcome);
+}
+
 std::optional<PageModel> makeReport(const ui::AppContext& ctx, const ReportRequest& request)
 {
     const LayoutLoad load = loadLayout(ctx.db->folder(), request.layout, request.def);

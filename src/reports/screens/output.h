@@ -56,5 +56,8 @@ bool exportSheet(const ui::AppContext& ctx, const Sheet& sheet, const ui::Export
 
 // Shows an error of a report screen.
 void showReportError(const ui::AppContext& ctx, const QString& text);
+// Shows what a report screen's action did; a refusal or failure without a
+// title of its own shows in the box the errors use.
+void showReportOutcome(const ui::AppContext& ctx, data::Outcome outcome);
 
 }  // namespace reports

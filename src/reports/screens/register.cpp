@@ -20,13 +20,13 @@ void registerScreens(ui::ScreenRegistry& registry)
 {
     registry.add<ReportsMenu>(QStringLiteral("reports"));
     registry.add<LabelsScreen>(QStringLiteral("labrpt1"));
-    registry.add<MemberListScreen>(QStringLiteral("memlist"));
+    registry.add<MemberListReportScreen>(QStringLiteral("memlist"));
     registry.add<JudgeSheetScreen>(QStringLiteral("judgerpt"));
     registry.add<ProgramScreen>(QStringLiteral("prgrpt1"));
     registry.add<ScoresByRodeoScreen>(QStringLiteral("rodrpt1"));
     registry.add<OrphansScreen>(QStringLiteral("payrpt1"));
     registry.add<TopEventScreen>(QStringLiteral("top14"));
-    registry.add<FeesScreen>(QStringLiteral("feerpt"));
+    registry.add<FeeReportScreen>(QStringLiteral("feerpt"));
     registry.add<StandingsScreen>(QStringLiteral("indevrpt1"));
     registry.add<AllAroundScreen>(QStringLiteral("mfrpt"));
     registry.add<IndividualScoresScreen>(QStringLiteral("indstat"));

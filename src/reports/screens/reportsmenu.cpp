@@ -2,8 +2,8 @@
 
 #include "data/appstate.h"
 #include "data/database.h"
-#include "data/table.h"
 #include "data/tableuse.h"
+#include "reports/picture.h"
 #include "ui/interaction.h"
 #include "ui/picbuttons.h"
 
@@ -133,22 +133,11 @@ void ReportsMenu::changePicture()
         ensureSysinfo();
         return;
     }
-    bool ok = false;
-    try {
-        ok = ctx().db->exec(QStringLiteral("UPDATE sysinfo SET picname=?"), {data::cutToWidth(path, data::findTable(kSysinfo)->field(QStringLiteral("picname"))->width)});
-    } catch (const std::exception&) {
-        ok = false;
-    }
-    if (!ok) {
-        const QString why = ctx().db->lastError().message;
-        closeAllTables();
-        ensureSysinfo();
-        ia.tell(QStringLiteral("Change Picture"), QStringLiteral("The picture could not be stored: %1").arg(why), ui::Icon::Stop);
-        return;
-    }
-    ctx().state->set(QStringLiteral("xpicture"), path);
+    const data::Outcome stored = storeReportPicture(*ctx().db, path);
+    if (stored.ok()) ctx().state->set(QStringLiteral("xpicture"), path);
     closeAllTables();
-    ia.timed(QStringLiteral("Process Complete...new picture is ") + path, 2);
+    if (!stored.ok()) ensureSysinfo();
+    ui::present(ia, stored);
     ensureSysinfo();
 }
 

@@ -136,10 +136,10 @@ void ScoresByRodeoScreen::output(int which)
     }
     const data::TableDef& def = scoresQueryDef(c.go);
     if (keepsQueryTable(c)) {
-        QString error;
         data::TableHold built;  // the table is kept in the folder, not held
-        if (!rebuildWorkTable(*ctx().db, *ctx().tables, def, rows, built, &error, true)) {
-            showReportError(ctx(), error);
+        const data::Outcome rebuilt = rebuildWorkTable(*ctx().db, *ctx().tables, def, rows, built, true);
+        if (!rebuilt.ok()) {
+            showReportOutcome(ctx(), rebuilt);
             return;
         }
     }

@@ -42,10 +42,8 @@ SidePotScreen::SidePotScreen(const ui::AppContext& ctx, QWidget* parent) : ui::S
     outputs_ = new ui::OutputRow(ui::kAllOutputs, this);
     outputs_->setGeometry(20, 260, 480, 40);
     connect(rodeos_, &QAbstractItemView::clicked, this, [this] {
-        QString error;
         const data::Record* r = rodeos_->currentRecord();
-        if (r && !fillFeeLines(*this->ctx().db, *this->ctx().tables, r->integer(QStringLiteral("rodnum")), feeline_, &error))
-            showReportError(this->ctx(), error);
+        if (r) showReportOutcome(this->ctx(), fillFeeLines(*this->ctx().db, *this->ctx().tables, r->integer(QStringLiteral("rodnum")), feeline_));
     });
     connect(outputs_, &ui::OutputRow::printerClicked, this, [this] { output(0); });
     connect(outputs_, &ui::OutputRow::screenClicked, this, [this] { output(1); });
@@ -60,9 +58,7 @@ SidePotScreen::SidePotScreen(const ui::AppContext& ctx, QWidget* parent) : ui::S
 
     // the fee descriptions start empty, the table held for this station
     QList<data::Record> none;
-    QString error;
-    if (!rebuildWorkTable(*ctx.db, *ctx.tables, *data::findTable(QStringLiteral("feeline")), none, feeline_, &error))
-        showReportError(ctx, error);
+    showReportOutcome(ctx, rebuildWorkTable(*ctx.db, *ctx.tables, *data::findTable(QStringLiteral("feeline")), none, feeline_));
 }
 
 SidePotScreen::~SidePotScreen() = default;
@@ -72,12 +68,12 @@ void SidePotScreen::activated() { rodeos_->setFocus(); }
 void SidePotScreen::output(int which)
 {
     const data::Record* r = rodeos_->currentRecord();
-    QList<data::Record> rows;
-    QString error;
-    if (!buildSidePot(*ctx().db, *ctx().tables, r ? r->integer(QStringLiteral("rodnum")) : 0, rows, &error)) {
-        showReportError(ctx(), error);
+    const data::Result<QList<data::Record>> built = buildSidePot(*ctx().db, *ctx().tables, r ? r->integer(QStringLiteral("rodnum")) : 0);
+    if (!built) {
+        showReportOutcome(ctx(), built.outcome);
         return;
     }
+    const QList<data::Record>& rows = built.value;
     if (which == 2) {
         exportRows(ctx(), QStringLiteral("jpot"), *data::findTable(QStringLiteral("jpot")), rows,
                    {QStringLiteral("event"), QStringLiteral("rider"), QStringLiteral("tyme"), QStringLiteral("score")});
@@ -124,13 +120,13 @@ TicketsScreen::TicketsScreen(const ui::AppContext& ctx, QWidget* parent) : ui::S
 void TicketsScreen::preview()
 {
     ctx().tables->closeAll();
-    QList<data::Record> rows;
-    QString error;
     data::TableHold counted;  // tktcount, while the preview shows it
-    if (!countTickets(*ctx().db, *ctx().tables, rows, counted, &error)) {
-        showReportError(ctx(), error);
+    const data::Result<QList<data::Record>> built = countTickets(*ctx().db, *ctx().tables, counted);
+    if (!built) {
+        showReportOutcome(ctx(), built.outcome);
         return;
     }
+    const QList<data::Record>& rows = built.value;
     ReportRequest r;
     r.layout = QStringLiteral("tktreport");
     r.rows = rows;

@@ -12,17 +12,16 @@
 
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QPainter>
 
 namespace reports {
 
-StandingsScreen::StandingsScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("indevrpt1"), parent)
+StandingsScreen::StandingsScreen(const ui::AppContext& ctx, QWidget* parent) : ReportScreen(ctx, QStringLiteral("indevrpt1"), parent)
 {
     setWindowTitle(QStringLiteral("Individual Event Standings"));
     setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
     ctx.state->set(QStringLiteral("xchoice"), 0);
     ctx.state->set(QStringLiteral("xchoice4"), QString());
-    held_ = data::holdEach(*ctx.tables, {QStringLiteral("events"), QStringLiteral("rider"), QStringLiteral("scores")});
+    holdTables({QStringLiteral("events"), QStringLiteral("rider"), QStringLiteral("scores")});
 
     auto* l = new QLabel(QStringLiteral("Select a Event"), this);
     l->setGeometry(20, 12, 200, 20);
@@ -35,12 +34,7 @@ StandingsScreen::StandingsScreen(const ui::AppContext& ctx, QWidget* parent) : u
     position_->setObjectName(QStringLiteral("position"));
     position_->setGeometry(270, 40, 160, 60);
     connect(position_, &ui::OptionGroup::chosen, this, [this](int i) { this->ctx().state->set(QStringLiteral("xchoice"), i + 1); });
-    outputs_ = new ui::OutputRow(ui::kAllOutputs, this);
-    outputs_->setGeometry(20, 270, 480, 40);
-    connect(outputs_, &ui::OutputRow::printerClicked, this, [this] { output(0); });
-    connect(outputs_, &ui::OutputRow::screenClicked, this, [this] { output(1); });
-    connect(outputs_, &ui::OutputRow::spreadsheetClicked, this, [this] { output(2); });
-    connect(outputs_, &ui::OutputRow::exitClicked, this, [this] { closeScreen(); });
+    addOutputRow(QRect(20, 270, 480, 40));
     connect(events_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { eventChanged(); });
     setFixedSize(520, 330);
     eventChanged();
@@ -57,40 +51,24 @@ void StandingsScreen::eventChanged()
     position_->setVisible(e && e->logical(QStringLiteral("tevent")));
 }
 
-void StandingsScreen::output(int which)
+std::optional<ReportScreen::Request> StandingsScreen::request(Output which)
 {
-    QList<data::Record> rows;
-    QString error;
     const int position = static_cast<int>(ctx().state->integer(QStringLiteral("xchoice")));
     const int counted = static_cast<int>(ctx().state->integer(QStringLiteral("xnumrod")));
-    if (!buildStandings(*ctx().db, *ctx().tables, ctx().state->str(QStringLiteral("xevent")), position, counted, rows, &error)) {
-        showReportError(ctx(), error);
-        return;
+    const data::Result<QList<data::Record>> built =
+        buildStandings(*ctx().db, *ctx().tables, ctx().state->str(QStringLiteral("xevent")), position, counted);
+    if (!built) {
+        showReportOutcome(ctx(), built.outcome);
+        return std::nullopt;
     }
-    if (which == 2) {
-        exportRows(ctx(), QStringLiteral("indevent"), *data::findTable(QStringLiteral("indevent")), rows);
-        return;
-    }
+    Request r;
+    r.sheetName = QStringLiteral("indevent");
+    r.sheetDef = data::findTable(QStringLiteral("indevent"));
+    r.report.rows = built.value;
+    if (which == Output::Spreadsheet) return r;
     ctx().state->set(QStringLiteral("xchoice4"), QString());
-    ReportRequest r;
-    r.layout = QStringLiteral("indevnt");
-    r.rows = rows;
-    if (which == 0)
-        printReport(ctx(), r);
-    else
-        previewReport(ctx(), r);
-}
-
-void StandingsScreen::closing()
-{
-    held_.clear();
-    ctx().tables->closeAll();
-}
-
-void StandingsScreen::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    ui::paintTextBack(p, rect());
+    r.report.layout = QStringLiteral("indevnt");
+    return r;
 }
 
 }  // namespace reports

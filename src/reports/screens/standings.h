@@ -1,10 +1,8 @@
 #pragma once
 
-#include "data/tablehold.h"
-#include "ui/screen.h"
+#include "reports/screens/reportscreen.h"
 
 #include <memory>
-#include <vector>
 
 namespace ui {
 class OptionGroup;
@@ -16,27 +14,22 @@ class TableSource;
 namespace reports {
 
 // `indevrpt1`, "Individual Event Standings": one event's season standings.
-class StandingsScreen : public ui::Screen {
+class StandingsScreen : public ReportScreen {
     Q_OBJECT
 public:
     explicit StandingsScreen(const ui::AppContext& ctx, QWidget* parent = nullptr);
     ~StandingsScreen() override;
     ui::RecordGrid* events() const { return events_; }
     ui::OptionGroup* position() const { return position_; }
-    ui::OutputRow* outputs() const { return outputs_; }
 
 protected:
-    void closing() override;
-    void paintEvent(QPaintEvent*) override;
+    std::optional<Request> request(Output which) override;
 
 private:
     void eventChanged();
-    void output(int which);
     std::unique_ptr<ui::TableSource> eventRows_;
     ui::RecordGrid* events_ = nullptr;
     ui::OptionGroup* position_ = nullptr;
-    ui::OutputRow* outputs_ = nullptr;
-    std::vector<data::TableHold> held_;  // the tables it reads, shared
 };
 
 }  // namespace reports

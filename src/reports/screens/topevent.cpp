@@ -4,22 +4,19 @@
 #include "data/tableuse.h"
 #include "reports/screens/output.h"
 #include "reports/topevent.h"
-#include "ui/outputrow.h"
-#include "ui/picbuttons.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QSpinBox>
 
 namespace reports {
 
-TopEventScreen::TopEventScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("top14"), parent)
+TopEventScreen::TopEventScreen(const ui::AppContext& ctx, QWidget* parent) : ReportScreen(ctx, QStringLiteral("top14"), parent)
 {
     setWindowTitle(QStringLiteral("Top Event Report"));
     ui::WindowLook look;
     look.closeButton = true;
     setWindowLook(look);
-    held_ = data::holdEach(*ctx.tables, {QStringLiteral("rider"), QStringLiteral("ridclass"), QStringLiteral("scores")});
+    holdTables({QStringLiteral("rider"), QStringLiteral("ridclass"), QStringLiteral("scores")});
 
     const int start = qBound(1, static_cast<int>(ctx.state->integer(QStringLiteral("xnumrod"))), 20);
     ctx.state->set(QStringLiteral("xchoice"), start);
@@ -33,51 +30,23 @@ TopEventScreen::TopEventScreen(const ui::AppContext& ctx, QWidget* parent) : ui:
     name->setBuddy(count_);
     connect(count_, &QSpinBox::valueChanged, this, [this](int v) { this->ctx().state->set(QStringLiteral("xchoice"), v); });
 
-    outputs_ = new ui::OutputRow(ui::kAllOutputs, this);
-    outputs_->setGeometry(20, 80, 480, 40);
-    connect(outputs_, &ui::OutputRow::printerClicked, this, [this] { output(0); });
-    connect(outputs_, &ui::OutputRow::screenClicked, this, [this] { output(1); });
-    connect(outputs_, &ui::OutputRow::spreadsheetClicked, this, [this] { output(2); });
-    connect(outputs_, &ui::OutputRow::exitClicked, this, [this] {
-        held_.clear();
-        this->ctx().tables->closeAll();
-        closeScreen();
-    });
+    addOutputRow(QRect(20, 80, 480, 40));
     setFixedSize(500, 140);
 }
 
-void TopEventScreen::output(int which)
+std::optional<ReportScreen::Request> TopEventScreen::request(Output)
 {
-    QList<data::Record> rows;
-    QString error;
-    if (!buildTopEvents(*ctx().db, *ctx().tables, count_->value(), rows, &error)) {
-        showReportError(ctx(), error);
-        return;
+    const data::Result<QList<data::Record>> built = buildTopEvents(*ctx().db, *ctx().tables, count_->value());
+    if (!built) {
+        showReportOutcome(ctx(), built.outcome);
+        return std::nullopt;
     }
-    const data::TableDef& def = *data::findTable(QStringLiteral("top14"));
-    if (which == 2) {
-        exportRows(ctx(), QStringLiteral("top14"), def, rows);
-        return;
-    }
-    ReportRequest r;
-    r.layout = QStringLiteral("top14");
-    r.rows = rows;
-    if (which == 0)
-        printReport(ctx(), r);
-    else
-        previewReport(ctx(), r);
-}
-
-void TopEventScreen::closing()
-{
-    held_.clear();
-    ctx().tables->closeAll();
-}
-
-void TopEventScreen::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    ui::paintTextBack(p, rect());
+    Request r;
+    r.sheetName = QStringLiteral("top14");
+    r.sheetDef = data::findTable(QStringLiteral("top14"));
+    r.report.layout = QStringLiteral("top14");
+    r.report.rows = built.value;
+    return r;
 }
 
 }  // namespace reports

@@ -54,8 +54,9 @@ WeekendScreen::WeekendScreen(const ui::AppContext& ctx, QWidget* parent) : ui::S
     state.set(s("xchoice9"), false);
     state.set(s("xevent"), QString());
 
-    QString error;
-    if (!buildRodeoLists(*ctx.db, *ctx.tables, rodeos_, &error)) showReportError(ctx, error);
+    const data::Result<QList<data::Record>> lists = buildRodeoLists(*ctx.db, *ctx.tables);
+    rodeos_ = lists.value;
+    if (!lists) showReportOutcome(ctx, lists.outcome);
 
     for (int i = 0; i < 3; ++i) {
         label(this, s(kListCaptions[i]), QRect(20, 14 + i * 58, 300, 20));
@@ -152,14 +153,13 @@ void WeekendScreen::output(bool toPrinter)
     }
     if (high) state.set(s("xevent"), s("All Events"));
     state.set(s("xmname4"), weekendHeading(c.rodnum, names));
-    WeekendReport report;
-    QString error;
-    const bool built = high ? buildHighPoint(*ctx().db, *ctx().tables, c, report, &error)
-                            : buildWeekendAverage(*ctx().db, *ctx().tables, c, report, &error);
+    const data::Result<WeekendReport> built =
+        high ? buildHighPoint(*ctx().db, *ctx().tables, c) : buildWeekendAverage(*ctx().db, *ctx().tables, c);
     if (!built) {
-        showReportError(ctx(), error);
+        showReportOutcome(ctx(), built.outcome);
         return;
     }
+    const WeekendReport& report = built.value;
     if (report.layout.isEmpty()) return;
     ReportRequest r;
     r.layout = report.layout;

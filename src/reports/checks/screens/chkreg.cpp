@@ -1,4 +1,4 @@
-#include "reports/screens/chkreg.h"
+#include "reports/checks/screens/chkreg.h"
 
 #include "data/appstate.h"
 #include "data/clock.h"
@@ -287,8 +287,8 @@ void CheckRegister::voidCheck()
     if (!current) return;
     const qint64 id = current->id();
     if (ctx().interaction->ask(kWarningTitle, kVoidQuestion, ui::Icon::Stop, ui::Button::No) != ui::Button::Yes) return;
-    QString error;
-    if (!reports::voidCheck(*ctx().db, id, today(), &error)) ctx().interaction->tell(caption(), error, ui::Icon::Stop);
+    data::Outcome voided = reports::voidCheck(*ctx().db, id, today());
+    if (!voided.ok()) ui::present(*ctx().interaction, voided.inBox(caption()));
     grid_->refresh();
 }
 

@@ -1,9 +1,9 @@
-#include "reports/screens/chkreg1.h"
+#include "reports/checks/screens/chkreg1.h"
 
 #include "data/appstate.h"
 #include "data/clock.h"
 #include "data/view.h"
-#include "reports/checks.h"
+#include "reports/checks/checks.h"
 #include "ui/action.h"
 #include "ui/interaction.h"
 #include "ui/listscreen.h"

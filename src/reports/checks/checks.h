@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/fixed.h"
+#include "data/outcome.h"
 #include "data/record.h"
 
 #include <QDate>
@@ -38,7 +39,7 @@ inline const QString kWarningTitle = QStringLiteral("Warning....");
 
 QString voidedPayee(const QDate& today);  // "VOIDED  -06/14/2011"
 // Voids the check with `id`: 0.00, the voided payee, the void words.
-bool voidCheck(data::Database& db, qint64 id, const QDate& today, QString* error);
+data::Outcome voidCheck(data::Database& db, qint64 id, const QDate& today);
 
 // Why an amount typed on the check face is refused; empty when it is fine.
 QString faceAmountError(const data::Fixed& amount);
@@ -74,7 +75,7 @@ qint64 lastCheckNumber(data::Database& db);
 // The lowest number a check already holds that is `from` or higher; 0 when none.
 qint64 lowestNumberFrom(data::Database& db, qint64 from);
 // Makes `next` the next check number (the counter becomes next - 1).
-bool setNextCheckNumber(data::Database& db, qint64 next, QString* error);
+data::Outcome setNextCheckNumber(data::Database& db, qint64 next);
 inline constexpr qint64 kMaxCheckNumber = 99999999;
 
 // Sends the numbered checks (in number order) to the printer; false with a

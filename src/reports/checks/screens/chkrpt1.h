@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/checks.h"
+#include "reports/checks/checks.h"
 #include "ui/screen.h"
 
 class QLineEdit;

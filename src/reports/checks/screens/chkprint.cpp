@@ -1,10 +1,10 @@
-#include "reports/screens/chkprint.h"
+#include "reports/checks/screens/chkprint.h"
 
 #include "data/appstate.h"
 #include "data/database.h"
-#include "reports/checks.h"
+#include "reports/checks/checks.h"
 #include "reports/render.h"
-#include "reports/screens/chkdocument.h"
+#include "reports/checks/screens/chkdocument.h"
 #include "ui/action.h"
 #include "ui/interaction.h"
 #include "ui/picbuttons.h"
@@ -126,8 +126,8 @@ void CheckPrinting::leaveNumber()
                 return;
             }
         }
-        QString error;
-        if (!setNextCheckNumber(*ctx().db, next, &error)) ctx().interaction->tell(caption(), error, ui::Icon::Stop);
+        data::Outcome set = setNextCheckNumber(*ctx().db, next);
+        if (!set.ok()) ui::present(*ctx().interaction, set.inBox(caption()));
         showCounter();
     });
 }
@@ -138,12 +138,12 @@ void CheckPrinting::print()
         QPrinter printer;
         if (!ctx().interaction->choosePrinter(printer)) return;
         const PrintRun r = numberAndPrintChecks(*ctx().db, [&](const QList<data::Record>& checks, QString* why) {
-            const CheckPages pages = checkPages(*ctx().db, *ctx().state, ctx().clock, layoutName(), checks);
-            if (!pages.error.isEmpty()) {
-                *why = pages.error;
+            const data::Result<PageModel> pages = checkPages(*ctx().db, *ctx().state, ctx().clock, layoutName(), checks);
+            if (!pages) {
+                *why = pages.message();
                 return false;
             }
-            return renderPages(printer, pages.model, why, ctx().db->folder());
+            return renderPages(printer, pages.value, why, ctx().db->folder());
         });
         if (!r.ok) ctx().interaction->tell(caption(), r.error, ui::Icon::Stop);
     });

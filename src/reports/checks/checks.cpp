@@ -1,4 +1,4 @@
-#include "reports/checks.h"
+#include "reports/checks/checks.h"
 
 #include "data/database.h"
 #include "data/faultpoint.h"
@@ -81,14 +81,12 @@ QString amountInWords(const data::Fixed& amount, const NumberWords& words)
 
 QString voidedPayee(const QDate& today) { return QStringLiteral("VOIDED  -") + today.toString(QStringLiteral("MM/dd/yyyy")); }
 
-bool voidCheck(data::Database& db, qint64 id, const QDate& today, QString* error)
+data::Outcome voidCheck(data::Database& db, qint64 id, const QDate& today)
 {
     if (!db.exec(QStringLiteral("UPDATE chkreg SET chkamt=0, paidto=?, engamt=? WHERE id=?"),
-                 {voidedPayee(today), kVoidWords, id})) {
-        if (error) *error = failedBecause(db, QStringLiteral("The check could not be voided."));
-        return false;
-    }
-    return true;
+                 {voidedPayee(today), kVoidWords, id}))
+        return data::Outcome::failed(failedBecause(db, QStringLiteral("The check could not be voided.")));
+    return {};
 }
 
 QString faceAmountError(const data::Fixed& amount)
@@ -231,18 +229,14 @@ bool storeCounter(data::Database& db, qint64 value)
 
 }  // namespace
 
-bool setNextCheckNumber(data::Database& db, qint64 next, QString* error)
+data::Outcome setNextCheckNumber(data::Database& db, qint64 next)
 {
-    if (next < 1 || next > kMaxCheckNumber) {
-        if (error) *error = QStringLiteral("A check number lies between 1 and %1.").arg(kMaxCheckNumber);
-        return false;
-    }
+    if (next < 1 || next > kMaxCheckNumber)
+        return data::Outcome::refused(QStringLiteral("A check number lies between 1 and %1.").arg(kMaxCheckNumber));
     data::Transaction tx(db);
-    if (!tx.ok() || !storeCounter(db, next - 1) || !tx.commit()) {
-        if (error) *error = failedBecause(db, QStringLiteral("The next check number could not be stored."));
-        return false;
-    }
-    return true;
+    if (!tx.ok() || !storeCounter(db, next - 1) || !tx.commit())
+        return data::Outcome::failed(failedBecause(db, QStringLiteral("The next check number could not be stored.")));
+    return {};
 }
 
 PrintRun numberAndPrintChecks(data::Database& db, const CheckPrintJob& job)

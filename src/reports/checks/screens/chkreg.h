@@ -2,7 +2,7 @@
 
 #include "data/record.h"
 #include "data/tablehold.h"
-#include "reports/checks.h"
+#include "reports/checks/checks.h"
 #include "ui/screen.h"
 
 #include <memory>

@@ -1,9 +1,10 @@
-#include "reports/screens/chkrpt1.h"
+#include "reports/checks/screens/chkrpt1.h"
 
 #include "data/appstate.h"
 #include "data/database.h"
 #include "reports/render.h"
-#include "reports/screens/chkdocument.h"
+#include "reports/checks/screens/chkdocument.h"
+#include "reports/screens/output.h"
 #include "reports/workbook.h"
 #include "ui/action.h"
 #include "ui/dateedit.h"
@@ -123,23 +124,23 @@ void CheckRegisterReports::toPrinter()
     if (range().kind == RangeKind::None) return;
     QPrinter printer;
     if (!ctx().interaction->choosePrinter(printer)) return;
-    const CheckPages pages =
+    const data::Result<PageModel> pages =
         checkPages(*ctx().db, *ctx().state, ctx().clock, layoutName(), checksInRange(*ctx().db, range()));
-    QString error = pages.error;
-    if (error.isEmpty()) renderPages(printer, pages.model, &error, ctx().db->folder());
+    QString error = pages.message();
+    if (error.isEmpty()) renderPages(printer, pages.value, &error, ctx().db->folder());
     if (!error.isEmpty()) ctx().interaction->tell(caption(), error, ui::Icon::Stop);
 }
 
 void CheckRegisterReports::toScreen()
 {
     if (range().kind == RangeKind::None) return;
-    const CheckPages pages =
+    const data::Result<PageModel> pages =
         checkPages(*ctx().db, *ctx().state, ctx().clock, layoutName(), checksInRange(*ctx().db, range()));
-    if (!pages.error.isEmpty()) {
-        ctx().interaction->tell(caption(), pages.error, ui::Icon::Stop);
+    if (!pages) {
+        ctx().interaction->tell(caption(), pages.message(), ui::Icon::Stop);
         return;
     }
-    ctx().interaction->preview(std::make_shared<ChecksDocument>(pages.model, ctx().db->folder()));
+    previewPages(ctx(), pages.value);
 }
 
 void CheckRegisterReports::toSpreadsheet()

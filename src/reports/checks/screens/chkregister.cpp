@@ -1,9 +1,9 @@
-#include "reports/screens/chkregister.h"
+#include "reports/checks/screens/chkregister.h"
 
-#include "reports/screens/chkprint.h"
-#include "reports/screens/chkreg.h"
-#include "reports/screens/chkreg1.h"
-#include "reports/screens/chkrpt1.h"
+#include "reports/checks/screens/chkprint.h"
+#include "reports/checks/screens/chkreg.h"
+#include "reports/checks/screens/chkreg1.h"
+#include "reports/checks/screens/chkrpt1.h"
 #include "ui/registry.h"
 
 namespace reports {

@@ -1,0 +1,28 @@
+#include "reports/checks/screens/chkdocument.h"
+
+#include "data/appstate.h"
+#include "data/clock.h"
+#include "data/database.h"
+#include "data/settings.h"
+#include "reports/paginate.h"
+
+#include <QDate>
+
+namespace reports {
+
+data::Result<PageModel> checkPages(data::Database& db, const data::AppState& state, const data::Clock* clock, const QString& layout,
+                      const QList<data::Record>& rows)
+{
+    const LayoutLoad l = loadLayout(db.folder(), layout);
+    if (!l.layout) return data::Outcome::failed(l.error);
+    const std::optional<data::Record> sysinfo = data::Settings(db).read();
+    Environment env;
+    env.sysinfo = sysinfo ? &*sysinfo : nullptr;
+    env.state = &state;
+    env.today = clock ? clock->today() : QDate::currentDate();
+    Paginated p = paginate(*l.layout, rows, env);
+    if (!p.ok()) return data::Outcome::failed(p.error);
+    return data::Result<PageModel>(std::move(p.model));
+}
+
+}  // namespace reports

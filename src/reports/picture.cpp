@@ -1,0 +1,26 @@
+#include "reports/picture.h"
+
+#include "data/database.h"
+#include "data/table.h"
+
+#include <stdexcept>
+
+namespace reports {
+
+data::Outcome storeReportPicture(data::Database& db, const QString& path)
+{
+    const QString sysinfo = QStringLiteral("sysinfo");
+    bool ok = false;
+    try {
+        ok = db.exec(QStringLiteral("UPDATE sysinfo SET picname=?"),
+                     {data::cutToWidth(path, data::findTable(sysinfo)->field(QStringLiteral("picname"))->width)});
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    if (!ok)
+        return data::Outcome::failed(QStringLiteral("The picture could not be stored: %1").arg(db.lastError().message))
+            .inBox(QStringLiteral("Change Picture"));
+    return data::Outcome::done(QStringLiteral("Process Complete...new picture is ") + path, 2);
+}
+
+}  // namespace reports
