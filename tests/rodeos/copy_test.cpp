@@ -326,3 +326,22 @@ TEST_F(CopyEntries, OneCopyAtATimeAndTheSourceAsItIsWhenTheCopyWrites)
     EXPECT_EQ(counter("cnum"), 505);
     EXPECT_TRUE(use.held().isEmpty());
 }
+
+TEST_F(CopyEntries, ATargetGivenEntriesAfterTheFirstLookIsRefusedInsideTheCopy)
+{
+    entry(7, 11, "BARREL", "FRIDAY", {"30.00"});
+    // Another station enters a member at the target while this copy takes its numbers.
+    ASSERT_TRUE(db.exec("CREATE TRIGGER target_entry AFTER UPDATE OF scnum ON sysinfo "
+                        "WHEN (SELECT count(*) FROM scores WHERE rodnum=2) = 0 BEGIN "
+                        "INSERT INTO scores (scnum, rodnum, ridnum, event) VALUES (90, 2, 14, 'BARREL'); END"));
+    const CopyEntriesResult r = copyEntries(db, use, 1, CopyTarget{2, "TARGET"});
+    EXPECT_TRUE(r.outcome.isRefused());
+    EXPECT_EQ(r.outcome.message, "RODEO TARGET ALREADY CONTAINS ENTRIES...TRY AGAIN!");
+    EXPECT_FALSE(r.closes);
+    EXPECT_EQ(r.copied, 0);
+    EXPECT_EQ(count("scores", "rodnum=2"), 1);  // only the other station's entry
+    EXPECT_EQ(count("feescore", "rodnum=2"), 0);
+    EXPECT_EQ(counter("scnum"), 101);  // the block taken stays used
+    EXPECT_EQ(counter("cnum"), 501);
+    EXPECT_TRUE(use.held().isEmpty());
+}
