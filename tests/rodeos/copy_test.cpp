@@ -52,7 +52,9 @@ TEST_F(CopyRodeo, NewRodeoWithTheSourcesRulesFeeRowsPerformancesAndTemplate)
     EXPECT_EQ(r.rodnum, 21);
     EXPECT_EQ(r.status, (QStringList{" Main Rodeo Data Copied... ", " Copy Process Complete... "}));
 
+    ASSERT_TRUE(storedRodeo(db, 4));
     const data::Record src = *storedRodeo(db, 4);
+    ASSERT_TRUE(storedRodeo(db, 21));
     const data::Record copy = *storedRodeo(db, 21);
     EXPECT_EQ(copy.text("rname"), "SPRING COPY");
     for (const auto& f : copy.def()->fields) {
@@ -93,6 +95,7 @@ TEST_F(CopyRodeo, NewRodeoWithTheSourcesRulesFeeRowsPerformancesAndTemplate)
     const CopyRodeoResult second = copyRodeo(db, 4, "");
     ASSERT_TRUE(second.outcome.ok());
     EXPECT_EQ(second.rodnum, 22);
+    ASSERT_TRUE(storedRodeo(db, 22));
     EXPECT_EQ(storedRodeo(db, 22)->text("rname"), "");
     EXPECT_EQ(count("blr"), 2);
     EXPECT_EQ(count("blr", "rodnum=22"), 2);
@@ -102,6 +105,7 @@ TEST_F(CopyRodeo, NameIsCutToTwentyCharacters)
 {
     const CopyRodeoResult r = copyRodeo(db, 4, "SPRING RODEO AT THE FAIRGROUNDS");
     ASSERT_TRUE(r.outcome.ok());
+    ASSERT_TRUE(storedRodeo(db, r.rodnum));
     EXPECT_EQ(storedRodeo(db, r.rodnum)->text("rname"), "SPRING RODEO AT THE");
 }
 
