@@ -65,7 +65,8 @@ std::int64_t Frac::roundedUnits(int scale) const
     const bool neg = n < 0;
     const Int a = neg ? -n : n;
     Int q = a / den_;
-    if ((a % den_) * 2 >= den_) ++q;
+    const Int r = a % den_;
+    if (r >= den_ - r) ++q;
     if (q > INT64_MAX) throw std::overflow_error("fraction overflow");
     return static_cast<std::int64_t>(neg ? -q : q);
 }

@@ -6,10 +6,25 @@ namespace data {
 
 namespace {
 
+// 128-bit steps that throw instead of wrapping (a wrapped value could pass as a number).
+__int128 mul(__int128 a, __int128 b)
+{
+    __int128 r = 0;
+    if (__builtin_mul_overflow(a, b, &r)) throw std::overflow_error("fixed-point overflow");
+    return r;
+}
+
+__int128 add(__int128 a, __int128 b)
+{
+    __int128 r = 0;
+    if (__builtin_add_overflow(a, b, &r)) throw std::overflow_error("fixed-point overflow");
+    return r;
+}
+
 __int128 pow10i(int n)
 {
     __int128 r = 1;
-    for (int i = 0; i < n; ++i) r *= 10;
+    for (int i = 0; i < n; ++i) r = mul(r, 10);
     return r;
 }
 
@@ -24,7 +39,7 @@ __int128 divRoundHalfAway(__int128 num, __int128 den)
     __int128 a = neg ? -num : num;
     __int128 q = a / den;
     __int128 r = a % den;
-    if (r * 2 >= den) ++q;
+    if (r >= den - r) ++q;
     return neg ? -q : q;
 }
 
@@ -36,14 +51,14 @@ std::int64_t narrow(__int128 v)
 
 __int128 align(const Fixed& f, int scale)
 {
-    return static_cast<__int128>(f.units()) * pow10i(scale - f.scale());
+    return mul(f.units(), pow10i(scale - f.scale()));
 }
 
 }  // namespace
 
 Fixed Fixed::fromInt(std::int64_t whole, int scale)
 {
-    return Fixed(narrow(static_cast<__int128>(whole) * pow10i(scale)), scale);
+    return Fixed(narrow(mul(whole, pow10i(scale))), scale);
 }
 
 Fixed Fixed::parse(const QString& text, int scale, bool* ok)
@@ -72,11 +87,13 @@ Fixed Fixed::parse(const QString& text, int scale, bool* ok)
     if (whole.size() > 30 || frac.size() > 30) return Fixed(0, scale);
     __int128 w = 0;
     for (QChar c : whole) w = w * 10 + (c.unicode() - '0');
+    // Past one digit beyond the scale, digits cannot change the value rounded half away from zero.
+    const QString kept = frac.left(scale + 1);
     __int128 f = 0;
-    for (QChar c : frac) f = f * 10 + (c.unicode() - '0');
-    const int fs = static_cast<int>(frac.size());
-    __int128 all = w * pow10i(fs) + f;  // units at scale fs
-    __int128 units = fs <= scale ? all * pow10i(scale - fs) : divRoundHalfAway(all, pow10i(fs - scale));
+    for (QChar c : kept) f = f * 10 + (c.unicode() - '0');
+    const int fs = static_cast<int>(kept.size());
+    const __int128 all = add(mul(w, pow10i(fs)), f);  // units at scale fs
+    __int128 units = fs <= scale ? mul(all, pow10i(scale - fs)) : divRoundHalfAway(all, pow10i(fs - scale));
     if (neg) units = -units;
     if (ok) *ok = true;
     return Fixed(narrow(units), scale);
@@ -118,24 +135,24 @@ Fixed Fixed::mulDiv(const Fixed& a, const Fixed& b, std::int64_t divisor, int ta
     __int128 num = static_cast<__int128>(a.units_) * b.units_;
     __int128 den = static_cast<__int128>(divisor);
     if (targetScale >= s)
-        num *= pow10i(targetScale - s);
+        num = mul(num, pow10i(targetScale - s));
     else
-        den *= pow10i(s - targetScale);
+        den = mul(den, pow10i(s - targetScale));
     return Fixed(narrow(divRoundHalfAway(num, den)), targetScale);
 }
 
 Fixed Fixed::ratio(const Fixed& numerator, const Fixed& denominator, int targetScale)
 {
     // (n.u / 10^ns) / (d.u / 10^ds) * 10^t
-    __int128 num = static_cast<__int128>(numerator.units_) * pow10i(denominator.scale_ + targetScale);
-    __int128 den = static_cast<__int128>(denominator.units_) * pow10i(numerator.scale_);
+    __int128 num = mul(numerator.units_, pow10i(denominator.scale_ + targetScale));
+    __int128 den = mul(denominator.units_, pow10i(numerator.scale_));
     return Fixed(narrow(divRoundHalfAway(num, den)), targetScale);
 }
 
 Fixed operator+(const Fixed& a, const Fixed& b)
 {
     const int s = std::max(a.scale_, b.scale_);
-    return Fixed(narrow(align(a, s) + align(b, s)), s);
+    return Fixed(narrow(add(align(a, s), align(b, s))), s);
 }
 
 Fixed operator-(const Fixed& a, const Fixed& b)

@@ -25,7 +25,10 @@ protected:
         EXPECT_TRUE(t.insert(r));
     }
     QString file() const { return QDir(path()).filePath("XY03-0315.NEW"); }
-    QString stamp() { return data::Table(db, "rider").first("ridnum=41")->text("stateinfo"); }
+    QString stamp()
+    {
+        return testsupport::foundRow(data::Table(db, "rider").first("ridnum=41"), "rider").text("stateinfo");
+    }
 };
 
 TEST_F(NewMembersToState, NoTheDefaultDoesNothing)

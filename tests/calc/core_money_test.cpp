@@ -195,6 +195,10 @@ TEST_F(MoneyRun, PlaceBands)
         int count, places;
     } cases[] = {{1, 1}, {3, 1}, {4, 2}, {8, 3}, {9, 3}, {10, 4}, {5000, 4}};
     for (const Case& c : cases) EXPECT_EQ(calc::placesPaid(rod(), true, c.count), c.places) << c.count;
+    // every one of the nine bands, one count each, and field 19 for ten places
+    bands({1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10});
+    for (int count = 1; count <= 10; ++count) EXPECT_EQ(calc::placesPaid(rod(), true, count), count) << count;
+    EXPECT_EQ(calc::placesPaid(rod(), true, 0), 0);
     // no band covers the count: field 19 and up pays 10, else nothing
     for (int k = 1; k <= 18; ++k) rod().rlev[k] = 100 + k;
     rod().rlev[19] = 50;

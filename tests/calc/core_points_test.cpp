@@ -115,6 +115,24 @@ TEST_F(PointsRun, TeamHeadersAndHeelersApart)
     }
 }
 
+TEST_F(PointsRun, TeamWalksReachEightPlacesPastTheLastForHeadersAndFourForHeelers)
+{
+    // A tie at the top is placed only while it ends within the walk's bound: the
+    // last points place + 8 for headers, + 4 for heelers.
+    s.rodeos[0].evplace = 2;
+    struct Case {
+        int teampos, tied;
+        bool placed;
+    } cases[] = {{1, 10, true}, {1, 11, false}, {2, 6, true}, {2, 7, false}};
+    for (const Case& c : cases) {
+        s.entries.clear();
+        std::vector<int> rows;
+        for (int i = 0; i < c.tied; ++i) rows.push_back(add.add(7, "TEAM ROPING", calc::First, ms(7.000), false, c.teampos));
+        press("TEAM ROPING", calc::First);
+        EXPECT_EQ(field(s, rows, &Entry::estand, 0), V(c.tied, c.placed ? 1 : 0)) << c.teampos << " " << c.tied;
+    }
+}
+
 TEST_F(PointsRun, ViewsKeepToTheirRodeoAndEvent)
 {
     s.rodeos.push_back(rodeo(8));

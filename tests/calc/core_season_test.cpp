@@ -109,8 +109,11 @@ TEST_F(SeasonRun, EventTypeByExactNameFirst)
     member(2, "TEAM ROPING HEAD", 100);  // no such event: the prefix rule
     member(3, "CALF ROPING", 100);       // neither
     bookkeeping(7, "TEAM ROPING");
+    ASSERT_TRUE(row(1, "TEAM ROPING"));
     EXPECT_EQ(row(1, "TEAM ROPING")->etype, "S");
+    ASSERT_TRUE(row(2, "TEAM ROPING HEAD"));
     EXPECT_EQ(row(2, "TEAM ROPING HEAD")->etype, "W");
+    ASSERT_TRUE(row(3, "CALF ROPING"));
     EXPECT_EQ(row(3, "CALF ROPING")->etype, "");
 }
 
@@ -157,8 +160,11 @@ TEST_F(SeasonRun, ExactSumsAndOnlyTheChosenEventRanked)
     member(2, "BARREL RACING", 30);
     member(3, "POLE BENDING", 500);
     bookkeeping(7, "BARREL RACING");
+    ASSERT_TRUE(row(1, "BARREL RACING"));
     EXPECT_EQ(row(1, "BARREL RACING")->pPts, 1);
+    ASSERT_TRUE(row(2, "BARREL RACING"));
     EXPECT_EQ(row(2, "BARREL RACING")->pPts, 1);
+    ASSERT_TRUE(row(3, "POLE BENDING"));
     EXPECT_EQ((V{row(3, "POLE BENDING")->pPts, row(3, "POLE BENDING")->eorder}), (V{0, 0}));
     bookkeeping(7, "POLE BENDING");
     EXPECT_EQ((V{row(1, "BARREL RACING")->pPts, row(1, "BARREL RACING")->eorder}), (V{0, 0}));

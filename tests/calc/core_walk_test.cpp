@@ -54,6 +54,9 @@ TEST(Fraction, RoundsOnceHalfAwayFromZero)
         {Frac(2, 3), 2, 67},
         {Frac(-1, 8), 2, -13},
         {Frac(42855, 1000), 2, 4286},  // 42.855 -> 42.86
+        // a remainder past half of a denominator near the 128-bit limit
+        {Frac(Frac::Int(1) << 126, (Frac::Int(1) << 126) + 1), 0, 1},
+        {Frac(-(Frac::Int(1) << 126), (Frac::Int(1) << 126) + 1), 0, -1},
     };
     for (const Case& c : cases) EXPECT_EQ(c.v.roundedUnits(c.scale), c.units);
     EXPECT_EQ(Frac(1, 3) + Frac(1, 6), Frac(1, 2));

@@ -268,6 +268,30 @@ TEST(CheckNumbering, AStationKilledWhilePrintingNeverPutsANumberOnPaperTwice)
     EXPECT_EQ(f.count("chkreg", "chknum=0"), 0);
 }
 
+TEST(CheckNumbering, TheLastNumberIsUsedAndNoneBeyondIt)
+{
+    // Three unnumbered checks (A, B, C) after a counter that leaves three numbers, or two.
+    const struct {
+        qint64 counter;
+        bool fits;
+        const char* numbers;
+    } cases[] = {{reports::kMaxCheckNumber - 3, true, "120 99999997 99999998 99999999"},
+                 {reports::kMaxCheckNumber - 2, false, "120 0 0 0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counter);
+        Register f;
+        ASSERT_TRUE(f.db.exec("UPDATE chkcount SET chkcnt=?", {c.counter}));
+        bool sent = false;
+        const reports::PrintRun r =
+            reports::numberAndPrintChecks(f.db, [&](const QList<data::Record>&, QString*) { return sent = true; });
+        EXPECT_EQ(r.ok, c.fits) << r.error.toStdString();
+        EXPECT_EQ(sent, c.fits);
+        EXPECT_EQ(f.numbers(), c.numbers);
+        EXPECT_EQ(reports::lastCheckNumber(f.db), c.fits ? reports::kMaxCheckNumber : c.counter);
+        EXPECT_EQ(r.error, c.fits ? "" : "The check numbers have reached their end.");
+    }
+}
+
 TEST(CheckNumbering, TwoStationsPrintingAtOnceGiveEachNumberOnce)
 {
     Register f;

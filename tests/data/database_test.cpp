@@ -42,6 +42,7 @@ TEST(Startup, FirstStartCreatesAndSecondChangesNothing)
         EXPECT_EQ(sys.count(), 1);
         data::Table states(db, "states");
         EXPECT_GT(states.count(), 60);
+        ASSERT_TRUE(states.first("code=?", {"ON"}));
         EXPECT_EQ(states.first("code=?", {"ON"})->text("state"), "Ontario");
         EXPECT_TRUE(QDir(dir.path()).exists("export"));
         EXPECT_EQ(st.integer("xcurryear"), 2027);

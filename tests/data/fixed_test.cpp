@@ -2,6 +2,7 @@
 #include "data/record.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using data::Fixed;
 
@@ -44,6 +45,22 @@ TEST(Fixed, ParseAndFormat)
     }
     EXPECT_EQ(Fixed::parse("1.5", 1) + Fixed::parse("0.25", 2), Fixed::parse("1.75", 2));
     EXPECT_LT(Fixed::parse("-1", 2), Fixed(0, 0));
+}
+
+TEST(Fixed, LongNumbersAreExactOrOutOfRangeNeverWrapped)
+{
+    // Thirty digits on each side are read; only what fits in the stored units is kept.
+    const QString thirty(30, '9');
+    EXPECT_EQ(Fixed::parse("0." + QString(29, '0') + "5", 2).toString(), "0.00");
+    EXPECT_EQ(Fixed::parse("1.00" + QString(26, '0') + "5", 2).toString(), "1.00");
+    EXPECT_EQ(Fixed::parse("1.005" + QString(26, '0'), 2).toString(), "1.01");
+    EXPECT_EQ(Fixed::parse("92233720368547758.07", 2).units(), INT64_MAX);
+    for (const QString& big : {QString("92233720368547758.08"), thirty + "." + thirty, "-" + thirty + "." + thirty,
+                               "1" + QString(20, '0') + "." + QString(20, '1')}) {
+        EXPECT_THROW(Fixed::parse(big, 2), std::overflow_error) << big.toStdString();
+    }
+    EXPECT_THROW(Fixed::parse(thirty, 30), std::overflow_error);
+    EXPECT_THROW(Fixed::fromInt(INT64_MAX / 10, 3), std::overflow_error);
 }
 
 TEST(TextHelpers, CutTrimGcnamePrefix)

@@ -226,6 +226,7 @@ TEST_F(StockScreens, EditKeepsTheAnimalsPlaceAndDeleteAsksTwice)
         s.stockList()->goToRow(0);       // A1 of SPRING RODEO
         press(s, "Edit");
         EXPECT_EQ(s.nameBox()->text(), "A1");
+        ASSERT_TRUE(s.rodeoList()->currentRecord());
         EXPECT_EQ(s.rodeoList()->currentRecord()->integer("rodnum"), 12);
         replaceText(s.nameBox(), "A1 RENAMED");
         press(s, "Save");

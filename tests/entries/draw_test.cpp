@@ -6,6 +6,7 @@
 
 #include <QSet>
 #include <deque>
+#include <vector>
 
 using namespace testsupport;
 
@@ -13,7 +14,7 @@ namespace {
 
 // Picks given in order; the count each pick was made from is recorded.
 struct Picks {
-    explicit Picks(std::initializer_list<int> p) : left(p) {}
+    explicit Picks(const std::vector<int>& p) : left(p.begin(), p.end()) {}
     entries::Pick fn()
     {
         return [this](int count) {
@@ -33,7 +34,7 @@ TEST(DrawNumbers, EachPickIsAnIndexIntoTheNumbersLeftInAscendingOrder)
 {
     struct Case {
         QList<bool> taken;
-        std::initializer_list<int> picks;
+        std::vector<int> picks;  // not an initializer_list: its array would not outlive the table
         QList<int> numbers;
         QList<int> counts;
     };

@@ -70,7 +70,8 @@ struct EntryData : testsupport::DataFolder {
     }
     data::Record performance(const char* event, qint64 rodnum = 12)
     {
-        return *data::Table(db, "rodsess").first("rodnum=? AND event=?", {rodnum, event});
+        const auto perf = data::Table(db, "rodsess").first("rodnum=? AND event=?", {rodnum, event});
+        return testsupport::foundRow(perf, "rodsess");
     }
     std::optional<data::Record> entry(qint64 scnum) { return data::Table(db, "scores").first("scnum=?", {scnum}); }
     std::optional<data::Record> stats(const char* event, qint64 rodnum = 12)
@@ -81,7 +82,7 @@ struct EntryData : testsupport::DataFolder {
     entries::Draft draftFor(qint64 ridnum)
     {
         entries::Draft d;
-        d.copy.takeMember(*data::Table(db, "rider").first("ridnum=?", {ridnum}));
+        d.copy.takeMember(testsupport::foundRow(data::Table(db, "rider").first("ridnum=?", {ridnum}), "rider"));
         d.copy.record().setText("rname", "SPRING RODEO");
         return d;
     }

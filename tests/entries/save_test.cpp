@@ -57,7 +57,9 @@ TEST_F(EntrySave, TwoTickedRowsMakeTwoCompleteEntries)
         EXPECT_EQ(count("ridevent", "ridnum=101 AND event=? AND eorder=?", {w.event, w.eorder}), 1);
         EXPECT_EQ(performance(w.event).integer("ridcurr"), 1);
     }
+    ASSERT_TRUE(entry(1001));
     EXPECT_DOUBLE_EQ(entry(1001)->realValue("rannum"), 5.0);
+    ASSERT_TRUE(entry(1002));
     const double second = entry(1002)->realValue("rannum");
     EXPECT_GE(second, 1.0);
     EXPECT_LE(second, 9.0);
@@ -96,6 +98,7 @@ TEST_F(EntrySave, DuplicateIsRefusedInsideTheRowUnlessTheRodeoTakesTwo)
     EXPECT_TRUE(again.outcome.bell);
     EXPECT_EQ(counter("scnum"), 1001);
     EXPECT_EQ(count("scores"), 1);
+    ASSERT_TRUE(stats("BAREBACK"));
     EXPECT_EQ(stats("BAREBACK")->integer("rcount"), 1);
 
     ASSERT_TRUE(db.exec("UPDATE rodeo SET twoentry=1"));
@@ -138,13 +141,16 @@ TEST_F(EntrySave, DeleteLowersTheCountDropsLinesAndOrphansThePartner)
     // a partner row naming entry 1001 (as a linked pair would)
     add("scores", {{"scnum", 900}, {"cnum", 4000}, {"rodnum", 12}, {"event", "BAREBACK"}, {"ridnum", 150},
                    {"ridnumt", 101}, {"cnumt", 5001}, {"ridert", "SMITH, JOHN"}, {"bknumt", 7}, {"ridertid", "WY0123"}});
+    ASSERT_TRUE(entry(1001));
     const qint64 id = entry(1001)->id();
     ASSERT_TRUE(store.remove(id).ok());
     EXPECT_FALSE(entry(1001));
     EXPECT_EQ(count("feescore"), 0);
+    ASSERT_TRUE(stats("BAREBACK"));
     EXPECT_EQ(stats("BAREBACK")->integer("rcount"), 0);
     EXPECT_EQ(stats("BAREBACK")->fixed("feeamt"), money(0));
     EXPECT_EQ(stats("BAREBACK")->fixed("prizeamt"), money(0));
+    ASSERT_TRUE(entry(900));
     const Entry partner(*entry(900));
     EXPECT_FALSE(partner.hasPartner());
     EXPECT_EQ(partner.record().text("ridertid"), "0");
@@ -155,6 +161,7 @@ TEST_F(EntrySave, DeleteLowersTheCountDropsLinesAndOrphansThePartner)
 
     // a count already at 0 stays there
     add("scores", {{"scnum", 901}, {"rodnum", 12}, {"event", "BAREBACK"}, {"ridnum", 151}});
+    ASSERT_TRUE(entry(901));
     ASSERT_TRUE(store.remove(entry(901)->id()).ok());
     EXPECT_EQ(stats("BAREBACK")->integer("rcount"), 0);
     EXPECT_TRUE(store.remove(id).isFailed());
@@ -170,6 +177,7 @@ TEST_F(EntrySave, ChangeMovesTheCountKeepsNumbersAndStoresHeldLines)
     add("feescore", {{"scnum", 1001}, {"lnum", 2}, {"sdesc", "DROP ME"}, {"amt", QVariant::fromValue(money(500))}});
 
     Draft c;
+    ASSERT_TRUE(entry(1001));
     c.copy = Entry(*entry(1001));
     ASSERT_TRUE(c.loadLines(db, 1001));
     ASSERT_EQ(c.lines.size(), 2);
@@ -188,6 +196,7 @@ TEST_F(EntrySave, ChangeMovesTheCountKeepsNumbersAndStoresHeldLines)
     EXPECT_EQ(e->text("event"), "GOAT TYING");
     EXPECT_DOUBLE_EQ(e->realValue("rannum"), 2.5);
     EXPECT_EQ(counter("scnum"), 1001);
+    ASSERT_TRUE(stats("BAREBACK"));
     EXPECT_EQ(stats("BAREBACK")->integer("rcount"), 0);
     ASSERT_TRUE(stats("GOAT TYING"));  // added for the new event
     EXPECT_EQ(stats("GOAT TYING")->integer("rcount"), 1);
@@ -217,12 +226,14 @@ TEST_F(EntrySave, TeamPartnersNameEachOtherAndAChangedPositionDissolvesThePair)
     member(104, "BROWN", "TOM", "LANDER", "WY0789", "JH", "", false, 33);
     Draft header = draftFor(103);
     ASSERT_TRUE(store.add(header, performance("TEAM ROPING"), 1).outcome.ok());
+    ASSERT_TRUE(entry(1001));
     EXPECT_EQ(entry(1001)->integer("teampos"), 1);
     EXPECT_FALSE(Entry(*entry(1001)).hasPartner());
 
     Draft heeler = draftFor(104);
     heeler.partner = Entry(*entry(1001));
     ASSERT_TRUE(store.add(heeler, performance("TEAM ROPING"), 2).outcome.ok());
+    ASSERT_TRUE(entry(1002));
     const Entry h(*entry(1002)), p(*entry(1001));
     EXPECT_EQ(h.teampos(), 2);
     const entries::PartnerFields hp = h.partner(), pp = p.partner();
@@ -240,6 +251,7 @@ TEST_F(EntrySave, TeamPartnersNameEachOtherAndAChangedPositionDissolvesThePair)
     EXPECT_EQ(pp.ridertid, "WY0789");
     EXPECT_FALSE(h.member());
     EXPECT_FALSE(p.member());
+    ASSERT_TRUE(stats("TEAM ROPING"));
     EXPECT_EQ(stats("TEAM ROPING")->integer("rcount"), 2);
     EXPECT_EQ(stats("TEAM ROPING")->fixed("feeamt"), money(9000));
     EXPECT_EQ(stats("TEAM ROPING")->fixed("prizeamt"), money(7200));
@@ -263,6 +275,7 @@ TEST_F(EntrySave, TeamPartnersNameEachOtherAndAChangedPositionDissolvesThePair)
     ASSERT_TRUE(store.add(third, performance("TEAM ROPING"), 2).outcome.ok());  // 1003, an orphan heeler
     Draft repick;
     repick.copy = Entry(*entry(1001));
+    ASSERT_TRUE(entry(1003));
     repick.partner = Entry(*entry(1003));
     ASSERT_TRUE(store.change(repick, entry(1001)->id(), performance("TEAM ROPING"), 1).outcome.ok());
     EXPECT_EQ(Entry(*entry(1001)).partner().ridnumt, 101);

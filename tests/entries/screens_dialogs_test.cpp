@@ -68,8 +68,10 @@ TEST_F(EntryDialogs, FeeLinesAreBuiltPerRowAndStampedWithTheirEntry)
     okOnFees();
     enter("SMITH", {"BAREBACK", "BARREL RACING"});
     EXPECT_EQ(amounts(1001), QList<qint64>({500, 1500, 0, 4000}));
+    ASSERT_TRUE(entry(1001));
     EXPECT_EQ(entry(1001)->fixed("totdue"), money(6000));
     EXPECT_EQ(amounts(1002), QList<qint64>({0, 0, 0, 3500}));
+    ASSERT_TRUE(entry(1002));
     EXPECT_EQ(entry(1002)->fixed("totdue"), money(3500));
     for (const auto& l : rows("feescore")) {
         const qint64 scnum = l.integer("scnum");
@@ -106,13 +108,16 @@ TEST_F(EntryDialogs, TheFeeScreenAddsAndTotalsLines)
     EXPECT_EQ(lines[1].text("sdesc"), "LATE FEE");
     EXPECT_TRUE(lines[1].logical("uamt"));
     EXPECT_EQ(lines[1].fixed("amt"), money(1000));
+    ASSERT_TRUE(entry(1001));
     EXPECT_EQ(entry(1001)->fixed("totdue"), money(4500));
     EXPECT_EQ(entry(1001)->fixed("amtpaid"), money(2000));
     EXPECT_EQ(entry(1001)->text("chknum"), "1234");
     // the next row starts unpaid and with its own lines
+    ASSERT_TRUE(entry(1002));
     EXPECT_EQ(entry(1002)->fixed("amtpaid"), money(0));
     EXPECT_EQ(entry(1002)->text("chknum"), "");
     EXPECT_EQ(amounts(1002), QList<qint64>({0}));
+    ASSERT_TRUE(stats("GOAT TYING"));
     EXPECT_EQ(stats("GOAT TYING")->integer("rcount"), 1);
     EXPECT_EQ(stats("GOAT TYING")->fixed("feeamt"), money(0));
 }
@@ -123,6 +128,7 @@ TEST_F(EntryDialogs, TeamPartnersArePickedFromTheOrphansOfTheOtherPosition)
     okOnFees();
     enter("JONES", {"TEAM ROPING"});
     EXPECT_FALSE(ia.screensRun().contains("tpos1"));
+    ASSERT_TRUE(entry(1001));
     const entries::Entry header(*entry(1001));
     EXPECT_EQ(header.teampos(), 1);
     EXPECT_EQ(header.partner().ridnumt, 0);
@@ -141,6 +147,7 @@ TEST_F(EntryDialogs, TeamPartnersArePickedFromTheOrphansOfTheOtherPosition)
     });
     okOnFees();
     enter("BROWN", {"TEAM ROPING"});
+    ASSERT_TRUE(entry(1002));
     const entries::Entry heeler(*entry(1002)), paired(*entry(1001));
     EXPECT_EQ(heeler.teampos(), 2);
     const auto hp = heeler.partner();
@@ -159,6 +166,7 @@ TEST_F(EntryDialogs, TeamPartnersArePickedFromTheOrphansOfTheOtherPosition)
     EXPECT_EQ(pp.bknumt, 33);
     EXPECT_EQ(pp.ridertid, "WY0789");
     EXPECT_FALSE(paired.member());
+    ASSERT_TRUE(stats("TEAM ROPING"));
     EXPECT_EQ(stats("TEAM ROPING")->integer("rcount"), 2);
     EXPECT_EQ(stats("TEAM ROPING")->fixed("feeamt"), money(9000));
     EXPECT_EQ(stats("TEAM ROPING")->fixed("prizeamt"), money(7200));
@@ -192,6 +200,7 @@ TEST_F(EntryDialogs, AClassChangeAtThePickDropsLinesOnlyInTheDraft)
         press(s, "Cancel");
     });
     EXPECT_EQ(amounts(1001).size(), 4);
+    ASSERT_TRUE(entry(1001));
     EXPECT_EQ(entry(1001)->fixed("totdue"), money(6000));
 }
 
@@ -215,6 +224,7 @@ TEST_F(EntryDialogs, QuickAddStoresACompleteMemberAndRefusesBlankNames)
             clickNamed(q, "Save");
         });
         press(s, "Quick Add");
+        ASSERT_TRUE(s.memberGrid()->currentRecord());
         EXPECT_EQ(s.memberGrid()->currentRecord()->text("lname"), "DIAZ");
         EXPECT_FALSE(s.button("NOTES!")->isVisible());
         // the copy's member number waits for a pick; class and mark are the quick add's

@@ -33,17 +33,21 @@ TEST_F(ScoresEntryScreen, AddModeSavesEveryTickedRowAndStaysOpenBlank)
         // blank and ready for the next member, on the member just entered
         EXPECT_EQ(child<QLineEdit>(s, "rider")->text(), "");
         EXPECT_FALSE(s.isTicked(0));
+        ASSERT_TRUE(s.memberGrid()->currentRecord());
         EXPECT_EQ(s.memberGrid()->currentRecord()->integer("ridnum"), 101);
         EXPECT_EQ(s.perfGrid()->item(rowOf(s, s.perfGrid(), 1, "BAREBACK"), 0)->text(), "SAT PERF");
         // a timed event was saved last: its time box is open for the next entry
         EXPECT_TRUE(child<QWidget>(s, "tyme")->isEnabled());
         EXPECT_FALSE(child<QWidget>(s, "score")->isEnabled());
     });
+    ASSERT_TRUE(entry(1001));
     EXPECT_EQ(entry(1001)->integer("cnum"), 5001);
     EXPECT_EQ(entry(1001)->text("event"), "BAREBACK");
     EXPECT_DOUBLE_EQ(entry(1001)->realValue("rannum"), 5.0);
+    ASSERT_TRUE(entry(1002));
     EXPECT_EQ(entry(1002)->integer("cnum"), 5002);
     EXPECT_EQ(entry(1002)->text("ridecity"), "CODY, WY");
+    ASSERT_TRUE(stats("BARREL RACING"));
     EXPECT_EQ(stats("BARREL RACING")->fixed("feeamt"), money(3500));
     EXPECT_EQ(count("ridevent", "ridnum=101"), 2);
     EXPECT_EQ(count("c_email"), 2);
@@ -166,6 +170,7 @@ TEST_F(ScoresEntryScreen, DeleteAsksAndClosesEitherWay)
         EXPECT_EQ(box.defaultButton, ui::Button::No);
         EXPECT_EQ(count("scores"), answer == ui::Button::Yes ? 0 : 1);
     }
+    ASSERT_TRUE(stats("BAREBACK"));
     EXPECT_EQ(stats("BAREBACK")->integer("rcount"), 0);
     EXPECT_EQ(stats("BAREBACK")->fixed("feeamt"), money(0));
     EXPECT_EQ(count("ridevent"), 1);
@@ -211,7 +216,9 @@ TEST_F(ScoresEntryScreen, ChangeModeSavesTheTickedRowAndCloses)
     for (const char* f : {"pts", "pts1", "pts2", "ptsavg"}) EXPECT_EQ(e->fixed(f), money(10000)) << f;
     EXPECT_FALSE(e->logical("mto"));
     EXPECT_TRUE(e->logical("vto"));
+    ASSERT_TRUE(stats("BAREBACK"));
     EXPECT_EQ(stats("BAREBACK")->integer("rcount"), 0);
+    ASSERT_TRUE(stats("BARREL RACING"));
     EXPECT_EQ(stats("BARREL RACING")->integer("rcount"), 1);
     EXPECT_EQ(counter("scnum"), 1001);
 }

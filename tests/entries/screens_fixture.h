@@ -32,6 +32,7 @@ struct EntryDesk : EntryData, Station {
         state.set("add_upd", mode);
         auto d = std::make_shared<entries::Draft>();
         if (scnum) {
+            ASSERT_TRUE(entry(scnum));
             d->copy = entries::Entry(*entry(scnum));
             state.set("xscnum", scnum);
             state.set("xtmpevent", d->copy.event());

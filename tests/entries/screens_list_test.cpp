@@ -26,7 +26,10 @@ struct EntriesListScreen : ::testing::Test, EntryDesk {
                               {"ridnum", ridnum}, {"rider", rider}, {"totdue", QVariant::fromValue(money(due))},
                               {"posdraw1", pos1}});
     }
-    int rowOfScnum(EntriesList& s, qint64 scnum) { return s.rows().indexOfId(entry(scnum)->id()); }
+    int rowOfScnum(EntriesList& s, qint64 scnum)
+    {
+        return s.rows().indexOfId(testsupport::foundRow(entry(scnum), "scores").id());
+    }
     QColor nameCell(EntriesList& s, qint64 scnum)
     {
         return s.grid()->model()->index(rowOfScnum(s, scnum), EntriesList::kContestant).data(Qt::BackgroundRole).value<QBrush>().color();
@@ -77,11 +80,15 @@ TEST_F(EntriesListScreen, RightClickMarksTheMembersEntriesAtTheRodeo)
         EXPECT_EQ(box.text, "Amount Owed: $  95.00\nMark ALL this members entries as PAID?");
         EXPECT_EQ(box.icon, ui::Icon::Question);
         EXPECT_EQ(box.defaultButton, ui::Button::Yes);
+        ASSERT_TRUE(entry(1001));
         EXPECT_EQ(entry(1001)->fixed("amtpaid"), money(6000));
+        ASSERT_TRUE(entry(1002));
         EXPECT_EQ(entry(1002)->fixed("amtpaid"), money(3500));
+        ASSERT_TRUE(entry(1003));
         EXPECT_EQ(entry(1003)->fixed("amtpaid"), money(0));
         EXPECT_EQ(nameCell(s, 1001), QColor(Qt::white));
         EXPECT_EQ(nameCell(s, 1002), QColor(Qt::white));
+        ASSERT_TRUE(s.grid()->currentRecord());
         EXPECT_EQ(s.grid()->currentRecord()->integer("scnum"), 1001);
 
         ia.answerMessage(ui::Button::Yes, "UNPAID");
@@ -142,14 +149,17 @@ TEST_F(EntriesListScreen, QuickEntryTakesTimesInTheGosDrawOrder)
         EXPECT_FALSE(editable(s, EntriesList::kScore));
 
         typeInCell(s.grid(), 0, EntriesList::kTime, "15.123");
+        ASSERT_TRUE(entry(2002));
         EXPECT_EQ(entry(2002)->fixed("tyme1"), data::Fixed(15123, 3));
         // The cell takes what the mask "999.999" takes; every other key rings.
         const int bells = ia.bells();
         typeInCell(s.grid(), 1, EntriesList::kTime, "abc");
         EXPECT_EQ(ia.bells(), bells + 3);
+        ASSERT_TRUE(entry(2001));
         EXPECT_EQ(entry(2001)->fixed("tyme1"), data::Fixed(0, 3));
         typeInCell(s.grid(), 1, EntriesList::kTime, "1000");
         EXPECT_EQ(ia.bells(), bells + 4) << "a fourth digit before the point";
+        ASSERT_TRUE(entry(2001));
         EXPECT_EQ(entry(2001)->fixed("tyme1"), data::Fixed(100000, 3));
         EXPECT_EQ(s.grid()->model()->index(1, EntriesList::kTime).data().toString(), "100.000");
 
@@ -307,6 +317,7 @@ TEST_F(EntriesListScreen, EditHandsTheEntryOverAndComesBackOnIt)
         });
         press(s, "Edit");
         EXPECT_EQ(s.rows().order(), "rider");
+        ASSERT_TRUE(s.grid()->currentRecord());
         EXPECT_EQ(s.grid()->currentRecord()->integer("scnum"), 1002);
     });
 }

@@ -78,7 +78,9 @@ TEST(ExchangeRollOver, GradesMoveUpLeaversGoAndMarksReset)
     // Again: the former 7th grader, now in grade 8, leaves; the others gain another year.
     ASSERT_TRUE(clearData(f.db, use, {kUpdateContestants}, 2013).ok);
     EXPECT_EQ(f.count("rider", "ridnum=7"), 0);
+    ASSERT_TRUE(data::Table(f.db, "rider").first("ridnum=?", {12}));
     EXPECT_EQ(data::Table(f.db, "rider").first("ridnum=?", {12})->integer("plenz_yrs"), 4);
+    ASSERT_TRUE(data::Table(f.db, "rider").first("ridnum=?", {10}));
     EXPECT_EQ(f.count("rider", "ridnum=11"), 0);  // the 11th grader of the first run, in grade 12, left now
     EXPECT_EQ(data::Table(f.db, "rider").first("ridnum=?", {10})->text("grade"), "12");
 

@@ -149,6 +149,7 @@ TEST(ExScreensClData, ConfirmBackupThenClearAndTheBoxesStayTicked)
         EXPECT_TRUE(screen.box(2)->isChecked());
     });
     EXPECT_EQ(d.count("rodeo"), 0);
+    ASSERT_TRUE(data::Table(d.db, "rider").first());
     EXPECT_EQ(data::Table(d.db, "rider").first()->text("grade"), "12");
     const QJsonObject dt = extest::readArchive(d.zips("DT110912.ZIP"));
     EXPECT_EQ(dt.value("tables").toObject().value("rodeo").toInt(), 1);  // made before anything was cleared

@@ -115,6 +115,7 @@ TEST_F(NationalsReport, HighSchoolCountsRanksAndCutsEachEvent)
         << "equal totals rank by entry number; the ninth and later are cut";
     EXPECT_EQ(count("natdata1", "scnum=30"), 0) << "order 0 is dropped";
     EXPECT_EQ(count("natdata1", "event='TEAM ROPING'"), 16);
+    ASSERT_TRUE(data::Table(db, "natdata1").first("event='TEAM ROPING'", {}, "rank DESC"));
     EXPECT_EQ(data::Table(db, "natdata1").first("event='TEAM ROPING'", {}, "rank DESC")->integer("scnum"), 115);
     const auto saddle = data::Table(db, "natdata1").first("scnum=50");
     ASSERT_TRUE(saddle);
@@ -127,6 +128,7 @@ TEST_F(NationalsReport, HighSchoolCountsRanksAndCutsEachEvent)
     EXPECT_EQ(best->text("finname"), "MARYJOSEPHIN VANDERWOUDEBE");
     EXPECT_EQ(best->text("city"), "ABILENE");
     EXPECT_EQ(best->text("ridgrade"), "11");
+    ASSERT_TRUE(data::Table(db, "natdata1").first("scnum=10"));
     EXPECT_EQ(data::Table(db, "natdata1").first("scnum=10")->text("finname"), "") << "no member: blank";
     // The level's page tables hold their orders' ranked rows.
     EXPECT_EQ(count("page1"), 8);
@@ -248,6 +250,7 @@ TEST_F(NationalsReport, ScreenStartsFromTheStoredFiguresAndShowsEveryPageInTurn)
         click(s.outputs()->button(ui::OutExit));
     });
     EXPECT_FALSE(registry.isRunning("natrpt"));
+    ASSERT_TRUE(data::Table(db, "sysinfo").first());
     EXPECT_EQ(data::Table(db, "sysinfo").first()->fixed("fbpts"), money("50.00")) << "nothing written back";
     runAs<finals::NationalsReportScreen>("natrpt", [&](finals::NationalsReportScreen& s) {
         EXPECT_EQ(s.pointsBox(5)->value(), money("50.00"));

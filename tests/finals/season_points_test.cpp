@@ -155,6 +155,7 @@ TEST_F(SeasonPoints, AnEqualEventNameWinsOverALongerOneThatBeginsWithIt)
     // member's own season event names exactly stays for that event.
     ASSERT_TRUE(db.exec("DELETE FROM scores WHERE ridnum=104 AND event='BREAKAWAY ROPING' AND finalrod=0"));
     ASSERT_TRUE(calc(5).ok());
+    ASSERT_TRUE(data::Table(db, "scores").first("ridnum=104 AND finalrod<>0"));
     EXPECT_EQ(spts(data::Table(db, "scores").first("ridnum=104 AND finalrod<>0")->id()), money("5.00"));
 
     ASSERT_TRUE(db.exec("DELETE FROM scores WHERE ridnum=104"));

@@ -681,6 +681,7 @@ TEST_F(Office, SeasonRoadFromSettingsToACopiedRodeo)
         EXPECT_EQ(perfs[0].text("event"), "BARRELS");
     }
     EXPECT_EQ(count(reader, "roditems"), 2);
+    ASSERT_TRUE(data::Table(reader, "rodeo").first("rodnum=?", {copy}));
     EXPECT_EQ(data::Table(reader, "rodeo").first("rodnum=?", {copy})->text("rname"), "SPRING COPY");
 
     // Every number came from its counter.

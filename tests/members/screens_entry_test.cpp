@@ -142,6 +142,7 @@ TEST(MembershipEntry, NationalNumberInChangeModeFollowsTheStoredOne)
         saveScreen(s);
     });
     EXPECT_EQ(d.ia.timedTexts().value(0), "Membership record changes have been saved...");
+    ASSERT_TRUE(d.rider(5));
     EXPECT_EQ(d.rider(5)->text("natmemnum"), "JTX0012");
     EXPECT_EQ(d.rider(5)->text("clss"), "JH");
 
@@ -152,6 +153,7 @@ TEST(MembershipEntry, NationalNumberInChangeModeFollowsTheStoredOne)
         EXPECT_EQ(edit(s, "natmemnum")->value(), "TX0034");
         exitScreen(s);
     });
+    ASSERT_TRUE(d.rider(6));
     EXPECT_EQ(d.rider(6)->text("natmemnum"), "JTX0034");  // Exit wrote nothing
 }
 
@@ -344,6 +346,7 @@ TEST(MembershipEntry, ZipMaskFollowsTheStateOrProvince)
         type(st, "ON");
         saveScreen(s);
     });
+    ASSERT_TRUE(d.rider(5));
     EXPECT_EQ(d.rider(5)->text("zip"), "K1A 0B1");
     EXPECT_EQ(d.rider(5)->text("st"), "ON");
 

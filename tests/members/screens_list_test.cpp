@@ -183,6 +183,7 @@ TEST(MemberList, EditOpensTheMemberAndExitKeepsTheRow)
         EXPECT_EQ(currentRidnum(s), 2);
         click(list(s).button("Exit"));
     });
+    ASSERT_TRUE(d.rider(2));
     EXPECT_EQ(d.rider(2)->text("lname"), "TAYLOR");
 }
 
@@ -215,6 +216,7 @@ TEST(MemberList, DeleteRemovesTheMemberWithEntriesAndFeeLines)
     EXPECT_EQ(d.rows("scores", 7), 0);
     EXPECT_EQ(d.rows("feescore", 7), 0);
     // The partner keeps the team entry, now without a partner.
+    ASSERT_TRUE(data::Table(d.db, "scores").first("ridnum=?", {2}));
     EXPECT_EQ(data::Table(d.db, "scores").first("ridnum=?", {2})->integer("ridnumt"), 0);
     EXPECT_EQ(d.rows("feescore", 2), 1);
 }

@@ -16,7 +16,7 @@ protected:
     ReportsMenuTest() { reports::registerScreens(registry); }
 
     void run(std::function<void(reports::ReportsMenu&)> drive) { runAs<reports::ReportsMenu>("reports", std::move(drive)); }
-    QString picname() { return data::Table(db, "sysinfo").first()->text("picname"); }
+    QString picname() { return testsupport::foundRow(data::Table(db, "sysinfo").first(), "sysinfo").text("picname"); }
 };
 
 }  // namespace

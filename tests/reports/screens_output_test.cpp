@@ -114,6 +114,7 @@ TEST_F(ReportOutput, ScoresByRodeoModeUnderscoresTheFileNameOnly)
 TEST_F(ReportOutput, PrinterAndPreviewShowTheSamePages)
 {
     data::Table sys(db, "sysinfo");
+    ASSERT_TRUE(sys.first());
     data::Record s = *sys.first();
     s.setText("regname", "STATE HS RODEO ASSN");
     ASSERT_TRUE(sys.update(s));

@@ -52,7 +52,9 @@ TEST_F(CopyRodeo, NewRodeoWithTheSourcesRulesFeeRowsPerformancesAndTemplate)
     EXPECT_EQ(r.rodnum, 21);
     EXPECT_EQ(r.status, (QStringList{" Main Rodeo Data Copied... ", " Copy Process Complete... "}));
 
+    ASSERT_TRUE(storedRodeo(db, 4));
     const data::Record src = *storedRodeo(db, 4);
+    ASSERT_TRUE(storedRodeo(db, 21));
     const data::Record copy = *storedRodeo(db, 21);
     EXPECT_EQ(copy.text("rname"), "SPRING COPY");
     for (const auto& f : copy.def()->fields) {
@@ -93,6 +95,7 @@ TEST_F(CopyRodeo, NewRodeoWithTheSourcesRulesFeeRowsPerformancesAndTemplate)
     const CopyRodeoResult second = copyRodeo(db, 4, "");
     ASSERT_TRUE(second.outcome.ok());
     EXPECT_EQ(second.rodnum, 22);
+    ASSERT_TRUE(storedRodeo(db, 22));
     EXPECT_EQ(storedRodeo(db, 22)->text("rname"), "");
     EXPECT_EQ(count("blr"), 2);
     EXPECT_EQ(count("blr", "rodnum=22"), 2);
@@ -102,6 +105,7 @@ TEST_F(CopyRodeo, NameIsCutToTwentyCharacters)
 {
     const CopyRodeoResult r = copyRodeo(db, 4, "SPRING RODEO AT THE FAIRGROUNDS");
     ASSERT_TRUE(r.outcome.ok());
+    ASSERT_TRUE(storedRodeo(db, r.rodnum));
     EXPECT_EQ(storedRodeo(db, r.rodnum)->text("rname"), "SPRING RODEO AT THE");
 }
 
@@ -324,5 +328,24 @@ TEST_F(CopyEntries, OneCopyAtATimeAndTheSourceAsItIsWhenTheCopyWrites)
     EXPECT_EQ(numbers, (QList<qint64>{103, 104, 105}));
     EXPECT_EQ(counter("scnum"), 105);
     EXPECT_EQ(counter("cnum"), 505);
+    EXPECT_TRUE(use.held().isEmpty());
+}
+
+TEST_F(CopyEntries, ATargetGivenEntriesAfterTheFirstLookIsRefusedInsideTheCopy)
+{
+    entry(7, 11, "BARREL", "FRIDAY", {"30.00"});
+    // Another station enters a member at the target while this copy takes its numbers.
+    ASSERT_TRUE(db.exec("CREATE TRIGGER target_entry AFTER UPDATE OF scnum ON sysinfo "
+                        "WHEN (SELECT count(*) FROM scores WHERE rodnum=2) = 0 BEGIN "
+                        "INSERT INTO scores (scnum, rodnum, ridnum, event) VALUES (90, 2, 14, 'BARREL'); END"));
+    const CopyEntriesResult r = copyEntries(db, use, 1, CopyTarget{2, "TARGET"});
+    EXPECT_TRUE(r.outcome.isRefused());
+    EXPECT_EQ(r.outcome.message, "RODEO TARGET ALREADY CONTAINS ENTRIES...TRY AGAIN!");
+    EXPECT_FALSE(r.closes);
+    EXPECT_EQ(r.copied, 0);
+    EXPECT_EQ(count("scores", "rodnum=2"), 1);  // only the other station's entry
+    EXPECT_EQ(count("feescore", "rodnum=2"), 0);
+    EXPECT_EQ(counter("scnum"), 101);  // the block taken stays used
+    EXPECT_EQ(counter("cnum"), 501);
     EXPECT_TRUE(use.held().isEmpty());
 }

@@ -110,6 +110,7 @@ TEST_F(RodeoEditor, ChangeSaveAddsOnlyMissingFeeRowsAndRefillsEmptyItems)
     addEvents({"BULLS"});
     ASSERT_TRUE(db.exec("DELETE FROM roditems WHERE rodnum=5"));
 
+    ASSERT_TRUE(storedRodeo(db, 5));
     copy = *storedRodeo(db, 5);
     copy.setText("rname", "RENAMED");  // the name is locked once stored
     copy.setText("rcity", "ENID");
@@ -146,6 +147,7 @@ TEST_F(RodeoEditor, SaveStoresNothingWithoutNameOrInDeleteMode)
     EXPECT_EQ(o.seconds, 0);
 
     add("rodeo", {{"rodnum", 9}, {"rname", "KEEP"}, {"rcity", "OLD"}});
+    ASSERT_TRUE(storedRodeo(db, 9));
     copy = *storedRodeo(db, 9);
     copy.setText("rcity", "NEW");
     EXPECT_TRUE(saveRodeo(db, data::EditMode::Delete, copy, 2).ok());
@@ -327,6 +329,7 @@ TEST_F(RodeoEditor, FeeScreenSaveNumbersOnlyAnAddedRow)
     fees.setValue(0, "adddoll", "100.00");
     ASSERT_TRUE(saveFeeRows(db, fees, state, -1).ok());
     EXPECT_EQ(counter("rodfee"), 71);
+    ASSERT_TRUE(data::Table(db, "rodeofee").first("event='BARRELS'"));
     EXPECT_EQ(data::Table(db, "rodeofee").first("event='BARRELS'")->fixed("adddoll"), money(10000));
 
     add("rodeo", {{"rodnum", 4}, {"rname", "X"}, {"assocfee", "7.5"}});

@@ -136,6 +136,7 @@ TEST_F(FeesTest, LeavingAnUnchangedFeeRecomputesWithTheStoredPercentage)
         EXPECT_EQ(shown(s, "payout"), "27.00");
         press(s, "Exit");
     });
+    ASSERT_TRUE(feeRow(7, "BAREBACK"));
     EXPECT_EQ(feeRow(7, "BAREBACK")->fixed("payout"), money(2700));
 }
 

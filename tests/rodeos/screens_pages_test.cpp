@@ -75,6 +75,7 @@ TEST_F(RodeoScreens, StatisticsFillTheTotalsStoreThemInChangeModeAndShowTheRows)
         EXPECT_EQ(stored->text("rcity"), "AMES");
         click(child<ui::SmButt>(s, "Cancel"));
     });
+    ASSERT_TRUE(storedRodeo(7));
     EXPECT_EQ(storedRodeo(7)->integer("contotal"), 2);
     EXPECT_EQ(count("rstats", "rodnum=7"), 2);
 }
@@ -95,6 +96,7 @@ TEST_F(RodeoScreens, FinancialsPageNumbersDatesAndTotalsTheItems)
         EXPECT_EQ(state.str("xcid"), "rodeo3-3");
         EXPECT_FALSE(e.formButtons()->isVisible());
         // The general page's values are stored when the tab is clicked.
+        ASSERT_TRUE(storedRodeo(8));
         EXPECT_EQ(storedRodeo(8)->text("rcity"), "BOONE");
         EXPECT_EQ(shown(s, "tincome"), "1,250.00");
         EXPECT_EQ(shown(s, "texpense"), "1,500.00");
@@ -218,6 +220,7 @@ TEST_F(RodeoScreens, PerformancesCopyTheEventsFlagsAndFollowTheRodeosDate)
         EXPECT_EQ(rows("rodsess", "rodnum=9")[0].text("perfdate"), "2027-07-04");
         click(child<ui::SmButt>(s, "Cancel"));
     });
+    ASSERT_TRUE(storedRodeo(9));
     EXPECT_EQ(storedRodeo(9)->text("rdate"), "2027-06-12");
     EXPECT_EQ(rows("rodsess", "rodnum=9")[0].text("perfdate"), "2027-07-04");
 

@@ -99,6 +99,7 @@ TEST_F(RodeoScreens, ListSearchesRodeoNumbersAsTypedAndOpensEachScreenWithItsVar
         EXPECT_EQ(listedNumbers(list), (QList<qint64>{5, 12, 123}));
         for (const char* keys : {"1", "2", "3", "9"}) {
             QTest::keyClicks(list.grid(), QString::fromLatin1(keys));
+            ASSERT_TRUE(list.currentRecord());
             afterTyping << list.currentRecord()->integer("rodnum");
         }
         QTest::keyClick(list.grid(), Qt::Key_Backspace);
@@ -137,6 +138,7 @@ TEST_F(RodeoScreens, ChildScreenDropsUnsavedEditsInChangeModeAndKeepsThemInAddMo
         EXPECT_EQ(asEditor(s).editorState().copy.text("rcity"), "AMES");
         click(formButton(s, "Cancel"));
     });
+    ASSERT_TRUE(storedRodeo(5));
     EXPECT_EQ(storedRodeo(5)->text("rcity"), "AMES");
 
     prepareEditor(state, "A", 0);
@@ -191,6 +193,7 @@ TEST_F(RodeoScreens, SaveWithoutANameRingsShowsTheMessageStoresNothingAndCloses)
         EXPECT_EQ(timed[0].seconds, 0);  // until a key
         EXPECT_FALSE(timed[0].noWait);
         EXPECT_EQ(count("rodeo"), 1);
+        ASSERT_TRUE(storedRodeo(5));
         EXPECT_EQ(storedRodeo(5)->text("rcity"), "AMES");
         EXPECT_EQ(count("rodeofee") + count("roditems"), 0);
     }
@@ -267,6 +270,7 @@ TEST_F(RodeoScreens, DeleteAnsweredNoDeleteWhileAddingAndSaveInDeleteModeChangeN
         click(formButton(s, "Save"));
     });
     EXPECT_TRUE(ia.calls().size() == 1 && ia.calls()[0].kind == "screen");
+    ASSERT_TRUE(storedRodeo(5));
     EXPECT_TRUE(storedRodeo(5)->text("rcity").isEmpty());
 
     EXPECT_EQ(count("rodeo"), 1);

@@ -58,6 +58,7 @@ void PrintTo(const Stats::Row& r, std::ostream* os)
 
 TEST_F(Stats, WorkedExampleRowsAndTotalsStoredAndShown)
 {
+    ASSERT_TRUE(storedRodeo(db, 3));
     data::Record copy = *storedRodeo(db, 3);
     const StatsResult r = rebuildStats(db, data::EditMode::Change, copy);
     ASSERT_TRUE(r.outcome.ok()) << r.outcome.message.toStdString();
@@ -80,6 +81,7 @@ TEST_F(Stats, EventsWithoutFeeRowsCountAsContestantsOnlyAndAmountsFollowTheFees)
     // A row another writer made for an event without a fee row goes.
     add("rstats", {{"rodnum", 3}, {"event", "C"}, {"rcount", 9}});
     entry(3, "SPRING", "C", 3, "Z, MEMBER");
+    ASSERT_TRUE(storedRodeo(db, 3));
     data::Record copy = *storedRodeo(db, 3);
     ASSERT_TRUE(rebuildStats(db, data::EditMode::Delete, copy).outcome.ok());
     EXPECT_EQ(stored(3).size(), 2);
@@ -95,6 +97,7 @@ TEST_F(Stats, EventsWithoutFeeRowsCountAsContestantsOnlyAndAmountsFollowTheFees)
 TEST_F(Stats, SecondFeeRowOfAnEventGivesTheAddedMoneyOnly)
 {
     add("rodeofee", {{"rodnum", 3}, {"event", "A"}, {"fee", "99.00"}, {"payout", "99.00"}, {"adddoll", "20.00"}});
+    ASSERT_TRUE(storedRodeo(db, 3));
     data::Record copy = *storedRodeo(db, 3);
     ASSERT_TRUE(rebuildStats(db, data::EditMode::Change, copy).outcome.ok());
     EXPECT_EQ(stored(3).first(), (Row{"A", 2, "100.00", "20.00", "80.00"}));
@@ -106,6 +109,7 @@ TEST_F(Stats, RodeoWithoutEntriesShowsItsAddedMoney)
     add("rodeo", {{"rodnum", 4}, {"rname", "EMPTY"}});
     add("rodeofee", {{"rodnum", 4}, {"event", "A"}, {"fee", "50.00"}, {"adddoll", "100.00"}});
     add("rodeofee", {{"rodnum", 4}, {"event", "B"}, {"fee", "30.00"}, {"adddoll", "50.00"}});
+    ASSERT_TRUE(storedRodeo(db, 4));
     data::Record copy = *storedRodeo(db, 4);
     ASSERT_TRUE(rebuildStats(db, data::EditMode::Change, copy).outcome.ok());
     expectTotals(copy, 0, 0, "0.00", "150.00", "150.00");
@@ -118,10 +122,12 @@ TEST_F(Stats, AnotherRodeoOfTheSameNameDoesNotCount)
     add("rodeo", {{"rodnum", 5}, {"rname", "SPRING"}});
     add("rodeofee", {{"rodnum", 5}, {"event", "A"}, {"fee", "10.00"}});
     for (int i = 0; i < 4; ++i) entry(5, "SPRING", "A", 10 + i, "OTHER");
+    ASSERT_TRUE(storedRodeo(db, 3));
     data::Record copy = *storedRodeo(db, 3);
     ASSERT_TRUE(rebuildStats(db, data::EditMode::Change, copy).outcome.ok());
     expectTotals(copy, 2, 3, "130.00", "100.00", "205.00");
     EXPECT_EQ(stored(3).first().count, 2);
+    ASSERT_TRUE(storedRodeo(db, 5));
     EXPECT_TRUE(stored(5).isEmpty());  // no other rodeo's rows or record change
     expectTotals(*storedRodeo(db, 5), 0, 0, "0.00", "0.00", "0.00");
 }
@@ -141,6 +147,7 @@ TEST_F(Stats, NewRodeoGetsRowsAndTotalsInItsCopyOnly)
 
 TEST_F(Stats, AFailedRebuildKeepsTheOldRowsAndTotals)
 {
+    ASSERT_TRUE(storedRodeo(db, 3));
     data::Record copy = *storedRodeo(db, 3);
     ASSERT_TRUE(rebuildStats(db, data::EditMode::Change, copy).outcome.ok());
     entry(3, "SPRING", "B", 2, "Y, MEMBER");

@@ -231,7 +231,12 @@ int enterRodeo(data::Database& db, const data::Clock& clock, data::Random& rando
     int stored = 0;
     for (const EntryPlan& p : plannedEntries(rodnum)) {
         entries::Draft d;
-        d.copy.takeMember(*riders.first(QStringLiteral("ridnum=?"), {p.ridnum}));
+        const auto member = riders.first(QStringLiteral("ridnum=?"), {p.ridnum});
+        if (!member) {
+            *error = QStringLiteral("no member %1").arg(p.ridnum);
+            return -1;
+        }
+        d.copy.takeMember(*member);
         d.copy.record().setText(QStringLiteral("rname"), rodeo->text(QStringLiteral("rname")));
         const auto perf = perfs.first(QStringLiteral("rodnum=? AND trim(event)=?"), {rodnum, p.event});
         if (!perf) {

@@ -174,6 +174,7 @@ TEST_F(EventsList, OrderTypedInTheListIsWrittenWhenTheCellIsLeft)
             editor->selectAll();
             QTest::keyClicks(editor, c.typed);
             // Nothing is written while the cell is being typed into.
+            ASSERT_TRUE(row(c.event));
             EXPECT_NE(row(c.event)->integer("porder"), c.stored);
             QTest::keyClick(editor, Qt::Key_Tab);
             QTest::qWait(20);
@@ -217,6 +218,7 @@ TEST_F(EventsList, ArrowKeysLeaveAnOrderCellWithTheNumberAsTyped)
             QApplication::sendEvent(editor, &wheel);
             QTest::keyClick(editor, c.leave);
             QTest::qWait(20);
+            ASSERT_TRUE(row(c.event));
             EXPECT_EQ(row(c.event)->integer("porder"), c.stored);
             EXPECT_EQ(names(s), c.after);
             EXPECT_EQ(currentName(s), c.landed);  // the row the arrow went to
@@ -305,13 +307,17 @@ TEST_F(EventsList, EditShowsTheCodingAndTheGroupsKeepItForTheNextAdd)
         EXPECT_EQ(et->choice(), 1);
         press(s, "Cancel");
     });
+    ASSERT_TRUE(row("ODD ONE"));
     EXPECT_EQ(row("ODD ONE")->text("etype"), "W");
     EXPECT_EQ(row("ODD ONE")->text("t_or_s"), "S");
     EXPECT_EQ(row("ODD ONE")->integer("lev"), 2);
+    ASSERT_TRUE(row("RIBBON ROPING"));
     EXPECT_EQ(row("RIBBON ROPING")->text("etype"), "W");  // Cancel wrote nothing
     EXPECT_TRUE(row("RIBBON ROPING")->logical("tevent"));
+    ASSERT_TRUE(row("POLE BENDING"));
     EXPECT_EQ(row("POLE BENDING")->text("t_or_s"), "S");
     EXPECT_EQ(row("POLE BENDING")->text("etype"), "W");
+    ASSERT_TRUE(row("BARRELS"));
     EXPECT_EQ(row("BARRELS")->text("t_or_s"), "T");
     EXPECT_EQ(row("BARRELS")->text("etype"), "W");
     EXPECT_EQ(rows().size(), 4);
@@ -350,6 +356,7 @@ TEST_F(EventsList, SpinnersArrowInTheirRangeAndTypedValues)
         QTest::keyClicks(child<QLineEdit>(s, "event"), "SADDLE BRONC");
         press(s, "Save");
     });
+    ASSERT_TRUE(row("SADDLE BRONC"));
     EXPECT_EQ(row("SADDLE BRONC")->integer("porder"), 250);
     EXPECT_EQ(row("SADDLE BRONC")->integer("lev"), 2);
 }

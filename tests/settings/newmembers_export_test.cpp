@@ -42,7 +42,7 @@ struct Office : testsupport::DataFolder {
         r.setDate("bday", QDate(1994, 6, ridnum));
         EXPECT_TRUE(rider.insert(r));
     }
-    data::Record byNum(int ridnum) { return *rider.first("ridnum=?", {ridnum}); }
+    data::Record byNum(int ridnum) { return testsupport::foundRow(rider.first("ridnum=?", {ridnum}), "rider"); }
     QString file(const QString& name) const { return QDir(path()).filePath(name); }
     QStringList folderFiles() const { return QDir(path()).entryList(QDir::Files | QDir::Hidden); }
     NewMembersResult run() { return exportNewMembers(db, use, kSeason, kToday); }

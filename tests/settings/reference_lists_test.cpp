@@ -100,6 +100,7 @@ TEST_P(ReferenceListTest, AddEditCancelAndDeleteThroughTheScreen)
         EXPECT_TRUE(stored(t).contains(c.stored));
         EXPECT_EQ(current(), c.stored);
 
+        ASSERT_TRUE(t.first(field + "=?", {QStringLiteral("BRAVO")}));
         s.grid()->goToId(t.first(field + "=?", {QStringLiteral("BRAVO")})->id());
         click(s.button("Edit"));
         edit->selectAll();
@@ -168,6 +169,7 @@ TEST(PerformanceNames, ListInNameOrderAndSaveLandsOnTheRow)
     QTest::keyClicks(s.findChild<ui::MaskedEdit*>(QStringLiteral("perfn")), "Monday");
     click(s.saveButton());
     EXPECT_EQ(s.grid()->currentRow(), 1);
+    ASSERT_TRUE(s.currentRecord());
     EXPECT_EQ(s.currentRecord()->text(QStringLiteral("perfn")), "Monday");
 }
 

@@ -67,6 +67,7 @@ TEST_F(PositionsTest, ProtectedPositionsStayOthersGoWithoutAQuestion)
             EXPECT_EQ(env.ia.callsOf("timed")[0].text, "THIS TITLE CANNOT BE DELETED...");
             EXPECT_EQ(env.ia.callsOf("timed")[0].seconds, 2);
             EXPECT_EQ(env.ia.bells(), 1);
+            ASSERT_TRUE(s.grid()->currentRecord());
             EXPECT_EQ(s.grid()->currentRecord()->id(), id);
         } else {
             EXPECT_TRUE(env.ia.callsOf("timed").isEmpty());
@@ -101,6 +102,7 @@ TEST_F(PositionsTest, AddEditAndCancelThroughTheScreen)
         EXPECT_EQ(env.state.str("add_upd"), " ");
         EXPECT_EQ(s.state(), ui::GridEditor::State::List);
         EXPECT_EQ(stored(), QStringList({"DIRECTOR", "SECRETARY", "VICE PRESIDENT"}));
+        ASSERT_TRUE(titles.first(QStringLiteral("position='VICE PRESIDENT'")));
         EXPECT_FALSE(titles.first(QStringLiteral("position='VICE PRESIDENT'"))->logical(QStringLiteral("natsend")));
         EXPECT_EQ(current(s), "DIRECTOR");
 
@@ -113,6 +115,7 @@ TEST_F(PositionsTest, AddEditAndCancelThroughTheScreen)
         QTest::keyClicks(field, "assistant secretary");
         click(s.saveButton());
         EXPECT_EQ(stored(), QStringList({"ASSISTANT SECRETARY", "DIRECTOR", "VICE PRESIDENT"}));
+        ASSERT_TRUE(titles.first(QStringLiteral("position='ASSISTANT SECRETARY'")));
         EXPECT_TRUE(titles.first(QStringLiteral("position='ASSISTANT SECRETARY'"))->logical(QStringLiteral("natsend")));
 
         // No longer protected, it can now go.

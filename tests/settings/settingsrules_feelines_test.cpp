@@ -34,6 +34,7 @@ TEST(FeeLineNumbers, SharedByAllClassifications)
     EXPECT_EQ(f.add("JH", "Office Fee"), 8);
     EXPECT_EQ(f.add("HS", "Late Fee"), 9);
     EXPECT_EQ(f.lines.count("ridclss='JH'"), 1);
+    ASSERT_TRUE(f.lines.first("lnum=8"));
     EXPECT_EQ(f.lines.first("lnum=8")->text("sdesc"), "Office Fee");
 
     // The highest line deleted: its number is given out again.

@@ -9,9 +9,18 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace testsupport {
+
+// The row a lookup found. A missing row fails the test and reads as a blank row of
+// `table`, so a helper that returns a row never dereferences nothing.
+inline data::Record foundRow(const std::optional<data::Record>& row, const char* table)
+{
+    EXPECT_TRUE(row) << "no such row in " << table;
+    return row ? *row : data::Record(data::findTable(QString::fromLatin1(table)));
+}
 
 // Field values of a row to put in, by field name.
 using Fields = std::initializer_list<std::pair<const char*, QVariant>>;

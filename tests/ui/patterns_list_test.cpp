@@ -279,6 +279,7 @@ TEST_F(GridEditorTest, SaveCommitsTheViewAndCancelDropsTheRow)
     EXPECT_EQ(ed.state(), ui::GridEditor::State::List);
     EXPECT_EQ(env.state.str("add_upd1"), " ");
     EXPECT_EQ(stored(), QStringList({"BAREBACK=0.00", "BULL RIDING=40.50"}));
+    ASSERT_TRUE(ed.currentRecord());
     EXPECT_EQ(ed.currentRecord()->text("event"), "BULL RIDING");  // the saved row is current
 
     click(ed.button("Add"));

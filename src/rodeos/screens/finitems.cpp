@@ -76,7 +76,9 @@ FinItems::FinItems(const ui::AppContext& ctx, QWidget* parent)
         pic->setCaption(plain->buttCaption());
         pic->setFixedSize(110, 40);
         connect(pic, &ui::SmPicBtn::clicked, plain, &ui::SmButt::clicked);
-        if (auto* row = qobject_cast<QBoxLayout*>(plain->parentWidget()->layout())) row->replaceWidget(plain, pic);
+        // The layout hands back the replaced item, which is ours to delete.
+        if (auto* row = qobject_cast<QBoxLayout*>(plain->parentWidget()->layout()))
+            delete row->replaceWidget(plain, pic);
         plain->hide();
     }
 
