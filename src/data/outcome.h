@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <utility>
+
 namespace data {
 
 struct DbError;
@@ -68,6 +70,22 @@ struct Outcome {
         bell = on;
         return *this;
     }
+};
+
+// What an action hands back with the Outcome of making it; the value is
+// meaningful only when the outcome is ok.
+template <typename T>
+struct Result {
+    T value{};
+    Outcome outcome;
+
+    Result() = default;
+    Result(T v, Outcome o = {}) : value(std::move(v)), outcome(std::move(o)) {}  // NOLINT: implicit by design
+    Result(Outcome o) : outcome(std::move(o)) {}                                  // NOLINT: implicit by design
+
+    bool ok() const { return outcome.ok(); }
+    explicit operator bool() const { return ok(); }
+    const QString& message() const { return outcome.message; }
 };
 
 }  // namespace data
