@@ -103,10 +103,11 @@ RodeoScoresFile writeRodeoScores(data::Database& db, data::TableUse& use, qint64
     QList<data::OwnTableRow> fileRows;
     fileRows.reserve(rows.size());
     for (const data::Record& row : rows) fileRows.append({row, {}});
-    QString err;
-    if (!data::writeOwnTable(r.path, data::OwnTableLayout::of(kScores),
-                             {data::kRodeoScoresKind, data::kOwnTableFormatVersion, association}, fileRows, false, &err)) {
-        r.error = QStringLiteral("The file %1 could not be written: %2").arg(r.fileName, err);
+    const data::Outcome written = data::writeOwnTable(
+        r.path, data::OwnTableLayout::of(kScores), {data::kRodeoScoresKind, data::kOwnTableFormatVersion, association},
+        fileRows, false);
+    if (!written.ok()) {
+        r.error = QStringLiteral("The file %1 could not be written: %2").arg(r.fileName, written.message);
         return r;
     }
     r.ok = true;
@@ -132,7 +133,7 @@ RodeoScoresImport importRodeoScores(data::Database& db, data::TableUse& use, con
     if (db.transactionDepth() != 0) return fail(QStringLiteral("The import cannot run inside another change."));
 
     const data::OwnTableContents file = data::readOwnTable(path, data::OwnTableLayout::of(kScores), data::kRodeoScoresKind);
-    if (!file.ok) return fail(file.error);
+    if (!file.ok()) return fail(file.outcome.message);
     QList<qint64> rodeos;
     for (const data::OwnTableRow& row : file.rows) rodeos << row.record.integer(QStringLiteral("rodnum"));
     r.rodnum = rodeos.isEmpty() ? 0 : rodeos.first();

@@ -152,7 +152,7 @@ StateCopy copyStates(data::Database& db, data::TableUse& use, qint64 rodnum)
             const QString path = QDir(folder).filePath(f.file);
             if (!QFileInfo::exists(path)) continue;
             const data::OwnTableContents c = data::readOwnTable(path, data::OwnTableLayout::of(f.table), kStateFolderKind);
-            if (!c.ok) return fail(c.error + QStringLiteral(" Nothing more was copied."));
+            if (!c.ok()) return fail(c.outcome.message + QStringLiteral(" Nothing more was copied."));
             if (f.file == scoresFile.file)
                 for (const data::OwnTableRow& s : c.rows)
                     if (s.record.integer(QStringLiteral("rodnum")) != rodnum) keptScores << s;

@@ -131,7 +131,7 @@ TEST(ExchangeBackup, RodeoScoresFileHoldsOneRodeosEntries)
     ASSERT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_EQ(r.path, f.zips("RODEO4.ROD"));
     const data::OwnTableContents back = data::readOwnTable(r.path, data::OwnTableLayout::of("scores"), data::kRodeoScoresKind);
-    ASSERT_TRUE(back.ok) << back.error.toStdString();
+    ASSERT_TRUE(back.ok()) << back.outcome.message.toStdString();
     ASSERT_EQ(back.rows.size(), 3);
     for (const auto& row : back.rows) EXPECT_EQ(row.record.integer("rodnum"), 4);
     EXPECT_EQ(back.rows[0].record.integer("scnum"), 10);

@@ -125,7 +125,7 @@ TEST(ExchangeDamaged, RodeoFilesWithNumbersThatWouldStopTheSeasonAreRefused)
         for (const data::Record& rec : good) rows.append({rec, {}});
         rows[c.row].record.setInteger(QString::fromLatin1(c.field), c.value);
         const QString file = secretary.zips("RODEO12.ROD");
-        ASSERT_TRUE(data::writeOwnTable(file, data::OwnTableLayout::of("scores"), {data::kRodeoScoresKind, 1, ""}, rows, false));
+        ASSERT_TRUE(data::writeOwnTable(file, data::OwnTableLayout::of("scores"), {data::kRodeoScoresKind, 1, ""}, rows, false).ok());
         const RodeoScoresImport r = importRodeoScores(live.db, use, file);
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.error.contains(QString::fromLatin1(c.says))) << r.error.toStdString();
@@ -140,7 +140,7 @@ TEST(ExchangeDamaged, RodeoFilesWithNumbersThatWouldStopTheSeasonAreRefused)
     for (const data::Record& rec : good) top.append({rec, {}});
     top[0].record.setInteger("cnum", 9999998);
     const QString file = secretary.zips("RODEO12.ROD");
-    ASSERT_TRUE(data::writeOwnTable(file, data::OwnTableLayout::of("scores"), {data::kRodeoScoresKind, 1, ""}, top, false));
+    ASSERT_TRUE(data::writeOwnTable(file, data::OwnTableLayout::of("scores"), {data::kRodeoScoresKind, 1, ""}, top, false).ok());
     const RodeoScoresImport r = importRodeoScores(live.db, use, file);
     EXPECT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_EQ(live.counter("cnum"), 9999998);

@@ -227,7 +227,7 @@ TEST(ExchangeImport, MixedOrClashingFilesAreRefusedWhole)
     const QString mixed = secretary.zips("MIXED.ROD");
     QList<data::OwnTableRow> rows;
     for (const auto& rec : secretary.rows("scores")) rows.append({rec, {}});
-    ASSERT_TRUE(data::writeOwnTable(mixed, data::OwnTableLayout::of("scores"), {data::kRodeoScoresKind, 1, ""}, rows, false));
+    ASSERT_TRUE(data::writeOwnTable(mixed, data::OwnTableLayout::of("scores"), {data::kRodeoScoresKind, 1, ""}, rows, false).ok());
 
     Folder live;
     live.addScores(12, 3, 1);
@@ -239,7 +239,7 @@ TEST(ExchangeImport, MixedOrClashingFilesAreRefusedWhole)
 
     const QString clashing = secretary.zips("RODEO12.ROD");
     rows.removeLast();
-    ASSERT_TRUE(data::writeOwnTable(clashing, data::OwnTableLayout::of("scores"), {data::kRodeoScoresKind, 1, ""}, rows, false));
+    ASSERT_TRUE(data::writeOwnTable(clashing, data::OwnTableLayout::of("scores"), {data::kRodeoScoresKind, 1, ""}, rows, false).ok());
     const RodeoScoresImport c = importRodeoScores(live.db, use, clashing);
     EXPECT_FALSE(c.ok);
     EXPECT_TRUE(c.error.contains("9002")) << c.error.toStdString();
@@ -251,7 +251,7 @@ TEST(ExchangeImport, MixedOrClashingFilesAreRefusedWhole)
     extest::OtherStation other;
     other.hold(live.path(), "scores");
     QList<data::OwnTableRow> one{rows.first()};
-    ASSERT_TRUE(data::writeOwnTable(clashing, data::OwnTableLayout::of("scores"), {data::kRodeoScoresKind, 1, ""}, one, false));
+    ASSERT_TRUE(data::writeOwnTable(clashing, data::OwnTableLayout::of("scores"), {data::kRodeoScoresKind, 1, ""}, one, false).ok());
     const RodeoScoresImport held = importRodeoScores(live.db, use, clashing);
     EXPECT_TRUE(held.inUse);
     EXPECT_EQ(live.count("scores"), 5);

@@ -32,7 +32,7 @@ struct Separation : Folder {
     {
         const data::OwnTableContents c =
             data::readOwnTable(QDir(folder).filePath(file), data::OwnTableLayout::of(table), kStateFolderKind);
-        EXPECT_TRUE(c.ok) << c.error.toStdString();
+        EXPECT_TRUE(c.ok()) << c.outcome.message.toStdString();
         QList<data::Record> r;
         for (const auto& row : c.rows) r << row.record;
         return r;

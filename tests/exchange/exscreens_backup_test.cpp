@@ -138,7 +138,7 @@ TEST(ExScreensBackup, TheSingleRodeoOptionPicksARodeoAndWritesItsFile)
     });
     EXPECT_EQ(d.ia.screensRun().count("pickrodeo"), 2);
     const auto back = data::readOwnTable(d.zips("RODEO4.ROD"), data::OwnTableLayout::of("scores"), data::kRodeoScoresKind);
-    ASSERT_TRUE(back.ok);
+    ASSERT_TRUE(back.ok());
     EXPECT_EQ(back.rows.size(), 1);
 }
 
