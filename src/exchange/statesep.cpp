@@ -51,9 +51,8 @@ StateScan scanStates(data::Database& db, data::TableUse& use, qint64 rodnum)
 {
     StateScan r;
     auto fail = [&](const QString& why, bool inUse = false) {
-        r.ok = false;
         r.inUse = inUse;
-        r.error = why;
+        r.outcome = inUse ? data::Outcome::refused(why) : data::Outcome::failed(why);
         return r;
     };
     const data::TableHold readers = data::TableHold::shared(use, {"scores", "rider"});
@@ -97,7 +96,7 @@ StateScan scanStates(data::Database& db, data::TableUse& use, qint64 rodnum)
         if (!sfnound.insert(found) || !statedir.insert(dir)) return fail(db.lastError().userMessage());
     }
     if (!tx.commit()) return fail(db.lastError().userMessage());
-    r.ok = true;
+    r.outcome = data::Outcome::done();
     return r;
 }
 
@@ -105,9 +104,8 @@ StateCopy copyStates(data::Database& db, data::TableUse& use, qint64 rodnum)
 {
     StateCopy r;
     auto fail = [&](const QString& why, bool inUse = false) {
-        r.ok = false;
         r.inUse = inUse;
-        r.error = why;
+        r.outcome = inUse ? data::Outcome::refused(why) : data::Outcome::failed(why);
         return r;
     };
     const data::TableHold readers = data::TableHold::shared(use, {"rodeo", "rodeofee", "rodsess", "rider", "scores"});
@@ -192,7 +190,7 @@ StateCopy copyStates(data::Database& db, data::TableUse& use, qint64 rodnum)
         for (auto& w : writers) w->settle();
         r.copied << state;
     }
-    r.ok = true;
+    r.outcome = data::Outcome::done();
     return r;
 }
 

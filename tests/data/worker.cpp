@@ -233,8 +233,8 @@ int main(int argc, char** argv)
         std::printf("ready\n");
         std::fflush(stdout);
         for (;;) {
-            const QString error = cmd == "backup-loop" ? exchange::writeBackup(db, exchange::ArchiveKind::Full, when).error
-                                                       : exchange::restoreArchive(db, use, a[3], when).error;
+            const QString error = cmd == "backup-loop" ? exchange::writeBackup(db, exchange::ArchiveKind::Full, when).outcome.message
+                                                       : exchange::restoreArchive(db, use, a[3], when).outcome.message;
             std::printf("%s\n", error.isEmpty() ? "done" : qPrintable(error));
             std::fflush(stdout);
         }

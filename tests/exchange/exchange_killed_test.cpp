@@ -108,7 +108,7 @@ TEST(KilledArchives, RestoresKilledAtRandomLeaveNothingAfterTheNextStart)
     QTemporaryDir outside;
     const ArchiveResult a = writeArchive(f.db, outside.filePath("DT110912.ZIP"), kFullKind, tablesNeverArchived(),
                                          QDateTime(QDate(2012, 11, 9), QTime(9, 0)));
-    ASSERT_TRUE(a.ok) << a.error.toStdString();
+    ASSERT_TRUE(a.ok()) << a.outcome.message.toStdString();
     killAtRandomThenStart(f, {"restore-loop", f.path(), a.path}, 10);
 }
 
