@@ -81,8 +81,8 @@ int main(int argc, char** argv)
         data::Database db;
         data::AppState state;
         const app::StartupResult r = app::startUp(folder, db, state);
-        if (!r.ok) {
-            std::fprintf(stderr, "%s\n", qPrintable(r.error));
+        if (!r.ok()) {
+            std::fprintf(stderr, "%s\n", qPrintable(r.outcome.message));
             return 2;
         }
         for (const QString& w : r.warnings) std::printf("%s\n", qPrintable(w));

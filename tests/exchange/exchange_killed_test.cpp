@@ -70,7 +70,7 @@ void killAtRandomThenStart(Folder& f, const QStringList& args, int rounds)
         data::Database db;
         data::AppState state;
         const app::StartupResult r = app::startUp(f.path(), db, state);
-        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        ASSERT_TRUE(r.ok()) << r.outcome.message.toStdString();
         EXPECT_EQ(leftovers(f.path()), QStringList());
         QSqlQuery integrity = db.query("PRAGMA integrity_check");
         ASSERT_TRUE(integrity.next());

@@ -724,7 +724,7 @@ void backupAndRestore(World& w)
         data::Database fresh;
         data::AppState st;
         const app::StartupResult r = app::startUp(w.restoredFolder, fresh, st);
-        ASSERT_TRUE(r.ok) << s(r.error);
+        ASSERT_TRUE(r.ok()) << s(r.outcome.message);
         data::TableUse use(w.restoredFolder);
         const exchange::RestoreResult rr = exchange::restoreArchive(fresh, use, backup.path, when.addSecs(60));
         ASSERT_TRUE(rr.ok()) << s(rr.outcome.message);
@@ -742,7 +742,7 @@ void backupAndRestore(World& w)
     ASSERT_TRUE(QDir().mkpath(other + QStringLiteral("/zips")));
     data::Database db2;
     data::AppState st2;
-    ASSERT_TRUE(app::startUp(other, db2, st2).ok);
+    ASSERT_TRUE(app::startUp(other, db2, st2).ok());
     data::TableUse use2(other);
     const exchange::RodeoScoresImport imp = exchange::importRodeoScores(db2, use2, file.path);
     ASSERT_TRUE(imp.ok()) << s(imp.outcome.message);
