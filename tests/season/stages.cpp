@@ -562,7 +562,7 @@ void finalsAndNationals(World& w)
     EXPECT_GT(scalar(w.db, "SELECT count(*) FROM scores WHERE rodnum=? AND spts>0", {kFinalsRodeo}), 0)
         << "finals entries carry their season points";
     const finals::NatExport nat = finals::exportNationalMembers(w.db, *w.tables, QStringLiteral("WY"), QDate(2026, 10, 30));
-    ASSERT_TRUE(nat.ok) << s(nat.error);
+    ASSERT_TRUE(nat.ok()) << s(nat.outcome.message);
     EXPECT_EQ(nat.exported, kMembers);
     EXPECT_TRUE(QFile::exists(nat.path)) << s(nat.path);
 }
