@@ -136,9 +136,9 @@ TEST(NewMembers, FileName)
         data::Record s(data::findTable("sysinfo"));
         s.setText("rstate", c.rstate);
         s.setInteger("regnum", c.regnum);
-        const FileName n = newMembersFileName(s, c.today);
-        EXPECT_TRUE(n.ok()) << n.error.toStdString();
-        EXPECT_EQ(n.name, c.name);
+        const data::Result<QString> n = newMembersFileName(s, c.today);
+        EXPECT_TRUE(n.ok()) << n.outcome.message.toStdString();
+        EXPECT_EQ(n.value, c.name);
     }
 }
 
