@@ -84,7 +84,7 @@ int results(data::Database& db, qint64 scnum, const QString& time)
 
     const calc::RunResult run =
         calc::calculate(db, {calc::Press{rodnum, e->text(QStringLiteral("event")).trimmed(), calc::First, false}}, 0);
-    if (!run.ok) return fail(run.error);
+    if (!run.ok()) return fail(run.outcome.message);
     say(QStringLiteral("stored"));
     return 0;
 }

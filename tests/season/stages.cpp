@@ -353,14 +353,14 @@ void calculation(World& w)
 
     // the summer rodeo by the same run the screen makes, while station 2 calculates the fall rodeo
     const calc::RunResult summer = calc::calculate(w.db, pressesOf(2, false), 0);
-    ASSERT_TRUE(summer.ok) << s(summer.error);
+    ASSERT_TRUE(summer.ok()) << s(summer.outcome.message);
     SecondStation other;
     other.start(w, QStringLiteral("calc"), 3);
     int code = -1;
     const QString said = other.finish(&code);
     EXPECT_EQ(code, 0) << s(said);
     const calc::RunResult finals = calc::calculate(w.db, pressesOf(kFinalsRodeo, true), 500);
-    ASSERT_TRUE(finals.ok) << s(finals.error);
+    ASSERT_TRUE(finals.ok()) << s(finals.outcome.message);
 
     for (const RodeoPlan& r : rodeos())
         EXPECT_GT(scalar(w.db, "SELECT count(*) FROM scores WHERE rodnum=? AND pts>0", {r.rodnum}), 0)
