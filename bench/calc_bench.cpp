@@ -45,8 +45,8 @@ struct Fixture {
         data::Database rec;
         if (!rec.open(freshCopy())) return false;
         const calc::RunResult r = calc::calculate(rec, presses, 5000, &log);
-        if (!r.ok) {
-            std::cerr << "recalculation failed: " << r.error.toStdString() << "\n";
+        if (!r.ok()) {
+            std::cerr << "recalculation failed: " << r.outcome.message.toStdString() << "\n";
             return false;
         }
         storeRows = bench::changesPerTable(log);
@@ -80,7 +80,7 @@ void BM_SeasonRecalculation(benchmark::State& state)
         a.open(fx.freshCopy());
         b.open(fx.freshCopy());
         bool ok1 = false, ok2 = false;
-        recalc = secondsOf([&] { return calc::calculate(a, fx.presses, 5000).ok; }, &ok1);
+        recalc = secondsOf([&] { return calc::calculate(a, fx.presses, 5000).ok(); }, &ok1);
         QMap<QString, std::int64_t> bareRows;
         bare = secondsOf(
             [&] {

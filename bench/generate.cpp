@@ -217,7 +217,7 @@ std::vector<calc::Press> seasonPresses(data::Database& db)
 {
     calc::Season s;
     std::vector<calc::Press> out;
-    if (!calc::load(db, s, nullptr)) return out;
+    if (!calc::load(db, s).ok()) return out;
     for (const calc::Rodeo& r : s.rodeos)
         for (const calc::Event& e : s.events)
             for (int g = 0; g < calc::kGoRounds; ++g)

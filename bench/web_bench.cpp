@@ -40,8 +40,8 @@ struct Fixture {
             return false;
         }
         const calc::RunResult r = calc::calculate(db, bench::seasonPresses(db), 5000);
-        if (!r.ok) {
-            std::cerr << "recalculation failed: " << r.error.toStdString() << "\n";
+        if (!r.ok()) {
+            std::cerr << "recalculation failed: " << r.outcome.message.toStdString() << "\n";
             return false;
         }
         return true;

@@ -102,7 +102,7 @@ int main(int argc, char** argv)
     QDir::setCurrent(dir.path());
     data::Database db;
     data::AppState state;
-    if (!app::startUp(dir.path(), db, state).ok) return 2;
+    if (!app::startUp(dir.path(), db, state).ok()) return 2;
     sampleRows(db);
 
     data::Clock clock;

@@ -28,8 +28,8 @@ int main(int argc, char** argv)
     data::Database db;
     data::AppState state;
     const app::StartupResult r = app::startUp(folder, db, state);
-    if (!r.ok) {
-        interaction.tell(app::HostWindow::title(), r.error, ui::Icon::Stop);
+    if (!r.ok()) {
+        ui::present(interaction, data::Outcome(r.outcome).inBox(app::HostWindow::title()));
         return 2;
     }
     if (!r.warnings.isEmpty()) interaction.tell(app::HostWindow::title(), r.warnings.join("\n\n"), ui::Icon::Warning);

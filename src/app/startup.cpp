@@ -15,7 +15,7 @@ StartupResult startUp(const QString& folder, data::Database& db, data::AppState&
     StartupResult r;
     QString err;
     if (!db.open(folder, &err)) {
-        r.error = err;
+        r.outcome = data::Outcome::failed(err);
         return r;
     }
     // Exports, archives and restores that a station died writing (their writers hold a lock on them).
@@ -43,7 +43,8 @@ StartupResult startUp(const QString& folder, data::Database& db, data::AppState&
     data::Settings settings(db);
     const auto row = settings.read();
     if (!row) {
-        r.error = QStringLiteral("The settings record cannot be read: %1").arg(db.lastError().userMessage());
+        r.outcome = data::Outcome::failed(
+            QStringLiteral("The settings record cannot be read: %1").arg(db.lastError().userMessage()));
         db.close();
         return r;
     }
@@ -56,7 +57,7 @@ StartupResult startUp(const QString& folder, data::Database& db, data::AppState&
     if (!dir.exists(QStringLiteral("zips")) && !dir.mkdir(QStringLiteral("zips")))
         r.warnings << QStringLiteral("The folder \"zips\" cannot be made in %1. Backups will fail until it exists.")
                           .arg(dir.absolutePath());
-    r.ok = true;
+    r.outcome = data::Outcome::done();
     return r;
 }
 

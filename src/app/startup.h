@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/outcome.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,9 +13,9 @@ class AppState;
 namespace app {
 
 struct StartupResult {
-    bool ok = false;
-    QString error;        // why the data folder could not be used
+    data::Outcome outcome = data::Outcome::failed({});  // not ok: why the data folder could not be used
     QStringList warnings; // told to the user; the run goes on
+    bool ok() const { return outcome.ok(); }
 };
 
 // Opens (or first creates) qv.db in `folder`, delivers missing pictures and

@@ -381,59 +381,59 @@ void storeAll(sqlite3* h, const Season& before, const Season& after, const RunRe
 
 }  // namespace
 
-bool load(data::Database& db, Season& into, QString* error, StoreLog* log)
+data::Outcome load(data::Database& db, Season& into, StoreLog* log)
 {
     Logging logging(log);
     sqlite3* h = data::sqliteHandle(db);
     try {
         if (!h) throw StoreError{QStringLiteral("The data folder is not open.")};
         loadAll(h, into);
-        return true;
+        return data::Outcome::done();
     } catch (const StoreError& e) {
-        if (error) *error = e.message;
-        return false;
+        return data::Outcome::failed(e.message);
     }
 }
 
-bool store(data::Database& db, const Season& before, const Season& after, const RunResult& run, QString* error,
-           StoreLog* log)
+data::Outcome store(data::Database& db, const Season& before, const Season& after, const RunResult& run,
+                    StoreLog* log)
 {
     Logging logging(log);
     sqlite3* h = data::sqliteHandle(db);
     try {
         if (!h) throw StoreError{QStringLiteral("The data folder is not open.")};
         storeAll(h, before, after, run);
-        return true;
+        return data::Outcome::done();
     } catch (const StoreError& e) {
-        if (error) *error = e.message;
-        return false;
+        return data::Outcome::failed(e.message);
     }
 }
 
 RunResult calculate(data::Database& db, const std::vector<Press>& presses, std::int64_t bonusPoints, StoreLog* log)
 {
     RunResult failed;
-    failed.ok = false;
     db.clearError();
     data::Transaction tx(db);
     if (!tx.ok()) {
-        failed.error = db.lastError().kind == data::DbError::InUse || db.lastError().message.isEmpty()
-                           ? data::dataInUseMessage()
-                           : db.lastError().message;
+        failed.outcome = data::Outcome::fromError(db.lastError());
+        failed.outcome.message = db.lastError().kind == data::DbError::InUse || db.lastError().message.isEmpty()
+                                     ? data::dataInUseMessage()
+                                     : db.lastError().message;
         return failed;
     }
     Season season;
-    if (!load(db, season, &failed.error, log)) return failed;
+    failed.outcome = load(db, season, log);
+    if (!failed.ok()) return failed;
     season.bonusPoints = bonusPoints;
     const Season before = season;
     RunResult r = run(season, presses);
-    if (!r.ok) return r;
-    if (!store(db, before, season, r, &failed.error, log)) return failed;
+    if (!r.ok()) return r;
+    failed.outcome = store(db, before, season, r, log);
+    if (!failed.ok()) return failed;
     if (!tx.commit()) {
         const data::DbError e = db.lastError();
-        failed.error = e.kind == data::DbError::InUse || e.kind == data::DbError::ReadOnly || e.kind == data::DbError::DiskFull
-                           ? e.userMessage()
-                           : QStringLiteral("The calculation could not be stored.");
+        failed.outcome = e.kind == data::DbError::InUse || e.kind == data::DbError::ReadOnly || e.kind == data::DbError::DiskFull
+                             ? data::Outcome::fromError(e)
+                             : data::Outcome::failed(QStringLiteral("The calculation could not be stored."));
         return failed;
     }
     return r;

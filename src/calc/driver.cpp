@@ -232,14 +232,11 @@ RunResult run(Season& season, const std::vector<Press>& presses)
         for (const Press& p : presses) eng.press(p);
         eng.bookkeeping(presses);
     } catch (const RunError& e) {
-        eng.result().ok = false;
-        eng.result().error = QString::fromStdString(e.what());
+        eng.result().outcome = data::Outcome::failed(QString::fromStdString(e.what()));
     } catch (const std::overflow_error&) {
-        eng.result().ok = false;
-        eng.result().error = QStringLiteral("A calculated value is too large to be stored.");
+        eng.result().outcome = data::Outcome::failed(QStringLiteral("A calculated value is too large to be stored."));
     } catch (const std::domain_error&) {
-        eng.result().ok = false;
-        eng.result().error = QStringLiteral("A calculation divided by zero.");
+        eng.result().outcome = data::Outcome::failed(QStringLiteral("A calculation divided by zero."));
     }
     return std::move(eng.result());
 }

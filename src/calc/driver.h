@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/rows.h"
+#include "data/outcome.h"
 
 #include <QString>
 
@@ -33,10 +34,10 @@ struct Notice {
 };
 
 struct RunResult {
-    bool ok = true;
-    QString error;  // what failed, when !ok; the run is then not to be stored
+    data::Outcome outcome;  // failed: what failed; the run is then not to be stored
     std::vector<Notice> notices;
     bool averageReAdded = false;  // an average press re-added every entry's averages
+    bool ok() const { return outcome.ok(); }
 };
 
 // Runs the presses over the loaded rows, in order, then the bookkeeping once:

@@ -326,16 +326,15 @@ void OwnTableWriter::withdraw()
     syncPath(QFileInfo(target_).absolutePath(), true);
 }
 
-bool writeOwnTable(const QString& targetPath, const OwnTableLayout& layout, const OwnTableMeta& meta,
-                   const QList<OwnTableRow>& rows, bool ownerOnly, QString* error)
+Outcome writeOwnTable(const QString& targetPath, const OwnTableLayout& layout, const OwnTableMeta& meta,
+                      const QList<OwnTableRow>& rows, bool ownerOnly)
 {
     OwnTableWriter w(layout, meta);
     bool ok = w.create(targetPath, ownerOnly);
     for (int i = 0; ok && i < rows.size(); ++i) ok = w.append(rows[i]);
     ok = ok && w.finish() && w.publish();
     if (ok) w.settle();
-    if (!ok && error) *error = w.error();
-    return ok;
+    return ok ? Outcome::done() : Outcome::failed(w.error());
 }
 
 // ---- reader ----
@@ -346,8 +345,7 @@ OwnTableContents readOpen(QSqlDatabase& db, const QString& name, const OwnTableL
 {
     OwnTableContents r;
     auto refuse = [&](const QString& why) {
-        r.ok = false;
-        r.error = QStringLiteral("The file %1 cannot be used: %2").arg(name, why);
+        r.outcome = Outcome::refused(QStringLiteral("The file %1 cannot be used: %2").arg(name, why));
         r.rows.clear();
         return r;
     };
@@ -442,7 +440,7 @@ OwnTableContents readOpen(QSqlDatabase& db, const QString& name, const OwnTableL
     }
     if (q.lastError().isValid()) return refuse(QStringLiteral("its rows cannot be read."));
     q.finish();
-    r.ok = true;
+    r.outcome = Outcome::done();
     return r;
 }
 
@@ -454,32 +452,32 @@ OwnTableContents readOwnTable(const QString& path, const OwnTableLayout& layout,
     const QString name = info.fileName();
     OwnTableContents r;
     if (!layout.table) {
-        r.error = QStringLiteral("The table of the file %1 is unknown.").arg(name);
+        r.outcome = Outcome::refused(QStringLiteral("The table of the file %1 is unknown.").arg(name));
         return r;
     }
     if (!info.isFile()) {
-        r.error = QStringLiteral("The file %1 does not exist.").arg(name);
+        r.outcome = Outcome::refused(QStringLiteral("The file %1 does not exist.").arg(name));
         return r;
     }
     {
         // Look at the header before SQLite sees the file.
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly)) {
-            r.error = QStringLiteral("The file %1 cannot be read.").arg(name);
+            r.outcome = Outcome::refused(QStringLiteral("The file %1 cannot be read.").arg(name));
             return r;
         }
         const QByteArray head = f.read(100);
         if (head.size() < 100 || !head.startsWith(QByteArray("SQLite format 3\0", 16))) {
-            r.error = QStringLiteral("The file %1 cannot be used: it is not a RodeoDesk table file.").arg(name);
+            r.outcome = Outcome::refused(QStringLiteral("The file %1 cannot be used: it is not a RodeoDesk table file.").arg(name));
             return r;
         }
         // Versions 1/1 are the rollback journal; a WAL file could not be read without writing beside it.
         if (head[18] != 1 || head[19] != 1) {
-            r.error = QStringLiteral("The file %1 cannot be used: it is not a RodeoDesk table file.").arg(name);
+            r.outcome = Outcome::refused(QStringLiteral("The file %1 cannot be used: it is not a RodeoDesk table file.").arg(name));
             return r;
         }
         if (f.size() > kOwnTableMaxFileBytes) {
-            r.error = QStringLiteral("The file %1 cannot be used: it is larger than any file RodeoDesk writes.").arg(name);
+            r.outcome = Outcome::refused(QStringLiteral("The file %1 cannot be used: it is larger than any file RodeoDesk writes.").arg(name));
             return r;
         }
     }
@@ -491,7 +489,7 @@ OwnTableContents readOwnTable(const QString& path, const OwnTableLayout& layout,
                            QStringLiteral("?mode=ro&immutable=1"));
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
         if (!db.open())
-            r.error = QStringLiteral("The file %1 cannot be read: %2").arg(name, db.lastError().text());
+            r.outcome = Outcome::refused(QStringLiteral("The file %1 cannot be read: %2").arg(name, db.lastError().text()));
         else
             r = readOpen(db, name, layout, kind);
         db.close();

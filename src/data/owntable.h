@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/outcome.h"
 #include "data/record.h"
 #include "data/tabledef.h"
 #include "data/tempfile.h"
@@ -104,14 +105,14 @@ private:
 };
 
 // Writes a whole file in one go (create, append, finish, publish, settle).
-bool writeOwnTable(const QString& targetPath, const OwnTableLayout& layout, const OwnTableMeta& meta,
-                   const QList<OwnTableRow>& rows, bool ownerOnly, QString* error = nullptr);
+Outcome writeOwnTable(const QString& targetPath, const OwnTableLayout& layout, const OwnTableMeta& meta,
+                      const QList<OwnTableRow>& rows, bool ownerOnly);
 
 struct OwnTableContents {
-    bool ok = false;
-    QString error;  // why the file was refused, naming the file
+    Outcome outcome = Outcome::refused({});  // not ok: why the file was refused, naming the file
     OwnTableMeta meta;
     QList<OwnTableRow> rows;  // in the file's stored order; records carry no id
+    bool ok() const { return outcome.ok(); }
 };
 
 // Reads a file of `layout` and `kind`. Opens it read-only and refuses, before

@@ -38,8 +38,7 @@ FeeBuild buildFeeLines(data::Database& db, Draft& draft, qint64 rodnum, const QS
     data::Record& copy = draft.copy.record();
     db.clearError();
     auto failed = [&] {
-        res.ok = false;
-        res.error = db.lastError().message;
+        res.outcome = data::Outcome::failed(db.lastError().message);
         return res;
     };
     if (draft.holdsLines()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/outcome.h"
 #include "entries/draft.h"
 
 namespace data {
@@ -13,10 +14,10 @@ namespace entries {
 enum class FeeCaller { EntryScreen, TeamPosition };
 
 struct FeeBuild {
-    bool ok = true;           // false: a table could not be read; the draft is unchanged
+    data::Outcome outcome;    // failed: a table could not be read; the draft is unchanged
     bool built = false;       // the lines were made from the class's breakdown
     bool oneTimeTaken = false;  // the member already has stored lines at the rodeo (xonetime)
-    QString error;
+    bool ok() const { return outcome.ok(); }
 };
 
 // The fee lines of the draft's entry in `event` at rodeo `rodnum`. Without held

@@ -137,12 +137,9 @@ QByteArray ArchiveManifest::toJson() const
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 
-std::optional<ArchiveManifest> ArchiveManifest::fromJson(const QByteArray& json, QString* error)
+data::Result<ArchiveManifest> ArchiveManifest::fromJson(const QByteArray& json)
 {
-    auto bad = [&](const QString& why) -> std::optional<ArchiveManifest> {
-        if (error) *error = why;
-        return std::nullopt;
-    };
+    auto bad = [](const QString& why) -> data::Result<ArchiveManifest> { return data::Outcome::refused(why); };
     QJsonParseError pe;
     const QJsonDocument d = QJsonDocument::fromJson(json, &pe);
     if (pe.error != QJsonParseError::NoError || !d.isObject()) return bad(QStringLiteral("its manifest cannot be read"));
@@ -171,15 +168,12 @@ std::optional<ArchiveManifest> ArchiveManifest::fromJson(const QByteArray& json,
     return m;
 }
 
-QString zipsFolder(const data::Database& db, QString* error)
+data::Result<QString> zipsFolder(const data::Database& db)
 {
     const QString z = QDir(db.folder()).filePath(kZipsFolder);
-    if (!QFileInfo(z).isDir()) {
-        if (error)
-            *error = QStringLiteral("The folder \"%1\" is missing in the data folder %2.")
-                         .arg(kZipsFolder, QDir::toNativeSeparators(db.folder()));
-        return {};
-    }
+    if (!QFileInfo(z).isDir())
+        return data::Outcome::refused(QStringLiteral("The folder \"%1\" is missing in the data folder %2.")
+                                          .arg(kZipsFolder, QDir::toNativeSeparators(db.folder())));
     return z;
 }
 
@@ -191,8 +185,8 @@ ArchiveResult writeArchive(data::Database& db, const QString& targetPath, const 
     ArchiveResult r;
     r.path = targetPath;
     auto fail = [&](const QString& why) {
-        r.ok = false;
-        r.error = QStringLiteral("The archive %1 could not be written: %2").arg(QFileInfo(targetPath).fileName(), why);
+        r.outcome = data::Outcome::failed(
+            QStringLiteral("The archive %1 could not be written: %2").arg(QFileInfo(targetPath).fileName(), why));
         return r;
     };
     const QFileInfo target(targetPath);
@@ -273,20 +267,24 @@ ArchiveResult writeArchive(data::Database& db, const QString& targetPath, const 
     // Read back the way a restore would before it takes the place of anything.
     {
         const CheckedArchive back = checkArchive(temp, work.path());
-        if (!back.ok) return fail(back.error);
+        if (!back.ok()) return fail(back.outcome.message);
     }
     if (std::rename(native(temp).constData(), native(target.absoluteFilePath()).constData()) != 0)
         return fail(systemError());
     syncPath(target.absolutePath(), true);
-    r.ok = true;
+    r.outcome = data::Outcome::done();
     return r;
 }
 
 ArchiveResult writeBackup(data::Database& db, ArchiveKind kind, const QDateTime& when)
 {
     ArchiveResult r;
-    const QString folder = zipsFolder(db, &r.error);
-    if (folder.isEmpty()) return r;
+    const data::Result<QString> zips = zipsFolder(db);
+    if (!zips.ok()) {
+        r.outcome = zips.outcome;
+        return r;
+    }
+    const QString& folder = zips.value;
     QStringList leaveOut = tablesNeverArchived();
     if (kind == ArchiveKind::MasterData) leaveOut << QStringLiteral("scores");
     return writeArchive(db, QDir(folder).filePath(archiveFileName(kind, when)),
@@ -307,8 +305,7 @@ CheckedArchive checkArchive(const QString& archivePath, const QString& workFolde
     CheckedArchive r;
     const QString shown = QDir::toNativeSeparators(archivePath);
     auto refuse = [&](const QString& why) {
-        r.ok = false;
-        r.error = QStringLiteral("The file %1 cannot be restored: %2.").arg(shown, why);
+        r.outcome = data::Outcome::refused(QStringLiteral("The file %1 cannot be restored: %2.").arg(shown, why));
         r.dir_.reset();
         return std::move(r);
     };
@@ -386,9 +383,9 @@ CheckedArchive checkArchive(const QString& archivePath, const QString& workFolde
             return true;
         }, &why))
         return refuse(QStringLiteral("its manifest cannot be read (%1)").arg(why));
-    const auto manifest = ArchiveManifest::fromJson(json, &why);
-    if (!manifest) return refuse(why);
-    r.manifest = *manifest;
+    const data::Result<ArchiveManifest> manifest = ArchiveManifest::fromJson(json);
+    if (!manifest) return refuse(manifest.outcome.message);
+    r.manifest = manifest.value;
     if (r.manifest.bytes > maxDataBytes) return refuse(QStringLiteral("it is larger than any backup can be"));
     if (r.manifest.bytes != dataSize) return refuse(QStringLiteral("its manifest does not match its data file"));
 
@@ -449,7 +446,7 @@ CheckedArchive checkArchive(const QString& archivePath, const QString& workFolde
     const qint64 settingsRows = r.manifest.rowsOf(QStringLiteral("sysinfo"));
     if (settingsRows >= 0 && settingsRows != 1)
         return refuse(QStringLiteral("its settings table holds %1 rows instead of one").arg(settingsRows));
-    r.ok = true;
+    r.outcome = data::Outcome::done();
     return r;
 }
 
@@ -587,25 +584,24 @@ RestoreResult restoreArchive(data::Database& db, data::TableUse& use, const QStr
 {
     RestoreResult r;
     auto fail = [&](const QString& why, bool inUse = false) {
-        r.ok = false;
         r.inUse = inUse;
-        r.error = why;
+        r.outcome = inUse ? data::Outcome::refused(why) : data::Outcome::failed(why);
         return r;
     };
     auto dbFail = [&] {
         const data::DbError e = db.lastError();
-        return fail(QStringLiteral("The restore was not made, nothing changed: %1")
-                        .arg(e.message.isEmpty() ? data::dataInUseMessage() : e.message),
-                    e.kind == data::DbError::InUse);
+        r.inUse = e.kind == data::DbError::InUse;
+        r.outcome = data::Outcome::fromError(e);
+        r.outcome.message = QStringLiteral("The restore was not made, nothing changed: %1").arg(e.userMessage());
+        return r;
     };
     if (db.transactionDepth() != 0) return fail(QStringLiteral("The restore cannot run inside another change."));
 
-    QString zerr;
-    const QString zips = zipsFolder(db, &zerr);
-    if (zips.isEmpty()) return fail(zerr);
+    const data::Result<QString> zipsHere = zipsFolder(db);
+    if (!zipsHere) return fail(zipsHere.outcome.message);
     data::removeStaleWorkFolders(db.folder());
     CheckedArchive archive = checkArchive(archivePath, db.folder(), maxDataBytes);
-    if (!archive.ok) return fail(archive.error);
+    if (!archive.ok()) return fail(archive.outcome.message);
     r.manifest = archive.manifest;
 
     // An archive of an older build gains the columns and tables of this one.
@@ -634,7 +630,7 @@ RestoreResult restoreArchive(data::Database& db, data::TableUse& use, const QStr
     if (!holds) return fail(holds.refusalMessage(), holds.refusedInUse());
 
     const ArchiveResult pre = writeBackup(db, ArchiveKind::PreRestore, when);
-    if (!pre.ok) return fail(QStringLiteral("The restore was not made, nothing changed. ") + pre.error);
+    if (!pre.ok()) return fail(QStringLiteral("The restore was not made, nothing changed. ") + pre.outcome.message);
     r.preRestorePath = pre.path;
 
     if (!db.exec(QStringLiteral("ATTACH DATABASE ? AS rst"), {archive.dataPath()})) return dbFail();
@@ -695,7 +691,7 @@ RestoreResult restoreArchive(data::Database& db, data::TableUse& use, const QStr
             return dbFail();
     }
     if (!tx.commit()) return dbFail();
-    r.ok = true;
+    r.outcome = data::Outcome::done();
     return r;
 }
 

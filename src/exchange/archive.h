@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/outcome.h"
 #include "exchange/names.h"
 
 #include <QByteArray>
@@ -48,14 +49,14 @@ struct ArchiveManifest {
     qint64 rowsOf(const QString& table) const;  // -1 when not held
     QByteArray toJson() const;
     // Refuses anything that is not a manifest of a known format.
-    static std::optional<ArchiveManifest> fromJson(const QByteArray& json, QString* error);
+    static data::Result<ArchiveManifest> fromJson(const QByteArray& json);
 };
 
 struct ArchiveResult {
-    bool ok = false;
-    QString error;
+    data::Outcome outcome = data::Outcome::failed({});
     QString path;
     ArchiveManifest manifest;
+    bool ok() const { return outcome.ok(); }
 };
 
 // Writes an archive of the open database to `targetPath`: a snapshot taken with
@@ -69,8 +70,8 @@ ArchiveResult writeArchive(data::Database& db, const QString& targetPath, const 
 // also without scores) and PreRestore (a full archive named PRE).
 ArchiveResult writeBackup(data::Database& db, ArchiveKind kind, const QDateTime& when);
 
-// The folder "zips" of the data folder; empty with `error` when it is missing.
-QString zipsFolder(const data::Database& db, QString* error = nullptr);
+// The folder "zips" of the data folder; refused when it is missing.
+data::Result<QString> zipsFolder(const data::Database& db);
 
 inline constexpr qint64 kDefaultMaxDataBytes = qint64(4) * 1024 * 1024 * 1024;
 
@@ -83,9 +84,9 @@ public:
     CheckedArchive(CheckedArchive&&) noexcept;
     CheckedArchive& operator=(CheckedArchive&&) noexcept;
 
-    bool ok = false;
-    QString error;
+    data::Outcome outcome = data::Outcome::refused({});
     ArchiveManifest manifest;
+    bool ok() const { return outcome.ok(); }
     QString folder() const;    // holds the extracted qv.db
     QString dataPath() const;  // the extracted qv.db
 
@@ -103,15 +104,15 @@ CheckedArchive checkArchive(const QString& archivePath, const QString& workFolde
                             qint64 maxDataBytes = kDefaultMaxDataBytes);
 
 struct RestoreResult {
-    bool ok = false;
+    data::Outcome outcome = data::Outcome::failed({});
     bool inUse = false;  // another station holds a table
-    QString error;
     QString preRestorePath;  // the archive taken right before
     ArchiveManifest manifest;
     // "table.column" of each column whose control characters were restored as blanks.
     QStringList blankedColumns;
     // What the user is told beside the success; empty when nothing was changed.
     QString notice() const;
+    bool ok() const { return outcome.ok(); }
 };
 
 // Restores an archive into the open database: checked first, an older schema

@@ -24,24 +24,25 @@ FileCopy copyFileTo(const QString& source, const QString& target)
     FileCopy r;
     const QFileInfo from(source), to(target);
     if (!from.isFile()) {
-        r.error = QStringLiteral("The file %1 cannot be found.").arg(QDir::toNativeSeparators(source));
+        r.outcome = data::Outcome::failed(QStringLiteral("The file %1 cannot be found.").arg(QDir::toNativeSeparators(source)));
         return r;
     }
     if (to.exists() && from.canonicalFilePath() == to.canonicalFilePath()) {
-        r.error = QStringLiteral("The file %1 cannot be copied onto itself; choose another name or folder.")
-                      .arg(QDir::toNativeSeparators(source));
+        r.outcome = data::Outcome::refused(
+            QStringLiteral("The file %1 cannot be copied onto itself; choose another name or folder.")
+                .arg(QDir::toNativeSeparators(source)));
         return r;
     }
     if (!to.absoluteDir().exists()) {
-        r.error = QStringLiteral("The folder %1 cannot be found.").arg(QDir::toNativeSeparators(to.absolutePath()));
+        r.outcome = data::Outcome::failed(QStringLiteral("The folder %1 cannot be found.").arg(QDir::toNativeSeparators(to.absolutePath())));
         return r;
     }
     data::TempFileLock tempHeld;
     QString why;
     if (!tempHeld.create(to.absoluteFilePath(), 0666, &why)) {
         r.result = FileCopy::Failed;
-        r.error = QStringLiteral("The file %1 could not be copied to %2: %3")
-                      .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(target), why);
+        r.outcome = data::Outcome::failed(QStringLiteral("The file %1 could not be copied to %2: %3")
+                      .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(target), why));
         return r;
     }
     const QString temp = tempHeld.path();
@@ -50,8 +51,8 @@ FileCopy copyFileTo(const QString& source, const QString& target)
         out.close();
         QFile::remove(temp);
         r.result = FileCopy::Failed;
-        r.error = QStringLiteral("The file %1 could not be copied to %2: %3")
-                      .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(target), why);
+        r.outcome = data::Outcome::failed(QStringLiteral("The file %1 could not be copied to %2: %3")
+                      .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(target), why));
         return r;
     };
     if (!in.open(QIODevice::ReadOnly)) return fail(in.errorString());
@@ -68,6 +69,7 @@ FileCopy copyFileTo(const QString& source, const QString& target)
     if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(to.absoluteFilePath()).constData()) != 0)
         return fail(QString::fromLocal8Bit(std::strerror(errno)));
     r.result = FileCopy::Copied;
+    r.outcome = data::Outcome::done();
     return r;
 }
 
@@ -76,11 +78,12 @@ FileCopy copyToFloppy(const QString& source, const QString& folder)
     FileCopy r;
     const QFileInfo from(source);
     if (!QFileInfo(folder).isDir()) {
-        r.error = QStringLiteral("There is no floppy disk at %1.").arg(QDir::toNativeSeparators(folder));
+        r.outcome = data::Outcome::failed(QStringLiteral("There is no floppy disk at %1.").arg(QDir::toNativeSeparators(folder)));
         return r;
     }
     if (from.isFile() && from.size() > kFloppyBytes) {
         r.result = FileCopy::TooLarge;
+        r.outcome = data::Outcome::refused({});
         return r;
     }
     return copyFileTo(source, QDir(folder).filePath(from.fileName()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/outcome.h"
+
 #include <QString>
 
 namespace exchange {
@@ -13,7 +15,7 @@ void setFloppyFolder(const QString& folder);
 struct FileCopy {
     enum Result { Copied, TooLarge, Failed };
     Result result = Failed;
-    QString error;
+    data::Outcome outcome = data::Outcome::failed({});  // TooLarge: refused, with no message of its own
     bool ok() const { return result == Copied; }
 };
 

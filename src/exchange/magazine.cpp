@@ -143,14 +143,14 @@ struct Build {
     }
     bool fail(const QString& why)
     {
-        run.ok = false;
-        run.error = why;
+        run.outcome = data::Outcome::failed(why);
         return false;
     }
     bool refused(const QString& why, bool inUse)
     {
         run.inUse = inUse;
-        return fail(why);
+        run.outcome = data::Outcome::refused(why);
+        return false;
     }
     // Work tables written, the file put in place, then the work tables committed.
     bool finish(data::Database& db, const QString& folder, const QString& fileName, const QStringList& lines,
@@ -160,11 +160,11 @@ struct Build {
         run.path = QDir(folder).filePath(fileName);
         data::Transaction tx(db);
         if (!tx.ok() || !fillWork()) return fail(db.lastError().userMessage());
-        QString err;
-        if (!writeFileInPlace(run.path, (lines.join(kCrLf) + kCrLf).toUtf8(), &err))
-            return fail(QStringLiteral("The file %1 could not be written: %2").arg(fileName, err));
+        const data::Outcome written = writeFileInPlace(run.path, (lines.join(kCrLf) + kCrLf).toUtf8());
+        if (!written.ok())
+            return fail(QStringLiteral("The file %1 could not be written: %2").arg(fileName, written.message));
         if (!tx.commit()) return fail(db.lastError().userMessage());
-        run.ok = true;
+        run.outcome = data::Outcome::done();
         return true;
     }
 };
@@ -187,24 +187,19 @@ QString magazineFileName(const QString& regname, const QTime& at)
     return safeNamePart(regname.trimmed()) + QString::number(at.msecsSinceStartOfDay() / 1000) + QStringLiteral(".TXT");
 }
 
-QString olderMagazineFileName(const QString& rstate, qint64 regnum, const QDate& rodeoDate, QString* error)
+data::Result<QString> olderMagazineFileName(const QString& rstate, qint64 regnum, const QDate& rodeoDate)
 {
     const QString state = rstate.trimmed();
     const bool plain = !state.isEmpty() && std::all_of(state.begin(), state.end(), [](QChar c) {
         const char16_t u = c.unicode();
         return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9');
     });
-    if (!plain) {
-        if (error)
-            *error = QStringLiteral("The state code \"%1\" cannot name a file: it may hold letters and digits only (\"ST\" "
-                                    "under Association Info.).")
-                         .arg(state);
-        return {};
-    }
-    if (!rodeoDate.isValid()) {
-        if (error) *error = QStringLiteral("The rodeo has no date, so the file cannot be named.");
-        return {};
-    }
+    if (!plain)
+        return data::Outcome::refused(
+            QStringLiteral("The state code \"%1\" cannot name a file: it may hold letters and digits only (\"ST\" "
+                           "under Association Info.).")
+                .arg(state));
+    if (!rodeoDate.isValid()) return data::Outcome::refused(QStringLiteral("The rodeo has no date, so the file cannot be named."));
     return state + QString::number(regnum) + rodeoDate.toString(QStringLiteral("MMdd")) + QStringLiteral(".TXT");
 }
 
@@ -242,16 +237,16 @@ QString magazineDoneText(const QString& fileName)
     return QStringLiteral("Text file ") + fileName + QStringLiteral(" has been generated...");
 }
 
-bool writeFileInPlace(const QString& path, const QByteArray& bytes, QString* error)
+data::Outcome writeFileInPlace(const QString& path, const QByteArray& bytes)
 {
     data::TempFileLock temp;
-    if (!temp.create(path, 0666, error)) return false;
+    QString why;
+    if (!temp.create(path, 0666, &why)) return data::Outcome::failed(why);
     QFile out(temp.path());
     auto fail = [&](const QString& why) {
         out.close();
         QFile::remove(temp.path());
-        if (error) *error = why;
-        return false;
+        return data::Outcome::failed(why);
     };
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return fail(out.errorString());
     if (out.write(bytes) != bytes.size() || !out.flush()) return fail(out.errorString());
@@ -259,7 +254,7 @@ bool writeFileInPlace(const QString& path, const QByteArray& bytes, QString* err
     out.close();
     if (std::rename(QFile::encodeName(temp.path()).constData(), QFile::encodeName(path).constData()) != 0)
         return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    return true;
+    return data::Outcome::done();
 }
 
 // ---- the magazine file
@@ -341,14 +336,14 @@ MagazineRun writeOlderMagazineFile(data::Database& db, data::TableUse& use, qint
     if (!b.start(db, use, rodnum, {"tstscore", "sctemp", "sctemp1", "sctemp2", "sctemp3"},
                  {"rodeo", "events", "scores", "sysinfo", "rider"}))
         return b.run;
-    QString err;
-    const QString name = olderMagazineFileName(b.sysinfo->text(QStringLiteral("rstate")),
-                                               b.sysinfo->integer(QStringLiteral("regnum")),
-                                               b.rodeo->date(QStringLiteral("rdate")), &err);
-    if (name.isEmpty()) {
-        b.fail(err);
+    const data::Result<QString> named = olderMagazineFileName(b.sysinfo->text(QStringLiteral("rstate")),
+                                                              b.sysinfo->integer(QStringLiteral("regnum")),
+                                                              b.rodeo->date(QStringLiteral("rdate")));
+    if (!named) {
+        b.fail(named.outcome.message);
         return b.run;
     }
+    const QString& name = named.value;
     const QSet<QString> teams = teamEvents(db);
     data::Table scores(db, QStringLiteral("scores"));
     auto placing = [](int place, const QString& who, const QString& what) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/outcome.h"
+
 #include <QDate>
 #include <QString>
 #include <QTime>
@@ -17,8 +19,8 @@ QString safeNamePart(const QString& text);
 // Trimmed association name + whole seconds since midnight + ".TXT".
 QString magazineFileName(const QString& regname, const QTime& at);
 // State code + association number without leading zeros + the rodeo's MMDD +
-// ".TXT"; empty with `error` when the state code is not letters and digits.
-QString olderMagazineFileName(const QString& rstate, qint64 regnum, const QDate& rodeoDate, QString* error);
+// ".TXT"; refused when the state code is not letters and digits.
+data::Result<QString> olderMagazineFileName(const QString& rstate, qint64 regnum, const QDate& rodeoDate);
 
 // "DOE, JANE ANN" as "Jane Ann Doe", and as stored, "JANE ANN DOE".
 QString magazineName(const QString& rider);
@@ -39,11 +41,11 @@ inline const QString kGirlsBanner =
     QStringLiteral("********************  All Around Standings (Girls) *********************");
 
 struct MagazineRun {
-    bool ok = false;
+    data::Outcome outcome = data::Outcome::failed({});
     bool inUse = false;
-    QString error;
     QString fileName;
     QString path;
+    bool ok() const { return outcome.ok(); }
 };
 
 // The magazine file of rodeo `rodnum` in the data folder, its work tables
@@ -55,6 +57,6 @@ MagazineRun writeMagazineFile(data::Database& db, data::TableUse& use, qint64 ro
 MagazineRun writeOlderMagazineFile(data::Database& db, data::TableUse& use, qint64 rodnum);
 
 // Writes `bytes` to `path` by way of a locked temporary file and a rename.
-bool writeFileInPlace(const QString& path, const QByteArray& bytes, QString* error);
+data::Outcome writeFileInPlace(const QString& path, const QByteArray& bytes);
 
 }  // namespace exchange

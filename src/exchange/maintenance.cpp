@@ -79,7 +79,7 @@ ReindexRun runReindex(data::Database& db, data::TableUse& use, const QList<int>&
         const data::TableHold hold = data::TableHold::exclusive(use, {def.name});
         if (!hold) {
             r.inUse = !hold.refusedTables().isEmpty();
-            r.error = hold.refusalMessage();
+            r.outcome = data::Outcome::refused(hold.refusalMessage());
             return false;
         }
         data::Transaction tx(db);
@@ -94,7 +94,8 @@ ReindexRun runReindex(data::Database& db, data::TableUse& use, const QList<int>&
         if (ok) ok = tx.commit();
         if (!ok) {
             r.inUse = db.lastError().kind == data::DbError::InUse;
-            r.error = dbError(db);
+            r.outcome = data::Outcome::fromError(db.lastError());
+            r.outcome.message = dbError(db);
         }
         return ok;
     };
@@ -108,7 +109,6 @@ ReindexRun runReindex(data::Database& db, data::TableUse& use, const QList<int>&
             const data::TableDef* def = data::findTable(t.table);
             if (!def) continue;  // a table this build does not have yet
             if (!rebuild(*def, t.drop, t.build, false)) {
-                r.ok = false;
                 r.stoppedAt = box.number;
                 break;
             }
@@ -117,25 +117,25 @@ ReindexRun runReindex(data::Database& db, data::TableUse& use, const QList<int>&
             status(QStringLiteral(" Indexing ") + box.x + QStringLiteral(" data... "));
             status(QStringLiteral(" ") + t.y + QStringLiteral(" data... ") + QStringLiteral(" PROCESS COMPLETE... "));
         }
-        if (r.ok && box.number == 1) {
+        if (r.ok() && box.number == 1) {
             if (const data::TableDef* leaders = data::findTable(QStringLiteral("aaleaders"))) {
                 if (!rebuild(*leaders, {QStringLiteral("aapts")}, {QStringLiteral("aapts")}, true)) {
-                    r.ok = false;
                     r.stoppedAt = box.number;
                 }
             }
         }
-        if (!r.ok) break;
+        if (!r.ok()) break;
         r.done << box.number;
         if (progress.boxDone) progress.boxDone(box.number);
     }
     // Deleted rows are gone at once; packing gives their room back, once.
-    if (touched && !db.vacuum() && r.ok) {
+    if (touched && !db.vacuum() && r.ok()) {
         r.packFailed = true;
-        r.error = db.lastError().kind == data::DbError::DiskFull
-                      ? QStringLiteral("The indexes are rebuilt; the pack could not run for lack of room on the disk "
-                                       "holding the data folder.")
-                      : QStringLiteral("The indexes are rebuilt; the pack could not run: ") + dbError(db);
+        r.outcome = data::Outcome::done(
+            db.lastError().kind == data::DbError::DiskFull
+                ? QStringLiteral("The indexes are rebuilt; the pack could not run for lack of room on the disk "
+                                 "holding the data folder.")
+                : QStringLiteral("The indexes are rebuilt; the pack could not run: ") + dbError(db));
     }
     return r;
 }
@@ -200,24 +200,24 @@ ClearRun clearData(data::Database& db, data::TableUse& use, const QList<int>& bo
     ClearRun r;
     const QStringList tables = clearTables(boxes);
     if (tables.isEmpty()) {
-        r.ok = true;
+        r.outcome = data::Outcome::done();
         return r;
     }
     if (db.transactionDepth() != 0) {
-        r.error = QStringLiteral("The data cannot be cleared inside another change.");
+        r.outcome = data::Outcome::failed(QStringLiteral("The data cannot be cleared inside another change."));
         return r;
     }
     const data::TableHold hold = data::TableHold::exclusive(use, tables);
     if (!hold) {
         r.inUse = !hold.refusedTables().isEmpty();
-        r.error = hold.refusalMessage();
+        r.outcome = data::Outcome::refused(hold.refusalMessage());
         return r;
     }
 
     auto fail = [&] {
-        r.ok = false;
         r.inUse = db.lastError().kind == data::DbError::InUse;
-        r.error = QStringLiteral("Nothing was cleared: ") + dbError(db);
+        r.outcome = data::Outcome::fromError(db.lastError());
+        r.outcome.message = QStringLiteral("Nothing was cleared: ") + dbError(db);
         return r;
     };
     auto empty = [&](const QString& t) {
@@ -247,7 +247,7 @@ ClearRun clearData(data::Database& db, data::TableUse& use, const QList<int>& bo
             if (!empty(t)) return fail();
     }
     if (!tx.commit()) return fail();
-    r.ok = true;
+    r.outcome = data::Outcome::done();
     // The rows are gone already; packing only gives their room back.
     db.vacuum();
     return r;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/outcome.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,12 +41,12 @@ struct ReindexProgress {
 };
 
 struct ReindexRun {
-    bool ok = true;
+    data::Outcome outcome;  // not ok: why the run stopped
     bool inUse = false;
-    QString error;
     QList<int> done;     // boxes completed, in order
     int stoppedAt = 0;   // the box that could not be done
-    bool packFailed = false;  // ok, but the final pack could not run (error says why)
+    bool packFailed = false;  // ok, but the final pack could not run (the outcome's message says why)
+    bool ok() const { return outcome.ok(); }
 };
 
 // Runs the ticked boxes in the order 1 to 10: per table, held exclusive only
@@ -77,9 +79,9 @@ QString clearBackupText();
 qint64 highestMemyear(data::Database& db);
 
 struct ClearRun {
-    bool ok = false;
+    data::Outcome outcome = data::Outcome::failed({});
     bool inUse = false;
-    QString error;
+    bool ok() const { return outcome.ok(); }
 };
 
 // Processes the ticked boxes 1 to 6 in one transaction, every table taken

@@ -81,20 +81,23 @@ RodeoScoresFile writeRodeoScores(data::Database& db, data::TableUse& use, qint64
 {
     RodeoScoresFile r;
     r.fileName = rodeoScoresFileName(rodnum);
-    const QString zips = zipsFolder(db, &r.error);
-    if (zips.isEmpty()) return r;
-    r.path = QDir(zips).filePath(r.fileName);
+    const data::Result<QString> zips = zipsFolder(db);
+    if (!zips) {
+        r.outcome = zips.outcome;
+        return r;
+    }
+    r.path = QDir(zips.value).filePath(r.fileName);
     const data::TableHold hold(use, kScores, data::TableHold::Mode::Shared);
     if (!hold) {
         r.inUse = hold.refusedInUse();
-        r.error = hold.refusalMessage();
+        r.outcome = data::Outcome::refused(hold.refusalMessage());
         return r;
     }
 
     db.clearError();
     const QList<data::Record> rows = data::Table(db, kScores).select(QStringLiteral("rodnum=?"), {rodnum}, QStringLiteral("id"));
     if (db.lastError()) {
-        r.error = db.lastError().message;
+        r.outcome = data::Outcome::fromError(db.lastError());
         r.inUse = db.lastError().kind == data::DbError::InUse;
         return r;
     }
@@ -103,13 +106,14 @@ RodeoScoresFile writeRodeoScores(data::Database& db, data::TableUse& use, qint64
     QList<data::OwnTableRow> fileRows;
     fileRows.reserve(rows.size());
     for (const data::Record& row : rows) fileRows.append({row, {}});
-    QString err;
-    if (!data::writeOwnTable(r.path, data::OwnTableLayout::of(kScores),
-                             {data::kRodeoScoresKind, data::kOwnTableFormatVersion, association}, fileRows, false, &err)) {
-        r.error = QStringLiteral("The file %1 could not be written: %2").arg(r.fileName, err);
+    const data::Outcome written = data::writeOwnTable(
+        r.path, data::OwnTableLayout::of(kScores), {data::kRodeoScoresKind, data::kOwnTableFormatVersion, association},
+        fileRows, false);
+    if (!written.ok()) {
+        r.outcome = data::Outcome::failed(QStringLiteral("The file %1 could not be written: %2").arg(r.fileName, written.message));
         return r;
     }
-    r.ok = true;
+    r.outcome = data::Outcome::done();
     r.rows = static_cast<int>(rows.size());
     return r;
 }
@@ -118,21 +122,21 @@ RodeoScoresImport importRodeoScores(data::Database& db, data::TableUse& use, con
 {
     RodeoScoresImport r;
     auto fail = [&](const QString& why, bool inUse = false) {
-        r.ok = false;
         r.inUse = inUse;
-        r.error = why;
+        r.outcome = inUse ? data::Outcome::refused(why) : data::Outcome::failed(why);
         return r;
     };
     auto dbFail = [&] {
         const data::DbError e = db.lastError();
-        return fail(QStringLiteral("The scores were not imported, nothing changed: %1")
-                        .arg(e.message.isEmpty() ? data::dataInUseMessage() : e.message),
-                    e.kind == data::DbError::InUse);
+        r.inUse = e.kind == data::DbError::InUse;
+        r.outcome = data::Outcome::fromError(e);
+        r.outcome.message = QStringLiteral("The scores were not imported, nothing changed: %1").arg(e.userMessage());
+        return r;
     };
     if (db.transactionDepth() != 0) return fail(QStringLiteral("The import cannot run inside another change."));
 
     const data::OwnTableContents file = data::readOwnTable(path, data::OwnTableLayout::of(kScores), data::kRodeoScoresKind);
-    if (!file.ok) return fail(file.error);
+    if (!file.ok()) return fail(file.outcome.message);
     QList<qint64> rodeos;
     for (const data::OwnTableRow& row : file.rows) rodeos << row.record.integer(QStringLiteral("rodnum"));
     r.rodnum = rodeos.isEmpty() ? 0 : rodeos.first();
@@ -203,7 +207,7 @@ RodeoScoresImport importRodeoScores(data::Database& db, data::TableUse& use, con
     if (!db.exec(QStringLiteral("UPDATE sysinfo SET scnum=max(scnum, ?), cnum=max(cnum, ?)"), {topScnum, topCnum}))
         return dbFail();
     if (!tx.commit()) return dbFail();
-    r.ok = true;
+    r.outcome = data::Outcome::done();
     return r;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/outcome.h"
+
 #include <QString>
 
 namespace data {
@@ -10,12 +12,12 @@ class TableUse;
 namespace exchange {
 
 struct RodeoScoresFile {
-    bool ok = false;
+    data::Outcome outcome = data::Outcome::failed({});
     bool inUse = false;
-    QString error;
     QString fileName;  // RODEO<n>.ROD
     QString path;
     int rows = 0;
+    bool ok() const { return outcome.ok(); }
 };
 
 // Writes every entry of rodeo `rodnum` as the single-rodeo scores file in the
@@ -23,11 +25,11 @@ struct RodeoScoresFile {
 RodeoScoresFile writeRodeoScores(data::Database& db, data::TableUse& use, qint64 rodnum);
 
 struct RodeoScoresImport {
-    bool ok = false;
+    data::Outcome outcome = data::Outcome::failed({});
     bool inUse = false;
-    QString error;
     qint64 rodnum = 0;
     int rows = 0;
+    bool ok() const { return outcome.ok(); }
 };
 
 // Replaces the entries of the file's rodeo with the file's rows, in one

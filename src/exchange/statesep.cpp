@@ -51,9 +51,8 @@ StateScan scanStates(data::Database& db, data::TableUse& use, qint64 rodnum)
 {
     StateScan r;
     auto fail = [&](const QString& why, bool inUse = false) {
-        r.ok = false;
         r.inUse = inUse;
-        r.error = why;
+        r.outcome = inUse ? data::Outcome::refused(why) : data::Outcome::failed(why);
         return r;
     };
     const data::TableHold readers = data::TableHold::shared(use, {"scores", "rider"});
@@ -97,7 +96,7 @@ StateScan scanStates(data::Database& db, data::TableUse& use, qint64 rodnum)
         if (!sfnound.insert(found) || !statedir.insert(dir)) return fail(db.lastError().userMessage());
     }
     if (!tx.commit()) return fail(db.lastError().userMessage());
-    r.ok = true;
+    r.outcome = data::Outcome::done();
     return r;
 }
 
@@ -105,9 +104,8 @@ StateCopy copyStates(data::Database& db, data::TableUse& use, qint64 rodnum)
 {
     StateCopy r;
     auto fail = [&](const QString& why, bool inUse = false) {
-        r.ok = false;
         r.inUse = inUse;
-        r.error = why;
+        r.outcome = inUse ? data::Outcome::refused(why) : data::Outcome::failed(why);
         return r;
     };
     const data::TableHold readers = data::TableHold::shared(use, {"rodeo", "rodeofee", "rodsess", "rider", "scores"});
@@ -152,7 +150,7 @@ StateCopy copyStates(data::Database& db, data::TableUse& use, qint64 rodnum)
             const QString path = QDir(folder).filePath(f.file);
             if (!QFileInfo::exists(path)) continue;
             const data::OwnTableContents c = data::readOwnTable(path, data::OwnTableLayout::of(f.table), kStateFolderKind);
-            if (!c.ok) return fail(c.error + QStringLiteral(" Nothing more was copied."));
+            if (!c.ok()) return fail(c.outcome.message + QStringLiteral(" Nothing more was copied."));
             if (f.file == scoresFile.file)
                 for (const data::OwnTableRow& s : c.rows)
                     if (s.record.integer(QStringLiteral("rodnum")) != rodnum) keptScores << s;
@@ -192,7 +190,7 @@ StateCopy copyStates(data::Database& db, data::TableUse& use, qint64 rodnum)
         for (auto& w : writers) w->settle();
         r.copied << state;
     }
-    r.ok = true;
+    r.outcome = data::Outcome::done();
     return r;
 }
 

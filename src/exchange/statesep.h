@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/outcome.h"
+
 #include <QList>
 #include <QString>
 
@@ -29,10 +31,10 @@ struct StateCount {
 };
 
 struct StateScan {
-    bool ok = false;
+    data::Outcome outcome = data::Outcome::failed({});
     bool inUse = false;
-    QString error;
     QList<StateCount> states;  // in the order their first entry was met
+    bool ok() const { return outcome.ok(); }
 };
 
 // Counts rodeo `rodnum`'s entries by their members' state (`ropinst`; blank
@@ -41,10 +43,10 @@ struct StateScan {
 StateScan scanStates(data::Database& db, data::TableUse& use, qint64 rodnum);
 
 struct StateCopy {
-    bool ok = false;
+    data::Outcome outcome = data::Outcome::failed({});
     bool inUse = false;
-    QString error;
     QStringList copied;  // the states done, in order
+    bool ok() const { return outcome.ok(); }
 };
 
 // For each statedir row with a folder: the rodeo tables whole, the members of

@@ -34,20 +34,14 @@ const data::TableDef& nationalMembersTable()
 
 }  // namespace
 
-NatFileName nationalMembersFileName(const QString& ropest, const QDate& today)
+data::Result<QString> nationalMembersFileName(const QString& ropest, const QDate& today)
 {
-    NatFileName r;
     const QString code = ropest.trimmed();
-    if (!lettersAndDigits(code)) {
-        r.error = QStringLiteral("The state code \"%1\" cannot name a file: it may hold letters and digits only.").arg(code);
-        return r;
-    }
-    if (!today.isValid()) {
-        r.error = QStringLiteral("Today's date is not known, so the file cannot be named.");
-        return r;
-    }
-    r.name = code + QLatin1Char('-') + today.toString(QStringLiteral("MMddyyyy")) + QStringLiteral(".mbr");
-    return r;
+    if (!lettersAndDigits(code))
+        return data::Outcome::refused(
+            QStringLiteral("The state code \"%1\" cannot name a file: it may hold letters and digits only.").arg(code));
+    if (!today.isValid()) return data::Outcome::refused(QStringLiteral("Today's date is not known, so the file cannot be named."));
+    return QString(code + QLatin1Char('-') + today.toString(QStringLiteral("MMddyyyy")) + QStringLiteral(".mbr"));
 }
 
 data::OwnTableLayout nationalMembersLayout() { return {&nationalMembersTable(), {}}; }
@@ -63,13 +57,12 @@ NatExport exportNationalMembers(data::Database& db, data::TableUse& use, const Q
 {
     NatExport r;
     auto fail = [&](const QString& why) {
-        r.ok = false;
         r.exported = 0;
-        r.error = why;
+        r.outcome = r.inUse ? data::Outcome::refused(why) : data::Outcome::failed(why);
         return r;
     };
-    const NatFileName name = nationalMembersFileName(ropest, today);
-    if (!name.ok()) return fail(name.error);
+    const data::Result<QString> name = nationalMembersFileName(ropest, today);
+    if (!name.ok()) return fail(name.outcome.message);
 
     const data::TableHold roll = data::TableHold::exclusive(use, {QStringLiteral("rider")});
     if (!roll) {
@@ -78,7 +71,7 @@ NatExport exportNationalMembers(data::Database& db, data::TableUse& use, const Q
     }
 
     const QDir exportDir(QDir(db.folder()).filePath(QStringLiteral("export")));
-    r.path = exportDir.filePath(name.name);
+    r.path = exportDir.filePath(name.value);
     if (!QFileInfo(exportDir.path()).isDir())
         return fail(QStringLiteral("The folder %1 does not exist, so the file cannot be written.")
                         .arg(QDir::toNativeSeparators(exportDir.path())));
@@ -103,7 +96,7 @@ NatExport exportNationalMembers(data::Database& db, data::TableUse& use, const Q
     }
     if (!ok || !file.finish() || !file.publish()) return fail(file.error());
     file.settle();
-    r.ok = true;
+    r.outcome = data::Outcome::done();
     r.exported = static_cast<int>(rows.size());
     return r;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/outcome.h"
 #include "data/owntable.h"
 
 #include <QDate>
@@ -17,12 +18,7 @@ inline const QString kNatReadTitle = QStringLiteral("PLEASE READ");
 
 // The file's name: the trimmed state code, "-", today as MMDDYYYY, ".mbr"
 // (TX-04022012.mbr). A code may hold letters and digits only; empty is allowed.
-struct NatFileName {
-    QString name;
-    QString error;
-    bool ok() const { return error.isEmpty(); }
-};
-NatFileName nationalMembersFileName(const QString& ropest, const QDate& today);
+data::Result<QString> nationalMembersFileName(const QString& ropest, const QDate& today);
 
 // Every member field but `notes`, in field order.
 data::OwnTableLayout nationalMembersLayout();
@@ -31,11 +27,11 @@ data::OwnTableLayout nationalMembersLayout();
 QString nationalMembersDoneText(const QString& path);
 
 struct NatExport {
-    bool ok = false;
+    data::Outcome outcome = data::Outcome::failed({});
     bool inUse = false;
     QString path;  // the file's full path, once it could be named
     int exported = 0;
-    QString error;
+    bool ok() const { return outcome.ok(); }
 };
 
 // Writes export/<name> in the data folder: every member record with `member`

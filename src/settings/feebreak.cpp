@@ -12,17 +12,11 @@ qint64 nextFeeLineNumber(data::Database& db)
     return ok && q.next() ? q.value(0).toLongLong() : 0;
 }
 
-bool addFeeLine(data::Database& db, data::Record& line, QString* error)
+data::Outcome addFeeLine(data::Database& db, data::Record& line)
 {
-    auto fail = [&] {
-        if (error) *error = db.lastError().userMessage();
-        return false;
-    };
+    auto fail = [&] { return data::Outcome::fromError(db.lastError()); };
     data::Table feebrk(db, QStringLiteral("feebrk"));
-    if (line.def() != &feebrk.def()) {
-        if (error) *error = QStringLiteral("Only a fee breakdown line can be added here.");
-        return false;
-    }
+    if (line.def() != &feebrk.def()) return data::Outcome::failed(QStringLiteral("Only a fee breakdown line can be added here."));
     data::Transaction tx(db);
     if (!tx.ok()) return fail();
     const qint64 lnum = nextFeeLineNumber(db);
@@ -31,7 +25,7 @@ bool addFeeLine(data::Database& db, data::Record& line, QString* error)
     r.setInteger(QStringLiteral("lnum"), lnum);
     if (!feebrk.insert(r) || !tx.commit()) return fail();
     line = r;
-    return true;
+    return data::Outcome::done();
 }
 
 }  // namespace settings

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/outcome.h"
 #include "data/record.h"
 
 #include <QString>
@@ -18,6 +19,6 @@ qint64 nextFeeLineNumber(data::Database& db);
 // Appends a new line (a `feebrk` record) with the next line number, taken and
 // written in one step so that two stations never give out the same number.
 // Sets the record's lnum and id; on failure nothing is written.
-bool addFeeLine(data::Database& db, data::Record& line, QString* error = nullptr);
+data::Outcome addFeeLine(data::Database& db, data::Record& line);
 
 }  // namespace settings

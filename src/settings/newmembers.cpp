@@ -30,28 +30,21 @@ data::Outcome newMembersQuestion()
         .inBox(QStringLiteral("Warning...."), data::Icon::Stop);
 }
 
-FileName newMembersFileName(const data::Record& sysinfo, const QDate& today)
+data::Result<QString> newMembersFileName(const data::Record& sysinfo, const QDate& today)
 {
-    FileName r;
     const QString state = sysinfo.text(QStringLiteral("rstate")).trimmed();
     const qint64 number = sysinfo.integer(QStringLiteral("regnum"));
-    if (!lettersAndDigits(state)) {
-        r.error = state.isEmpty()
-                      ? QStringLiteral("The association has no state code (\"ST\" under Association Info.), so the file cannot be named.")
-                      : QStringLiteral("The state code \"%1\" cannot name a file: it may hold letters and digits only.").arg(state);
-        return r;
-    }
-    if (number < 0 || number > 99) {
-        r.error = QStringLiteral("The association number %1 cannot name a file: it must lie between 0 and 99.").arg(number);
-        return r;
-    }
-    if (!today.isValid()) {
-        r.error = QStringLiteral("Today's date is not known, so the file cannot be named.");
-        return r;
-    }
-    r.name = state + QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')) + QLatin1Char('-') +
-             today.toString(QStringLiteral("MMdd")) + QStringLiteral(".NEW");
-    return r;
+    if (!lettersAndDigits(state))
+        return data::Outcome::refused(
+            state.isEmpty()
+                ? QStringLiteral("The association has no state code (\"ST\" under Association Info.), so the file cannot be named.")
+                : QStringLiteral("The state code \"%1\" cannot name a file: it may hold letters and digits only.").arg(state));
+    if (number < 0 || number > 99)
+        return data::Outcome::refused(
+            QStringLiteral("The association number %1 cannot name a file: it must lie between 0 and 99.").arg(number));
+    if (!today.isValid()) return data::Outcome::refused(QStringLiteral("Today's date is not known, so the file cannot be named."));
+    return QString(state + QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')) + QLatin1Char('-') +
+                   today.toString(QStringLiteral("MMdd")) + QStringLiteral(".NEW"));
 }
 
 data::OwnTableLayout newMembersLayout()
@@ -84,11 +77,11 @@ NewMembersResult exportNewMembers(data::Database& db, data::TableUse& use, qint6
 
     const auto sysinfo = data::Settings(db).read();
     if (!sysinfo) return dbFail();
-    const FileName name = newMembersFileName(*sysinfo, today);
-    if (!name.ok()) return fail(name.error);
-    r.fileName = name.name;
-    r.path = QDir(db.folder()).filePath(name.name);
-    const QString regionn = name.name.left(4);
+    const data::Result<QString> name = newMembersFileName(*sysinfo, today);
+    if (!name.ok()) return fail(name.outcome.message);
+    r.fileName = name.value;
+    r.path = QDir(db.folder()).filePath(name.value);
+    const QString regionn = name.value.left(4);
 
     // The write lock is held from the selection to the stamps, so the file holds
     // exactly the records that get stamped.
@@ -118,7 +111,7 @@ NewMembersResult exportNewMembers(data::Database& db, data::TableUse& use, qint6
     file.settle();
 
     r.exported = static_cast<int>(rows.size());
-    r.outcome = data::Outcome::done(newMembersCompleteMessage(name.name), kNewMembersMessageSeconds).withBell();
+    r.outcome = data::Outcome::done(newMembersCompleteMessage(name.value), kNewMembersMessageSeconds).withBell();
     return r;
 }
 

@@ -23,12 +23,7 @@ inline constexpr double kNewMembersMessageSeconds = 5;
 // The file's name from the settings record: state code, association number as
 // two digits, "-", today's month and day, ".NEW" (XY03-0315.NEW). The state
 // code may hold letters and digits only; anything else refuses the name.
-struct FileName {
-    QString name;
-    QString error;
-    bool ok() const { return error.isEmpty(); }
-};
-FileName newMembersFileName(const data::Record& sysinfo, const QDate& today);
+data::Result<QString> newMembersFileName(const data::Record& sysinfo, const QDate& today);
 
 // Every field of `rider`, then `regionn` (text 4).
 data::OwnTableLayout newMembersLayout();

@@ -57,61 +57,51 @@ QString likeLiteral(const QString& s)
     return out;
 }
 
-// The typed value in the field's stored form, or an error text.
-bool storedValue(const FieldDef& f, const QString& typed, QVariant* out, QString* error)
+// The typed value in the field's stored form, or refused with why.
+data::Result<QVariant> storedValue(const FieldDef& f, const QString& typed)
 {
     const QString t = typed.trimmed();
     switch (f.kind) {
     case FieldKind::Text:
     case FieldKind::Memo:
-        *out = data::rtrim(typed);
-        return true;
+        return QVariant(data::rtrim(typed));
     case FieldKind::Number: {
         bool ok = false;
         const data::Fixed x = data::Fixed::parse(t, f.decimals, &ok);
         if (!ok) {
-            *error = QStringLiteral("\"%1\" is not a number.").arg(typed);
-            return false;
+            return data::Outcome::refused(QStringLiteral("\"%1\" is not a number.").arg(typed));
         }
-        *out = qint64(x.units());
-        return true;
+        return QVariant(qint64(x.units()));
     }
     case FieldKind::Real: {
         bool ok = false;
         const double d = t.toDouble(&ok);
         if (!ok) {
-            *error = QStringLiteral("\"%1\" is not a number.").arg(typed);
-            return false;
+            return data::Outcome::refused(QStringLiteral("\"%1\" is not a number.").arg(typed));
         }
-        *out = d;
-        return true;
+        return QVariant(d);
     }
     case FieldKind::Date: {
         QDate d = QDate::fromString(t, QStringLiteral("MM/dd/yyyy"));
         if (!d.isValid()) d = QDate::fromString(t, QStringLiteral("M/d/yyyy"));
         if (!d.isValid()) d = QDate::fromString(t, Qt::ISODate);
         if (!d.isValid()) {
-            *error = QStringLiteral("\"%1\" is not a date (MM/DD/YYYY).").arg(typed);
-            return false;
+            return data::Outcome::refused(QStringLiteral("\"%1\" is not a date (MM/DD/YYYY).").arg(typed));
         }
-        *out = d.toString(Qt::ISODate);
-        return true;
+        return QVariant(d.toString(Qt::ISODate));
     }
     case FieldKind::Logical: {
         const QString u = t.toUpper();
         if (u == "T" || u == "Y" || u == "YES" || u == "TRUE" || u == "1" || u == ".T.") {
-            *out = 1;
-            return true;
+            return QVariant(1);
         }
         if (u == "F" || u == "N" || u == "NO" || u == "FALSE" || u == "0" || u == ".F.") {
-            *out = 0;
-            return true;
+            return QVariant(0);
         }
-        *error = QStringLiteral("\"%1\" is not Yes or No.").arg(typed);
-        return false;
+        return data::Outcome::refused(QStringLiteral("\"%1\" is not Yes or No.").arg(typed));
     }
     }
-    return false;
+    return data::Outcome::refused({});
 }
 
 QVariant emptyValue(const FieldDef& f)
@@ -149,7 +139,7 @@ QueryResult runQuery(data::Database& db, const QuerySpec& query)
     QueryResult r;
     const data::TableDef* def = data::findTable(query.table);
     if (!def) {
-        r.error = QStringLiteral("There is no table \"%1\".").arg(query.table);
+        r.outcome = data::Outcome::refused(QStringLiteral("There is no table \"%1\".").arg(query.table));
         return r;
     }
     const QStringList offered = queryableFields(query.table);
@@ -158,7 +148,7 @@ QueryResult runQuery(data::Database& db, const QuerySpec& query)
     r.columns = query.columns.isEmpty() ? offered : query.columns;
     for (const QString& c : r.columns) {
         if (!known(c)) {
-            r.error = QStringLiteral("The table %1 has no column \"%2\".").arg(query.table, c);
+            r.outcome = data::Outcome::refused(QStringLiteral("The table %1 has no column \"%2\".").arg(query.table, c));
             r.columns.clear();
             return r;
         }
@@ -168,7 +158,7 @@ QueryResult runQuery(data::Database& db, const QuerySpec& query)
     QVariantList binds;
     for (const QueryCondition& c : query.conditions) {
         if (!known(c.field)) {
-            r.error = QStringLiteral("The table %1 has no column \"%2\".").arg(query.table, c.field);
+            r.outcome = data::Outcome::refused(QStringLiteral("The table %1 has no column \"%2\".").arg(query.table, c.field));
             r.columns.clear();
             return r;
         }
@@ -181,7 +171,7 @@ QueryResult runQuery(data::Database& db, const QuerySpec& query)
         }
         if (c.op == QueryOp::BeginsWith || c.op == QueryOp::Contains) {
             if (!isTextual(f)) {
-                r.error = QStringLiteral("\"%1\" works on text columns only.").arg(queryOpCaption(c.op));
+                r.outcome = data::Outcome::refused(QStringLiteral("\"%1\" works on text columns only.").arg(queryOpCaption(c.op)));
                 r.columns.clear();
                 return r;
             }
@@ -195,10 +185,10 @@ QueryResult runQuery(data::Database& db, const QuerySpec& query)
             binds << (c.op == QueryOp::BeginsWith ? lit + QLatin1Char('%') : QLatin1Char('%') + lit + QLatin1Char('%'));
             continue;
         }
-        QVariant v;
-        QString err;
-        if (!storedValue(f, c.value, &v, &err)) {
-            r.error = err;
+        const data::Result<QVariant> stored = storedValue(f, c.value);
+        const QVariant& v = stored.value;
+        if (!stored) {
+            r.outcome = stored.outcome;
             r.columns.clear();
             return r;
         }
@@ -219,7 +209,7 @@ QueryResult runQuery(data::Database& db, const QuerySpec& query)
     QString orderBy;
     if (!query.orderField.isEmpty()) {
         if (!known(query.orderField)) {
-            r.error = QStringLiteral("The table %1 has no column \"%2\".").arg(query.table, query.orderField);
+            r.outcome = data::Outcome::refused(QStringLiteral("The table %1 has no column \"%2\".").arg(query.table, query.orderField));
             r.columns.clear();
             return r;
         }
@@ -232,7 +222,7 @@ QueryResult runQuery(data::Database& db, const QuerySpec& query)
     db.clearError();
     r.rows = t.select(where.join(QStringLiteral(" AND ")), binds, orderBy);
     if (db.lastError()) {
-        r.error = db.lastError().userMessage();
+        r.outcome = data::Outcome::fromError(db.lastError());
         r.rows.clear();
     }
     return r;

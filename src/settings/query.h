@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/database.h"
+#include "data/outcome.h"
 #include "data/record.h"
 
 #include <QHash>
@@ -29,10 +30,10 @@ struct QuerySpec {
 };
 
 struct QueryResult {
-    QString error;  // set when the query was refused or failed; no rows then
+    data::Outcome outcome;  // not ok: the query was refused or failed; no rows then
     QStringList columns;
     QList<data::Record> rows;
-    bool ok() const { return error.isEmpty(); }
+    bool ok() const { return outcome.ok(); }
 };
 
 QList<QueryOp> queryOps();

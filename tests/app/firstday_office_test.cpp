@@ -30,7 +30,7 @@ struct FreshFolder {
         EXPECT_TRUE(dir.isValid());
         data::AppState startState;
         const app::StartupResult r = app::startUp(dir.path(), db, startState);
-        EXPECT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_TRUE(r.ok()) << r.outcome.message.toStdString();
         EXPECT_TRUE(r.warnings.isEmpty()) << r.warnings.join("\n").toStdString();
     }
     QTemporaryDir dir;

@@ -90,10 +90,10 @@ TEST(SeasonBench, OneListOfPressesEndsAsThePressesOneByOne)
     ASSERT_TRUE(batch.open(g.copy()));
     ASSERT_TRUE(single.open(g.copy()));
     const calc::RunResult r = calc::calculate(batch, presses, 5000);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << r.outcome.message.toStdString();
     for (const calc::Press& p : presses) {
         const calc::RunResult one = calc::calculate(single, {p}, 5000);
-        ASSERT_TRUE(one.ok) << one.error.toStdString();
+        ASSERT_TRUE(one.ok()) << one.outcome.message.toStdString();
     }
     for (const char* t : kTables) {
         EXPECT_FALSE(dump(batch, t).isEmpty()) << t;
@@ -110,7 +110,7 @@ TEST(SeasonBench, TheLoadReadsByTableNotByRowRodeoOrEvent)
         EXPECT_TRUE(db.open(g.copy()));
         int count = 0;
         sqlite3_trace_v2(handleOf(db), SQLITE_TRACE_STMT, traceSelects, &count);
-        EXPECT_TRUE(calc::calculate(db, presses, 5000).ok);
+        EXPECT_TRUE(calc::calculate(db, presses, 5000).ok());
         sqlite3_trace_v2(handleOf(db), 0, nullptr, nullptr);
         return count;
     };
@@ -127,7 +127,7 @@ TEST(SeasonBench, TheBarePassWritesWhatTheStoreWrites)
     data::Database rec, bare;
     ASSERT_TRUE(rec.open(g.copy()));
     ASSERT_TRUE(bare.open(g.copy()));
-    ASSERT_TRUE(calc::calculate(rec, presses, 5000, &log).ok);
+    ASSERT_TRUE(calc::calculate(rec, presses, 5000, &log).ok());
     const auto stored = bench::changesPerTable(log);
     EXPECT_EQ(bench::barePass(bare, log), stored);
     for (const char* t : kTables) EXPECT_GT(stored.value(QString::fromLatin1(t)), 0) << t;

@@ -29,7 +29,7 @@ struct FinalsRun : ::testing::Test {
     calc::RunResult press(const char* ev, int go, bool bonus = false)
     {
         calc::RunResult r = calc::run(s, {Press{40, QString::fromLatin1(ev), go, bonus}});
-        EXPECT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_TRUE(r.ok()) << r.outcome.message.toStdString();
         return r;
     }
     std::vector<int> field(int n, int go)

@@ -42,7 +42,7 @@ struct MoneyRun : ::testing::Test {
     calc::RunResult press(const char* ev, int go)
     {
         calc::RunResult r = calc::run(s, {Press{7, QString::fromLatin1(ev), go, false}});
-        EXPECT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_TRUE(r.ok()) << r.outcome.message.toStdString();
         return r;
     }
 };

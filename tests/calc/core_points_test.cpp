@@ -23,7 +23,7 @@ struct PointsRun : ::testing::Test {
     calc::RunResult press(const char* ev, int go)
     {
         calc::RunResult r = calc::run(s, {Press{7, QString::fromLatin1(ev), go, false}});
-        EXPECT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_TRUE(r.ok()) << r.outcome.message.toStdString();
         return r;
     }
 };
@@ -177,7 +177,7 @@ TEST_F(PointsRun, AnAverageAfterALaterNoTimeCountsIt)
     const calc::RunResult r = calc::run(s, {Press{7, "BARREL RACING", calc::Average, false},
                                             Press{7, "BARREL RACING", calc::First, false},
                                             Press{7, "BARREL RACING", calc::Average, false}});
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << r.outcome.message.toStdString();
     EXPECT_EQ(field(s, rows, &Entry::tyme, calc::Average), (V{15000, calc::kNoTime}));
 }
 
@@ -187,6 +187,6 @@ TEST_F(PointsRun, AValueBeyondItsFieldStopsTheRun)
     s.rodeos[0].pointsPct[0] = 20000;  // 1998.00 for first
     add.times(7, "BARREL RACING", calc::First, {15.0});
     const calc::RunResult r = calc::run(s, {Press{7, "BARREL RACING", calc::First, false}});
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error, "Entry 1: pts cannot hold 1,998.00 (largest 999.99).");
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.outcome.message, "Entry 1: pts cannot hold 1,998.00 (largest 999.99).");
 }

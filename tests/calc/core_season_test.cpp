@@ -24,7 +24,7 @@ struct SeasonRun : ::testing::Test {
     calc::RunResult bookkeeping(std::int64_t rodnum, const char* ev)
     {
         calc::RunResult r = calc::run(s, {Press{rodnum, QString::fromLatin1(ev), -1, false}});
-        EXPECT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_TRUE(r.ok()) << r.outcome.message.toStdString();
         return r;
     }
     const SeasonRow* row(std::int64_t ridnum, const char* ev) const

@@ -55,7 +55,7 @@ TEST_F(StoreRun, FirstGoIsStoredAndNothingElse)
     const data::Record b = entry(7, "BARREL RACING", 2, {{"tyme", "0"}});
     const data::Record other = entry(8, "BARREL RACING", 3, {{"tyme", "0"}, {"pts", "3.00"}});
     const calc::RunResult r = calc(7, "BARREL RACING", calc::First);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << r.outcome.message.toStdString();
     EXPECT_EQ(fx(reread(a), "pts"), "10.00");
     EXPECT_EQ(reread(a).integer("estand"), 1);
     EXPECT_EQ(reread(a).integer("estand1"), 4);
@@ -68,7 +68,7 @@ TEST_F(StoreRun, FirstGoIsStoredAndNothingElse)
 TEST_F(StoreRun, AverageReAddsEveryEntry)
 {
     const data::Record o = entry(8, "POLE BENDING", 3, {{"tyme", "14.100"}, {"tyme1", "14.350"}, {"score2", "7.5"}});
-    ASSERT_TRUE(calc(7, "BARREL RACING", calc::Average).ok);
+    ASSERT_TRUE(calc(7, "BARREL RACING", calc::Average).ok());
     EXPECT_EQ(fx(reread(o), "tymeavg"), "28.450");
     EXPECT_EQ(fx(reread(o), "scoreavg"), "7.5");
 }
@@ -89,7 +89,7 @@ TEST_F(StoreRun, BookkeepingWithoutAGoRound)
     add("ridevent", {{"ridnum", 2}, {"event", "STALE"}});
 
     const calc::RunResult r = calc(7, "BARREL RACING", -1);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << r.outcome.message.toStdString();
     EXPECT_EQ(fx(reread(a), "paytot"), "150.00");
     EXPECT_EQ(fx(reread(b), "paytot"), "25.00");
     const auto team = rows("ridevent", "ridnum=1 AND event='TEAM ROPING'");
@@ -131,8 +131,8 @@ TEST_F(StoreRun, AFailedWriteLeavesEverythingAsItWas)
     ASSERT_TRUE(db.exec("CREATE TRIGGER refuse BEFORE INSERT ON ridevent BEGIN SELECT RAISE(ABORT, 'no'); END"));
 
     const calc::RunResult r = calc(7, "BARREL RACING", calc::First);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error, "The calculation could not write the table ridevent.");
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.outcome.message, "The calculation could not write the table ridevent.");
     EXPECT_EQ(fx(reread(a), "pts"), "0.00");
     EXPECT_EQ(fx(reread(a), "tyme"), "15.000");
     EXPECT_EQ(fx(reread(a), "paytot"), "0.00");
@@ -155,8 +155,8 @@ TEST_F(StoreRun, TheWriteLockHeldElsewhere)
     const calc::RunResult r = calc::calculate(mine, {Press{7, "BARREL RACING", calc::First, false}}, 0);
     other.rollback();
     data::Database::setBusyTimeoutMs(before);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error, data::dataInUseMessage());
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.outcome.message, data::dataInUseMessage());
     EXPECT_EQ(fx(reread(a), "tyme"), "0.000");
 }
 
@@ -179,8 +179,8 @@ TEST(StoreRunOnAFullDisk, TheCalculationSaysTheDiskIsFullAndStoresNothing)
                                           {"ridnum", 1}, {"tyme", "15.000"}});
     f.fill();
     const calc::RunResult r = calc::calculate(f.db, {Press{7, "BARREL RACING", calc::First, false}}, 0);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error, data::diskFullMessage());
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.outcome.message, data::diskFullMessage());
     f.makeRoom();
     EXPECT_EQ(data::Table(f.db, "scores").byId(a.id())->fixed("pts").toString(), "0.00");
     EXPECT_EQ(data::Table(f.db, "ridevent").count(), 0);

@@ -36,7 +36,7 @@ TEST(Startup, FirstStartCreatesAndSecondChangesNothing)
         data::Database db;
         data::AppState st;
         const auto r = app::startUp(dir.path(), db, st);
-        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        ASSERT_TRUE(r.ok()) << r.outcome.message.toStdString();
         EXPECT_TRUE(db.createdNow());
         data::Table sys(db, "sysinfo");
         EXPECT_EQ(sys.count(), 1);
@@ -51,7 +51,7 @@ TEST(Startup, FirstStartCreatesAndSecondChangesNothing)
     }
     data::Database db;
     data::AppState st;
-    ASSERT_TRUE(app::startUp(dir.path(), db, st).ok);
+    ASSERT_TRUE(app::startUp(dir.path(), db, st).ok());
     EXPECT_FALSE(db.createdNow());
     EXPECT_EQ(data::Table(db, "sysinfo").count(), 1);
 }
@@ -66,8 +66,8 @@ TEST(Startup, ForeignFileIsRefusedAndLeftAlone)
     data::Database db;
     data::AppState st;
     const auto r = app::startUp(dir.path(), db, st);
-    EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_FALSE(r.ok());
+    EXPECT_FALSE(r.outcome.message.isEmpty());
     QFile g(dir.filePath("qv.db"));
     ASSERT_TRUE(g.open(QIODevice::ReadOnly));
     EXPECT_TRUE(g.readAll().startsWith("this is not a database"));

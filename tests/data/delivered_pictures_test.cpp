@@ -67,7 +67,7 @@ TEST(DeliveredPictures, FirstStartCopiesEveryPictureWithItsSubFolder)
     data::Database db;
     data::AppState state;
     const auto r = app::startUp(dir.path(), db, state);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << r.outcome.message.toStdString();
     EXPECT_TRUE(r.warnings.isEmpty()) << r.warnings.join('\n').toStdString();
 
     const QDir folder(dir.path());

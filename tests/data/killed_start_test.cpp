@@ -73,7 +73,7 @@ TEST(KilledFirstStart, EmptyFileBesideTheJournalOfAFirstStartOpensAsNew)
     EXPECT_EQ(be32(written, 16), 0u);  // original size in pages
 
     const app::StartupResult r = startHere(dir.path());
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << r.outcome.message.toStdString();
     EXPECT_EQ(settingsRows(dir.path()), 1);
     EXPECT_FALSE(QFile::exists(journal));
 
@@ -101,11 +101,11 @@ TEST(KilledFirstStart, EmptyFileBesideTheJournalOfAFirstStartOpensAsNew)
         writeFile(other.filePath("qv.db-journal"), j);
         const app::StartupResult again = startHere(other.path());
         if (&c == &cases.front()) {
-            EXPECT_TRUE(again.ok) << again.error.toStdString();
+            EXPECT_TRUE(again.ok()) << again.outcome.message.toStdString();
             continue;
         }
-        EXPECT_FALSE(again.ok);
-        EXPECT_EQ(again.error, data::Database::notOursMessage(other.filePath("qv.db")));
+        EXPECT_FALSE(again.ok());
+        EXPECT_EQ(again.outcome.message, data::Database::notOursMessage(other.filePath("qv.db")));
         EXPECT_EQ(QFileInfo(other.filePath("qv.db")).size(), 0);
         EXPECT_EQ(readAll(other.filePath("qv.db-journal")), j);
     }
@@ -126,7 +126,7 @@ TEST(KilledFirstStart, FirstStartsKilledAtRandomAlwaysStartAgain)
         p.kill();
         ASSERT_TRUE(p.waitForFinished(20000));
         const app::StartupResult r = startHere(dir.path());
-        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        ASSERT_TRUE(r.ok()) << r.outcome.message.toStdString();
         EXPECT_EQ(settingsRows(dir.path()), 1);
     }
 }

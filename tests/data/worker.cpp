@@ -81,8 +81,8 @@ int main(int argc, char** argv)
         data::Database db;
         data::AppState state;
         const app::StartupResult r = app::startUp(folder, db, state);
-        if (!r.ok) {
-            std::fprintf(stderr, "%s\n", qPrintable(r.error));
+        if (!r.ok()) {
+            std::fprintf(stderr, "%s\n", qPrintable(r.outcome.message));
             return 2;
         }
         for (const QString& w : r.warnings) std::printf("%s\n", qPrintable(w));
@@ -233,8 +233,8 @@ int main(int argc, char** argv)
         std::printf("ready\n");
         std::fflush(stdout);
         for (;;) {
-            const QString error = cmd == "backup-loop" ? exchange::writeBackup(db, exchange::ArchiveKind::Full, when).error
-                                                       : exchange::restoreArchive(db, use, a[3], when).error;
+            const QString error = cmd == "backup-loop" ? exchange::writeBackup(db, exchange::ArchiveKind::Full, when).outcome.message
+                                                       : exchange::restoreArchive(db, use, a[3], when).outcome.message;
             std::printf("%s\n", error.isEmpty() ? "done" : qPrintable(error));
             std::fflush(stdout);
         }

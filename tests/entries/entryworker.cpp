@@ -84,7 +84,7 @@ int results(data::Database& db, qint64 scnum, const QString& time)
 
     const calc::RunResult run =
         calc::calculate(db, {calc::Press{rodnum, e->text(QStringLiteral("event")).trimmed(), calc::First, false}}, 0);
-    if (!run.ok) return fail(run.error);
+    if (!run.ok()) return fail(run.outcome.message);
     say(QStringLiteral("stored"));
     return 0;
 }
@@ -101,7 +101,7 @@ int change(data::Database& db, qint64 scnum, const QString& event, const QString
     if (!perf) return fail(QStringLiteral("no performance"));
     const entries::FeeBuild b = entries::buildFeeLines(db, d, row->integer(QStringLiteral("rodnum")), event,
                                                        entries::FeeCaller::EntryScreen);
-    if (!b.ok) return fail(b.error);
+    if (!b.ok()) return fail(b.outcome.message);
     data::Clock clock;
     data::Random random(5);
     const entries::RowResult r = entries::EntryStore(db, clock, random).change(d, row->id(), *perf, 0);
@@ -123,7 +123,7 @@ int enter(data::Database& db, const QString& start, qint64 ridnum, const QString
         const auto perf = perfOf(db, 12, events[i]);
         if (!perf) return fail(QStringLiteral("no performance ") + events[i]);
         const entries::FeeBuild b = entries::buildFeeLines(db, d, 12, events[i], entries::FeeCaller::EntryScreen);
-        if (!b.ok) return fail(b.error);
+        if (!b.ok()) return fail(b.outcome.message);
         if (i == 0) {
             say(QStringLiteral("ready"));
             while (!QFile::exists(start)) QThread::msleep(2);

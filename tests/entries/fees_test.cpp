@@ -36,7 +36,7 @@ TEST_F(FeeLines, BuiltFromTheClassBreakdownAndTheRodeoFee)
 {
     Draft d = draftFor(101);
     auto b = entries::buildFeeLines(db, d, 12, "BAREBACK", FeeCaller::EntryScreen);
-    ASSERT_TRUE(b.ok && b.built);
+    ASSERT_TRUE(b.ok() && b.built);
     EXPECT_FALSE(b.oneTimeTaken);
     EXPECT_EQ(amounts(d), QList<qint64>({500, 1500, 0, 4000}));
     QStringList descs;

@@ -298,7 +298,7 @@ TEST_F(EntrySave, AFeeLineIsWrittenOnlyWhereNoOtherStationChangedItSinceItWasRea
 {
     feeBreakdown();
     Draft d = draftFor(101);
-    ASSERT_TRUE(entries::buildFeeLines(db, d, 12, "BAREBACK", entries::FeeCaller::EntryScreen).ok);
+    ASSERT_TRUE(entries::buildFeeLines(db, d, 12, "BAREBACK", entries::FeeCaller::EntryScreen).ok());
     ASSERT_TRUE(store.add(d, performance("BAREBACK"), 0).outcome.ok());
     ASSERT_EQ(entry(1001)->fixed("totdue"), money(5500));
     auto opened = [this] {

@@ -105,13 +105,13 @@ TEST_F(EntryStations, TwoChangesOfTheEventOrPerformanceOneLandsTheOtherWritesNot
         SCOPED_TRACE(c.myPerf);
         if (ridnum != 101) member(ridnum, "JONES", "AMY", "RIVERTON", "WY0456", "HS");
         Draft d = draftFor(ridnum++);
-        ASSERT_TRUE(entries::buildFeeLines(db, d, 12, "BARREL RACING", entries::FeeCaller::EntryScreen).ok);
+        ASSERT_TRUE(entries::buildFeeLines(db, d, 12, "BARREL RACING", entries::FeeCaller::EntryScreen).ok());
         const entries::RowResult made = store.add(d, performance("BARREL RACING"), 0);
         ASSERT_TRUE(made.outcome.ok());
 
         Draft mine = opened(made.scnum);
         mine.copy.record().setInteger("bknum", 12);
-        ASSERT_TRUE(entries::buildFeeLines(db, mine, 12, c.myEvent, entries::FeeCaller::EntryScreen).ok);
+        ASSERT_TRUE(entries::buildFeeLines(db, mine, 12, c.myEvent, entries::FeeCaller::EntryScreen).ok());
         EXPECT_TRUE(other({"change", path(), QString::number(made.scnum), c.theirEvent, c.theirPerf})
                         .startsWith("saved SCORES record changes have been saved..."));
         const data::Record theirs = *entry(made.scnum);

@@ -40,7 +40,7 @@ TEST(ExchangeBackup, FullAndMasterArchivesHoldTheRightTables)
     fill(f);
 
     const ArchiveResult full = writeBackup(f.db, ArchiveKind::Full, kNov9);
-    ASSERT_TRUE(full.ok) << full.error.toStdString();
+    ASSERT_TRUE(full.ok()) << full.outcome.message.toStdString();
     EXPECT_EQ(QFileInfo(full.path).fileName(), "DT110912.ZIP");
     const QJsonObject dt = extest::readArchive(full.path);
     EXPECT_EQ(dt.value("names").toArray().toVariantList(), (QVariantList{"manifest.json", "qv.db"}));
@@ -60,7 +60,7 @@ TEST(ExchangeBackup, FullAndMasterArchivesHoldTheRightTables)
     EXPECT_EQ(dt.value("manifest").toObject().value("kind").toString(), "full");
 
     const ArchiveResult master = writeBackup(f.db, ArchiveKind::MasterData, kNov9);
-    ASSERT_TRUE(master.ok) << master.error.toStdString();
+    ASSERT_TRUE(master.ok()) << master.outcome.message.toStdString();
     EXPECT_EQ(QFileInfo(master.path).fileName(), "NS110912.ZIP");
     const QStringList nsTables = tablesIn(extest::readArchive(master.path));
     for (const char* gone : {"scores", "ritemlist", "saleitems"}) EXPECT_FALSE(nsTables.contains(gone)) << gone;
@@ -79,12 +79,12 @@ TEST(ExchangeBackup, AReportsScratchTableStaysOutAndTheArchiveRestores)
     ASSERT_TRUE(f.db.exec("CREATE TABLE tmp99 (id INTEGER PRIMARY KEY, bal NUMERIC)"));
     ASSERT_TRUE(f.db.exec("INSERT INTO tmp99 (bal) VALUES (1.5)"));
     const ArchiveResult full = writeBackup(f.db, ArchiveKind::Full, kNov9);
-    ASSERT_TRUE(full.ok) << full.error.toStdString();
+    ASSERT_TRUE(full.ok()) << full.outcome.message.toStdString();
     EXPECT_FALSE(full.manifest.tableNames().contains("tmp99"));
     EXPECT_TRUE(full.manifest.tableNames().contains("scores"));
     QTemporaryDir work;
     const CheckedArchive checked = checkArchive(full.path, work.path());
-    EXPECT_TRUE(checked.ok) << checked.error.toStdString();
+    EXPECT_TRUE(checked.ok()) << checked.outcome.message.toStdString();
     QSqlQuery live = f.db.query("SELECT count(*) FROM tmp99");
     EXPECT_TRUE(live.next() && live.value(0).toInt() == 1) << "the live table is left alone";
 }
@@ -93,10 +93,10 @@ TEST(ExchangeBackup, ASecondArchiveOfTheDayReplacesTheFirstAndAFailureKeepsIt)
 {
     Folder f;
     fill(f);
-    ASSERT_TRUE(writeBackup(f.db, ArchiveKind::Full, kNov9).ok);
+    ASSERT_TRUE(writeBackup(f.db, ArchiveKind::Full, kNov9).ok());
     f.addRows("rider", 2);
     const ArchiveResult again = writeBackup(f.db, ArchiveKind::Full, kNov9.addSecs(3600));
-    ASSERT_TRUE(again.ok) << again.error.toStdString();
+    ASSERT_TRUE(again.ok()) << again.outcome.message.toStdString();
     EXPECT_EQ(extest::readArchive(again.path).value("tables").toObject().value("rider").toInt(), 5);
     // Nothing but the archive is left in zips (no temporary files, no work folders).
     EXPECT_EQ(QDir(f.zips()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"DT110912.ZIP"});
@@ -106,7 +106,7 @@ TEST(ExchangeBackup, ASecondArchiveOfTheDayReplacesTheFirstAndAFailureKeepsIt)
     ASSERT_TRUE(f.db.begin());
     const ArchiveResult inside = writeBackup(f.db, ArchiveKind::Full, kNov9);
     f.db.rollback();
-    EXPECT_FALSE(inside.ok);
+    EXPECT_FALSE(inside.ok());
     EXPECT_EQ(extest::sha256Of(again.path), before);
 }
 
@@ -114,12 +114,12 @@ TEST(ExchangeBackup, NoZipsFolderIsAnErrorAndWritesNothing)
 {
     testsupport::DataFolder f;
     const ArchiveResult r = writeBackup(f.db, ArchiveKind::Full, kNov9);
-    EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.error.contains("zips")) << r.error.toStdString();
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.outcome.message.contains("zips")) << r.outcome.message.toStdString();
     data::TableUse use(f.path());
     const RodeoScoresFile rod = writeRodeoScores(f.db, use, 4);
-    EXPECT_FALSE(rod.ok);
-    EXPECT_TRUE(rod.error.contains("zips"));
+    EXPECT_FALSE(rod.ok());
+    EXPECT_TRUE(rod.outcome.message.contains("zips"));
 }
 
 TEST(ExchangeBackup, RodeoScoresFileHoldsOneRodeosEntries)
@@ -128,17 +128,17 @@ TEST(ExchangeBackup, RodeoScoresFileHoldsOneRodeosEntries)
     fill(f);
     data::TableUse use(f.path());
     const RodeoScoresFile r = writeRodeoScores(f.db, use, 4);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << r.outcome.message.toStdString();
     EXPECT_EQ(r.path, f.zips("RODEO4.ROD"));
     const data::OwnTableContents back = data::readOwnTable(r.path, data::OwnTableLayout::of("scores"), data::kRodeoScoresKind);
-    ASSERT_TRUE(back.ok) << back.error.toStdString();
+    ASSERT_TRUE(back.ok()) << back.outcome.message.toStdString();
     ASSERT_EQ(back.rows.size(), 3);
     for (const auto& row : back.rows) EXPECT_EQ(row.record.integer("rodnum"), 4);
     EXPECT_EQ(back.rows[0].record.integer("scnum"), 10);
 
     // A rodeo without entries (or rodeo 0 from an empty picker) gives a file without rows.
     const RodeoScoresFile none = writeRodeoScores(f.db, use, 0);
-    ASSERT_TRUE(none.ok);
+    ASSERT_TRUE(none.ok());
     EXPECT_EQ(none.rows, 0);
     EXPECT_TRUE(QFileInfo::exists(f.zips("RODEO0.ROD")));
     EXPECT_TRUE(use.held().isEmpty());
@@ -164,11 +164,11 @@ TEST(ExchangeBackup, FloppyTakesAtMostAFloppyfulAndCopiesNeverLandOnThemselves)
     EXPECT_EQ(QFileInfo(floppy.filePath("FITS.ZIP")).size(), 10);
     const FileCopy noDrive = copyToFloppy(fits, floppy.filePath("missing"));
     EXPECT_EQ(noDrive.result, FileCopy::Failed);
-    EXPECT_FALSE(noDrive.error.isEmpty());
+    EXPECT_FALSE(noDrive.outcome.message.isEmpty());
 
     const FileCopy self = copyFileTo(fits, f.zips("./FITS.ZIP"));
     EXPECT_EQ(self.result, FileCopy::Failed);
-    EXPECT_TRUE(self.error.contains("itself"));
+    EXPECT_TRUE(self.outcome.message.contains("itself"));
     EXPECT_EQ(QFileInfo(fits).size(), 10);
     EXPECT_TRUE(copyFileTo(fits, floppy.filePath("other name.zip")).ok());
 }

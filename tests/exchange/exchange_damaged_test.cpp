@@ -125,11 +125,11 @@ TEST(ExchangeDamaged, RodeoFilesWithNumbersThatWouldStopTheSeasonAreRefused)
         for (const data::Record& rec : good) rows.append({rec, {}});
         rows[c.row].record.setInteger(QString::fromLatin1(c.field), c.value);
         const QString file = secretary.zips("RODEO12.ROD");
-        ASSERT_TRUE(data::writeOwnTable(file, data::OwnTableLayout::of("scores"), {data::kRodeoScoresKind, 1, ""}, rows, false));
+        ASSERT_TRUE(data::writeOwnTable(file, data::OwnTableLayout::of("scores"), {data::kRodeoScoresKind, 1, ""}, rows, false).ok());
         const RodeoScoresImport r = importRodeoScores(live.db, use, file);
-        EXPECT_FALSE(r.ok);
-        EXPECT_TRUE(r.error.contains(QString::fromLatin1(c.says))) << r.error.toStdString();
-        EXPECT_TRUE(r.error.endsWith("Nothing was imported.")) << r.error.toStdString();
+        EXPECT_FALSE(r.ok());
+        EXPECT_TRUE(r.outcome.message.contains(QString::fromLatin1(c.says))) << r.outcome.message.toStdString();
+        EXPECT_TRUE(r.outcome.message.endsWith("Nothing was imported.")) << r.outcome.message.toStdString();
         EXPECT_EQ(changedTables(before, live.db), QStringList());
     }
     EXPECT_TRUE(use.held().isEmpty());
@@ -140,9 +140,9 @@ TEST(ExchangeDamaged, RodeoFilesWithNumbersThatWouldStopTheSeasonAreRefused)
     for (const data::Record& rec : good) top.append({rec, {}});
     top[0].record.setInteger("cnum", 9999998);
     const QString file = secretary.zips("RODEO12.ROD");
-    ASSERT_TRUE(data::writeOwnTable(file, data::OwnTableLayout::of("scores"), {data::kRodeoScoresKind, 1, ""}, top, false));
+    ASSERT_TRUE(data::writeOwnTable(file, data::OwnTableLayout::of("scores"), {data::kRodeoScoresKind, 1, ""}, top, false).ok());
     const RodeoScoresImport r = importRodeoScores(live.db, use, file);
-    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_TRUE(r.ok()) << r.outcome.message.toStdString();
     EXPECT_EQ(live.counter("cnum"), 9999998);
     EXPECT_EQ(saveEntry(live, 12), 9004);
 }
@@ -157,13 +157,13 @@ TEST(ExchangeDamaged, CountersBelowTheArchivesRowsRiseAboveThemOnRestore)
     made.setCounter("scnum", 10);
     made.setCounter("cnum", 10);
     const ArchiveResult dt = writeBackup(made.db, ArchiveKind::Full, kNov9);
-    ASSERT_TRUE(dt.ok) << dt.error.toStdString();
+    ASSERT_TRUE(dt.ok()) << dt.outcome.message.toStdString();
 
     Folder live;
     live.setCounter("scnum", 5);
     data::TableUse use(live.path());
     const RestoreResult r = restoreArchive(live.db, use, dt.path, kNov9);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << r.outcome.message.toStdString();
     EXPECT_EQ(live.counter("scnum"), 428);
     QSet<qint64> issued;
     for (int i = 0; i < 20; ++i) {
@@ -183,7 +183,7 @@ TEST(ExchangeDamaged, ArchivesWithValuesTheirColumnsCannotHoldChangeNothing)
     made.addRows("rider", 3, [](int i) { return QVariantMap{{"ridnum", i + 1}}; });
     made.addScores(3, 2, 1);
     const ArchiveResult good = writeBackup(made.db, ArchiveKind::Full, kNov9);
-    ASSERT_TRUE(good.ok) << good.error.toStdString();
+    ASSERT_TRUE(good.ok()) << good.outcome.message.toStdString();
 
     struct Case {
         const char* sql;
@@ -214,8 +214,8 @@ TEST(ExchangeDamaged, ArchivesWithValuesTheirColumnsCannotHoldChangeNothing)
         const QString bad = crafted.filePath(QStringLiteral("BAD%1.ZIP").arg(++n));
         extest::craftArchive(good.path, bad, (std::string("sql:") + c.sql).c_str());
         const RestoreResult r = restoreArchive(live.db, use, bad, kNov9);
-        EXPECT_FALSE(r.ok);
-        EXPECT_TRUE(r.error.contains(QString::fromLatin1(c.says))) << r.error.toStdString();
+        EXPECT_FALSE(r.ok());
+        EXPECT_TRUE(r.outcome.message.contains(QString::fromLatin1(c.says))) << r.outcome.message.toStdString();
         EXPECT_EQ(changedTables(before, live.db), QStringList());
         EXPECT_TRUE(QDir(live.zips()).entryList(QDir::Files).isEmpty());  // no PRE archive either
         EXPECT_TRUE(restoreLeftovers(live.path()).isEmpty());
@@ -228,7 +228,7 @@ TEST(ExchangeDamaged, ControlCharactersInArchivedTextAreRestoredAsBlanks)
     Folder made;
     made.addRows("rider", 2, [](int i) { return QVariantMap{{"ridnum", i + 1}, {"fname", "ANN"}, {"lname", "LEE"}}; });
     const ArchiveResult good = writeBackup(made.db, ArchiveKind::Full, kNov9);
-    ASSERT_TRUE(good.ok) << good.error.toStdString();
+    ASSERT_TRUE(good.ok()) << good.outcome.message.toStdString();
     QTemporaryDir crafted;
     const QString odd = crafted.filePath("ODD.ZIP");
     extest::craftArchive(good.path, odd,
@@ -240,7 +240,7 @@ TEST(ExchangeDamaged, ControlCharactersInArchivedTextAreRestoredAsBlanks)
     Folder live;
     data::TableUse use(live.path());
     const RestoreResult r = restoreArchive(live.db, use, odd, kNov9);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << r.outcome.message.toStdString();
     const QList<data::Record> riders = live.rows("rider");
     ASSERT_EQ(riders.size(), 2);
     EXPECT_EQ(riders[0].text("fname"), "AN N");
@@ -253,7 +253,7 @@ TEST(ExchangeDamaged, ControlCharactersInArchivedTextAreRestoredAsBlanks)
     EXPECT_EQ(live.rows("sysinfo").first().text("offemail"), "office@example.org\nsecond@example.org");
 
     const RestoreResult plain = restoreArchive(live.db, use, good.path, kNov9);
-    ASSERT_TRUE(plain.ok) << plain.error.toStdString();
+    ASSERT_TRUE(plain.ok()) << plain.outcome.message.toStdString();
     EXPECT_TRUE(plain.notice().isEmpty());
 }
 
@@ -262,7 +262,7 @@ TEST(ExchangeDamaged, AnEntryInflatingPastItsDeclaredSizeIsRefusedBeforeItFillsT
     Folder made;
     made.addRows("rider", 3);
     const ArchiveResult good = writeBackup(made.db, ArchiveKind::Full, kNov9);
-    ASSERT_TRUE(good.ok) << good.error.toStdString();
+    ASSERT_TRUE(good.ok()) << good.outcome.message.toStdString();
     const qint64 declared = good.manifest.bytes;
     QTemporaryDir crafted;
     const QString bomb = crafted.filePath("DT110912.ZIP");
@@ -293,7 +293,7 @@ TEST(ExchangeDamaged, AnEntryInflatingPastItsDeclaredSizeIsRefusedBeforeItFillsT
             } else {
                 data::TableUse use(folder);
                 const RestoreResult r = restoreArchive(db, use, bomb, kNov9);
-                said = r.ok ? QByteArray("restored") : r.error.toUtf8();
+                said = r.ok() ? QByteArray("restored") : r.outcome.message.toUtf8();
             }
         }
         const ssize_t ignored = ::write(out[1], said.constData(), static_cast<size_t>(said.size()));

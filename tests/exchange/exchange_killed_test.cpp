@@ -70,7 +70,7 @@ void killAtRandomThenStart(Folder& f, const QStringList& args, int rounds)
         data::Database db;
         data::AppState state;
         const app::StartupResult r = app::startUp(f.path(), db, state);
-        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        ASSERT_TRUE(r.ok()) << r.outcome.message.toStdString();
         EXPECT_EQ(leftovers(f.path()), QStringList());
         QSqlQuery integrity = db.query("PRAGMA integrity_check");
         ASSERT_TRUE(integrity.next());
@@ -108,7 +108,7 @@ TEST(KilledArchives, RestoresKilledAtRandomLeaveNothingAfterTheNextStart)
     QTemporaryDir outside;
     const ArchiveResult a = writeArchive(f.db, outside.filePath("DT110912.ZIP"), kFullKind, tablesNeverArchived(),
                                          QDateTime(QDate(2012, 11, 9), QTime(9, 0)));
-    ASSERT_TRUE(a.ok) << a.error.toStdString();
+    ASSERT_TRUE(a.ok()) << a.outcome.message.toStdString();
     killAtRandomThenStart(f, {"restore-loop", f.path(), a.path}, 10);
 }
 

@@ -63,7 +63,7 @@ TEST(ExchangeMagazine, TheRodeoAndEventStandingsAsTheMagazineWantsThem)
     data::TableUse use(m.path());
 
     const MagazineRun r = writeMagazineFile(m.db, use, 5, QTime(14, 5, 9));
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << r.outcome.message.toStdString();
     EXPECT_EQ(r.fileName, "Example_Rodeo_Club50709.TXT");
     EXPECT_EQ(read(r.path), fileOf({kRodeoBanner, "RIVERTON", "06/12/2011", "BARREL RACING", "1 Jane Ann Doe\t15.234\t10.00",
                                     "2 Kay Smith\t15.500\t9.00", "3 Amy Roe\t100.00\t5.00", "", kEventBanner,
@@ -76,7 +76,7 @@ TEST(ExchangeMagazine, TheRodeoAndEventStandingsAsTheMagazineWantsThem)
     // The association name is made fit for a file name; the other SPRING rodeo is its own.
     ASSERT_TRUE(m.db.exec("UPDATE sysinfo SET regname='Bar/None Club'"));
     const MagazineRun other = writeMagazineFile(m.db, use, 6, QTime(8, 0, 0));
-    ASSERT_TRUE(other.ok);
+    ASSERT_TRUE(other.ok());
     EXPECT_EQ(other.fileName, "Bar_None_Club28800.TXT");
     EXPECT_TRUE(read(other.path).startsWith(fileOf({kRodeoBanner, "LANDER", "06/19/2011", "BARREL RACING",
                                                     "1 Jane Ann Doe\t15.900\t8.00", "", kEventBanner})));
@@ -95,7 +95,7 @@ TEST(ExchangeMagazine, TenPlacingsAnEventTwentyInATeamEvent)
     m.entry(1, 300, "TIER, G", "GOAT TYING", {{"score", "7.5"}, {"pts", "2.00"}});
     data::TableUse use(m.path());
     const MagazineRun r = writeMagazineFile(m.db, use, 1, QTime(1, 0, 0));
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << r.outcome.message.toStdString();
     const QStringList lines = QString::fromUtf8(read(r.path)).split("\r\n");
     const int barrels = lines.indexOf("BARREL RACING"), goats = lines.indexOf("GOAT TYING"),
               team = lines.indexOf("TEAM ROPING");
@@ -118,10 +118,11 @@ TEST(ExchangeMagazine, ResultsAndNamesAreWrittenAsTheFileNeedsThem)
     EXPECT_EQ(magazineName("MC DONALD,  MARY-JO "), "Mary-jo Mc Donald");
     EXPECT_EQ(storedName("ABLE, JO"), "JO ABLE");
     EXPECT_EQ(safeNamePart("a b/c\\d:e.f-g\"h"), "a_b_c_d_e.f-g_h");
-    QString err;
-    EXPECT_EQ(olderMagazineFileName("TX", 12, QDate(2012, 5, 3), &err), "TX120503.TXT");
-    EXPECT_EQ(olderMagazineFileName(" TX", 3, QDate(2012, 11, 30), &err), "TX31130.TXT");
-    EXPECT_TRUE(olderMagazineFileName("../", 3, QDate(2012, 11, 30), &err).isEmpty());
+    EXPECT_EQ(olderMagazineFileName("TX", 12, QDate(2012, 5, 3)).value, "TX120503.TXT");
+    EXPECT_EQ(olderMagazineFileName(" TX", 3, QDate(2012, 11, 30)).value, "TX31130.TXT");
+    const data::Result<QString> refused = olderMagazineFileName("../", 3, QDate(2012, 11, 30));
+    EXPECT_TRUE(refused.value.isEmpty());
+    const QString err = refused.outcome.message;
     EXPECT_FALSE(err.isEmpty());
 }
 
@@ -137,7 +138,7 @@ TEST(ExchangeMagazine, TheOlderFileOneLineAnEventHighSchoolStandingsAndAllAround
     m.entry(9, 3, "COX, ED", "TEAM ROPING", {{"tyme", "7"}, {"pts", "8.00"}, {"aapts", "3.00"}});
     data::TableUse use(m.path());
     const MagazineRun r = writeOlderMagazineFile(m.db, use, 9);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << r.outcome.message.toStdString();
     EXPECT_EQ(r.fileName, "TX120503.TXT");
     EXPECT_EQ(read(r.path), fileOf({kRodeoBanner, "05/03/2012", "CODY",
                                     "TEAM ROPING: 1. JO ABLE/RAY BELL 6.200 ;  2. ED COX 7.000", kEventBanner,
@@ -149,8 +150,8 @@ TEST(ExchangeMagazine, TheOlderFileOneLineAnEventHighSchoolStandingsAndAllAround
     m.rodeo(10, "R2", "CODY", "2012-05-04");
     ASSERT_TRUE(QDir(m.path()).mkpath("TX120504.TXT/inside"));
     const MagazineRun blocked = writeOlderMagazineFile(m.db, use, 10);
-    EXPECT_FALSE(blocked.ok);
-    EXPECT_TRUE(blocked.error.contains("TX120504.TXT")) << blocked.error.toStdString();
+    EXPECT_FALSE(blocked.ok());
+    EXPECT_TRUE(blocked.outcome.message.contains("TX120504.TXT")) << blocked.outcome.message.toStdString();
     EXPECT_TRUE(QDir(m.path()).exists("TX120504.TXT/inside"));
     EXPECT_EQ(m.count("sctemp3"), 2);  // the work tables as the last good run left them
 
@@ -159,9 +160,9 @@ TEST(ExchangeMagazine, TheOlderFileOneLineAnEventHighSchoolStandingsAndAllAround
     extest::OtherStation other;
     other.hold(m.path(), "sctemp1");
     const MagazineRun held = writeOlderMagazineFile(m.db, use, 9);
-    EXPECT_FALSE(held.ok);
+    EXPECT_FALSE(held.ok());
     EXPECT_TRUE(held.inUse);
-    EXPECT_EQ(held.error, data::dataInUseMessage());
+    EXPECT_EQ(held.outcome.message, data::dataInUseMessage());
     EXPECT_FALSE(QFileInfo::exists(QDir(m.path()).filePath("TX120503.TXT")));
     EXPECT_TRUE(use.held().isEmpty());
 }

@@ -52,7 +52,7 @@ TEST(ExchangeRollOver, GradesMoveUpLeaversGoAndMarksReset)
     data::TableUse use(f.path());
 
     const ClearRun r = clearData(f.db, use, {kUpdateContestants}, 2012);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << r.outcome.message.toStdString();
     n = 1;
     for (const auto& g : grades) {
         SCOPED_TRACE(g.grade);
@@ -76,7 +76,7 @@ TEST(ExchangeRollOver, GradesMoveUpLeaversGoAndMarksReset)
     EXPECT_EQ(f.count("scores"), 2);
 
     // Again: the former 7th grader, now in grade 8, leaves; the others gain another year.
-    ASSERT_TRUE(clearData(f.db, use, {kUpdateContestants}, 2013).ok);
+    ASSERT_TRUE(clearData(f.db, use, {kUpdateContestants}, 2013).ok());
     EXPECT_EQ(f.count("rider", "ridnum=7"), 0);
     ASSERT_TRUE(data::Table(f.db, "rider").first("ridnum=?", {12}));
     EXPECT_EQ(data::Table(f.db, "rider").first("ridnum=?", {12})->integer("plenz_yrs"), 4);
@@ -85,7 +85,7 @@ TEST(ExchangeRollOver, GradesMoveUpLeaversGoAndMarksReset)
     EXPECT_EQ(data::Table(f.db, "rider").first("ridnum=?", {10})->text("grade"), "12");
 
     // Roll-over and then the whole roll.
-    ASSERT_TRUE(clearData(f.db, use, {2, 5}, 2014).ok);
+    ASSERT_TRUE(clearData(f.db, use, {2, 5}, 2014).ok());
     EXPECT_EQ(f.count("rider"), 0);
     EXPECT_TRUE(use.held().isEmpty());
 }
@@ -101,12 +101,12 @@ TEST(ExchangeClearData, BoxesEmptyTheirTablesOnlyAndNeverTheCounters)
     f.setCounter("rodnum", 9);
     data::TableUse use(f.path());
 
-    ASSERT_TRUE(clearData(f.db, use, {1}, 2012).ok);
+    ASSERT_TRUE(clearData(f.db, use, {1}, 2012).ok());
     for (const char* t : {"rodeo", "rodeofee", "rstats", "rstock", "roditems", "rodsess"}) EXPECT_EQ(f.count(t), 0) << t;
     EXPECT_EQ(f.count("scores"), 4);
     EXPECT_EQ(f.count("feescore"), 2);
 
-    ASSERT_TRUE(clearData(f.db, use, {3, 4}, 2012).ok);
+    ASSERT_TRUE(clearData(f.db, use, {3, 4}, 2012).ok());
     EXPECT_EQ(f.count("scores"), 0);
     EXPECT_EQ(f.count("feescore"), 0);
     EXPECT_EQ(f.count("c_email"), 0);
@@ -119,7 +119,7 @@ TEST(ExchangeClearData, BoxesEmptyTheirTablesOnlyAndNeverTheCounters)
     EXPECT_EQ(f.counter("rodnum"), 9);
 
     // No box: nothing to do.
-    EXPECT_TRUE(clearData(f.db, use, {}, 2012).ok);
+    EXPECT_TRUE(clearData(f.db, use, {}, 2012).ok());
 }
 
 TEST(ExchangeClearData, CheckRegisterGoesButTheCheckNumbersGoOn)
@@ -128,7 +128,7 @@ TEST(ExchangeClearData, CheckRegisterGoesButTheCheckNumbersGoOn)
     f.addRows("chkreg", 3);
     ASSERT_TRUE(f.db.exec("UPDATE chkcount SET chkcnt=88"));
     data::TableUse use(f.path());
-    ASSERT_TRUE(clearData(f.db, use, {6}, 2012).ok);
+    ASSERT_TRUE(clearData(f.db, use, {6}, 2012).ok());
     EXPECT_EQ(f.count("chkreg"), 0);
     QSqlQuery q = f.db.query("SELECT chkcnt FROM chkcount");
     ASSERT_TRUE(q.next());
@@ -145,9 +145,9 @@ TEST(ExchangeClearData, ATableHeldElsewhereStopsEveryBox)
     other.hold(f.path(), "feescore");
     data::TableUse use(f.path());
     const ClearRun r = clearData(f.db, use, {1, 3}, 2012);
-    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.ok());
     EXPECT_TRUE(r.inUse);
-    EXPECT_EQ(r.error, data::dataInUseMessage());
+    EXPECT_EQ(r.outcome.message, data::dataInUseMessage());
     EXPECT_EQ(f.count("rodeo"), 2);
     EXPECT_EQ(f.count("scores"), 3);
     EXPECT_TRUE(use.held().isEmpty());
@@ -186,7 +186,7 @@ TEST(ExchangeReindex, BoxesRebuildTheirTagsInTheirOrderAndLeaveOthersAlone)
     data::TableUse use(f.path());
 
     const ReindexRun r = reindex(f, use, {1, 3, 4, 10});
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << r.outcome.message.toStdString();
     EXPECT_EQ(r.done, (QList<int>{1, 3, 4, 10}));
     EXPECT_EQ(indexKey(f.db, "jsheet_edraw"), (QStringList{"eorder", "posdraw"}));
     EXPECT_EQ(indexKey(f.db, "scores_payout"), (QStringList{"event DESC", "payout DESC"}));
@@ -209,7 +209,7 @@ TEST(ExchangeReindex, StatusTextsFollowTheBoxesAndFeesComeTwice)
     Folder f;
     data::TableUse use(f.path());
     QStringList seen;
-    ASSERT_TRUE(reindex(f, use, {5, 10}, &seen).ok);
+    ASSERT_TRUE(reindex(f, use, {5, 10}, &seen).ok());
     EXPECT_EQ(seen, (QStringList{
                         " Accessing the Contestant/Events INFORMATION... ",
                         " PACKING the Contestant/Events data... ",
@@ -239,9 +239,9 @@ TEST(ExchangeReindex, ATableHeldElsewhereStopsAtItsBox)
     ReindexProgress p;
     p.boxStarted = [&](int n) { started << n; };
     const ReindexRun r = runReindex(f.db, use, {1, 2, 3}, p);
-    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.ok());
     EXPECT_TRUE(r.inUse);
-    EXPECT_EQ(r.error, data::dataInUseMessage());
+    EXPECT_EQ(r.outcome.message, data::dataInUseMessage());
     EXPECT_EQ(r.done, QList<int>{1});
     EXPECT_EQ(r.stoppedAt, 2);
     EXPECT_EQ(started, (QList<int>{1, 2}));
@@ -261,10 +261,10 @@ TEST(ExchangeReindex, APackWithoutRoomLeavesTheBoxesDoneAndSaysSo)
         if (n == 6) f.fill();  // the last box: the pack finds the disk full
     };
     const ReindexRun r = runReindex(f.db, use, {2, 6}, p);
-    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_TRUE(r.ok()) << r.outcome.message.toStdString();
     EXPECT_TRUE(r.packFailed);
     EXPECT_EQ(r.done, (QList<int>{2, 6}));
-    EXPECT_EQ(r.error, "The indexes are rebuilt; the pack could not run for lack of room on the disk holding the data folder.");
+    EXPECT_EQ(r.outcome.message, "The indexes are rebuilt; the pack could not run for lack of room on the disk holding the data folder.");
     EXPECT_EQ(indexKey(f.db, "rodeo_rcity"), QStringList{"rcity"});
     f.makeRoom();
 }

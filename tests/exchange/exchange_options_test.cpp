@@ -28,14 +28,14 @@ TEST(ProgramOptions, TheOptionsGoWithTheFullBackupAndComeBackWithItsRestore)
     ASSERT_TRUE(data::setEncryptionOption(made.db, data::kFtpEncryption, data::Encryption::Off));
     ASSERT_TRUE(data::setEncryptionOption(made.db, data::kSmtpEncryption, data::Encryption::Required));
     const exchange::ArchiveResult full = exchange::writeBackup(made.db, exchange::ArchiveKind::Full, when);
-    ASSERT_TRUE(full.ok) << full.error.toStdString();
+    ASSERT_TRUE(full.ok()) << full.outcome.message.toStdString();
     EXPECT_EQ(full.manifest.rowsOf("rdoption"), 2);
 
     Folder live;
     ASSERT_TRUE(data::setEncryptionOption(live.db, data::kFtpEncryption, data::Encryption::Required));
     data::TableUse use(live.path());
     const exchange::RestoreResult r = exchange::restoreArchive(live.db, use, full.path, when.addSecs(60));
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << r.outcome.message.toStdString();
     EXPECT_EQ(data::encryptionOption(live.db, data::kFtpEncryption), data::Encryption::Off);
     EXPECT_EQ(data::encryptionOption(live.db, data::kSmtpEncryption), data::Encryption::Required);
     EXPECT_EQ(live.count("rdoption"), 2);

@@ -42,7 +42,7 @@ TEST(ExchangeRestore, MasterArchiveReplacesItsTablesAndKeepsTheRest)
     state.setCounter("ridnum", 5000);
     ASSERT_TRUE(state.db.exec("UPDATE chkcount SET chkcnt=200"));
     const ArchiveResult ns = writeBackup(state.db, ArchiveKind::MasterData, kNov9);
-    ASSERT_TRUE(ns.ok) << ns.error.toStdString();
+    ASSERT_TRUE(ns.ok()) << ns.outcome.message.toStdString();
 
     // The rodeo secretary's installation.
     Folder live;
@@ -59,7 +59,7 @@ TEST(ExchangeRestore, MasterArchiveReplacesItsTablesAndKeepsTheRest)
 
     data::TableUse use(live.path());
     const RestoreResult r = restoreArchive(live.db, use, ns.path, kNov9.addSecs(60));
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << r.outcome.message.toStdString();
     EXPECT_EQ(live.count("rider"), 100);
     EXPECT_EQ(live.count("rodeo"), 3);
     EXPECT_EQ(live.count("scores"), 50);
@@ -92,13 +92,13 @@ TEST(ExchangeRestore, AFullArchiveRestoresFromAPathWithBlanksAndQuotes)
     const QString odd = outside.filePath("a b \"c\"");
     ASSERT_TRUE(QDir().mkpath(odd));
     const ArchiveResult dt = writeArchive(made.db, odd + "/DT020311.ZIP", kFullKind, tablesNeverArchived(), kNov9);
-    ASSERT_TRUE(dt.ok) << dt.error.toStdString();
+    ASSERT_TRUE(dt.ok()) << dt.outcome.message.toStdString();
 
     Folder live;
     live.addScores(7, 9, 100);
     data::TableUse use(live.path());
     const RestoreResult r = restoreArchive(live.db, use, dt.path, kNov9);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << r.outcome.message.toStdString();
     EXPECT_EQ(live.count("scores"), 4);
     EXPECT_EQ(live.count("scores", "rodnum=7"), 0);
     EXPECT_EQ(live.count("rider"), 2);
@@ -111,7 +111,7 @@ TEST(ExchangeRestore, ArchivesThatAreNotOursChangeNothing)
     Folder made;
     made.addRows("rider", 3);
     const ArchiveResult good = writeBackup(made.db, ArchiveKind::Full, kNov9);
-    ASSERT_TRUE(good.ok);
+    ASSERT_TRUE(good.ok());
 
     struct Case {
         const char* mode;
@@ -133,8 +133,8 @@ TEST(ExchangeRestore, ArchivesThatAreNotOursChangeNothing)
         extest::craftArchive(good.path, bad, c.mode);
         const QMap<QString, QByteArray> before = filesOf(live.path());
         const RestoreResult r = restoreArchive(live.db, use, bad, kNov9);
-        EXPECT_FALSE(r.ok);
-        EXPECT_TRUE(r.error.contains(QString::fromLatin1(c.says))) << r.error.toStdString();
+        EXPECT_FALSE(r.ok());
+        EXPECT_TRUE(r.outcome.message.contains(QString::fromLatin1(c.says))) << r.outcome.message.toStdString();
         EXPECT_EQ(filesOf(live.path()), before);
         EXPECT_FALSE(QFileInfo::exists(QDir(parent).filePath("qv.db")));
         EXPECT_TRUE(QDir(live.zips()).entryList(QDir::Files).isEmpty());  // no PRE archive either
@@ -145,8 +145,8 @@ TEST(ExchangeRestore, ArchivesThatAreNotOursChangeNothing)
     // A data file that inflates past the bound is refused while it is read.
     const QByteArray before = extest::sha256Of(live.db.path());
     const RestoreResult big = restoreArchive(live.db, use, good.path, kNov9, 4096);
-    EXPECT_FALSE(big.ok);
-    EXPECT_TRUE(big.error.contains("larger")) << big.error.toStdString();
+    EXPECT_FALSE(big.ok());
+    EXPECT_TRUE(big.outcome.message.contains("larger")) << big.outcome.message.toStdString();
     EXPECT_EQ(extest::sha256Of(live.db.path()), before);
     EXPECT_TRUE(use.held().isEmpty());
 }
@@ -156,16 +156,16 @@ TEST(ExchangeRestore, ATableHeldAtAnotherStationStopsTheRestore)
     Folder made;
     made.addRows("rider", 3);
     const ArchiveResult good = writeBackup(made.db, ArchiveKind::Full, kNov9);
-    ASSERT_TRUE(good.ok);
+    ASSERT_TRUE(good.ok());
     Folder live;
     live.addRows("rider", 7);
     extest::OtherStation other;
     other.hold(live.path(), "rider");
     data::TableUse use(live.path());
     const RestoreResult r = restoreArchive(live.db, use, good.path, kNov9);
-    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.ok());
     EXPECT_TRUE(r.inUse);
-    EXPECT_EQ(r.error, data::dataInUseMessage());
+    EXPECT_EQ(r.outcome.message, data::dataInUseMessage());
     EXPECT_EQ(live.count("rider"), 7);
     EXPECT_TRUE(QDir(live.zips()).entryList(QDir::Files).isEmpty());
 }
@@ -175,17 +175,17 @@ TEST(ExchangeRestore, AnFtpPasswordThisFolderCannotOpenKeepsTheLiveOne)
     Folder made;
     ASSERT_TRUE(data::Settings(made.db).writeFtpPassword("theirs"));
     const ArchiveResult dt = writeBackup(made.db, ArchiveKind::Full, kNov9);
-    ASSERT_TRUE(dt.ok);
+    ASSERT_TRUE(dt.ok());
     Folder live;
     ASSERT_TRUE(data::Settings(live.db).writeFtpPassword("ours"));
     data::TableUse use(live.path());
-    ASSERT_TRUE(restoreArchive(live.db, use, dt.path, kNov9).ok);
+    ASSERT_TRUE(restoreArchive(live.db, use, dt.path, kNov9).ok());
     EXPECT_EQ(data::Settings(live.db).readFtpPassword(), "ours");
 
     // Restored where it was made, the archived password comes back.
     ASSERT_TRUE(data::Settings(made.db).writeFtpPassword("changed"));
     data::TableUse madeUse(made.path());
-    ASSERT_TRUE(restoreArchive(made.db, madeUse, dt.path, kNov9).ok);
+    ASSERT_TRUE(restoreArchive(made.db, madeUse, dt.path, kNov9).ok());
     EXPECT_EQ(data::Settings(made.db).readFtpPassword(), "theirs");
 }
 
@@ -195,7 +195,7 @@ TEST(ExchangeImport, ARodeoFileReplacesThatRodeosEntriesOnly)
     secretary.addScores(12, 30, 9001);
     data::TableUse secUse(secretary.path());
     const RodeoScoresFile file = writeRodeoScores(secretary.db, secUse, 12);
-    ASSERT_TRUE(file.ok) << file.error.toStdString();
+    ASSERT_TRUE(file.ok()) << file.outcome.message.toStdString();
 
     Folder live;
     live.addScores(12, 25, 1);
@@ -207,7 +207,7 @@ TEST(ExchangeImport, ARodeoFileReplacesThatRodeosEntriesOnly)
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         const RodeoScoresImport r = importRodeoScores(live.db, use, file.path);
-        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        ASSERT_TRUE(r.ok()) << r.outcome.message.toStdString();
         EXPECT_EQ(r.rodnum, 12);
         EXPECT_EQ(live.count("scores", "rodnum=12"), 30);
         EXPECT_EQ(live.count("scores", "rodnum=12 AND scnum BETWEEN 9001 AND 9030"), 30);
@@ -227,31 +227,31 @@ TEST(ExchangeImport, MixedOrClashingFilesAreRefusedWhole)
     const QString mixed = secretary.zips("MIXED.ROD");
     QList<data::OwnTableRow> rows;
     for (const auto& rec : secretary.rows("scores")) rows.append({rec, {}});
-    ASSERT_TRUE(data::writeOwnTable(mixed, data::OwnTableLayout::of("scores"), {data::kRodeoScoresKind, 1, ""}, rows, false));
+    ASSERT_TRUE(data::writeOwnTable(mixed, data::OwnTableLayout::of("scores"), {data::kRodeoScoresKind, 1, ""}, rows, false).ok());
 
     Folder live;
     live.addScores(12, 3, 1);
     live.addScores(7, 2, 9002);  // rodeo 7 already holds entry 9002
     data::TableUse use(live.path());
     const RodeoScoresImport m = importRodeoScores(live.db, use, mixed);
-    EXPECT_FALSE(m.ok);
-    EXPECT_TRUE(m.error.contains("12, 13")) << m.error.toStdString();
+    EXPECT_FALSE(m.ok());
+    EXPECT_TRUE(m.outcome.message.contains("12, 13")) << m.outcome.message.toStdString();
 
     const QString clashing = secretary.zips("RODEO12.ROD");
     rows.removeLast();
-    ASSERT_TRUE(data::writeOwnTable(clashing, data::OwnTableLayout::of("scores"), {data::kRodeoScoresKind, 1, ""}, rows, false));
+    ASSERT_TRUE(data::writeOwnTable(clashing, data::OwnTableLayout::of("scores"), {data::kRodeoScoresKind, 1, ""}, rows, false).ok());
     const RodeoScoresImport c = importRodeoScores(live.db, use, clashing);
-    EXPECT_FALSE(c.ok);
-    EXPECT_TRUE(c.error.contains("9002")) << c.error.toStdString();
+    EXPECT_FALSE(c.ok());
+    EXPECT_TRUE(c.outcome.message.contains("9002")) << c.outcome.message.toStdString();
     EXPECT_EQ(live.count("scores", "rodnum=12"), 3);
 
     // A file that is not a rodeo data file, and scores held elsewhere.
     const RodeoScoresImport notOurs = importRodeoScores(live.db, use, live.db.path());
-    EXPECT_FALSE(notOurs.ok);
+    EXPECT_FALSE(notOurs.ok());
     extest::OtherStation other;
     other.hold(live.path(), "scores");
     QList<data::OwnTableRow> one{rows.first()};
-    ASSERT_TRUE(data::writeOwnTable(clashing, data::OwnTableLayout::of("scores"), {data::kRodeoScoresKind, 1, ""}, one, false));
+    ASSERT_TRUE(data::writeOwnTable(clashing, data::OwnTableLayout::of("scores"), {data::kRodeoScoresKind, 1, ""}, one, false).ok());
     const RodeoScoresImport held = importRodeoScores(live.db, use, clashing);
     EXPECT_TRUE(held.inUse);
     EXPECT_EQ(live.count("scores"), 5);

@@ -32,7 +32,7 @@ struct Separation : Folder {
     {
         const data::OwnTableContents c =
             data::readOwnTable(QDir(folder).filePath(file), data::OwnTableLayout::of(table), kStateFolderKind);
-        EXPECT_TRUE(c.ok) << c.error.toStdString();
+        EXPECT_TRUE(c.ok()) << c.outcome.message.toStdString();
         QList<data::Record> r;
         for (const auto& row : c.rows) r << row.record;
         return r;
@@ -47,7 +47,7 @@ TEST(ExchangeStateSep, EntriesAreCountedByTheirMembersState)
     Separation s;
     data::TableUse use(s.path());
     const StateScan scan = scanStates(s.db, use, 9);
-    ASSERT_TRUE(scan.ok) << scan.error.toStdString();
+    ASSERT_TRUE(scan.ok()) << scan.outcome.message.toStdString();
     ASSERT_EQ(scan.states.size(), 3);
     EXPECT_EQ(scan.states[0].state, "TX");
     EXPECT_EQ(scan.states[0].entries, 3);
@@ -65,7 +65,7 @@ TEST(ExchangeStateSep, EntriesAreCountedByTheirMembersState)
     EXPECT_EQ(s.count("scortemp", "st='TX'"), 3);
     EXPECT_EQ(defaultStateFolder(s.path(), "../"), "");
     // A second scan starts the lists again.
-    ASSERT_TRUE(scanStates(s.db, use, 9).ok);
+    ASSERT_TRUE(scanStates(s.db, use, 9).ok());
     EXPECT_EQ(s.count("sfnound"), 3);
     EXPECT_TRUE(use.held().isEmpty());
 }
@@ -75,18 +75,18 @@ TEST(ExchangeStateSep, EachStateFolderGetsItsMembersAndEntries)
     Separation s;
     data::TableUse use(s.path());
     QTemporaryDir tx;
-    ASSERT_TRUE(scanStates(s.db, use, 8).ok);
+    ASSERT_TRUE(scanStates(s.db, use, 8).ok());
     s.setFolder("TX", tx.path());
-    ASSERT_TRUE(copyStates(s.db, use, 8).ok);
+    ASSERT_TRUE(copyStates(s.db, use, 8).ok());
 
-    ASSERT_TRUE(scanStates(s.db, use, 9).ok);
+    ASSERT_TRUE(scanStates(s.db, use, 9).ok());
     s.setFolder("TX", tx.path());
     s.setFolder("OK", "");  // the folder dialog was cancelled: passed over
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         s.setFolder("", "");
         const StateCopy c = copyStates(s.db, use, 9);
-        ASSERT_TRUE(c.ok) << c.error.toStdString();
+        ASSERT_TRUE(c.ok()) << c.outcome.message.toStdString();
         EXPECT_EQ(c.copied, QStringList{"TX"});
         EXPECT_EQ(s.fileRows(tx.path(), "RODEO.tbl", "rodeo").size(), 2);
         EXPECT_EQ(s.fileRows(tx.path(), "RODEOFEE.tbl", "rodeofee").size(), 1);
@@ -103,9 +103,9 @@ TEST(ExchangeStateSep, EachStateFolderGetsItsMembersAndEntries)
     s.setFolder("", s.path());
     const QByteArray before = extest::sha256Of(s.db.path());
     const StateCopy refused = copyStates(s.db, use, 9);
-    EXPECT_FALSE(refused.ok);
+    EXPECT_FALSE(refused.ok());
     EXPECT_EQ(refused.copied, QStringList{"TX"});
-    EXPECT_TRUE(refused.error.contains("data folder")) << refused.error.toStdString();
+    EXPECT_TRUE(refused.outcome.message.contains("data folder")) << refused.outcome.message.toStdString();
     EXPECT_FALSE(QFileInfo::exists(QDir(s.path()).filePath("RIDER.tbl")));
     EXPECT_EQ(extest::sha256Of(s.db.path()), before);
     EXPECT_TRUE(use.held().isEmpty());
@@ -115,14 +115,14 @@ TEST(ExchangeStateSep, AMissingFolderOrAFileNotOursStops)
 {
     Separation s;
     data::TableUse use(s.path());
-    ASSERT_TRUE(scanStates(s.db, use, 9).ok);
+    ASSERT_TRUE(scanStates(s.db, use, 9).ok());
     QTemporaryDir tx;
     s.setFolder("OK", "");
     s.setFolder("", "");
     s.setFolder("TX", tx.filePath("missing"));
     const StateCopy missing = copyStates(s.db, use, 9);
-    EXPECT_FALSE(missing.ok);
-    EXPECT_TRUE(missing.error.contains("does not exist"));
+    EXPECT_FALSE(missing.ok());
+    EXPECT_TRUE(missing.outcome.message.contains("does not exist"));
 
     s.setFolder("TX", tx.path());
     QFile stranger(tx.filePath("RIDER.tbl"));
@@ -130,7 +130,7 @@ TEST(ExchangeStateSep, AMissingFolderOrAFileNotOursStops)
     stranger.write("not a table file");
     stranger.close();
     const StateCopy notOurs = copyStates(s.db, use, 9);
-    EXPECT_FALSE(notOurs.ok);
+    EXPECT_FALSE(notOurs.ok());
     EXPECT_FALSE(QFileInfo::exists(tx.filePath("SCORES.tbl")));
     stranger.open(QIODevice::ReadOnly);
     EXPECT_EQ(stranger.readAll(), QByteArray("not a table file"));

@@ -138,7 +138,7 @@ TEST(ExScreensBackup, TheSingleRodeoOptionPicksARodeoAndWritesItsFile)
     });
     EXPECT_EQ(d.ia.screensRun().count("pickrodeo"), 2);
     const auto back = data::readOwnTable(d.zips("RODEO4.ROD"), data::OwnTableLayout::of("scores"), data::kRodeoScoresKind);
-    ASSERT_TRUE(back.ok);
+    ASSERT_TRUE(back.ok());
     EXPECT_EQ(back.rows.size(), 1);
 }
 
@@ -214,10 +214,10 @@ TEST(ExScreensRestore, RestoreAndImportFromTheScreen)
     ASSERT_TRUE(other.db.exec("UPDATE sysinfo SET curryear=2013"));
     const exchange::ArchiveResult dt =
         exchange::writeBackup(other.db, exchange::ArchiveKind::Full, QDateTime(QDate(2011, 2, 3), QTime(8, 0)));
-    ASSERT_TRUE(dt.ok);
+    ASSERT_TRUE(dt.ok());
     data::TableUse otherUse(other.path());
     const exchange::RodeoScoresFile rod = exchange::writeRodeoScores(other.db, otherUse, 12);
-    ASSERT_TRUE(rod.ok);
+    ASSERT_TRUE(rod.ok());
 
     Desk d;
     d.addScores(12, 1, 1);
@@ -295,7 +295,7 @@ TEST(ExScreensRestore, ControlCharactersBlankedByTheRestoreAreNamed)
     other.addRows("rider", 1, [](int) { return QVariantMap{{"fname", "ANN"}}; });
     const exchange::ArchiveResult dt =
         exchange::writeBackup(other.db, exchange::ArchiveKind::Full, QDateTime(QDate(2011, 2, 3), QTime(8, 0)));
-    ASSERT_TRUE(dt.ok);
+    ASSERT_TRUE(dt.ok());
     QTemporaryDir crafted;
     const QString odd = crafted.filePath("DT020311.ZIP");
     extest::craftArchive(dt.path, odd, "sql:UPDATE rider SET fname='A'||char(27)||'NN'");

@@ -136,7 +136,7 @@ TEST(ExScreensStateSep, AppendFilesCopiesTheRodeoChosenOnTheList)
     });
     const data::OwnTableContents c = data::readOwnTable(QDir(tx.path()).filePath("SCORES.tbl"),
                                                         data::OwnTableLayout::of("scores"), exchange::kStateFolderKind);
-    ASSERT_TRUE(c.ok) << c.error.toStdString();
+    ASSERT_TRUE(c.ok()) << c.outcome.message.toStdString();
     ASSERT_EQ(c.rows.size(), 1);
     EXPECT_EQ(c.rows[0].record.integer("scnum"), 5);
 }

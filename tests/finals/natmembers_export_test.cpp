@@ -46,7 +46,7 @@ protected:
     {
         const data::OwnTableContents c =
             data::readOwnTable(exportPath(name), finals::nationalMembersLayout(), data::kNationalMembersKind);
-        EXPECT_TRUE(c.ok) << c.error.toStdString();
+        EXPECT_TRUE(c.ok()) << c.outcome.message.toStdString();
         QStringList names;
         for (const auto& row : c.rows) names << row.record.text("lname");
         return names;

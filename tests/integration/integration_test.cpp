@@ -55,7 +55,7 @@ struct StartedFolder {
     {
         EXPECT_TRUE(dir.isValid());
         started = app::startUp(dir.path(), db, state);
-        EXPECT_TRUE(started.ok) << s(started.error);
+        EXPECT_TRUE(started.ok()) << s(started.outcome.message);
     }
     QString path() const { return dir.path(); }
 
@@ -824,7 +824,7 @@ TEST(ReadOnlyData, TheListsOpenWithTheirRowsAndASaveSaysTheFolderIsReadOnly)
         data::AppState started;
         {
             data::Database db;
-            ASSERT_TRUE(app::startUp(dir.path(), db, started).ok);
+            ASSERT_TRUE(app::startUp(dir.path(), db, started).ok());
             addRow(db, "rider", {{"ridnum", 5}, {"lname", "ADAMS"}, {"fname", "AMY"}, {"fullname", "ADAMS, AMY"}});
             addRow(db, "rodeo", {{"rodnum", 3}, {"rname", "SPRING FLING"}});
             addRow(db, "scores", {{"scnum", 11}, {"ridnum", 5}, {"rodnum", 3}, {"rname", "SPRING FLING"}, {"rider", "ADAMS, AMY"}});
@@ -843,7 +843,7 @@ TEST(ReadOnlyData, TheListsOpenWithTheirRowsAndASaveSaysTheFolderIsReadOnly)
         data::Database db;
         data::AppState state;
         const app::StartupResult r = app::startUp(dir.path(), db, state);
-        ASSERT_TRUE(r.ok) << s(r.error);
+        ASSERT_TRUE(r.ok()) << s(r.outcome.message);
         EXPECT_EQ(r.warnings, QStringList{QStringLiteral("The data folder %1 is read-only: the data can be looked at, but "
                                                          "nothing can be stored.")
                                               .arg(QDir::toNativeSeparators(QDir(dir.path()).absolutePath()))});

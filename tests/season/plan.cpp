@@ -244,8 +244,8 @@ int enterRodeo(data::Database& db, const data::Clock& clock, data::Random& rando
             return -1;
         }
         const entries::FeeBuild fb = entries::buildFeeLines(db, d, rodnum, p.event, entries::FeeCaller::EntryScreen);
-        if (!fb.ok) {
-            *error = fb.error;
+        if (!fb.ok()) {
+            *error = fb.outcome.message;
             return -1;
         }
         if (p.teampos == 2) {

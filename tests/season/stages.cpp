@@ -353,14 +353,14 @@ void calculation(World& w)
 
     // the summer rodeo by the same run the screen makes, while station 2 calculates the fall rodeo
     const calc::RunResult summer = calc::calculate(w.db, pressesOf(2, false), 0);
-    ASSERT_TRUE(summer.ok) << s(summer.error);
+    ASSERT_TRUE(summer.ok()) << s(summer.outcome.message);
     SecondStation other;
     other.start(w, QStringLiteral("calc"), 3);
     int code = -1;
     const QString said = other.finish(&code);
     EXPECT_EQ(code, 0) << s(said);
     const calc::RunResult finals = calc::calculate(w.db, pressesOf(kFinalsRodeo, true), 500);
-    ASSERT_TRUE(finals.ok) << s(finals.error);
+    ASSERT_TRUE(finals.ok()) << s(finals.outcome.message);
 
     for (const RodeoPlan& r : rodeos())
         EXPECT_GT(scalar(w.db, "SELECT count(*) FROM scores WHERE rodnum=? AND pts>0", {r.rodnum}), 0)
@@ -562,7 +562,7 @@ void finalsAndNationals(World& w)
     EXPECT_GT(scalar(w.db, "SELECT count(*) FROM scores WHERE rodnum=? AND spts>0", {kFinalsRodeo}), 0)
         << "finals entries carry their season points";
     const finals::NatExport nat = finals::exportNationalMembers(w.db, *w.tables, QStringLiteral("WY"), QDate(2026, 10, 30));
-    ASSERT_TRUE(nat.ok) << s(nat.error);
+    ASSERT_TRUE(nat.ok()) << s(nat.outcome.message);
     EXPECT_EQ(nat.exported, kMembers);
     EXPECT_TRUE(QFile::exists(nat.path)) << s(nat.path);
 }
@@ -681,7 +681,7 @@ void mailToMembers(World& w)
 void magazineAndStates(World& w)
 {
     const exchange::MagazineRun mag = exchange::writeMagazineFile(w.db, *w.tables, 1, QTime(10, 30));
-    ASSERT_TRUE(mag.ok) << s(mag.error);
+    ASSERT_TRUE(mag.ok()) << s(mag.outcome.message);
     QFile f(mag.path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << s(mag.path);
     const QString text = QString::fromLatin1(f.readAll());
@@ -690,7 +690,7 @@ void magazineAndStates(World& w)
 
     // members roping for two states; the office points each state at its folder
     const exchange::StateScan scan = exchange::scanStates(w.db, *w.tables, 2);
-    ASSERT_TRUE(scan.ok) << s(scan.error);
+    ASSERT_TRUE(scan.ok()) << s(scan.outcome.message);
     int counted = 0;
     for (const exchange::StateCount& c : scan.states) {
         counted += c.entries;
@@ -701,7 +701,7 @@ void magazineAndStates(World& w)
     EXPECT_EQ(counted, planned(2));
     ASSERT_EQ(scan.states.size(), 2);
     const exchange::StateCopy copy = exchange::copyStates(w.db, *w.tables, 2);
-    ASSERT_TRUE(copy.ok) << s(copy.error);
+    ASSERT_TRUE(copy.ok()) << s(copy.outcome.message);
     EXPECT_EQ(copy.copied.size(), 2);
     for (const exchange::StateCount& c : scan.states)
         for (const exchange::StateFile& sf : exchange::stateFiles())
@@ -715,7 +715,7 @@ void backupAndRestore(World& w)
 {
     const QDateTime when(QDate(2026, 10, 31), QTime(18, 0));
     const exchange::ArchiveResult backup = exchange::writeBackup(w.db, exchange::ArchiveKind::Full, when);
-    ASSERT_TRUE(backup.ok) << s(backup.error);
+    ASSERT_TRUE(backup.ok()) << s(backup.outcome.message);
 
     // a fresh folder, as on a new office computer, takes the backup whole
     w.restoredFolder = w.scratch->path() + QStringLiteral("/restored");
@@ -724,10 +724,10 @@ void backupAndRestore(World& w)
         data::Database fresh;
         data::AppState st;
         const app::StartupResult r = app::startUp(w.restoredFolder, fresh, st);
-        ASSERT_TRUE(r.ok) << s(r.error);
+        ASSERT_TRUE(r.ok()) << s(r.outcome.message);
         data::TableUse use(w.restoredFolder);
         const exchange::RestoreResult rr = exchange::restoreArchive(fresh, use, backup.path, when.addSecs(60));
-        ASSERT_TRUE(rr.ok) << s(rr.error);
+        ASSERT_TRUE(rr.ok()) << s(rr.outcome.message);
         w.restoreCompareTables = rr.manifest.tableNames();
     }
     const QStringList never = exchange::tablesNeverArchived();
@@ -736,16 +736,16 @@ void backupAndRestore(World& w)
 
     // the spring rodeo's scores travel to another association's folder
     const exchange::RodeoScoresFile file = exchange::writeRodeoScores(w.db, *w.tables, 1);
-    ASSERT_TRUE(file.ok) << s(file.error);
+    ASSERT_TRUE(file.ok()) << s(file.outcome.message);
     EXPECT_EQ(file.rows, planned(1));
     const QString other = w.scratch->path() + QStringLiteral("/other");
     ASSERT_TRUE(QDir().mkpath(other + QStringLiteral("/zips")));
     data::Database db2;
     data::AppState st2;
-    ASSERT_TRUE(app::startUp(other, db2, st2).ok);
+    ASSERT_TRUE(app::startUp(other, db2, st2).ok());
     data::TableUse use2(other);
     const exchange::RodeoScoresImport imp = exchange::importRodeoScores(db2, use2, file.path);
-    ASSERT_TRUE(imp.ok) << s(imp.error);
+    ASSERT_TRUE(imp.ok()) << s(imp.outcome.message);
     EXPECT_EQ(imp.rows, planned(1));
     EXPECT_EQ(scalar(db2, "SELECT count(*) FROM scores"), planned(1));
 }
@@ -755,7 +755,7 @@ void reindex(World& w)
     QList<int> all;
     for (const exchange::ReindexBox& b : exchange::reindexBoxes()) all << b.number;
     const exchange::ReindexRun r = exchange::runReindex(w.db, *w.tables, all, {});
-    ASSERT_TRUE(r.ok) << s(r.error);
+    ASSERT_TRUE(r.ok()) << s(r.outcome.message);
     EXPECT_EQ(r.done, all);
     EXPECT_EQ(column(w.db, "PRAGMA integrity_check"), QStringList{"ok"}) << "the packed file is whole";
 }
@@ -771,7 +771,7 @@ void rollOver(World& w)
 
     ASSERT_TRUE(w.db.exec(QStringLiteral("UPDATE sysinfo SET curryear=2027")));
     const exchange::ClearRun run = exchange::clearData(w.db, *w.tables, {1, 2, 3, 4, 6}, 2027);
-    ASSERT_TRUE(run.ok) << s(run.error);
+    ASSERT_TRUE(run.ok()) << s(run.outcome.message);
 
     const QHash<QString, QString> next = {{"6", "7"}, {"7", "8"}, {"9", "10"}, {"10", "11"}, {"11", "12"}};
     int stayed = 0;

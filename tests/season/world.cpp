@@ -15,7 +15,7 @@ World::World() : scratch(std::make_unique<QTemporaryDir>())
     // a station waits for the other as long as the program itself would.
     data::Database::setBusyTimeoutMs(60000);
     const app::StartupResult r = app::startUp(dir.path(), db, state);
-    if (!r.ok) broken = QStringLiteral("start-up: ") + r.error;
+    if (!r.ok()) broken = QStringLiteral("start-up: ") + r.outcome.message;
     tables = std::make_unique<data::TableUse>(dir.path());
     clock.setNow(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
 }

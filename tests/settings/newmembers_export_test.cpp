@@ -73,7 +73,7 @@ TEST(NewMembers, ExportsTheSeasonsUnsentMembersAndStampsThem)
     EXPECT_TRUE(r.outcome.bell);
 
     const data::OwnTableContents file = f.readBack("XY03-0315.NEW");
-    ASSERT_TRUE(file.ok) << file.error.toStdString();
+    ASSERT_TRUE(file.ok()) << file.outcome.message.toStdString();
     ASSERT_EQ(file.rows.size(), 1);
     // The file holds the member as it was before the stamp, every field of it.
     EXPECT_TRUE(file.rows[0].record == aBefore);
@@ -97,7 +97,7 @@ TEST(NewMembers, ExportsTheSeasonsUnsentMembersAndStampsThem)
     EXPECT_EQ(again.exported, 0);
     EXPECT_EQ(again.outcome.message, r.outcome.message);
     const data::OwnTableContents empty = f.readBack("XY03-0315.NEW");
-    ASSERT_TRUE(empty.ok) << empty.error.toStdString();
+    ASSERT_TRUE(empty.ok()) << empty.outcome.message.toStdString();
     EXPECT_TRUE(empty.rows.isEmpty());
     EXPECT_TRUE(f.byNum(1) == aStamped);
     EXPECT_TRUE(f.byNum(2) == b);
@@ -136,9 +136,9 @@ TEST(NewMembers, FileName)
         data::Record s(data::findTable("sysinfo"));
         s.setText("rstate", c.rstate);
         s.setInteger("regnum", c.regnum);
-        const FileName n = newMembersFileName(s, c.today);
-        EXPECT_TRUE(n.ok()) << n.error.toStdString();
-        EXPECT_EQ(n.name, c.name);
+        const data::Result<QString> n = newMembersFileName(s, c.today);
+        EXPECT_TRUE(n.ok()) << n.outcome.message.toStdString();
+        EXPECT_EQ(n.value, c.name);
     }
 }
 

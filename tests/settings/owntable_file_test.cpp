@@ -69,10 +69,9 @@ struct Files : ::testing::Test {
     // A good file of two members.
     QString good(const QString& name = "GOOD.NEW")
     {
-        QString err;
-        EXPECT_TRUE(writeOwnTable(path(name), layout, meta, {{member(1, "ALPHA"), {"XY03"}}, {member(2, "BETA"), {"XY03"}}},
-                                  true, &err))
-            << err.toStdString();
+        const data::Outcome o = writeOwnTable(path(name), layout, meta,
+                                              {{member(1, "ALPHA"), {"XY03"}}, {member(2, "BETA"), {"XY03"}}}, true);
+        EXPECT_TRUE(o.ok()) << o.message.toStdString();
         return path(name);
     }
 
@@ -89,15 +88,15 @@ TEST_F(Files, RowsComeBackAsWrittenWithColumnsInFieldOrder)
     Record b = member(8, "JONES");
     b.setDate("bday", QDate());  // no date
     b.setLogical("member", false);
-    QString err;
-    ASSERT_TRUE(writeOwnTable(path("T.NEW"), layout, meta, {{a, {"XY03"}}, {b, {}}}, true, &err)) << err.toStdString();
+    const data::Outcome o = writeOwnTable(path("T.NEW"), layout, meta, {{a, {"XY03"}}, {b, {}}}, true);
+    ASSERT_TRUE(o.ok()) << o.message.toStdString();
 
     QStringList expected = findTable("rider")->fieldNames();
     expected << "regionn";
     EXPECT_EQ(fileColumns(path("T.NEW"), "rider"), expected);
 
     const OwnTableContents c = readOwnTable(path("T.NEW"), layout, kNewMembersKind);
-    ASSERT_TRUE(c.ok) << c.error.toStdString();
+    ASSERT_TRUE(c.ok()) << c.outcome.message.toStdString();
     EXPECT_EQ(c.meta.kind, kNewMembersKind);
     EXPECT_EQ(c.meta.association, "XY03");
     EXPECT_EQ(c.meta.version, kOwnTableFormatVersion);
@@ -118,7 +117,7 @@ TEST_F(Files, OwnerOnlyWhenAskedAndNoTemporaryLeft)
     ASSERT_EQ(::stat(QFile::encodeName(good("PRIVATE.NEW")).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 
-    ASSERT_TRUE(writeOwnTable(path("OPEN.ROD"), layout, meta, {}, false));
+    ASSERT_TRUE(writeOwnTable(path("OPEN.ROD"), layout, meta, {}, false).ok());
     ASSERT_EQ(::stat(QFile::encodeName(path("OPEN.ROD")).constData(), &st), 0);
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -168,11 +167,12 @@ TEST_F(Files, NothingAppearsBeforePublishAndWithdrawPutsTheOldFileBack)
 TEST_F(Files, AFolderInTheWayFailsAndLeavesNothing)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir("BUSY.NEW"));
-    QString err;
-    EXPECT_FALSE(writeOwnTable(path("BUSY.NEW"), layout, meta, {{member(1, "A"), {}}}, true, &err));
+    const data::Outcome busy = writeOwnTable(path("BUSY.NEW"), layout, meta, {{member(1, "A"), {}}}, true);
+    EXPECT_FALSE(busy.ok());
+    const QString err = busy.message;
     EXPECT_TRUE(err.contains("BUSY.NEW")) << err.toStdString();
     EXPECT_EQ(entries(), QStringList{"BUSY.NEW"});
-    EXPECT_FALSE(writeOwnTable(path("nofolder/X.NEW"), layout, meta, {}, true, &err));
+    EXPECT_FALSE(writeOwnTable(path("nofolder/X.NEW"), layout, meta, {}, true).ok());
 }
 
 TEST_F(Files, ForeignOrDamagedFilesAreRefused)
@@ -247,10 +247,10 @@ TEST_F(Files, ForeignOrDamagedFilesAreRefused)
         const QString p = good();
         c.spoil(p);
         const OwnTableContents r = readOwnTable(p, layout, kNewMembersKind);
-        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.ok());
         EXPECT_TRUE(r.rows.isEmpty());
-        EXPECT_TRUE(r.error.contains("GOOD.NEW")) << r.error.toStdString();
-        EXPECT_TRUE(r.error.contains(c.message)) << r.error.toStdString();
+        EXPECT_TRUE(r.outcome.message.contains("GOOD.NEW")) << r.outcome.message.toStdString();
+        EXPECT_TRUE(r.outcome.message.contains(c.message)) << r.outcome.message.toStdString();
         QFile::remove(p);
         EXPECT_TRUE(entries().isEmpty()) << entries().join(' ').toStdString();  // nothing left beside it
     }
@@ -261,13 +261,13 @@ TEST_F(Files, AFileIsReadOnlyAsTheLayoutItWasWrittenFor)
     const QString p = good();
     tamper(p, {"UPDATE rider SET notes='one' || char(13) || char(10) || char(9) || 'two', ridnum=9999999 WHERE ridnum=1"});
     const OwnTableContents kept = readOwnTable(p, layout, kNewMembersKind);
-    ASSERT_TRUE(kept.ok) << kept.error.toStdString();
+    ASSERT_TRUE(kept.ok()) << kept.outcome.message.toStdString();
     EXPECT_EQ(kept.rows[0].record.text("notes"), "one\r\n\ttwo");
     EXPECT_EQ(kept.rows[0].record.integer("ridnum"), 9999999);
     // Without the extra column the file's columns are not the layout's.
-    EXPECT_FALSE(readOwnTable(p, OwnTableLayout::of("rider"), kNewMembersKind).ok);
-    EXPECT_FALSE(readOwnTable(p, OwnTableLayout::of("scores"), kNewMembersKind).ok);
-    EXPECT_FALSE(readOwnTable(path("none.NEW"), layout, kNewMembersKind).ok);
+    EXPECT_FALSE(readOwnTable(p, OwnTableLayout::of("rider"), kNewMembersKind).ok());
+    EXPECT_FALSE(readOwnTable(p, OwnTableLayout::of("scores"), kNewMembersKind).ok());
+    EXPECT_FALSE(readOwnTable(path("none.NEW"), layout, kNewMembersKind).ok());
     // The reader changes nothing: the file reads the same again.
     EXPECT_EQ(readOwnTable(p, layout, kNewMembersKind).rows.size(), 2);
     EXPECT_EQ(entries(), QStringList{"GOOD.NEW"});

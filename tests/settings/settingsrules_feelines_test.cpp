@@ -14,8 +14,8 @@ struct FeeLines : testsupport::DataFolder {
         data::Record r = lines.blank();
         r.setText("ridclss", clss);
         r.setText("sdesc", desc);
-        QString err;
-        EXPECT_TRUE(addFeeLine(db, r, &err)) << err.toStdString();
+        const data::Outcome o = addFeeLine(db, r);
+        EXPECT_TRUE(o.ok()) << o.message.toStdString();
         EXPECT_GT(r.id(), 0);
         return r.integer("lnum");
     }

@@ -111,7 +111,7 @@ TEST_F(QueryScreen, ConditionsAreBoundByTheFieldsKind)
         SCOPED_TRACE(c.label);
         const settings::QueryResult r =
             settings::runQuery(db, QuerySpec{"events", {"event", "porder"}, c.where, c.order, c.descending});
-        ASSERT_TRUE(r.ok()) << r.error.toStdString();
+        ASSERT_TRUE(r.ok()) << r.outcome.message.toStdString();
         EXPECT_EQ(column(r, "event"), c.events);
     }
 }

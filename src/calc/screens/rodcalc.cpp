@@ -200,9 +200,9 @@ void CalcScreen::runCalculation()
     last_ = calculate(*ctx().db, {p}, bonusPoints);
     ui::Interaction& ia = *ctx().interaction;
     st.set(QStringLiteral("xevent"), p.event);
-    if (!last_.ok) {
+    if (!last_.ok()) {
         setStatus(QString());
-        ui::present(ia, data::Outcome::failed(last_.error).inBox(caption()).withBell());
+        ui::present(ia, data::Outcome(last_.outcome).inBox(caption()).withBell());
         return;
     }
     for (const Notice& n : last_.notices) {

@@ -238,11 +238,11 @@ void TeamPosition::choose(int option)
         if (st.flag(QStringLiteral("xdolltrack"))) {
             const FeeBuild b = buildFeeLines(*ctx().db, *draft_, st.integer(QStringLiteral("xrodnum")),
                                              st.str(QStringLiteral("xevent")), FeeCaller::TeamPosition);
-            if (b.ok) {
+            if (b.ok()) {
                 st.set(QStringLiteral("xonetime"), b.oneTimeTaken);
                 openChild(QStringLiteral("feescore"));
             } else {
-                ui::present(ia, data::Outcome::failed(b.error));
+                ui::present(ia, b.outcome);
             }
         }
     } else {

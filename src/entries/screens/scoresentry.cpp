@@ -542,8 +542,8 @@ bool ScoresEntry::completeRow(const data::Record& perf)
         openChild(QStringLiteral("teamsel"));
     } else if (st.flag(QStringLiteral("xdolltrack"))) {
         const FeeBuild b = buildFeeLines(*ctx().db, *draft_, perf.integer(QStringLiteral("rodnum")), event, FeeCaller::EntryScreen);
-        if (!b.ok) {
-            ui::present(*ctx().interaction, data::Outcome::failed(b.error));
+        if (!b.ok()) {
+            ui::present(*ctx().interaction, b.outcome);
             return false;
         }
         st.set(QStringLiteral("xonetime"), b.oneTimeTaken);

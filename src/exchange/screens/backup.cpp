@@ -132,8 +132,8 @@ void CopyFileScreen::zipData()
     if (choice == 1) {
         const RodeoScoresFile r = writeRodeoScores(*ctx().db, *ctx().tables, ctx().state->integer(QStringLiteral("xrodnum")));
         closeAllTables();
-        if (!r.ok) {
-            ia.tell(caption(), r.error, ui::Icon::Stop, true);
+        if (!r.ok()) {
+            ui::present(ia, data::Outcome(r.outcome).inBox(caption()).withBell());
             return;
         }
         ia.timed(QStringLiteral("Selection Complete..."), 2, true);
@@ -141,8 +141,8 @@ void CopyFileScreen::zipData()
         return;
     }
     const ArchiveResult r = writeBackup(*ctx().db, choice == 2 ? ArchiveKind::MasterData : ArchiveKind::Full, nowOf(ctx()));
-    if (!r.ok) {
-        ia.tell(caption(), r.error, ui::Icon::Stop, true);
+    if (!r.ok()) {
+        ui::present(ia, data::Outcome(r.outcome).inBox(caption()).withBell());
         return;
     }
     ia.timed(QStringLiteral("Compression Complete..."), 2, true);
@@ -152,10 +152,9 @@ void CopyFileScreen::zipData()
 QString CopyFileScreen::chooseArchive(bool* cancelled)
 {
     *cancelled = false;
-    QString err;
-    const QString zips = zipsFolder(*ctx().db, &err);
-    if (zips.isEmpty()) {
-        ctx().interaction->tell(caption(), err, ui::Icon::Stop);
+    const data::Result<QString> zips = zipsFolder(*ctx().db);
+    if (!zips) {
+        ui::present(*ctx().interaction, data::Outcome(zips.outcome).inBox(caption()));
         return {};
     }
     ui::FileDialog d;
@@ -163,7 +162,7 @@ QString CopyFileScreen::chooseArchive(bool* cancelled)
     d.caption = QStringLiteral("Compressed Files");
     d.extension = QStringLiteral("ZIP");
     d.okText = QStringLiteral("OK");
-    d.directory = zips;
+    d.directory = zips.value;
     const ui::FileAnswer a = ctx().interaction->openFile(d);
     if (a.kind != ui::FileAnswer::Chosen || a.path.trimmed().isEmpty()) {
         *cancelled = true;
@@ -182,7 +181,7 @@ void CopyFileScreen::toFloppy()
     const FileCopy c = copyToFloppy(file, floppyFolder());
     switch (c.result) {
     case FileCopy::TooLarge: ia.timed(QStringLiteral("File is to large to fit on floppy!"), 2, true); break;
-    case FileCopy::Failed: ia.tell(caption(), c.error, ui::Icon::Stop, true); break;
+    case FileCopy::Failed: ui::present(ia, data::Outcome(c.outcome).inBox(caption()).withBell()); break;
     case FileCopy::Copied: ia.timed(QStringLiteral("Copy Complete..."), 2, true); break;
     }
 }
@@ -203,7 +202,7 @@ void CopyFileScreen::toHardDrive()
     if (target.trimmed().isEmpty()) return;
     const FileCopy c = copyFileTo(file, target);
     if (!c.ok()) {
-        ia.tell(caption(), c.error, ui::Icon::Stop, true);
+        ui::present(ia, data::Outcome(c.outcome).inBox(caption()).withBell());
         return;
     }
     ia.timed(QStringLiteral("Copy Complete..."), 2, true);
@@ -335,10 +334,9 @@ void RestFileScreen::closing() { closeAllTables(); }
 
 void RestFileScreen::chooseFile()
 {
-    QString err;
-    const QString zips = zipsFolder(*ctx().db, &err);
-    if (zips.isEmpty()) {
-        ctx().interaction->tell(caption(), err, ui::Icon::Stop);
+    const data::Result<QString> zips = zipsFolder(*ctx().db);
+    if (!zips) {
+        ui::present(*ctx().interaction, data::Outcome(zips.outcome).inBox(caption()));
         return;
     }
     const bool restore = options_->choice() == 0;
@@ -348,7 +346,7 @@ void RestFileScreen::chooseFile()
     d.extension = restore ? QStringLiteral("ZIP") : QStringLiteral("ROD");
     d.okText = QStringLiteral("OK");
     d.offerNew = true;
-    d.directory = zips;
+    d.directory = zips.value;
     const ui::FileAnswer a = ctx().interaction->openFile(d);
     ctx().state->set(QStringLiteral("gcfilename"),
                      a.kind == ui::FileAnswer::Chosen && !a.path.trimmed().isEmpty() ? a.path : QStringLiteral(" "));
@@ -367,16 +365,16 @@ void RestFileScreen::unzip()
         ia.timed(QStringLiteral("Importing Scores From: ") + file, 2, true);
         const RodeoScoresImport r = importRodeoScores(*ctx().db, *ctx().tables, file);
         closeAllTables();
-        if (!r.ok) {
-            ia.tell(caption(), r.error, ui::Icon::Stop, true);
+        if (!r.ok()) {
+            ui::present(ia, data::Outcome(r.outcome).inBox(caption()).withBell());
             return;
         }
         ia.timed(QStringLiteral("Import of Data Files Complete..."), 2, true);
         return;
     }
     const RestoreResult r = restoreArchive(*ctx().db, *ctx().tables, file, nowOf(ctx()));
-    if (!r.ok) {
-        ia.tell(caption(), r.error, ui::Icon::Stop, true);
+    if (!r.ok()) {
+        ui::present(ia, data::Outcome(r.outcome).inBox(caption()).withBell());
         return;
     }
     if (const auto sysinfo = data::Settings(*ctx().db).read()) ctx().state->loadSettingsCopies(*sysinfo);

@@ -100,8 +100,8 @@ void MagazineScreen::generate()
     const QTime now = (ctx().clock ? ctx().clock->now() : QDateTime::currentDateTime()).time();
     const MagazineRun r = older_ ? writeOlderMagazineFile(*ctx().db, *ctx().tables, rodnum)
                                  : writeMagazineFile(*ctx().db, *ctx().tables, rodnum, now);
-    if (!r.ok) {
-        ia.tell(caption(), r.error, ui::Icon::Stop, true);
+    if (!r.ok()) {
+        ui::present(ia, data::Outcome(r.outcome).inBox(caption()).withBell());
         return;
     }
     const QString status = magazineStatusText(r.fileName);

@@ -146,15 +146,15 @@ void RdxScreen::process()
     const ReindexRun r = runReindex(*ctx().db, *ctx().tables, ticked, progress);
     closeAllTables();
     ui::Interaction& ia = *ctx().interaction;
-    if (!r.ok) {
+    if (!r.ok()) {
         showButtons(true);
-        ia.tell(caption(), r.error, ui::Icon::Stop, true);
+        ui::present(ia, data::Outcome(r.outcome).inBox(caption()).withBell());
         return;
     }
     ia.bell();
     setStatus(QStringLiteral(" COMPLETE... "));
     showButtons(true);
-    if (r.packFailed) ia.tell(caption(), r.error, ui::Icon::Warning);
+    if (r.packFailed) ui::present(ia, data::Outcome(r.outcome).inBox(caption(), data::Icon::Warning));
     ia.timed(QStringLiteral(" Please wait..."), 2);
     closeScreen();
 }
@@ -215,15 +215,17 @@ void ClDataScreen::process()
             if (ctx().tables) ctx().tables->closeAll();
             const ArchiveResult backup = writeBackup(
                 db, ArchiveKind::Full, ctx().clock ? ctx().clock->now() : QDateTime::currentDateTime());
-            if (!backup.ok) {
-                ia.tell(caption(), backup.error + QStringLiteral("\nNothing was cleared."), ui::Icon::Stop, true);
+            if (!backup.ok()) {
+                data::Outcome o = backup.outcome;
+                o.message += QStringLiteral("\nNothing was cleared.");
+                ui::present(ia, o.inBox(caption()).withBell());
                 return;
             }
         }
         if (ctx().tables) ctx().tables->closeAll();
         const ClearRun r = clearData(db, *ctx().tables, ticked, season);
-        if (!r.ok) {
-            ia.tell(caption(), r.error, ui::Icon::Stop, true);
+        if (!r.ok()) {
+            ui::present(ia, data::Outcome(r.outcome).inBox(caption()).withBell());
             return;
         }
     }

@@ -181,8 +181,8 @@ void StateSepScreen::beginProcess()
     }
     const StateScan scan = scanStates(*ctx().db, *ctx().tables, rodnum);
     reloadLists();
-    if (!scan.ok) {
-        ia.tell(caption(), scan.error, ui::Icon::Stop, true);
+    if (!scan.ok()) {
+        ui::present(ia, data::Outcome(scan.outcome).inBox(caption()).withBell());
         return;
     }
     for (const StateCount& s : scan.states) {
@@ -218,8 +218,8 @@ void StateSepScreen::appendFiles()
         return;
     }
     const StateCopy copy = copyStates(*ctx().db, *ctx().tables, rodnum);
-    if (!copy.ok) {
-        ia.tell(caption(), copy.error, ui::Icon::Stop, true);
+    if (!copy.ok()) {
+        ui::present(ia, data::Outcome(copy.outcome).inBox(caption()).withBell());
         return;
     }
     ia.timed(QStringLiteral("COMPLETE...SCORES HAVE BEEN TRANSFERRED!"), 3, true);

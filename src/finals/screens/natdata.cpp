@@ -83,8 +83,8 @@ void NationalMembersScreen::generate()
     const QDate today = ctx().clock ? ctx().clock->today() : QDate::currentDate();
     const NatExport r = exportNationalMembers(*ctx().db, *ctx().tables, ctx().state->str(QStringLiteral("xropest")), today);
     if (!r.path.isEmpty()) ctx().state->set(QStringLiteral("xchoice1"), r.path);
-    if (!r.ok) {
-        ctx().interaction->tell(caption(), r.error, ui::Icon::Stop);
+    if (!r.ok()) {
+        ui::present(*ctx().interaction, data::Outcome(r.outcome).inBox(caption()));
         return;
     }
     ctx().tables->closeAll();

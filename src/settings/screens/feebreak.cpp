@@ -51,7 +51,11 @@ public:
         data::Record line = r;
         line.setText(QStringLiteral("ridclss"), class_);
         error_.clear();
-        if (!addFeeLine(db_, line, &error_)) return -1;
+        const data::Outcome added = addFeeLine(db_, line);
+        if (!added.ok()) {
+            error_ = added.message;
+            return -1;
+        }
         rows_.append(line);
         return static_cast<int>(rows_.size()) - 1;
     }

@@ -180,7 +180,7 @@ void QueryDesigner::runNow()
     }
     result_ = runQuery(*ctx().db, s);
     if (!result_.ok()) {
-        ctx().interaction->tell(QStringLiteral("Query Designer"), result_.error, ui::Icon::Stop);
+        ui::present(*ctx().interaction, data::Outcome(result_.outcome).inBox(QStringLiteral("Query Designer")));
         return;
     }
     const data::TableDef* def = data::findTable(s.table);
