@@ -47,7 +47,7 @@ protected:
     {
         ASSERT_TRUE(bench::generate(db, {120, 4, 400, false}, 20260101));
         const calc::RunResult r = calc::calculate(db, bench::seasonPresses(db), 5000);
-        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        ASSERT_TRUE(r.ok()) << r.outcome.message.toStdString();
 
         data::Settings s(db);
         ASSERT_TRUE(s.writeField("regnum", 12));
