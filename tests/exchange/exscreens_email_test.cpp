@@ -514,3 +514,48 @@ TEST_F(MailDesk, TheMailEncryptionChoiceDecidesAndACertificateThatFailsIsNamed)
         }
     }
 }
+
+TEST_F(MailDesk, ASaveWritesOnlyWhatItChangedAndNeverOverAnotherStationsChange)
+{
+    data::Table log(db, "i_email");
+    data::Record r = log.blank();
+    r.setText("sendname", "OFFICE");
+    r.setText("sendemail", "office@x.test");
+    r.setText("subject", "Old subject");
+    r.setText("msg", "Old text");
+    ASSERT_TRUE(log.insert(r));
+    auto otherStation = [&](const char* subject) {
+        data::Record o = r;
+        o.setText("subject", subject);
+        ASSERT_TRUE(log.updateFields(r.id(), {"subject"}, o));
+    };
+
+    // another station retitles the message while this one changes its text: both stay
+    state.set("add_upd", "C");
+    state.set("xemail", r.id());
+    run("email", [&](ui::Screen& s) {
+        otherStation("Their subject");
+        child<QPlainTextEdit>(s, "msg")->setPlainText("New text");
+        press(dynamic_cast<exchange::EmailComposer&>(s), "Save Only");
+    });
+    auto stored = log.byId(r.id());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->text("subject"), "Their subject");
+    EXPECT_EQ(stored->text("msg"), "New text");
+
+    // both change the subject: nothing of this save is written and the user is told
+    state.set("add_upd", "C");
+    run("email", [&](ui::Screen& s) {
+        otherStation("Second subject");
+        ia.answerMessage(ui::Button::Ok, "This record was changed at another station.");
+        child<QLineEdit>(s, "subject")->setText("Mine");
+        child<QPlainTextEdit>(s, "msg")->setPlainText("Other text");
+        press(dynamic_cast<exchange::EmailComposer&>(s), "Save Only");
+        if (s.isVisible()) press(dynamic_cast<exchange::EmailComposer&>(s), "Cancel");
+    });
+    stored = log.byId(r.id());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->text("subject"), "Second subject");
+    EXPECT_EQ(stored->text("msg"), "New text");
+    EXPECT_TRUE(ia.messageTexts().contains("This record was changed at another station."));
+}

@@ -213,6 +213,7 @@ void EmailComposer::aboutToRun()
     if (data::editModeFrom(mode_) != data::EditMode::Add) {
         rowId_ = ctx().state->integer(QStringLiteral("xemail"));
         if (auto r = log.byId(rowId_)) copy_ = *r;
+        asRead_ = copy_;
     } else if (sys) {
         copy_.setText(QStringLiteral("sendname"), sys->text(QStringLiteral("emname")).trimmed());
         copy_.setText(QStringLiteral("sendemail"), sys->text(QStringLiteral("offemail")).trimmed());
@@ -288,12 +289,16 @@ bool EmailComposer::writeCopy()
         data::Record r = log.blank();
         r.copyFieldsFrom(copy_);
         ok = log.insert(r);
-        if (ok) rowId_ = r.id();
+        if (ok) {
+            rowId_ = r.id();
+            asRead_ = r;
+        }
     } else {
+        // Only what this screen changed is written, never over another station's change.
         copy_.setId(rowId_);
-        ok = log.updateFields(rowId_, {QStringLiteral("sendname"), QStringLiteral("sendemail"), QStringLiteral("subject"),
-                                       QStringLiteral("msg"), QStringLiteral("recipemail")},
-                              copy_);
+        data::Transaction tx(*ctx().db);
+        ok = tx.ok() && log.updateChangedFields(asRead_, copy_) && tx.commit();
+        if (ok) asRead_ = copy_;
     }
     if (!ok) ui::present(*ctx().interaction, data::Outcome::fromError(ctx().db->lastError()).inBox(windowTitle()));
     return ok;

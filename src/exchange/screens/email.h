@@ -81,6 +81,7 @@ private:
     QPlainTextEdit* msg_;
     QHash<QString, ui::SmButt*> buttons_;
     data::Record copy_;
+    data::Record asRead_;  // the row as this screen read or last stored it
     qint64 rowId_ = 0;
     QString mode_;
     QString server_;
