@@ -50,7 +50,7 @@ namespace {
 class PointMetrics {
 public:
     struct Font {
-        FontSpec spec;
+        FontSpec wanted;
         QFontMetricsF metrics;
         QHash<QString, double> texts;
         QHash<char16_t, double> chars;
@@ -63,7 +63,7 @@ public:
     Font& of(const FontSpec& f)
     {
         for (Font& c : fonts_)
-            if (c.spec == f) return c;
+            if (c.wanted == f) return c;
         return fonts_.emplace_back(Font{f, QFontMetricsF(qFontOf(f), &device_), {}, {}});
     }
 
