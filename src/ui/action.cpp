@@ -18,7 +18,7 @@ QString faultMessage(const std::exception& e)
     else if (dynamic_cast<const std::domain_error*>(&e))
         why = QStringLiteral("a number had to be divided by zero");
     else
-        why = QString::fromLocal8Bit(e.what());
+        return QStringLiteral("This could not be done because of a fault in the program. Nothing was stored.");
     return QStringLiteral("This could not be done (%1). Nothing was stored.").arg(why);
 }
 

@@ -20,7 +20,8 @@ bool guard(const AppContext& ctx, const QString& title, const std::function<void
 // after an exception) is shown with present() and returned.
 data::Outcome perform(const AppContext& ctx, const QString& title, const std::function<data::Outcome()>& action);
 
-// The sentence shown for an exception escaping an action.
+// The sentence shown for an exception escaping an action: a fixed one (the
+// exception's own text is logged, never shown), or the reason for an arithmetic fault.
 QString faultMessage(const std::exception& e);
 
 }  // namespace ui

@@ -196,7 +196,8 @@ TEST(FormBinder, AGuardedHookThatThrowsIsToldAndTheFormGoesOn)
     b.guard(ctx, "Membership Entry Screen");
     b.onLeave("fname", [&] { f.copy.text("nosuchfield"); });
     f.show();
-    ia.answerMessage(ui::Button::Ok, "nosuchfield");
+    // the user sees a fixed sentence; the exception's own text goes to the log
+    ia.answerMessage(ui::Button::Ok, "a fault in the program. Nothing was stored.");
     typeInto(f.fname, "al");
     f.elsewhere->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(ia.allUsed());
