@@ -1,5 +1,7 @@
 #include "calc/fraction.h"
 
+#include "data/wide.h"
+
 #include <stdexcept>
 
 namespace calc {
@@ -22,19 +24,8 @@ Int gcd(Int a, Int b)
     return a;
 }
 
-Int mul(Int a, Int b)
-{
-    Int r = 0;
-    if (__builtin_mul_overflow(a, b, &r)) throw std::overflow_error("fraction overflow");
-    return r;
-}
-
-Int add(Int a, Int b)
-{
-    Int r = 0;
-    if (__builtin_add_overflow(a, b, &r)) throw std::overflow_error("fraction overflow");
-    return r;
-}
+Int mul(Int a, Int b) { return data::wideMul(a, b); }
+Int add(Int a, Int b) { return data::wideAdd(a, b); }
 
 Int pow10(int n)
 {

@@ -1,4 +1,5 @@
 #include "data/fixed.h"
+#include "data/wide.h"
 
 #include <stdexcept>
 
@@ -6,20 +7,8 @@ namespace data {
 
 namespace {
 
-// 128-bit steps that throw instead of wrapping (a wrapped value could pass as a number).
-__int128 mul(__int128 a, __int128 b)
-{
-    __int128 r = 0;
-    if (__builtin_mul_overflow(a, b, &r)) throw std::overflow_error("fixed-point overflow");
-    return r;
-}
-
-__int128 add(__int128 a, __int128 b)
-{
-    __int128 r = 0;
-    if (__builtin_add_overflow(a, b, &r)) throw std::overflow_error("fixed-point overflow");
-    return r;
-}
+__int128 mul(__int128 a, __int128 b) { return wideMul(a, b); }
+__int128 add(__int128 a, __int128 b) { return wideAdd(a, b); }
 
 __int128 pow10i(int n)
 {
