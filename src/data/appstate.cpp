@@ -1,12 +1,20 @@
 #include "data/appstate.h"
 
+#include "data/appvars.h"
+#include "data/names.h"
+
 #include <QFile>
 #include <stdexcept>
 
 namespace data {
 
 namespace {
+// Debug builds and the tests refuse unknown names; a release build reads them as false.
+#ifdef NDEBUG
 bool g_strict = false;
+#else
+bool g_strict = true;
+#endif
 
 void unknownName(const QString& name)
 {
@@ -39,48 +47,40 @@ void AppState::reset()
 {
     vars_.clear();
     const QString blank(1, QLatin1Char(' '));
-    for (const char* n : {"add_upd", "add_upd1", "currsel", "xlname", "xfname", "ans", "eng", "xon", "currproc"})
-        vars_[QString::fromLatin1(n)] = blank;
-    vars_["xcid"] = QString(30, QLatin1Char(' '));
-    vars_["xstatus"] = QString(10, QLatin1Char(' '));
-    vars_["gctable"] = QString();
-    for (const char* n : {"xpcent1", "xpcent2", "xpcent3", "xpcent4", "x_pts_pct", "x_pay_pct", "x_aa_pct", "num",
-                          "xreduce1", "xreducetot"})
-        vars_[QString::fromLatin1(n)] = QVariant::fromValue(Fixed(0, 2));
+    for (const Name* n : {&vars::add_upd, &vars::add_upd1, &vars::currsel, &vars::xlname, &vars::xfname, &vars::ans,
+                             &vars::eng, &vars::xon, &vars::currproc})
+        vars_[*n] = blank;
+    vars_[vars::xcid] = QString(30, QLatin1Char(' '));
+    vars_[vars::xstatus] = QString(10, QLatin1Char(' '));
+    vars_[vars::gctable] = QString();
+    for (const Name* n : {&vars::xpcent1, &vars::xpcent2, &vars::xpcent3, &vars::xpcent4, &vars::x_pts_pct,
+                             &vars::x_pay_pct, &vars::x_aa_pct, &vars::num, &vars::xreduce1, &vars::xreducetot})
+        vars_[*n] = QVariant::fromValue(Fixed(0, 2));
     // Every other variable starts false until a screen stores its value. To add
-    // a variable, add its name here (or give it its start value above).
-    static const char* const kStartFalse[] = {
-        // rodeo, performance, event and member in hand
-        "xrodeo", "xrodnum", "xrname", "xevent", "xperfname", "xperfnum", "xperfdate", "xrider", "xfullname",
-        // membership screen
-        "xclss", "xnatmemnum",
-        // entries, quick entry, paid marking, draws
-        "xridnum", "xscnum", "xteampos", "xxteampos", "xclick", "xclick1", "xonetime", "xtmpevent", "xemail",
-        "pubrodeo", "pubevent", "pubgo", "xfilt", "xfilt1", "xsc", "xrn", "xrdn", "xolddnum", "xnewdnum", "xdname",
-        // calculation
-        "xevcount",
-        // scratch choices
-        "xchoice", "xchoice1", "xchoice2", "xchoice3", "xchoice4", "xchoice5", "xchoice6", "xchoice7", "xchoice8",
-        "xchoice9",
-        // reports, checks, labels, backup and restore
-        "gcfilename", "xcheck", "xgrade", "xm1", "xm2", "xm3", "xmname1", "xmname2", "xmname3", "xmname4",
-        // declared and unused
-        "xreceipt", "xteamevent", "xteam", "xcutting",
-        // the settings copies (loadSettingsCopies)
-        "xlogoname", "xbackgr", "xbtnup", "xbtndn", "xregname", "xpicture", "xtristate", "xdolltrack", "xregion",
-        "xrtype", "xcurryear", "xlastyear", "xnumrod", "xropest", "xbpts", "xtktcnt",
-        // the program's own: the screen copies handed to an edit screen, the rodeo
-        // editor's association fee for the entry fees, the sales items' blank copy
-        "scorecopy", "ridercopy", "xassocfee", "saledesc", "mindoll",
+    // a variable, add its name to data/appvars.h and here.
+    const Name* const startFalse[] = {
+        &vars::xrodeo, &vars::xrodnum, &vars::xrname, &vars::xevent, &vars::xperfname, &vars::xperfnum,
+        &vars::xperfdate, &vars::xrider, &vars::xfullname, &vars::xclss, &vars::xnatmemnum, &vars::xridnum,
+        &vars::xscnum, &vars::xteampos, &vars::xxteampos, &vars::xclick, &vars::xclick1, &vars::xonetime,
+        &vars::xtmpevent, &vars::xemail, &vars::pubrodeo, &vars::pubevent, &vars::pubgo, &vars::xfilt,
+        &vars::xfilt1, &vars::xsc, &vars::xrn, &vars::xrdn, &vars::xolddnum, &vars::xnewdnum, &vars::xdname,
+        &vars::xevcount, &vars::xchoice, &vars::xchoice1, &vars::xchoice2, &vars::xchoice3, &vars::xchoice4,
+        &vars::xchoice5, &vars::xchoice6, &vars::xchoice7, &vars::xchoice8, &vars::xchoice9, &vars::gcfilename,
+        &vars::xcheck, &vars::xgrade, &vars::xm1, &vars::xm2, &vars::xm3, &vars::xmname1, &vars::xmname2,
+        &vars::xmname3, &vars::xmname4, &vars::xreceipt, &vars::xteamevent, &vars::xteam, &vars::xcutting,
+        &vars::xlogoname, &vars::xbackgr, &vars::xbtnup, &vars::xbtndn, &vars::xregname, &vars::xpicture,
+        &vars::xtristate, &vars::xdolltrack, &vars::xregion, &vars::xrtype, &vars::xcurryear, &vars::xlastyear,
+        &vars::xnumrod, &vars::xropest, &vars::xbpts, &vars::xtktcnt, &vars::scorecopy, &vars::ridercopy,
+        &vars::xassocfee, &vars::saledesc, &vars::mindoll,
     };
-    for (const char* n : kStartFalse) vars_[QString::fromLatin1(n)] = false;
-    for (int i = 1; i <= 30; ++i) vars_[QStringLiteral("xc%1").arg(i)] = false;  // report heading values
-    for (int i = 50; i <= 70; ++i) vars_[QStringLiteral("xc%1").arg(i)] = false;
-    vars_["xreduce"] = 0;
-    vars_["retval"] = true;
-    vars_["wincap"] = QStringLiteral("RodeoDesk");
-    vars_["winico"] = QStringLiteral("rodeodesk.ico");
-    vars_["ground"] = QStringList{QStringLiteral("1st Go"), QStringLiteral("2nd Go"), QStringLiteral("Short")};
+    for (const Name* n : startFalse) vars_[*n] = false;
+    for (int i = 1; i <= 30; ++i) vars_[vars::xc(i)] = false;  // report heading values
+    for (int i = 50; i <= 70; ++i) vars_[vars::xc(i)] = false;
+    vars_[vars::xreduce] = 0;
+    vars_[vars::retval] = true;
+    vars_[vars::wincap] = QStringLiteral("RodeoDesk");
+    vars_[vars::winico] = QStringLiteral("rodeodesk.ico");
+    vars_[vars::ground] = QStringList{QStringLiteral("1st Go"), QStringLiteral("2nd Go"), QStringLiteral("Short")};
 }
 
 QVariant AppState::value(const QString& name) const
@@ -116,24 +116,24 @@ bool AppState::flag(const QString& name) const
 
 void AppState::loadSettingsCopies(const Record& s, bool all)
 {
-    vars_["xlogoname"] = s.text("logoname");
-    vars_["xbackgr"] = s.text("backgr");
-    vars_["xbtnup"] = s.text("btnup");
-    vars_["xbtndn"] = s.text("btndn");
-    vars_["xregname"] = s.text("regname");
-    vars_["xpicture"] = s.text("picname");
-    vars_["xtristate"] = s.logical("tristate");
-    vars_["xdolltrack"] = s.logical("dolltrack");
+    vars_[vars::xlogoname] = s.text(fields::sysinfo::logoname);
+    vars_[vars::xbackgr] = s.text(fields::sysinfo::backgr);
+    vars_[vars::xbtnup] = s.text(fields::sysinfo::btnup);
+    vars_[vars::xbtndn] = s.text(fields::sysinfo::btndn);
+    vars_[vars::xregname] = s.text(fields::sysinfo::regname);
+    vars_[vars::xpicture] = s.text(fields::sysinfo::picname);
+    vars_[vars::xtristate] = s.logical(fields::sysinfo::tristate);
+    vars_[vars::xdolltrack] = s.logical(fields::sysinfo::dolltrack);
     if (all) {
-        vars_["xregion"] = QString::number(s.integer("regnum"));
-        vars_["xrtype"] = s.text("rtype");
+        vars_[vars::xregion] = QString::number(s.integer(fields::sysinfo::regnum));
+        vars_[vars::xrtype] = s.text(fields::sysinfo::rtype);
     }
-    vars_["xcurryear"] = s.integer("curryear");
-    vars_["xlastyear"] = s.integer("curryear") - 1;
-    vars_["xnumrod"] = s.integer("numrod");
-    vars_["xropest"] = s.text("ropest");
-    vars_["xbpts"] = QVariant::fromValue(s.fixed("fbpts"));
-    vars_["xtktcnt"] = s.integer("tktcnt");
+    vars_[vars::xcurryear] = s.integer(fields::sysinfo::curryear);
+    vars_[vars::xlastyear] = s.integer(fields::sysinfo::curryear) - 1;
+    vars_[vars::xnumrod] = s.integer(fields::sysinfo::numrod);
+    vars_[vars::xropest] = s.text(fields::sysinfo::ropest);
+    vars_[vars::xbpts] = QVariant::fromValue(s.fixed(fields::sysinfo::fbpts));
+    vars_[vars::xtktcnt] = s.integer(fields::sysinfo::tktcnt);
 }
 
 }  // namespace data

@@ -11,7 +11,7 @@ namespace data {
 // The application-wide variables, by the names the screens use. Each holds the
 // value last stored in it, of whatever kind. reset() creates every variable the
 // program may hold, with its start value (false where it has none); a name it
-// does not create is a mistake: with strict names (the tests) reading or
+// does not create is a mistake: with strict names (debug builds and the tests) reading or
 // storing it throws std::logic_error, otherwise it reads as false.
 class AppState {
 public:

@@ -304,9 +304,9 @@ bool Database::open(const QString& folder, QString* error)
     const int objects = tc.value(0).toInt();
     tc.finish();
     if (objects == 0) createdNow_ = true;
-    exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
-    exec(QStringLiteral("PRAGMA synchronous=FULL"));
-    exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
+    for (const char* pragma : {"PRAGMA journal_mode=DELETE", "PRAGMA synchronous=FULL", "PRAGMA foreign_keys=OFF"})
+        if (!exec(QString::fromLatin1(pragma)))
+            qCWarning(lcData).noquote() << file << "|" << pragma << "|" << lastError_.userMessage();
     if (!ensureSchema()) return fail(QStringLiteral("The data file %1 cannot be prepared: %2").arg(file, lastError_.userMessage()));
     return true;
 }
@@ -382,7 +382,7 @@ bool Database::commit()
     --depth_;
     if (depth_ == 0) {
         if (exec(QStringLiteral("COMMIT"))) return true;
-        exec(QStringLiteral("ROLLBACK"));
+        (void)exec(QStringLiteral("ROLLBACK"));  // the COMMIT's error is the one to tell
         return false;
     }
     return exec(QStringLiteral("RELEASE sp%1").arg(depth_));
@@ -394,11 +394,11 @@ void Database::rollback()
     --depth_;
     if (depth_ == 0) {
         const DbError keep = lastError_;
-        exec(QStringLiteral("ROLLBACK"));
+        (void)exec(QStringLiteral("ROLLBACK"));  // a failed rollback leaves SQLite to end the transaction
         lastError_ = keep;
     } else {
-        exec(QStringLiteral("ROLLBACK TO sp%1").arg(depth_));
-        exec(QStringLiteral("RELEASE sp%1").arg(depth_));
+        (void)exec(QStringLiteral("ROLLBACK TO sp%1").arg(depth_));
+        (void)exec(QStringLiteral("RELEASE sp%1").arg(depth_));
     }
 }
 
@@ -406,7 +406,7 @@ void Database::rollbackAll()
 {
     if (depth_ <= 0) return;
     const DbError keep = lastError_;
-    exec(QStringLiteral("ROLLBACK"));
+    (void)exec(QStringLiteral("ROLLBACK"));
     lastError_ = keep;
     depth_ = 0;
 }

@@ -85,7 +85,7 @@ public:
     QSqlDatabase& sql() { return db_; }
 
     // Runs one statement with bound values; on failure records lastError().
-    bool exec(const QString& sql, const QVariantList& binds = {});
+    [[nodiscard]] bool exec(const QString& sql, const QVariantList& binds = {});
     // Prepares and runs a query; check ok.
     QSqlQuery query(const QString& sql, const QVariantList& binds = {}, bool* ok = nullptr);
     DbError lastError() const { return lastError_; }

@@ -36,19 +36,19 @@ public:
     QString orderBy(const QString& tag) const;
 
     Record blank() const { return Record(def_); }
-    bool insert(Record& r);  // sets r.id()
+    [[nodiscard]] bool insert(Record& r);  // sets r.id()
     // Writes by id. A row that is no longer there is not written: false, with a
     // Stale error saying it was deleted at another station.
-    bool update(const Record& r);
-    bool updateFields(qint64 id, const QStringList& fields, const Record& values);
-    bool remove(qint64 id);
+    [[nodiscard]] bool update(const Record& r);
+    [[nodiscard]] bool updateFields(qint64 id, const QStringList& fields, const Record& values);
+    [[nodiscard]] bool remove(qint64 id);
     // The row `asRead` (by its id) as it is now: Changed when any field other than
     // `mayDiffer` holds another value. Changed and Deleted set a Stale error with
     // the message to show. Run it inside the write's transaction.
     RowState stateOf(const Record& asRead, const QStringList& mayDiffer = {});
     // Writes a row read earlier only while it is as it was read; in one transaction.
-    bool updateFieldsIfUnchanged(const Record& asRead, const QStringList& fields, const Record& values);
-    bool removeIfUnchanged(const Record& asRead);
+    [[nodiscard]] bool updateFieldsIfUnchanged(const Record& asRead, const QStringList& fields, const Record& values);
+    [[nodiscard]] bool removeIfUnchanged(const Record& asRead);
     // Writes into the row `asRead` (by its id) only the fields in which `values`
     // differ from it, and of those only the ones not already holding the new
     // value. When another station changed one of them since `asRead` was read,
@@ -56,13 +56,13 @@ public:
     // row went). Fields in `counted` were recomputed by the caller: they are
     // written and checked even where `values` equals the read or stored value.
     // Nothing to write is success. Run it inside the write's transaction.
-    bool updateChangedFields(const Record& asRead, const Record& values, const QStringList& counted = {});
-    bool removeWhere(const QString& where, const QVariantList& binds);
-    bool zap();
+    [[nodiscard]] bool updateChangedFields(const Record& asRead, const Record& values, const QStringList& counted = {});
+    [[nodiscard]] bool removeWhere(const QString& where, const QVariantList& binds);
+    [[nodiscard]] bool zap();
     // Every row of the table replaced by `rows`, in one transaction (a savepoint
     // inside the caller's). Each row's fields are taken by name, so rows of
     // another definition with the same field names serve too; ids are new.
-    bool replaceAll(const QList<Record>& rows);
+    [[nodiscard]] bool replaceAll(const QList<Record>& rows);
 
     // Keyed search in a tag's order: the row with an equal key, else the next higher one.
     SeekResult seek(const QString& tag, const QVariantList& key);

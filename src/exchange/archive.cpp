@@ -636,7 +636,7 @@ RestoreResult restoreArchive(data::Database& db, data::TableUse& use, const QStr
     if (!db.exec(QStringLiteral("ATTACH DATABASE ? AS rst"), {archive.dataPath()})) return dbFail();
     struct Detach {
         data::Database& db;
-        ~Detach() { db.exec(QStringLiteral("DETACH DATABASE rst")); }
+        ~Detach() { (void)db.exec(QStringLiteral("DETACH DATABASE rst")); }
     } detach{db};
 
     data::Transaction tx(db);

@@ -265,7 +265,7 @@ void removeWeekendWork(data::Database& db, data::TableUse& use)
         const data::TableHold hold(use, n, data::TableHold::Mode::Exclusive);
         if (!hold) continue;
         try {
-            db.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(data::quoteName(n)));
+            (void)db.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(data::quoteName(n)));  // left for the next run
         } catch (const std::exception&) {
         }
     }

@@ -31,7 +31,7 @@ protected:
     void setTopic(const QString& topic, const QString& hdr, const QString& details)
     {
         data::Table t(folder.db, "volqhelp");
-        t.removeWhere("trim(topic)=?", {topic.trimmed()});
+        ASSERT_TRUE(t.removeWhere("trim(topic)=?", {topic.trimmed()}));
         data::Record r = t.blank();
         r.setText("topic", topic);
         r.setText("hdr", hdr);

@@ -249,11 +249,11 @@ int main(int argc, char** argv)
     }
     if (cmd == "hold-write") {
         // Holds the database's write lock for a while, like a long change at another station.
-        db.exec("BEGIN IMMEDIATE");
+        if (!db.exec("BEGIN IMMEDIATE")) return 1;
         std::printf("locked\n");
         std::fflush(stdout);
         QThread::msleep(a[3].toInt());
-        db.exec("ROLLBACK");
+        (void)db.exec("ROLLBACK");
         return 0;
     }
     return 64;

@@ -113,7 +113,7 @@ TEST_F(EventDrawScreen, ReverseOrderTurnsTheFirstGoAroundInTheSecondGoOnly)
 {
     for (auto [r, p] : {std::pair{&adams, 3}, {&baker, 1}, {&clark, 4}, {&davis, 2}}) {
         r->setInteger("posdraw", p);
-        data::Table(db, QStringLiteral("scores")).update(*r);
+        ASSERT_TRUE(data::Table(db, QStringLiteral("scores")).update(*r));
     }
     runDraw([this](EventDraw& s) {
         choose(s, 1);
@@ -135,7 +135,7 @@ TEST_F(EventDrawScreen, ReverseOrderTurnsTheFirstGoAroundInTheSecondGoOnly)
     EXPECT_EQ(count("trope"), 0);
 
     // DAVIS deleted: the others keep the order of the 1st go.
-    data::Table(db, QStringLiteral("scores")).remove(davis.id());
+    ASSERT_TRUE(data::Table(db, QStringLiteral("scores")).remove(davis.id()));
     runDraw([this](EventDraw& s) {
         choose(s, 2);
         ASSERT_TRUE(s.button("Reverse Order")->isVisible());
@@ -194,7 +194,7 @@ TEST_F(EventDrawScreen, HeadersPassTheirPositionToTheirOwnHeelerOnSave)
     auto team = [this](const char* rider, Fields more) {
         data::Record r = entry(rider, more);
         r.setText("event", "TEAM ROPING");
-        data::Table(db, QStringLiteral("scores")).update(r);
+        EXPECT_TRUE(data::Table(db, QStringLiteral("scores")).update(r));
         return r;
     };
     team("ALLEN, A", {{"teampos", 1}, {"ridnumt", 70}, {"cnumt", 7001}});

@@ -41,7 +41,7 @@ protected:
         for (int i = 0; i < n; ++i) {
             data::Record r = entry(QStringLiteral("RIDER, %1").arg(QChar('A' + i)));
             r.setText("event", event);
-            data::Table(db, QStringLiteral("scores")).update(r);
+            EXPECT_TRUE(data::Table(db, QStringLiteral("scores")).update(r));
             out << r;
         }
         return out;
@@ -101,7 +101,7 @@ TEST_F(StockScreens, ARerunAsksWhenAnyEntryHoldsAnAnimal)
     const auto entries = riders(3);
     data::Record last = entries[2];
     last.setText("roughname", "OLD ONE");
-    data::Table(db, QStringLiteral("scores")).update(last);
+    ASSERT_TRUE(data::Table(db, QStringLiteral("scores")).update(last));
     runAs<StockDraw>("draw2", [this](StockDraw& s) {
         choose(s, 0);
         ia.answerMessage(ui::Button::No, "Stock Draw Already Run...RUN AGAIN?");
@@ -150,7 +150,7 @@ TEST_F(StockScreens, HeelersTakeTheirHeadersAnimalAndTypedNamesAreCut)
     auto team = [this](const char* rider, Fields more) {
         data::Record r = entry(rider, more);
         r.setText("event", "TEAM ROPING");
-        data::Table(db, QStringLiteral("scores")).update(r);
+        EXPECT_TRUE(data::Table(db, QStringLiteral("scores")).update(r));
         return r;
     };
     const auto header = team("HEAD, H", {{"teampos", 1}, {"ridnumt", 70}, {"cnumt", 7002}});

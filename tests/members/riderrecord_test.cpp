@@ -108,7 +108,7 @@ TEST(MemberRecord, AddWhileSettingsLockedTakesNoNumberAndWritesNoRow)
     EXPECT_FALSE(res.ok());
     EXPECT_EQ(res.outcome.message, data::dataInUseMessage());
     EXPECT_FALSE(res.outcome.message.isEmpty());
-    other.exec("ROLLBACK");
+    ASSERT_TRUE(other.exec("ROLLBACK"));
     EXPECT_EQ(f.counter(), 41);
     EXPECT_EQ(f.members(), 0);
 }

@@ -91,7 +91,7 @@ TEST_F(SidePot, TrailerTicketsCountEntriesPerMemberAndEvent)
     };
     EXPECT_EQ(summary(rows), (QStringList{"BARREL RACING 4 57", "POLE BENDING 1 57"}));
 
-    db.exec("DELETE FROM scores");
+    ASSERT_TRUE(db.exec("DELETE FROM scores"));
     entry("BARREL", 0);
     entry("BARREL RACING", 5);
     entry("", 0);

@@ -127,7 +127,7 @@ TEST_F(Weekend, TimedAverageOverThreeRodeos)
     EXPECT_EQ(ranking.value(2).fixed("go3").toString(), "100.000");
     EXPECT_EQ(count("recpt2"), 4) << "the second rodeo's entries in the event";
 
-    db.exec("DELETE FROM scores WHERE rodnum=3");
+    ASSERT_TRUE(db.exec("DELETE FROM scores WHERE rodnum=3"));
     reports::WeekendChoice c;
     c.rodnum = {1, 2, 3};
     c.event = "BARREL RACING";

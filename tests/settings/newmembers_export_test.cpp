@@ -211,7 +211,7 @@ TEST(NewMembers, StampsThatCannotBeStoredTakeTheFileBack)
     EXPECT_TRUE(r.outcome.isRefused());
     EXPECT_EQ(r.outcome.message, data::dataInUseMessage());
     hold.finish();
-    other.exec("ROLLBACK");
+    ASSERT_TRUE(other.exec("ROLLBACK"));
 
     EXPECT_EQ(f.byNum(4).text("stateinfo"), "");
     QFile m(f.file("XY03-0315.NEW"));

@@ -58,7 +58,7 @@ TEST_P(ReferenceListTest, AddEditCancelAndDeleteThroughTheScreen)
     const ListCase& c = GetParam();
     const QString field = QString::fromLatin1(c.field);
     data::Table t(env.db, QString::fromLatin1(c.table));
-    t.zap();
+    ASSERT_TRUE(t.zap());
     for (const char* text : {"ALPHA", "BRAVO", "CHARLIE"}) {
         data::Record r = t.blank();
         r.setText(field, QString::fromLatin1(text));
@@ -154,7 +154,7 @@ TEST(PerformanceNames, ListInNameOrderAndSaveLandsOnTheRow)
 {
     ScreenDesk env;
     data::Table t(env.db, QStringLiteral("pnames"));
-    t.zap();
+    ASSERT_TRUE(t.zap());
     for (const char* n : {"Sunday", "Friday", "Saturday"}) {
         data::Record r = t.blank();
         r.setText(QStringLiteral("perfn"), QString::fromLatin1(n));
@@ -177,7 +177,7 @@ TEST(SalesItems, TheMinimumIsMoneyAndTheTitleBarClosesAllTables)
 {
     ScreenDesk env;
     data::Table t(env.db, QStringLiteral("saleitems"));
-    t.zap();
+    ASSERT_TRUE(t.zap());
     settings::SalesItemsScreen s(env.ctx);
     testsupport::showScreen(s);
     EXPECT_EQ(s.grid()->recordModel()->headerText(1), "$ Minimum");

@@ -14,7 +14,7 @@ namespace {
 
 class PositionsTest : public ::testing::Test {
 protected:
-    void SetUp() override { titles.zap(); }
+    void SetUp() override { ASSERT_TRUE(titles.zap()); }
     qint64 add(const QString& position, bool natsend = false)
     {
         data::Record r = titles.blank();
@@ -51,7 +51,7 @@ TEST_F(PositionsTest, ProtectedPositionsStayOthersGoWithoutAQuestion)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.position);
-        titles.zap();
+        ASSERT_TRUE(titles.zap());
         env.ia.clearCalls();
         add(QStringLiteral("AAA FIRST"));
         const qint64 id = add(QString::fromLatin1(c.position));

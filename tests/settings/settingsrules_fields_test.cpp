@@ -111,7 +111,7 @@ TEST(SettingsRules, AWriteThatCannotLockStoresNothing)
     ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));
     const LeaveResult r = leaveField(f.db, "regname", "", "BUSY");
     const FinalsLeave fl = leaveFinalsAmount(f.db, "fspts", data::Fixed(0, 2), data::Fixed(10000, 2));
-    other.exec("ROLLBACK");
+    ASSERT_TRUE(other.exec("ROLLBACK"));
     data::Database::setBusyTimeoutMs(2000);
     EXPECT_EQ(r.outcome, LeaveOutcome::Failed);
     EXPECT_EQ(r.message, data::dataInUseMessage());

@@ -87,7 +87,7 @@ TEST(ActionEdge, AnExceptionRollsBackTellsAndLeavesTheNextActionWorking)
     // The next action runs as usual; its outcome is shown.
     const data::Outcome o = ui::perform(ctx, "Membership Entry", [&] {
         data::Transaction tx(f.db);
-        f.db.exec("INSERT INTO rider (ridnum, lname) VALUES (8, 'WHOLE')");
+        EXPECT_TRUE(f.db.exec("INSERT INTO rider (ridnum, lname) VALUES (8, 'WHOLE')"));
         tx.commit();
         return data::Outcome::done("Membership record added...", 2);
     });

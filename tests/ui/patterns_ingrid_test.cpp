@@ -43,7 +43,7 @@ class InGridTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        data::Table(env.db, QStringLiteral("rider")).zap();
+        ASSERT_TRUE(data::Table(env.db, QStringLiteral("rider")).zap());
         addRider(env.db, QStringLiteral("SNOW"), QStringLiteral("JON"), QStringLiteral("jon@snow.org"));
         addRider(env.db, QStringLiteral("SMITH"), QStringLiteral("JO"), QStringLiteral("BOB@RANCH.COM"));
         addRider(env.db, QStringLiteral("ADAMS"), QStringLiteral("AMY"), QStringLiteral("amy@x.org"));
@@ -146,7 +146,7 @@ TEST_F(InGridTest, AnInactiveSearchLeavesKeysToTheGrid)
 TEST(InGridEmpty, ATextInAnEmptyListFindsNothingAndShowsInTheHeader)
 {
     ScreenDesk env;
-    data::Table(env.db, QStringLiteral("rider")).zap();
+    ASSERT_TRUE(data::Table(env.db, QStringLiteral("rider")).zap());
     NameList list(env.ctx);
     testsupport::showScreen(list);
     QTest::keyClicks(list.grid(), "sm");
@@ -159,8 +159,8 @@ TEST(SeekPrefix, TableAndListSourcesFindTheSameRows)
 {
     ScreenDesk env;
     data::Database& db = env.db;
-    data::Table(db, QStringLiteral("rider")).zap();
-    data::Table(db, QStringLiteral("rodeo")).zap();
+    ASSERT_TRUE(data::Table(db, QStringLiteral("rider")).zap());
+    ASSERT_TRUE(data::Table(db, QStringLiteral("rodeo")).zap());
     addRider(db, QStringLiteral("SMITH"), QStringLiteral("JO"));
     addRider(db, QStringLiteral("ADAMS"), QStringLiteral("AMY"));
     addRider(db, QStringLiteral("SMALL"), QStringLiteral("SAM"));
@@ -224,7 +224,7 @@ TEST(SeekPrefix, CompositeKeysAgreeBetweenTableAndList)
     ScreenDesk env;
     data::Database& db = env.db;
     data::Table fees(db, QStringLiteral("rodeofee"));
-    fees.zap();
+    ASSERT_TRUE(fees.zap());
     for (auto [n, ev] : {std::pair{3, "BARREL RACING"}, std::pair{3, "BULL RIDING"}, std::pair{12, "BARREL RACING"}}) {
         data::Record r = fees.blank();
         r.setInteger(QStringLiteral("rodnum"), n);

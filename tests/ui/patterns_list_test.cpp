@@ -59,7 +59,7 @@ qint64 addEvent(data::Database& db, const QString& name, int order, bool stock =
 
 class ListScreenTest : public ::testing::Test {
 protected:
-    void SetUp() override { data::Table(env.db, QStringLiteral("events")).zap(); }
+    void SetUp() override { ASSERT_TRUE(data::Table(env.db, QStringLiteral("events")).zap()); }
     QString current(ui::RecordGrid* g) const
     {
         const data::Record* r = g->currentRecord();
@@ -115,7 +115,7 @@ TEST_F(ListScreenTest, CurrentRowIsKeptByKeyAcrossRefreshes)
     EXPECT_EQ(g->currentRow(), 2);
 
     // It deletes the current row: the list stays at that place.
-    data::Table(env.db, QStringLiteral("events")).remove(b);
+    ASSERT_TRUE(data::Table(env.db, QStringLiteral("events")).remove(b));
     list.activate();
     EXPECT_EQ(current(g), "C");
 }
@@ -234,7 +234,7 @@ class GridEditorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fees.zap();
+        ASSERT_TRUE(fees.zap());
         env.state.set(QStringLiteral("xrodnum"), 7);
         for (auto [n, ev] : {std::pair{7, "BAREBACK"}, std::pair{8, "ELSEWHERE"}}) {
             data::Record r = fees.blank();
