@@ -158,6 +158,7 @@ TABLE_OF_RECEIVER = {
 }
 
 TABLE_TYPES = ("Table", "data::Table")
+TABLE_NAMES = set()  # one definition function per table in data/tables/tables.h, named as the table
 
 # Other classes that run a where fragment on one table: class -> (table, argument).
 FRAGMENT_SINKS = {"EntryReader": ("scores", 1)}
@@ -782,7 +783,14 @@ class FileScan:
         try:
             return self.ev.expr(a, b)
         except Dynamic:
-            return self.def_table(a, b)
+            pass
+        sub = self.toks[a:b]
+        if len(sub) == 1 and sub[0].kind == "name":
+            # a constant naming the table, e.g. names::scores or tables::scores::name
+            named = [p for p in sub[0].text.split("::") if p in TABLE_NAMES]
+            if named:
+                return [named[-1]]
+        return self.def_table(a, b)
 
     def def_table(self, a, b):
         """A table definition passed in: tables::x() or *data::findTable("x")."""
@@ -868,6 +876,10 @@ class FileScan:
 
 def scan(root):
     out = []
+    names = os.path.join(root, "data/tables/tables.h")
+    if os.path.exists(names):
+        with open(names, encoding="utf-8") as fh:
+            TABLE_NAMES.update(re.findall(r"TableDef (\w+)\(", fh.read()))
     rels = []
     for base, dirs, files in os.walk(root):
         dirs.sort()
