@@ -127,7 +127,6 @@ KNOWN = {
     "finals/seasonpoints.cpp": {
         "INSERT INTO oscores (%1, knt, totpts) SELECT %1, 0, 0 FROM scores WHERE finalrod=0 ": {"%1": "ridnum, event"},
     },
-    "calc/seasontotals.cpp": {},
     "reports/worktable.cpp": {
         "DROP TABLE IF EXISTS %1": {"%1": "jsheet"},
     },
@@ -254,12 +253,6 @@ def tokenize(src):
 
 # ---------------------------------------------------------------------------
 # Expressions: a value is a list of texts (the alternatives a ?: offers).
-
-class Scope:
-    def __init__(self, toks, consts):
-        self.toks = toks
-        self.consts = consts  # name -> index of the token that starts its value
-
 
 def skip_group(toks, i):
     """From an opening bracket at i to just past its partner."""
@@ -534,21 +527,8 @@ def stream_end(toks, i):
 
 
 def function_start(toks, at):
-    """The "{" that opens the outermost block around `at`, or the file's start."""
-    depth = 0
-    start = 0
-    for i in range(at):
-        t = toks[i]
-        if t.kind != "op":
-            continue
-        if t.text == "{":
-            if depth == 0:
-                start = i
-            depth += 1
-        elif t.text == "}":
-            depth = max(0, depth - 1)
-    # Namespaces open blocks too: take the innermost block that follows a ")".
-    depth = 0
+    """The "{" of the function body around `at` (the first open block after a parameter
+    list, a lambda's or an init list: namespaces and classes open blocks too), or 0."""
     stack = []
     for i in range(at):
         t = toks[i]
@@ -565,7 +545,7 @@ def function_start(toks, at):
             k -= 1
         if toks[k].text in (")", "]"):
             return s
-    return start
+    return 0
 
 
 class FileScan:
