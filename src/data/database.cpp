@@ -342,6 +342,11 @@ QSqlQuery Database::query(const QString& sql, const QVariantList& binds, bool* o
     QSqlQuery q(db_);
     q.setForwardOnly(true);
     bool good = q.prepare(sql);
+    if (prepareOnly_) {
+        if (!good) prepareOnly_->append(sql + QStringLiteral(": ") + q.lastError().text());
+        if (ok) *ok = good;
+        return q;
+    }
     if (good) {
         for (int i = 0; i < binds.size(); ++i) {
             const QVariant& v = binds[i];

@@ -88,6 +88,10 @@ public:
     [[nodiscard]] bool exec(const QString& sql, const QVariantList& binds = {});
     // Prepares and runs a query; check ok.
     QSqlQuery query(const QString& sql, const QVariantList& binds = {}, bool* ok = nullptr);
+    // While set, statements are only prepared, never run, and each one that does
+    // not prepare is added to `failures` as "statement: reason". It checks the
+    // statements callers build (Table's) without touching a row.
+    void setPrepareOnly(QStringList* failures) { prepareOnly_ = failures; }
     DbError lastError() const { return lastError_; }
     void setError(DbError e) { lastError_ = std::move(e); }
     void clearError() { lastError_ = {}; }
@@ -127,6 +131,7 @@ private:
     bool settingsMerged_ = false;
     int depth_ = 0;
     DbError lastError_;
+    QStringList* prepareOnly_ = nullptr;
 };
 
 // RAII transaction: rolls back unless commit() was called.
