@@ -173,13 +173,14 @@ TEST(Statements, TableStatementsPrepareForEveryTableAndTag)
         t.select();
         t.first();
         t.count(QStringLiteral("id>?"), {0});
+        // Only the statements matter here: in prepare-only mode no write runs.
         data::Record r = t.blank();
-        t.insert(r);
+        (void)t.insert(r);
         r.setId(1);
-        t.update(r);
-        t.remove(1);
-        t.removeWhere(QStringLiteral("id=?"), {1});
-        t.zap();
+        (void)t.update(r);
+        (void)t.remove(1);
+        (void)t.removeWhere(QStringLiteral("id=?"), {1});
+        (void)t.zap();
         for (const data::IndexTag& tag : def->tags) {
             ++tags;
             t.ordered(tag.name);
