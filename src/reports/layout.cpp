@@ -1,5 +1,7 @@
 #include "reports/layout.h"
 
+#include "data/names.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -138,7 +140,7 @@ LayoutLoad parseLayout(const QByteArray& json, const QString& name, const data::
     if (l.table.isEmpty()) l.table = rows->name;
     Names names;
     names.rows = rows;
-    names.sysinfo = data::findTable(QStringLiteral("sysinfo"));
+    names.sysinfo = data::findTable(tbl::sysinfo);
     names.globals = headingGlobals();
     Reader rd(name, names);
 
