@@ -3,6 +3,8 @@
 #include "support/qtprint.h"
 
 #include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/names.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +13,11 @@
 using namespace reports;
 
 namespace {
+
+// The fields of the test's own rows.
+namespace col {
+constexpr data::Name event{u"event"}, rider{u"rider"}, amt{u"amt"}, rdate{u"rdate"}, tyme{u"tyme"};
+}
 
 data::TableDef rowsDef()
 {
@@ -75,10 +82,10 @@ TEST(LayoutEval, ValuesPrintAsStoredAndTotalsStayExact)
     QList<data::Record> rows;
     auto add = [&](const char* ev, const char* rider, qint64 cents, const char* date) {
         data::Record r(&def);
-        r.setText("event", ev);
-        r.setText("rider", rider);
-        r.setInteger("amt", cents);
-        r.setText("rdate", date);
+        r.setText(col::event, ev);
+        r.setText(col::rider, rider);
+        r.setInteger(col::amt, cents);
+        r.setText(col::rdate, date);
         rows << r;
     };
     add("BARREL RACING", "ABLE, AL", 10, "2011-06-14");
@@ -98,7 +105,7 @@ TEST(LayoutEval, ValuesPrintAsStoredAndTotalsStayExact)
               (QStringList{"EVENT BARREL RACING", "TOTAL 0.30 / 2", "EVENT POLE BENDING", "TOTAL 1234.56 / 1", "GRAND 1,234.86"}));
 
     o.summaryOnly = false;
-    o.condition = [](const data::Record& r) { return r.text("rider").startsWith("B"); };
+    o.condition = [](const data::Record& r) { return r.text(col::rider).startsWith("B"); };
     EXPECT_EQ(paginate(*load.layout, rows, {}, o).model.lines(),
               (QStringList{"EVENT BARREL RACING", "BOND, BO 0.20", "TOTAL 0.20 / 1", "GRAND 0.20"}));
 }
@@ -117,14 +124,14 @@ TEST(LayoutPages, RowsFlowOntoPagesWithHeadersAndFooters)
     QList<data::Record> rows;
     for (int i = 1; i <= 61; ++i) {
         data::Record r(&def);
-        r.setText("rider", QStringLiteral("RIDER %1").arg(i));
+        r.setText(col::rider, QStringLiteral("RIDER %1").arg(i));
         rows << r;
     }
-    const data::TableDef* sysDef = data::findTable("sysinfo");
+    const data::TableDef* sysDef = data::findTable(tbl::sysinfo);
     data::Record sys(sysDef);
-    sys.setText("regname", "STATE HS RODEO ASSN");
+    sys.setText(fields::sysinfo::regname, "STATE HS RODEO ASSN");
     data::AppState state;
-    state.set("xchoice4", "** ALL Rodeos **");
+    state.set(vars::xchoice4, "** ALL Rodeos **");
     Environment env{&sys, &state, QDate(2026, 12, 29)};
     PaginateOptions o;
     o.measure = fixedTextMeasure();
@@ -156,10 +163,10 @@ TEST(LayoutPages, AGroupRunningOntoANewPageRepeatsItsHeaderPlacesAndNoTimes)
     QList<data::Record> rows;
     for (int i = 1; i <= 40; ++i) {
         data::Record r(&def);
-        r.setText("event", "BARREL RACING");
-        r.setText("rider", QStringLiteral("R%1").arg(i));
-        r.setFixed("amt", data::Fixed(i <= 2 ? 1000 : 1000 - i, 2));  // the first two tie
-        r.setFixed("tyme", data::Fixed(i == 40 ? 100000 : 15000 + i, 3));
+        r.setText(col::event, "BARREL RACING");
+        r.setText(col::rider, QStringLiteral("R%1").arg(i));
+        r.setFixed(col::amt, data::Fixed(i <= 2 ? 1000 : 1000 - i, 2));  // the first two tie
+        r.setFixed(col::tyme, data::Fixed(i == 40 ? 100000 : 15000 + i, 3));
         rows << r;
     }
     data::AppState state;
@@ -185,8 +192,8 @@ TEST(LayoutPages, TextsAreCutToTheirWidth)
     })J", "t", &def);
     ASSERT_TRUE(load.layout) << load.error.toStdString();
     data::Record r(&def);
-    r.setText("rider", "O'NEIL, PAT");
-    r.setText("event", "TEAM ROPING HEADS");
+    r.setText(col::rider, "O'NEIL, PAT");
+    r.setText(col::event, "TEAM ROPING HEADS");
     PaginateOptions o;
     o.measure = fixedTextMeasure();  // 5 points a character at size 10
     const Page p = paginate(*load.layout, {r}, {}, o).model.pages.first();

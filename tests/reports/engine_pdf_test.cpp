@@ -4,10 +4,19 @@
 #include "readback.h"
 #include "support/qtprint.h"
 
+#include "data/names.h"
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace reports;
+
+namespace {
+// The fields of the test's own rows.
+namespace col {
+constexpr data::Name rider{u"rider"}, amt{u"amt"};
+}
+}  // namespace
 
 TEST(PdfRender, EveryRowAndHeadingReadsBackFromTheFile)
 {
@@ -25,12 +34,12 @@ TEST(PdfRender, EveryRowAndHeadingReadsBackFromTheFile)
     QList<data::Record> rows;
     for (int i = 1; i <= 80; ++i) {
         data::Record r(&def);
-        r.setText("rider", QStringLiteral("RIDER NUMBER %1").arg(i));
-        r.setInteger("amt", 1000 + i);
+        r.setText(col::rider, QStringLiteral("RIDER NUMBER %1").arg(i));
+        r.setInteger(col::amt, 1000 + i);
         rows << r;
     }
-    data::Record sys(data::findTable("sysinfo"));
-    sys.setText("regname", "STATE HS RODEO ASSN");
+    data::Record sys(data::findTable(tbl::sysinfo));
+    sys.setText(fields::sysinfo::regname, "STATE HS RODEO ASSN");
     const Paginated p = paginate(*load.layout, rows, Environment{&sys, nullptr, {}});
     ASSERT_TRUE(p.ok());
     ASSERT_EQ(p.model.pages.size(), 2);

@@ -1,4 +1,5 @@
 #include "reports/workbook.h"
+#include "data/name.h"
 #include "data/faultpoint.h"
 #include "data/tempfile.h"
 #include "readback.h"
@@ -14,6 +15,12 @@
 using namespace reports;
 
 namespace {
+
+// The fields of the test's own tables.
+namespace col {
+constexpr data::Name name{u"name"}, amount{u"amount"}, tyme{u"tyme"}, when{u"when"}, member{u"member"}, notes{u"notes"},
+    fee{u"fee"}, place{u"place"}, pts{u"pts"}, rdate{u"rdate"}, engamt{u"engamt"}, comments{u"comments"};
+}
 
 data::TableDef sampleDef()
 {
@@ -40,12 +47,12 @@ TEST(Workbook, TypedCellsReadBackByARealReader)
     QTemporaryDir dir;
     const data::TableDef def = sampleDef();
     data::Record r(&def);
-    r.setText("name", "O'NEIL, PAT");
-    r.setFixed("amount", data::Fixed(123450, 2));
-    r.setFixed("tyme", data::Fixed(15123, 3));
-    r.setDate("when", QDate(2011, 6, 14));
-    r.setLogical("member", true);
-    r.setText("notes", QString(300, QLatin1Char('m')));
+    r.setText(col::name, "O'NEIL, PAT");
+    r.setFixed(col::amount, data::Fixed(123450, 2));
+    r.setFixed(col::tyme, data::Fixed(15123, 3));
+    r.setDate(col::when, QDate(2011, 6, 14));
+    r.setLogical(col::member, true);
+    r.setText(col::notes, QString(300, QLatin1Char('m')));
     data::Record empty(&def);
 
     const QString path = dir.filePath("out.xls");
@@ -120,14 +127,14 @@ TEST(Workbook, OpensAsTheReportsRead)
     QList<data::Record> rows;
     for (const QString& n : names) {
         data::Record r(&def);
-        r.setText("name", n);
-        r.setFixed("fee", data::Fixed(3250, 2));
-        r.setFixed("tyme", data::Fixed(14190, 3));
-        r.setFixed("place", data::Fixed(5, 0));
-        r.setFixed("pts", data::Fixed(50, 1));
-        r.setDate("rdate", QDate(2011, 6, 14));
-        r.setText("engamt", QString(60, QLatin1Char('*')) + " THIRTY TWO AND 50/100 DOLLARS");
-        r.setText("comments", "FIRST LINE\r\nSECOND LINE\rTHIRD");
+        r.setText(col::name, n);
+        r.setFixed(col::fee, data::Fixed(3250, 2));
+        r.setFixed(col::tyme, data::Fixed(14190, 3));
+        r.setFixed(col::place, data::Fixed(5, 0));
+        r.setFixed(col::pts, data::Fixed(50, 1));
+        r.setDate(col::rdate, QDate(2011, 6, 14));
+        r.setText(col::engamt, QString(60, QLatin1Char('*')) + " THIRTY TWO AND 50/100 DOLLARS");
+        r.setText(col::comments, "FIRST LINE\r\nSECOND LINE\rTHIRD");
         rows << r;
     }
     const QString path = dir.filePath("report.xls");
@@ -204,11 +211,11 @@ TEST(Workbook, ReplacesAnExistingFileAndLeavesItWholeOnFailure)
     QTemporaryDir dir;
     const data::TableDef def = sampleDef();
     data::Record r(&def);
-    r.setText("name", "FIRST");
+    r.setText(col::name, "FIRST");
     const QString path = dir.filePath("top.xls");
     QString err;
     ASSERT_TRUE(writeWorkbook(path, sheetFromRecords("sample", def, {r}), &err));
-    r.setText("name", "SECOND");
+    r.setText(col::name, "SECOND");
     ASSERT_TRUE(writeWorkbook(path, sheetFromRecords("sample", def, {r}), &err));
     EXPECT_EQ(rowsOf(reportstest::readWorkbook(path)).at(1).toArray().at(0).toObject()["v"].toString(), "SECOND");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file is left";
@@ -231,7 +238,7 @@ TEST(Workbook, ReplacesAnExistingFileAndLeavesItWholeOnFailure)
 
     // a folder that cannot be written: the error, the old file intact
     reportstest::ReadOnlyFolder ro(dir.path());
-    r.setText("name", "THIRD");
+    r.setText(col::name, "THIRD");
     const bool wrote = writeWorkbook(path, sheetFromRecords("sample", def, {r}), &err);
     ro.release();
     EXPECT_FALSE(wrote);
