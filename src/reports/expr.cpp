@@ -547,15 +547,12 @@ private:
 
 }  // namespace
 
-Expr Expr::compile(const QString& source, const Names& names, QString* error)
+data::Result<Expr> Expr::compile(const QString& source, const Names& names)
 {
     Parser p(source, names);
     NodePtr root = p.parse();
+    if (!root) return data::Outcome::failed(p.error());
     Expr e;
-    if (!root) {
-        if (error) *error = p.error();
-        return e;
-    }
     e.root_ = root;
     e.source_ = source;
     e.aggregate_ = p.aggregate();

@@ -56,8 +56,8 @@ TEST(Workbook, TypedCellsReadBackByARealReader)
     data::Record empty(&def);
 
     const QString path = dir.filePath("out.xls");
-    QString err;
-    ASSERT_TRUE(writeWorkbook(path, sheetFromRecords("sample", def, {r, empty}), &err)) << err.toStdString();
+    const data::Outcome written = writeWorkbook(path, sheetFromRecords("sample", def, {r, empty}));
+    ASSERT_TRUE(written.ok()) << written.message.toStdString();
     const QJsonObject book = reportstest::readWorkbook(path);
     ASSERT_FALSE(book.contains("error")) << book["error"].toString().toStdString();
     EXPECT_EQ(book["sheets"].toArray().size(), 1);
@@ -138,8 +138,8 @@ TEST(Workbook, OpensAsTheReportsRead)
         rows << r;
     }
     const QString path = dir.filePath("report.xls");
-    QString err;
-    ASSERT_TRUE(writeWorkbook(path, sheetFromRecords("report", def, rows), &err)) << err.toStdString();
+    const data::Outcome written = writeWorkbook(path, sheetFromRecords("report", def, rows));
+    ASSERT_TRUE(written.ok()) << written.message.toStdString();
 
     const QJsonObject book = reportstest::readWorkbookFormats(path);
     ASSERT_FALSE(book.contains("error")) << book["error"].toString().toStdString();
@@ -213,10 +213,9 @@ TEST(Workbook, ReplacesAnExistingFileAndLeavesItWholeOnFailure)
     data::Record r(&def);
     r.setText(col::name, "FIRST");
     const QString path = dir.filePath("top.xls");
-    QString err;
-    ASSERT_TRUE(writeWorkbook(path, sheetFromRecords("sample", def, {r}), &err));
+    ASSERT_TRUE(writeWorkbook(path, sheetFromRecords("sample", def, {r})).ok());
     r.setText(col::name, "SECOND");
-    ASSERT_TRUE(writeWorkbook(path, sheetFromRecords("sample", def, {r}), &err));
+    ASSERT_TRUE(writeWorkbook(path, sheetFromRecords("sample", def, {r})).ok());
     EXPECT_EQ(rowsOf(reportstest::readWorkbook(path)).at(1).toArray().at(0).toObject()["v"].toString(), "SECOND");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file is left";
 
@@ -224,25 +223,28 @@ TEST(Workbook, ReplacesAnExistingFileAndLeavesItWholeOnFailure)
     Sheet big = sheetFromRecords("sample", def, {});
     big.header = {"a"};
     for (int i = 0; i < kWorkbookMaxRows; ++i) big.rows << QVector<Cell>{Cell::ofText("x")};
-    EXPECT_FALSE(writeWorkbook(path, big, &err));
-    EXPECT_TRUE(err.contains("16384")) << err.toStdString();
+    data::Outcome w = writeWorkbook(path, big);
+    EXPECT_FALSE(w.ok());
+    EXPECT_TRUE(w.message.contains("16384")) << w.message.toStdString();
     big.rows.removeLast();
     QString path2 = dir.filePath("full.xls");
-    EXPECT_TRUE(writeWorkbook(path2, big, &err)) << "16,384 rows with the header fit";
+    EXPECT_TRUE(writeWorkbook(path2, big).ok()) << "16,384 rows with the header fit";
     EXPECT_EQ(rowsOf(reportstest::readWorkbook(path2)).size(), kWorkbookMaxRows);
 
     Sheet wide;
     for (int i = 0; i <= kWorkbookMaxColumns; ++i) wide.header << QStringLiteral("c%1").arg(i);
-    EXPECT_FALSE(writeWorkbook(path, wide, &err));
-    EXPECT_TRUE(err.contains("columns"));
+    w = writeWorkbook(path, wide);
+    EXPECT_FALSE(w.ok());
+    EXPECT_TRUE(w.message.contains("columns"));
 
     // a folder that cannot be written: the error, the old file intact
     reportstest::ReadOnlyFolder ro(dir.path());
     r.setText(col::name, "THIRD");
-    const bool wrote = writeWorkbook(path, sheetFromRecords("sample", def, {r}), &err);
+    w = writeWorkbook(path, sheetFromRecords("sample", def, {r}));
+    const bool wrote = w.ok();
     ro.release();
     EXPECT_FALSE(wrote);
-    EXPECT_TRUE(err.contains("top.xls")) << err.toStdString();
+    EXPECT_TRUE(w.message.contains("top.xls")) << w.message.toStdString();
     EXPECT_EQ(rowsOf(reportstest::readWorkbook(path)).at(1).toArray().at(0).toObject()["v"].toString(), "SECOND");
 }
 
@@ -251,9 +253,8 @@ TEST(Workbook, AWriteCutShortLeavesATemporaryFileTheNextStartRemoves)
     QTemporaryDir dir;
     const data::TableDef def = sampleDef();
     const QString path = dir.filePath("out.xls");
-    QString err;
     data::armFaultPoint("workbook-written");
-    EXPECT_THROW(writeWorkbook(path, sheetFromRecords("sample", def, {data::Record(&def)}), &err), std::runtime_error);
+    EXPECT_THROW((void)writeWorkbook(path, sheetFromRecords("sample", def, {data::Record(&def)})), std::runtime_error);
     data::armFaultPoint({});
     EXPECT_EQ(QDir(dir.path()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden).size(), 1);
     EXPECT_EQ(data::removeStaleTemporaries(dir.path()), 1);
