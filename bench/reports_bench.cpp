@@ -56,32 +56,31 @@ const char* kLayout = R"J({
 void BM_ReportToPdf(benchmark::State& state)
 {
     const QList<data::Record> rows = makeRows();
-    const reports::LayoutLoad load = reports::parseLayout(kLayout, QStringLiteral("bench"), &def());
-    if (!load.layout) {
-        state.SkipWithError(load.error.toStdString().c_str());
+    const data::Result<reports::Layout> load = reports::parseLayout(kLayout, QStringLiteral("bench"), &def());
+    if (!load) {
+        state.SkipWithError(load.message().toStdString().c_str());
         return;
     }
     QTemporaryDir dir;
     double engine = 0, bare = 0, paginateTime = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        const reports::Paginated p = reports::paginate(*load.layout, rows, {});
+        const data::Result<reports::PageModel> p = reports::paginate(load.value, rows, {});
         const auto tp = std::chrono::steady_clock::now();
         paginateTime += std::chrono::duration<double>(tp - t0).count();
-        QString err;
-        reports::writePdf(dir.filePath(QStringLiteral("engine.pdf")), p.model, &err);
+        (void)reports::writePdf(dir.filePath(QStringLiteral("engine.pdf")), p.value);
         const auto t1 = std::chrono::steady_clock::now();
 
         // the same texts, placed by hand
         QPdfWriter w(dir.filePath(QStringLiteral("bare.pdf")));
         w.setResolution(600);
-        w.setPageSize(QPageSize(p.model.size, QPageSize::Point));
+        w.setPageSize(QPageSize(p.value.size, QPageSize::Point));
         w.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter(&w);
         const double k = w.logicalDpiX() / 72.0;
-        for (int i = 0; i < p.model.pages.size(); ++i) {
+        for (int i = 0; i < p.value.pages.size(); ++i) {
             if (i) w.newPage();
-            for (const reports::PageItem& it : p.model.pages[i].items) {
+            for (const reports::PageItem& it : p.value.pages[i].items) {
                 painter.setFont(reports::qFontOf(it.font));
                 painter.drawText(QPointF(it.rect.left() * k, (it.rect.top() + it.font.size) * k), it.text);
             }

@@ -250,10 +250,9 @@ data::Outcome generateSite(data::Database& db, data::TableUse& use, const QStrin
         data::Table trope(db, QStringLiteral("trope"));
         const QList<data::Record> rows = trope.select({}, {}, QStringLiteral("id"));
         if (db.lastError()) return failed(db, QStringLiteral("The draw log could not be read."));
-        QString error;
-        if (!reports::writeWorkbook(dir.filePath(QStringLiteral("trope.xls")),
-                                    reports::sheetFromRecords(QStringLiteral("trope"), trope.def(), rows), &error))
-            return data::Outcome::failed(error).inBox(QStringLiteral("Dynamic Web Page Generation"));
+        data::Outcome written = reports::writeWorkbook(dir.filePath(QStringLiteral("trope.xls")),
+                                                       reports::sheetFromRecords(QStringLiteral("trope"), trope.def(), rows));
+        if (!written.ok()) return written.inBox(QStringLiteral("Dynamic Web Page Generation"));
     }
 
     const auto sys = data::Settings(db).read();

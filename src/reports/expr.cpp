@@ -1,6 +1,7 @@
 #include "reports/expr.h"
 
 #include "data/appstate.h"
+#include "data/appvars.h"
 
 #include <QHash>
 #include <stdexcept>
@@ -51,16 +52,14 @@ QString Value::display() const
 
 QSet<QString> headingGlobals()
 {
-    QSet<QString> g{QStringLiteral("xchoice"), QStringLiteral("xevent"), QStringLiteral("xperfname"),
-                    QStringLiteral("xfullname"), QStringLiteral("xtktcnt"), QStringLiteral("xrname"),
-                    QStringLiteral("xrodnum")};
+    QSet<QString> g{vars::xchoice, vars::xevent, vars::xperfname, vars::xfullname, vars::xtktcnt, vars::xrname, vars::xrodnum};
     for (int i = 1; i <= 9; ++i) g << QStringLiteral("xchoice%1").arg(i);
     for (int i = 1; i <= 3; ++i) g << QStringLiteral("xm%1").arg(i);
     for (int i = 1; i <= 4; ++i) g << QStringLiteral("xmname%1").arg(i);
-    for (int i = 1; i <= 10; ++i) g << QStringLiteral("xc%1").arg(i);
-    for (int i = 20; i <= 26; ++i) g << QStringLiteral("xc%1").arg(i);
-    g << QStringLiteral("xc29") << QStringLiteral("xc30");
-    for (int i = 50; i <= 62; ++i) g << QStringLiteral("xc%1").arg(i);
+    for (int i = 1; i <= 10; ++i) g << vars::xc(i);
+    for (int i = 20; i <= 26; ++i) g << vars::xc(i);
+    g << vars::xc(29) << vars::xc(30);
+    for (int i = 50; i <= 62; ++i) g << vars::xc(i);
     return g;
 }
 
@@ -548,15 +547,12 @@ private:
 
 }  // namespace
 
-Expr Expr::compile(const QString& source, const Names& names, QString* error)
+data::Result<Expr> Expr::compile(const QString& source, const Names& names)
 {
     Parser p(source, names);
     NodePtr root = p.parse();
+    if (!root) return data::Outcome::failed(p.error());
     Expr e;
-    if (!root) {
-        if (error) *error = p.error();
-        return e;
-    }
     e.root_ = root;
     e.source_ = source;
     e.aggregate_ = p.aggregate();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/fixed.h"
+#include "data/outcome.h"
 #include "data/record.h"
 
 #include <QDate>
@@ -66,9 +67,9 @@ class Node;
 class Expr {
 public:
     Expr() = default;
-    // Returns a null Expr with a message naming the unknown name or function,
-    // or the position of a syntax error.
-    static Expr compile(const QString& source, const Names& names, QString* error);
+    // Fails with a message naming the unknown name or function, or the
+    // position of a syntax error.
+    static data::Result<Expr> compile(const QString& source, const Names& names);
     bool isNull() const { return !root_; }
     bool usesAggregate() const { return aggregate_; }
     Value eval(const Scope& scope) const;

@@ -1,20 +1,22 @@
 #include "reports/fees.h"
 
+#include "data/names.h"
 #include "data/table.h"
 #include "data/tablehold.h"
 #include "reports/worktable.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace reports {
 
 const data::TableDef& feeRowsDef(FeeReport kind)
 {
     static const data::TableDef lines = [] {
-        return workCopy(*data::findTable(QStringLiteral("feescore")), QStringLiteral("tmp99"));
+        return workCopy(*data::findTable(tbl::feescore), QStringLiteral("tmp99"));
     }();
     static const data::TableDef balances = [] {
-        data::TableDef t = workCopy(*data::findTable(QStringLiteral("scores")), QStringLiteral("tmp99"));
+        data::TableDef t = workCopy(*data::findTable(tbl::scores), QStringLiteral("tmp99"));
         t.fields << data::num("bal", 8, 2);
         return t;
     }();
@@ -38,17 +40,16 @@ data::Result<QList<data::Record>> buildFeeReport(data::Database& db, data::Table
 {
     const data::TableDef& def = feeRowsDef(c.kind);
     QList<data::Record> rows;
-    auto key = [](const data::Record& r, const char* f) { return r.raw(QString::fromLatin1(f)); };
     try {
         if (c.kind == FeeReport::AmountDue) {
-            for (const data::Record& e : data::Table(db, QStringLiteral("scores")).select(QStringLiteral("totdue<>amtpaid"), {}, QStringLiteral("id"))) {
+            for (const data::Record& e : data::Table(db, tbl::scores).select(QStringLiteral("totdue<>amtpaid"), {}, QStringLiteral("id"))) {
                 data::Record r(&def);
                 r.copyFieldsFrom(e);
-                r.setInteger(QStringLiteral("bal"), e.integer(QStringLiteral("amtpaid")) - e.integer(QStringLiteral("totdue")));
+                r.setInteger(QStringLiteral("bal"), e.integer(fields::scores::amtpaid) - e.integer(fields::scores::totdue));
                 rows << r;
             }
             std::stable_sort(rows.begin(), rows.end(), [](const data::Record& a, const data::Record& b) {
-                if (a.text(QStringLiteral("rider")) != b.text(QStringLiteral("rider"))) return a.text(QStringLiteral("rider")) < b.text(QStringLiteral("rider"));
+                if (a.text(fields::scores::rider) != b.text(fields::scores::rider)) return a.text(fields::scores::rider) < b.text(fields::scores::rider);
                 return a.integer(QStringLiteral("bal")) < b.integer(QStringLiteral("bal"));
             });
         } else {
@@ -73,23 +74,24 @@ data::Result<QList<data::Record>> buildFeeReport(data::Database& db, data::Table
                 break;
             default: return rows;
             }
-            for (const data::Record& f : data::Table(db, QStringLiteral("feescore")).select(where, binds, QStringLiteral("id"))) {
+            for (const data::Record& f : data::Table(db, tbl::feescore).select(where, binds, QStringLiteral("id"))) {
                 data::Record r(&def);
                 r.copyFieldsFrom(f);
                 rows << r;
             }
             // the printer's order, or the preview's
-            QList<const char*> order;
+            namespace fs = fields::feescore;
+            std::vector<data::Name> order;
             switch (c.kind) {
-            case FeeReport::ByClassification: order = c.forScreen ? QList<const char*>{"sdesc"} : QList<const char*>{"lnum"}; break;
-            case FeeReport::ByDescription: order = {"sdesc"}; break;
-            case FeeReport::Contestant: order = {"rodnum"}; break;
-            case FeeReport::ByEvent: order = c.forScreen ? QList<const char*>{"rodnum", "ridclss"} : QList<const char*>{"lnum"}; break;
+            case FeeReport::ByClassification: order = {c.forScreen ? fs::sdesc : fs::lnum}; break;
+            case FeeReport::ByDescription: order = {fs::sdesc}; break;
+            case FeeReport::Contestant: order = {fs::rodnum}; break;
+            case FeeReport::ByEvent: order = c.forScreen ? std::vector<data::Name>{fs::rodnum, fs::ridclss} : std::vector<data::Name>{fs::lnum}; break;
             default: break;
             }
             std::stable_sort(rows.begin(), rows.end(), [&](const data::Record& a, const data::Record& b) {
-                for (const char* f : order) {
-                    const QVariant x = key(a, f), y = key(b, f);
+                for (const data::Name& f : order) {
+                    const QVariant x = a.raw(f), y = b.raw(f);
                     const int cmp = QVariant::compare(x, y) == QPartialOrdering::Less ? -1 : (QVariant::compare(x, y) == QPartialOrdering::Greater ? 1 : 0);
                     if (cmp) return cmp < 0;
                 }

@@ -1,6 +1,7 @@
 #include "reports/jsheet.h"
 
 #include "data/database.h"
+#include "data/names.h"
 #include "data/table.h"
 #include "reports/worktable.h"
 
@@ -12,12 +13,12 @@ namespace reports {
 const data::TableDef& jsheetDef(SheetKind kind)
 {
     static const data::TableDef program = [] {
-        data::TableDef t = *data::findTable(QStringLiteral("jsheet"));
+        data::TableDef t = *data::findTable(tbl::jsheet);
         t.tags = {data::tag("edraw", {"eorder", "posdraw"})};
         return t;
     }();
     static const data::TableDef judge = [] {
-        data::TableDef t = *data::findTable(QStringLiteral("jsheet"));
+        data::TableDef t = *data::findTable(tbl::jsheet);
         t.fields = {data::num("posdraw", 4), data::num("posdraw1", 4), data::num("posdraw2", 4), data::text("rider", 36),
                     data::text("roughname", 25), data::text("event", 20), data::text("ridert", 36), data::num("bknum", 5),
                     data::num("bknumt", 5), data::text("ridecity", 29), data::text("ridetcity", 29), data::num("eorder", 3)};
@@ -29,9 +30,9 @@ const data::TableDef& jsheetDef(SheetKind kind)
 QString positionField(int go)
 {
     switch (go) {
-    case 2: return QStringLiteral("posdraw1");
-    case 3: return QStringLiteral("posdraw2");
-    default: return QStringLiteral("posdraw");
+    case 2: return fields::jsheet::posdraw1;
+    case 3: return fields::jsheet::posdraw2;
+    default: return fields::jsheet::posdraw;
     }
 }
 
@@ -44,25 +45,25 @@ QList<data::Record> sheetLines(data::Database& db, SheetKind kind, const SheetCh
 
     // the entries, by number, then narrowed by trimmed equal names (an empty name matches nothing)
     QList<data::Record> entries =
-        data::Table(db, QStringLiteral("scores")).select(QStringLiteral("rodnum=? AND teampos IN (0, 1)"), {choice.rodnum},
+        data::Table(db, tbl::scores).select(QStringLiteral("rodnum=? AND teampos IN (0, 1)"), {choice.rodnum},
                                                          QStringLiteral("scnum, id"));
     const bool shortGo = choice.go == 3;
     auto takes = [&](const data::Record& e) {
         if (kind == SheetKind::Judge) {
-            if (event.isEmpty() || e.text(QStringLiteral("event")).trimmed() != event) return false;
-            return shortGo || (!perf.isEmpty() && e.text(QStringLiteral("perfname")).trimmed() == perf);
+            if (event.isEmpty() || e.text(fields::scores::event).trimmed() != event) return false;
+            return shortGo || (!perf.isEmpty() && e.text(fields::scores::perfname).trimmed() == perf);
         }
-        return shortGo || (!perf.isEmpty() && e.text(QStringLiteral("perfname")).trimmed() == perf);
+        return shortGo || (!perf.isEmpty() && e.text(fields::scores::perfname).trimmed() == perf);
     };
 
     QHash<QString, qint64> order;
     QHash<QString, bool> rough;
-    QList<data::Record> events = data::Table(db, QStringLiteral("events")).ordered(QStringLiteral("porder"));
+    QList<data::Record> events = data::Table(db, tbl::events).ordered(fields::events::porder);
     for (const data::Record& e : events) {
-        const QString name = e.text(QStringLiteral("event")).trimmed();
+        const QString name = e.text(fields::events::event).trimmed();
         if (!order.contains(name)) {
-            order.insert(name, e.integer(QStringLiteral("porder")));
-            rough.insert(name, e.logical(QStringLiteral("roughstock")));
+            order.insert(name, e.integer(fields::events::porder));
+            rough.insert(name, e.logical(fields::events::roughstock));
         }
     }
 
@@ -71,12 +72,12 @@ QList<data::Record> sheetLines(data::Database& db, SheetKind kind, const SheetCh
         if (!takes(e)) continue;
         data::Record line(&def);
         line.copyFieldsFrom(e);
-        line.setInteger(QStringLiteral("eorder"), order.value(e.text(QStringLiteral("event")).trimmed(), 0));
+        line.setInteger(fields::jsheet::eorder, order.value(e.text(fields::scores::event).trimmed(), 0));
         lines << line;
     }
 
     auto key = [&](const data::Record& r) {
-        return std::make_tuple(r.integer(QStringLiteral("eorder")), r.text(QStringLiteral("event")), r.integer(pos));
+        return std::make_tuple(r.integer(fields::jsheet::eorder), r.text(fields::jsheet::event), r.integer(pos));
     };
     if (kind == SheetKind::Judge) {
         std::stable_sort(lines.begin(), lines.end(), [&](const data::Record& a, const data::Record& b) {
@@ -89,13 +90,13 @@ QList<data::Record> sheetLines(data::Database& db, SheetKind kind, const SheetCh
         QList<data::Record> withSpares;
         for (int i = 0; i < lines.size(); ++i) {
             withSpares << lines[i];
-            const QString ev = lines[i].text(QStringLiteral("event"));
-            const bool lastOfEvent = i + 1 == lines.size() || lines[i + 1].text(QStringLiteral("event")) != ev;
+            const QString ev = lines[i].text(fields::jsheet::event);
+            const bool lastOfEvent = i + 1 == lines.size() || lines[i + 1].text(fields::jsheet::event) != ev;
             if (lastOfEvent && rough.value(ev.trimmed(), false)) {
                 for (int k = 0; k < 3; ++k) {
                     data::Record spare(&def);
-                    spare.setText(QStringLiteral("event"), ev);
-                    spare.setInteger(QStringLiteral("eorder"), lines[i].integer(QStringLiteral("eorder")));
+                    spare.setText(fields::jsheet::event, ev);
+                    spare.setInteger(fields::jsheet::eorder, lines[i].integer(fields::jsheet::eorder));
                     spare.setInteger(pos, 999);
                     withSpares << spare;
                 }
@@ -123,7 +124,7 @@ data::Result<QList<data::Record>> rebuildJsheet(data::Database& db, data::TableU
 RowCondition printedLines(int go)
 {
     const QString pos = positionField(go);
-    return [pos](const data::Record& r) { return r.integer(QStringLiteral("eorder")) > 0 && r.integer(pos) > 0; };
+    return [pos](const data::Record& r) { return r.integer(fields::jsheet::eorder) > 0 && r.integer(pos) > 0; };
 }
 
 }  // namespace reports

@@ -1,5 +1,7 @@
 #include "reports/layout.h"
 
+#include "data/names.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -26,10 +28,9 @@ public:
 
     Expr expr(const QString& src, const QString& where)
     {
-        QString why;
-        Expr e = Expr::compile(src, names_, &why);
-        if (e.isNull()) fail(QStringLiteral("%1 in %2 (\"%3\")").arg(why, where, src));
-        return e;
+        const data::Result<Expr> e = Expr::compile(src, names_);
+        if (!e) fail(QStringLiteral("%1 in %2 (\"%3\")").arg(e.message(), where, src));
+        return e.value;
     }
 
     FontSpec font(const QJsonValue& v, const FontSpec& base)
@@ -117,14 +118,13 @@ private:
 
 }  // namespace
 
-LayoutLoad parseLayout(const QByteArray& json, const QString& name, const data::TableDef* rows)
+data::Result<Layout> parseLayout(const QByteArray& json, const QString& name, const data::TableDef* rows)
 {
-    LayoutLoad out;
     QJsonParseError pe;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &pe);
     if (!doc.isObject()) {
-        out.error = QStringLiteral("The layout \"%1\" cannot be used: %2 at character %3.").arg(name, pe.errorString()).arg(pe.offset);
-        return out;
+        return data::Outcome::failed(
+            QStringLiteral("The layout \"%1\" cannot be used: %2 at character %3.").arg(name, pe.errorString()).arg(pe.offset));
     }
     const QJsonObject o = doc.object();
     Layout l;
@@ -132,13 +132,13 @@ LayoutLoad parseLayout(const QByteArray& json, const QString& name, const data::
     l.table = o["table"].toString();
     if (!rows) rows = data::findTable(l.table);
     if (!rows) {
-        out.error = QStringLiteral("The layout \"%1\" cannot be used: it reads the unknown table \"%2\".").arg(name, l.table);
-        return out;
+        return data::Outcome::failed(
+            QStringLiteral("The layout \"%1\" cannot be used: it reads the unknown table \"%2\".").arg(name, l.table));
     }
     if (l.table.isEmpty()) l.table = rows->name;
     Names names;
     names.rows = rows;
-    names.sysinfo = data::findTable(QStringLiteral("sysinfo"));
+    names.sysinfo = data::findTable(tbl::sysinfo);
     names.globals = headingGlobals();
     Reader rd(name, names);
 
@@ -203,20 +203,17 @@ LayoutLoad parseLayout(const QByteArray& json, const QString& name, const data::
         if (room < l.detail.height || l.detail.height < 0) rd.fail(QStringLiteral("its detail band does not fit on a page"));
     }
     if (rd.failed()) {
-        out.error = rd.error();
-        return out;
+        return data::Outcome::failed(rd.error());
     }
-    out.layout = l;
-    return out;
+    return l;
 }
 
-LayoutLoad loadLayout(const QString& dataFolder, const QString& name, const data::TableDef* rows)
+data::Result<Layout> loadLayout(const QString& dataFolder, const QString& name, const data::TableDef* rows)
 {
     QFile f(QDir(layoutFolder(dataFolder)).filePath(name + QStringLiteral(".json")));
     if (!f.open(QIODevice::ReadOnly)) {
-        LayoutLoad out;
-        out.error = QStringLiteral("The layout \"%1\" is missing from %2.").arg(name, QDir::toNativeSeparators(layoutFolder(dataFolder)));
-        return out;
+        return data::Outcome::failed(
+            QStringLiteral("The layout \"%1\" is missing from %2.").arg(name, QDir::toNativeSeparators(layoutFolder(dataFolder))));
     }
     return parseLayout(f.readAll(), name, rows);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/outcome.h"
 #include "reports/expr.h"
 #include "reports/pagemodel.h"
 
@@ -69,17 +70,13 @@ struct Layout {
     FormSheet form;
 };
 
-struct LayoutLoad {
-    std::optional<Layout> layout;
-    QString error;             // why it did not load, naming the file and what is wrong
-};
-
 // The folder the layouts of a data folder are in.
 QString layoutFolder(const QString& dataFolder);
 
 // Reads and checks a layout. `rows` gives the fields of the rows it prints;
-// without it the table the layout names must be a known table.
-LayoutLoad loadLayout(const QString& dataFolder, const QString& name, const data::TableDef* rows = nullptr);
-LayoutLoad parseLayout(const QByteArray& json, const QString& name, const data::TableDef* rows = nullptr);
+// without it the table the layout names must be a known table. A layout that
+// does not load fails with a message naming the file and what is wrong.
+data::Result<Layout> loadLayout(const QString& dataFolder, const QString& name, const data::TableDef* rows = nullptr);
+data::Result<Layout> parseLayout(const QByteArray& json, const QString& name, const data::TableDef* rows = nullptr);
 
 }  // namespace reports

@@ -293,21 +293,18 @@ private:
 
 }  // namespace
 
-Paginated paginate(const Layout& layout, const QList<data::Record>& rows, const Environment& env,
-                   const PaginateOptions& options)
+data::Result<PageModel> paginate(const Layout& layout, const QList<data::Record>& rows, const Environment& env,
+                                 const PaginateOptions& options)
 {
     QList<const data::Record*> chosen;
     chosen.reserve(rows.size());
     for (const data::Record& r : rows)
         if (!options.condition || options.condition(r)) chosen << &r;
-    Paginated out;
     try {
-        out.model = Paginator(layout, env, options).run(chosen);
+        return Paginator(layout, env, options).run(chosen);
     } catch (const std::exception& e) {
-        out.model = PageModel();
-        out.error = QStringLiteral("The report \"%1\" could not be made: %2").arg(layout.name, QString::fromUtf8(e.what()));
+        return data::Outcome::failed(QStringLiteral("The report \"%1\" could not be made: %2").arg(layout.name, QString::fromUtf8(e.what())));
     }
-    return out;
 }
 
 }  // namespace reports

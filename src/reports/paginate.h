@@ -27,14 +27,9 @@ struct PaginateOptions {
     TextMeasure measure;        // default: qtTextMeasure()
 };
 
-struct Paginated {
-    PageModel model;
-    QString error;              // a computation that failed (an overflow), with nothing printed
-    bool ok() const { return error.isEmpty(); }
-};
-
-// Lays the rows, in the order given, into pages.
-Paginated paginate(const Layout& layout, const QList<data::Record>& rows, const Environment& env,
-                   const PaginateOptions& options = {});
+// Lays the rows, in the order given, into pages. A computation that fails (an
+// overflow) fails the whole report, with nothing to print.
+data::Result<PageModel> paginate(const Layout& layout, const QList<data::Record>& rows, const Environment& env,
+                                 const PaginateOptions& options = {});
 
 }  // namespace reports

@@ -1,6 +1,7 @@
 #include "reports/picture.h"
 
 #include "data/database.h"
+#include "data/names.h"
 #include "data/table.h"
 
 #include <stdexcept>
@@ -9,11 +10,10 @@ namespace reports {
 
 data::Outcome storeReportPicture(data::Database& db, const QString& path)
 {
-    const QString sysinfo = QStringLiteral("sysinfo");
     bool ok = false;
     try {
         ok = db.exec(QStringLiteral("UPDATE sysinfo SET picname=?"),
-                     {data::cutToWidth(path, data::findTable(sysinfo)->field(QStringLiteral("picname"))->width)});
+                     {data::cutToWidth(path, data::findTable(tbl::sysinfo)->field(fields::sysinfo::picname)->width)});
     } catch (const std::exception&) {
         ok = false;
     }

@@ -82,37 +82,32 @@ void paintPage(QPainter& p, const Page& page, double k, const QString& pictureFo
     }
 }
 
-bool renderPages(QPagedPaintDevice& device, const PageModel& model, QString* error, const QString& pictureFolder)
+data::Outcome renderPages(QPagedPaintDevice& device, const PageModel& model, const QString& pictureFolder)
 {
     device.setPageLayout(QPageLayout(QPageSize(model.size, QPageSize::Point), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter p;
-    if (!p.begin(&device)) {
-        if (error) *error = QStringLiteral("The report \"%1\" could not be printed: the printer refused it.").arg(model.title);
-        return false;
-    }
+    if (!p.begin(&device))
+        return data::Outcome::failed(QStringLiteral("The report \"%1\" could not be printed: the printer refused it.").arg(model.title));
     const double k = device.logicalDpiX() / 72.0;
     for (int i = 0; i < model.pages.size(); ++i) {
         if (i > 0 && !device.newPage()) {
             p.end();
-            if (error) *error = QStringLiteral("The report \"%1\" could not be printed: the printer stopped at page %2.").arg(model.title).arg(i + 1);
-            return false;
+            return data::Outcome::failed(
+                QStringLiteral("The report \"%1\" could not be printed: the printer stopped at page %2.").arg(model.title).arg(i + 1));
         }
         paintPage(p, model.pages.at(i), k, pictureFolder);
     }
-    if (!p.end()) {
-        if (error) *error = QStringLiteral("The report \"%1\" could not be printed.").arg(model.title);
-        return false;
-    }
-    return true;
+    if (!p.end()) return data::Outcome::failed(QStringLiteral("The report \"%1\" could not be printed.").arg(model.title));
+    return {};
 }
 
-bool writePdf(const QString& path, const PageModel& model, QString* error, const QString& pictureFolder)
+data::Outcome writePdf(const QString& path, const PageModel& model, const QString& pictureFolder)
 {
     QPdfWriter w(path);
     w.setResolution(600);
     w.setTitle(model.title);
     w.setCreator(QStringLiteral("RodeoDesk"));
-    return renderPages(w, model, error, pictureFolder);
+    return renderPages(w, model, pictureFolder);
 }
 
 }  // namespace reports

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/outcome.h"
 #include "reports/pagemodel.h"
 
 #include <QString>
@@ -13,11 +14,11 @@ namespace reports {
 void paintPage(QPainter& painter, const Page& page, double pointsToDevice, const QString& pictureFolder = {});
 
 // The one renderer: every page of the model onto a paged device (a printer or
-// a PDF writer), the page size taken from the model. False with a message when
+// a PDF writer), the page size taken from the model. Fails with a message when
 // the device refuses.
-bool renderPages(QPagedPaintDevice& device, const PageModel& model, QString* error, const QString& pictureFolder = {});
+data::Outcome renderPages(QPagedPaintDevice& device, const PageModel& model, const QString& pictureFolder = {});
 
 // The model as a PDF file.
-bool writePdf(const QString& path, const PageModel& model, QString* error, const QString& pictureFolder = {});
+data::Outcome writePdf(const QString& path, const PageModel& model, const QString& pictureFolder = {});
 
 }  // namespace reports

@@ -1,6 +1,7 @@
 #include "reports/scoresbyrodeo.h"
 
 #include "data/database.h"
+#include "data/names.h"
 #include "data/table.h"
 
 #include <algorithm>
@@ -13,15 +14,15 @@ namespace {
 QStringList sourceFields(int go)
 {
     const QString s = go == 2 ? QStringLiteral("1") : go == 3 ? QStringLiteral("2") : go == 4 ? QStringLiteral("avg") : QString();
-    const QString pos = go == 2 ? QStringLiteral("posdraw1") : go == 3 ? QStringLiteral("posdraw2") : QStringLiteral("posdraw");
-    return {QStringLiteral("rname"), QStringLiteral("event"), QStringLiteral("pts") + s, QStringLiteral("rider"),
-            QStringLiteral("score") + s, QStringLiteral("tyme") + s, QStringLiteral("aapts") + s,
-            QStringLiteral("payout") + s, pos, QStringLiteral("member"), QStringLiteral("teampos")};
+    const QString pos = go == 2 ? fields::scores::posdraw1 : go == 3 ? fields::scores::posdraw2 : fields::scores::posdraw;
+    return {fields::scores::rname, fields::scores::event, fields::scores::pts.str() + s, fields::scores::rider,
+            fields::scores::score.str() + s, fields::scores::tyme.str() + s, fields::scores::aapts.str() + s,
+            fields::scores::payout.str() + s, pos, fields::scores::member, fields::scores::teampos};
 }
 
 data::TableDef makeDef(int go)
 {
-    const data::TableDef* scores = data::findTable(QStringLiteral("scores"));
+    const data::TableDef* scores = data::findTable(tbl::scores);
     data::TableDef t;
     t.name = QStringLiteral("query");
     t.kind = data::TableKind::Work;
@@ -59,12 +60,12 @@ QList<data::Record> scoresByRodeo(data::Database& db, const ScoresChoice& choice
     QList<Row> rows;
     if (choice.oneEvent && event.isEmpty()) return {};
     for (const data::Record& e :
-         data::Table(db, QStringLiteral("scores")).select(QStringLiteral("rodnum=?"), {choice.rodnum}, QStringLiteral("scnum, id"))) {
-        if (choice.oneEvent && e.text(QStringLiteral("event")).trimmed() != event) continue;
+         data::Table(db, tbl::scores).select(QStringLiteral("rodnum=?"), {choice.rodnum}, QStringLiteral("scnum, id"))) {
+        if (choice.oneEvent && e.text(fields::scores::event).trimmed() != event) continue;
         if (choice.winnersOnly && e.integer(f[2]) <= 0 && e.integer(f[6]) <= 0 && e.integer(f[7]) <= 0) continue;
         data::Record r(&def);
         for (int i = 0; i < f.size(); ++i) r.setRaw(i, e.raw(f[i]));
-        rows << Row{r, e.integer(QStringLiteral("scnum"))};
+        rows << Row{r, e.integer(fields::scores::scnum)};
     }
     // by raw stored units: every column keeps its field's decimals
     std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {

@@ -1,6 +1,7 @@
 #include "reports/standings.h"
 
 #include "data/database.h"
+#include "data/names.h"
 #include "data/table.h"
 #include "data/tablehold.h"
 #include "reports/worktable.h"
@@ -13,7 +14,7 @@ namespace reports {
 data::Result<QList<data::Record>> buildStandings(data::Database& db, data::TableUse& use, const QString& event,
                                                  int position, int counted)
 {
-    const QStringList work{QStringLiteral("indttmp"), QStringLiteral("tpts"), QStringLiteral("indtevnt"), QStringLiteral("indevent")};
+    const QStringList work{tbl::indttmp, tbl::tpts, tbl::indtevnt, tbl::indevent};
     const data::Result<data::TableHold> hold = holdWorkTables(use, work);  // for this build only
     if (!hold) return hold.outcome;
     auto fail = [&](const QString& why) {
@@ -21,21 +22,21 @@ data::Result<QList<data::Record>> buildStandings(data::Database& db, data::Table
     };
     QList<data::Record> standings;
     try {
-        const data::TableDef& tmpDef = *data::findTable(QStringLiteral("indttmp"));
-        const data::TableDef& ptsDef = *data::findTable(QStringLiteral("tpts"));
-        const data::TableDef& memberDef = *data::findTable(QStringLiteral("indtevnt"));
-        const data::TableDef& outDef = *data::findTable(QStringLiteral("indevent"));
+        const data::TableDef& tmpDef = *data::findTable(tbl::indttmp);
+        const data::TableDef& ptsDef = *data::findTable(tbl::tpts);
+        const data::TableDef& memberDef = *data::findTable(tbl::indtevnt);
+        const data::TableDef& outDef = *data::findTable(tbl::indevent);
         const QString name = event.trimmed();
         QList<data::Record> selected;
         if (!name.isEmpty()) {
-            for (const data::Record& e : data::Table(db, QStringLiteral("scores")).select({}, {}, QStringLiteral("scnum, id"))) {
-                if (e.text(QStringLiteral("event")).trimmed() != name) continue;
-                if (position > 0 && e.integer(QStringLiteral("teampos")) != position) continue;
+            for (const data::Record& e : data::Table(db, tbl::scores).select({}, {}, QStringLiteral("scnum, id"))) {
+                if (e.text(fields::scores::event).trimmed() != name) continue;
+                if (position > 0 && e.integer(fields::scores::teampos) != position) continue;
                 data::Record r(&tmpDef);
                 r.copyFieldsFrom(e);
-                r.setInteger(QStringLiteral("rodnum"), e.logical(QStringLiteral("finalrod")) ? 1 : 2);
-                r.setInteger(QStringLiteral("pts"), e.integer(QStringLiteral("pts")) + e.integer(QStringLiteral("pts1")) +
-                                                        e.integer(QStringLiteral("pts2")) + e.integer(QStringLiteral("ptsavg")));
+                r.setInteger(fields::indttmp::rodnum, e.logical(fields::scores::finalrod) ? 1 : 2);
+                r.setInteger(fields::indttmp::pts, e.integer(fields::scores::pts) + e.integer(fields::scores::pts1) +
+                                                        e.integer(fields::scores::pts2) + e.integer(fields::scores::ptsavg));
                 selected << r;
             }
         }
@@ -47,38 +48,38 @@ data::Result<QList<data::Record>> buildStandings(data::Database& db, data::Table
             kept << r;
         }
         std::stable_sort(kept.begin(), kept.end(), [](const data::Record& a, const data::Record& b) {
-            return std::make_tuple(a.integer(QStringLiteral("ridnum")), a.integer(QStringLiteral("rodnum")), -a.integer(QStringLiteral("pts"))) <
-                   std::make_tuple(b.integer(QStringLiteral("ridnum")), b.integer(QStringLiteral("rodnum")), -b.integer(QStringLiteral("pts")));
+            return std::make_tuple(a.integer(fields::tpts::ridnum), a.integer(fields::tpts::rodnum), -a.integer(fields::tpts::pts)) <
+                   std::make_tuple(b.integer(fields::tpts::ridnum), b.integer(fields::tpts::rodnum), -b.integer(fields::tpts::pts));
         });
         QList<data::Record> countedRows;
         qint64 member = -1;
         int place = 0;
         for (data::Record& r : kept) {
-            if (r.integer(QStringLiteral("ridnum")) != member) {
-                member = r.integer(QStringLiteral("ridnum"));
+            if (r.integer(fields::tpts::ridnum) != member) {
+                member = r.integer(fields::tpts::ridnum);
                 place = 0;
             }
             if (++place > counted) continue;
-            r.setInteger(QStringLiteral("knt"), place);
+            r.setInteger(fields::tpts::knt, place);
             countedRows << r;
         }
         QList<data::Record> members;
         QHash<qint64, int> at;
         for (const data::Record& r : countedRows) {
-            const qint64 id = r.integer(QStringLiteral("ridnum"));
+            const qint64 id = r.integer(fields::tpts::ridnum);
             auto it = at.find(id);
             if (it == at.end()) {
                 data::Record m(&memberDef);
                 m.copyFieldsFrom(r);
-                m.setInteger(QStringLiteral("knt"), 1);
+                m.setInteger(fields::indtevnt::knt, 1);
                 at.insert(id, members.size());
                 members << m;
                 continue;
             }
             data::Record& m = members[*it];
-            m.setInteger(QStringLiteral("pts"), m.integer(QStringLiteral("pts")) + r.integer(QStringLiteral("pts")));
-            m.setInteger(QStringLiteral("aapts"), m.integer(QStringLiteral("aapts")) + r.integer(QStringLiteral("aapts")));
-            m.setInteger(QStringLiteral("knt"), m.integer(QStringLiteral("knt")) + 1);
+            m.setInteger(fields::indtevnt::pts, m.integer(fields::indtevnt::pts) + r.integer(fields::tpts::pts));
+            m.setInteger(fields::indtevnt::aapts, m.integer(fields::indtevnt::aapts) + r.integer(fields::tpts::aapts));
+            m.setInteger(fields::indtevnt::knt, m.integer(fields::indtevnt::knt) + 1);
         }
         standings.clear();
         for (const data::Record& m : members) {
@@ -87,9 +88,9 @@ data::Result<QList<data::Record>> buildStandings(data::Database& db, data::Table
             standings << r;
         }
         std::stable_sort(standings.begin(), standings.end(), [](const data::Record& a, const data::Record& b) {
-            if (a.integer(QStringLiteral("pts")) != b.integer(QStringLiteral("pts"))) return a.integer(QStringLiteral("pts")) > b.integer(QStringLiteral("pts"));
-            if (a.text(QStringLiteral("rider")) != b.text(QStringLiteral("rider"))) return a.text(QStringLiteral("rider")) < b.text(QStringLiteral("rider"));
-            return a.integer(QStringLiteral("ridnum")) < b.integer(QStringLiteral("ridnum"));
+            if (a.integer(fields::indevent::pts) != b.integer(fields::indevent::pts)) return a.integer(fields::indevent::pts) > b.integer(fields::indevent::pts);
+            if (a.text(fields::indevent::rider) != b.text(fields::indevent::rider)) return a.text(fields::indevent::rider) < b.text(fields::indevent::rider);
+            return a.integer(fields::indevent::ridnum) < b.integer(fields::indevent::ridnum);
         });
 
         data::Transaction t(db);

@@ -1,6 +1,7 @@
 #include "reports/weekend.h"
 
 #include "data/database.h"
+#include "data/names.h"
 #include "data/table.h"
 #include "data/tablehold.h"
 #include "reports/worktable.h"
@@ -12,8 +13,6 @@ namespace reports {
 
 namespace {
 
-QString f(const char* name) { return QString::fromLatin1(name); }
-
 // The text begins with the prefix (both trimmed); an empty prefix begins only an empty text.
 bool beginsWith(const QString& text, const QString& prefix)
 {
@@ -22,7 +21,7 @@ bool beginsWith(const QString& text, const QString& prefix)
     return t.startsWith(p);
 }
 
-const data::TableDef& def(const char* name) { return *data::findTable(f(name)); }
+const data::TableDef& def(const QString& table) { return *data::findTable(table); }
 
 // The entries of one rodeo that `keep` accepts, by member number, then event name.
 QList<data::Record> entriesOf(data::Database& db, qint64 rodnum, const data::TableDef& into,
@@ -30,7 +29,7 @@ QList<data::Record> entriesOf(data::Database& db, qint64 rodnum, const data::Tab
 {
     QList<data::Record> rows;
     if (!rodnum) return rows;
-    for (const data::Record& e : data::Table(db, f("scores")).select(f("rodnum=?"), {rodnum}, f("ridnum, event, id"))) {
+    for (const data::Record& e : data::Table(db, tbl::scores).select(QStringLiteral("rodnum=?"), {rodnum}, QStringLiteral("ridnum, event, id"))) {
         if (!keep(e)) continue;
         data::Record r(&into);
         r.copyFieldsFrom(e);
@@ -85,15 +84,15 @@ private:
 void mergeRuns(QList<data::Record>& rows, const QList<data::Record>& other, const QString& go, const QString& goPts)
 {
     for (data::Record& r : rows) {
-        const bool timed = r.text(f("tors")) == QLatin1String("T");
-        const qint64 member = r.integer(f("ridnum"));
-        const QString event = r.text(f("event"));
+        const bool timed = r.text(fields::recpt1::tors) == QLatin1String("T");
+        const qint64 member = r.integer(fields::recpt1::ridnum);
+        const QString event = r.text(fields::recpt1::event);
         const auto found = std::find_if(other.begin(), other.end(), [&](const data::Record& o) {
-            return o.integer(f("ridnum")) == member && beginsWith(o.text(f("event")), event);
+            return o.integer(fields::recpt2::ridnum) == member && beginsWith(o.text(fields::recpt2::event), event);
         });
         if (found != other.end()) {
-            r.setFixed(go, found->fixed(timed ? f("tyme") : f("score")));
-            r.setFixed(goPts, found->fixed(f("aapts")));
+            r.setFixed(go, found->fixed(timed ? fields::recpt2::tyme : fields::recpt2::score));
+            r.setFixed(goPts, found->fixed(fields::recpt2::aapts));
         } else {
             r.setFixed(go, data::Fixed::fromInt(timed ? 100 : 0));
         }
@@ -124,8 +123,8 @@ data::Result<QList<data::Record>> buildRodeoLists(data::Database& db, data::Tabl
     QList<data::Record> rodeos;
     QList<data::Record> lists[3];
     try {
-        rodeos = data::Table(db, f("rodeo")).select({}, {}, f("rdate, id"));
-        const char* names[] = {"m1", "m2", "m3"};
+        rodeos = data::Table(db, tbl::rodeo).select({}, {}, QStringLiteral("rdate, id"));
+        const data::Name names[] = {tbl::m1, tbl::m2, tbl::m3};
         for (int i = 0; i < 3; ++i)
             for (const data::Record& r : rodeos) {
                 data::Record c(&def(names[i]));
@@ -136,9 +135,9 @@ data::Result<QList<data::Record>> buildRodeoLists(data::Database& db, data::Tabl
         return data::Outcome::failed(QString::fromUtf8(e.what()));
     }
     WorkTables work(db, use);
-    work.add(def("m1"), lists[0]);
-    work.add(def("m2"), lists[1]);
-    work.add(def("m3"), lists[2]);
+    work.add(def(tbl::m1), lists[0]);
+    work.add(def(tbl::m2), lists[1]);
+    work.add(def(tbl::m3), lists[2]);
     return {rodeos, work.write()};
 }
 
@@ -147,23 +146,23 @@ data::Result<WeekendReport> buildWeekendAverage(data::Database& db, data::TableU
     WeekendReport out;
     QList<data::Record> first, second, third, ranking;
     try {
-        auto inEvent = [&](const data::Record& e) { return shorterMatch(e.text(f("event")), choice.event); };
-        first = entriesOf(db, choice.rodnum[0], def("recpt1"), inEvent);
-        second = entriesOf(db, choice.rodnum[1], def("recpt2"), inEvent);
-        third = entriesOf(db, choice.rodnum[2], def("recpt3"), inEvent);
+        auto inEvent = [&](const data::Record& e) { return shorterMatch(e.text(fields::scores::event), choice.event); };
+        first = entriesOf(db, choice.rodnum[0], def(tbl::recpt1), inEvent);
+        second = entriesOf(db, choice.rodnum[1], def(tbl::recpt2), inEvent);
+        third = entriesOf(db, choice.rodnum[2], def(tbl::recpt3), inEvent);
     } catch (const std::exception& e) {
         return data::Outcome::failed(QString::fromUtf8(e.what()));
     }
     const bool timed = choice.tors == QLatin1String("T"), scored = choice.tors == QLatin1String("S");
-    for (data::Record& r : first) r.setText(f("tors"), choice.tors);
-    if (choice.rodnum[1] && !second.isEmpty()) mergeRuns(first, second, f("go2"), f("go2pts"));
-    if (choice.rodnum[2] && !third.isEmpty()) mergeRuns(first, third, f("go3"), f("go3pts"));
+    for (data::Record& r : first) r.setText(fields::recpt1::tors, choice.tors);
+    if (choice.rodnum[1] && !second.isEmpty()) mergeRuns(first, second, fields::recpt1::go2, fields::recpt1::go2pts);
+    if (choice.rodnum[2] && !third.isEmpty()) mergeRuns(first, third, fields::recpt1::go3, fields::recpt1::go3pts);
     for (data::Record& r : first) {
-        const data::Fixed own = timed ? r.fixed(f("tyme")) : r.fixed(f("score"));
-        if (timed || scored) r.setFixed(f("gtotal"), own + r.fixed(f("go2")) + r.fixed(f("go3")));
-        r.setFixed(f("gtotalpts"), r.fixed(f("aapts")) + r.fixed(f("go2pts")) + r.fixed(f("go3pts")));
+        const data::Fixed own = timed ? r.fixed(fields::recpt1::tyme) : r.fixed(fields::recpt1::score);
+        if (timed || scored) r.setFixed(fields::recpt1::gtotal, own + r.fixed(fields::recpt1::go2) + r.fixed(fields::recpt1::go3));
+        r.setFixed(fields::recpt1::gtotalpts, r.fixed(fields::recpt1::aapts) + r.fixed(fields::recpt1::go2pts) + r.fixed(fields::recpt1::go3pts));
     }
-    const data::TableDef& rankDef = def("recpt99");
+    const data::TableDef& rankDef = def(tbl::recpt99);
     for (const data::Record& r : first) {
         data::Record c(&rankDef);
         c.copyFieldsFrom(r);
@@ -171,13 +170,13 @@ data::Result<WeekendReport> buildWeekendAverage(data::Database& db, data::TableU
     }
     if (timed || scored)
         std::stable_sort(ranking.begin(), ranking.end(), [scored](const data::Record& a, const data::Record& b) {
-            return scored ? a.integer(f("gtotal")) > b.integer(f("gtotal")) : a.integer(f("gtotal")) < b.integer(f("gtotal"));
+            return scored ? a.integer(fields::recpt99::gtotal) > b.integer(fields::recpt99::gtotal) : a.integer(fields::recpt99::gtotal) < b.integer(fields::recpt99::gtotal);
         });
 
     WorkTables work(db, use);
-    work.add(def("recpt1"), first);
-    work.add(def("recpt2"), second);
-    work.add(def("recpt3"), third);
+    work.add(def(tbl::recpt1), first);
+    work.add(def(tbl::recpt2), second);
+    work.add(def(tbl::recpt3), third);
     work.add(rankDef, ranking);
     const data::Outcome written = work.write();
     if (!written.ok()) return written;
@@ -185,9 +184,9 @@ data::Result<WeekendReport> buildWeekendAverage(data::Database& db, data::TableU
     out.def = &rankDef;
     out.ranking = ranking;
     if (!ranking.isEmpty()) {
-        const QString tors = ranking.first().text(f("tors"));
-        if (tors == QLatin1String("T")) out.layout = f("wkend1");
-        if (tors == QLatin1String("S")) out.layout = f("wkend2");
+        const QString tors = ranking.first().text(fields::recpt99::tors);
+        if (tors == QLatin1String("T")) out.layout = QStringLiteral("wkend1");
+        if (tors == QLatin1String("S")) out.layout = QStringLiteral("wkend2");
     }
     return out;
 }
@@ -196,40 +195,40 @@ data::Result<WeekendReport> buildHighPoint(data::Database& db, data::TableUse& u
 {
     WeekendReport out;
     // gtotal stays 0 here: every table keeps the one set of columns, so backups copy it whole
-    const data::TableDef& firstDef = def("recpt1");
-    const data::TableDef& memberDef = def("recpt4");
-    const data::TableDef& rankDef = def("recpt99");
+    const data::TableDef& firstDef = def(tbl::recpt1);
+    const data::TableDef& memberDef = def(tbl::recpt4);
+    const data::TableDef& rankDef = def(tbl::recpt99);
     QList<data::Record> first, second, third, members, ranking;
     try {
-        auto earned = [](const data::Record& e) { return e.integer(f("pts")) > 0; };
+        auto earned = [](const data::Record& e) { return e.integer(fields::scores::pts) > 0; };
         first = entriesOf(db, choice.rodnum[0], firstDef, earned);
-        second = entriesOf(db, choice.rodnum[1], def("recpt2"), earned);
-        third = entriesOf(db, choice.rodnum[2], def("recpt3"), earned);
+        second = entriesOf(db, choice.rodnum[1], def(tbl::recpt2), earned);
+        third = entriesOf(db, choice.rodnum[2], def(tbl::recpt3), earned);
 
         auto gather = [&](const QList<data::Record>& entries, const QString& into) {
             for (const data::Record& e : entries) {
-                const qint64 member = e.integer(f("ridnum"));
-                auto row = std::find_if(members.begin(), members.end(), [&](const data::Record& m) { return m.integer(f("ridnum")) == member; });
+                const qint64 member = e.integer(fields::recpt1::ridnum);
+                auto row = std::find_if(members.begin(), members.end(), [&](const data::Record& m) { return m.integer(fields::recpt4::ridnum) == member; });
                 if (row == members.end()) {
                     data::Record c(&memberDef);
                     c.copyFieldsFrom(e);
                     members << c;
                 } else {
-                    row->setFixed(into, row->fixed(into) + e.fixed(f("aapts")));
+                    row->setFixed(into, row->fixed(into) + e.fixed(fields::recpt1::aapts));
                 }
             }
         };
-        gather(first, f("aapts"));
-        if (choice.rodnum[1] && !second.isEmpty()) gather(second, f("go2pts"));
-        if (choice.rodnum[2] && !third.isEmpty()) gather(third, f("go3pts"));
+        gather(first, fields::recpt4::aapts);
+        if (choice.rodnum[1] && !second.isEmpty()) gather(second, fields::recpt4::go2pts);
+        if (choice.rodnum[2] && !third.isEmpty()) gather(third, fields::recpt4::go3pts);
         for (data::Record& r : members)
-            r.setFixed(f("gtotalpts"), r.fixed(f("aapts")) + r.fixed(f("go2pts")) + r.fixed(f("go3pts")));
+            r.setFixed(fields::recpt4::gtotalpts, r.fixed(fields::recpt4::aapts) + r.fixed(fields::recpt4::go2pts) + r.fixed(fields::recpt4::go3pts));
 
         // a member number without a member: blank sex
-        data::Table riders(db, f("rider"));
+        data::Table riders(db, tbl::rider);
         for (data::Record& r : members) {
-            const auto m = riders.first(f("ridnum=?"), {r.integer(f("ridnum"))}, f("id"));
-            r.setText(f("mf"), m ? m->text(f("morf")) : QString());
+            const auto m = riders.first(QStringLiteral("ridnum=?"), {r.integer(fields::recpt4::ridnum)}, QStringLiteral("id"));
+            r.setText(fields::recpt4::mf, m ? m->text(fields::rider::morf) : QString());
         }
     } catch (const std::exception& e) {
         return data::Outcome::failed(QString::fromUtf8(e.what()));
@@ -240,28 +239,28 @@ data::Result<WeekendReport> buildHighPoint(data::Database& db, data::TableUse& u
         ranking << c;
     }
     std::stable_sort(ranking.begin(), ranking.end(), [](const data::Record& a, const data::Record& b) {
-        if (a.text(f("mf")) != b.text(f("mf"))) return a.text(f("mf")) < b.text(f("mf"));
-        return a.integer(f("gtotalpts")) > b.integer(f("gtotalpts"));
+        if (a.text(fields::recpt99::mf) != b.text(fields::recpt99::mf)) return a.text(fields::recpt99::mf) < b.text(fields::recpt99::mf);
+        return a.integer(fields::recpt99::gtotalpts) > b.integer(fields::recpt99::gtotalpts);
     });
 
     WorkTables work(db, use);
     work.add(firstDef, first);
-    work.add(def("recpt2"), second);
-    work.add(def("recpt3"), third);
+    work.add(def(tbl::recpt2), second);
+    work.add(def(tbl::recpt3), third);
     work.add(memberDef, members);
     work.add(rankDef, ranking);
     const data::Outcome written = work.write();
     if (!written.ok()) return written;
     out.def = &rankDef;
     out.ranking = ranking;
-    out.layout = f("wkend3");
+    out.layout = QStringLiteral("wkend3");
     return out;
 }
 
 void removeWeekendWork(data::Database& db, data::TableUse& use)
 {
-    for (const char* name : {"recpt1", "recpt2", "recpt3"}) {
-        const QString n = f(name);
+    for (const data::Name& name : {tbl::recpt1, tbl::recpt2, tbl::recpt3}) {
+        const QString n = name;
         const data::TableHold hold(use, n, data::TableHold::Mode::Exclusive);
         if (!hold) continue;
         try {

@@ -512,12 +512,11 @@ bool writeOle(const QString& path, const QByteArray& book, QString* error)
 
 }  // namespace
 
-bool writeWorkbook(const QString& path, const Sheet& sheet, QString* error)
+data::Outcome writeWorkbook(const QString& path, const Sheet& sheet)
 {
     const QFileInfo target(path);
     auto fail = [&](const QString& why) {
-        if (error) *error = QStringLiteral("The workbook \"%1\" could not be written: %2").arg(QDir::toNativeSeparators(path), why);
-        return false;
+        return data::Outcome::failed(QStringLiteral("The workbook \"%1\" could not be written: %2").arg(QDir::toNativeSeparators(path), why));
     };
     if (sheet.rows.size() + 1 > kWorkbookMaxRows)
         return fail(QStringLiteral("it would hold %1 rows; a sheet holds at most %2.").arg(sheet.rows.size() + 1).arg(kWorkbookMaxRows));
@@ -543,7 +542,7 @@ bool writeWorkbook(const QString& path, const Sheet& sheet, QString* error)
         QFile::remove(temp);
         return fail(reason);
     }
-    return true;
+    return {};
 }
 
 }  // namespace reports

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/fixed.h"
+#include "data/outcome.h"
 #include "data/record.h"
 #include "data/tabledef.h"
 
@@ -66,8 +67,8 @@ QByteArray windows1252(const QString& s, int maxLen);
 
 // Writes an Excel 5 workbook of one sheet at `path`: first under a temporary
 // name in the same folder, then renamed over the target, so a failed write
-// leaves an existing file whole. Returns false with a message on failure.
-bool writeWorkbook(const QString& path, const Sheet& sheet, QString* error);
+// leaves an existing file whole. Fails with a message naming the file.
+data::Outcome writeWorkbook(const QString& path, const Sheet& sheet);
 
 // The BIFF5 "Book" stream alone (for tests of the records).
 QByteArray bookStream(const Sheet& sheet);

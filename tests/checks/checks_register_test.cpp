@@ -10,7 +10,6 @@
 #include <random>
 #include <gtest/gtest.h>
 
-using reports::GenerationResult;
 
 namespace {
 
@@ -45,7 +44,7 @@ struct Prizes : testsupport::DataFolder {
                        {"pts", QVariant::fromValue(money(pts))},
                        {"paytot", QVariant::fromValue(money(paytot))}});
     }
-    GenerationResult generate(qint64 rodnum, const QString& event = "BARREL RACING")
+    data::Result<int> generate(qint64 rodnum, const QString& event = "BARREL RACING")
     {
         return reports::generatePrizeChecks(db, rodnum, event, QDate(2011, 6, 20));
     }
@@ -55,10 +54,10 @@ struct Prizes : testsupport::DataFolder {
 TEST(PrizeChecks, OneCheckPerPaidEntryHighestFirstWithItsStub)
 {
     Prizes f;
-    const GenerationResult r = f.generate(12);
-    ASSERT_EQ(r.kind, GenerationResult::Done) << r.error.toStdString();
-    EXPECT_EQ(r.message, "Process Complete for SPRING FLING(BARREL RACING)");
-    EXPECT_EQ(r.written, 3);
+    const data::Result<int> r = f.generate(12);
+    ASSERT_TRUE(r.ok()) << r.message().toStdString();
+    EXPECT_EQ(r.message(), "Process Complete for SPRING FLING(BARREL RACING)");
+    EXPECT_EQ(r.value, 3);
     const QList<data::Record> c = f.checks();
     ASSERT_EQ(c.size(), 3);
     const struct {
@@ -88,21 +87,21 @@ TEST(PrizeChecks, OneCheckPerPaidEntryHighestFirstWithItsStub)
 TEST(PrizeChecks, SameNamedRodeosKeepTheirOwnChecksAndASecondRunIsRefused)
 {
     Prizes f;
-    ASSERT_EQ(f.generate(12).kind, GenerationResult::Done);
-    const GenerationResult other = f.generate(13);
-    ASSERT_EQ(other.kind, GenerationResult::Done) << "not blocked by rodeo 12's checks";
+    ASSERT_TRUE(f.generate(12).ok());
+    const data::Result<int> other = f.generate(13);
+    ASSERT_TRUE(other.ok()) << "not blocked by rodeo 12's checks";
     ASSERT_EQ(f.checks("rodnum=13").size(), 1);
     EXPECT_EQ(f.checks("rodnum=13")[0].text("city"), "LUBBOCK");
     EXPECT_EQ(f.checks("rodnum=13")[0].fixed("placenum").toString(), "6.8") << "11 - 4.25, half away from zero";
 
     // Voided checks still block; only deleting every one lets the event run again.
     ASSERT_TRUE(reports::voidCheck(f.db, f.checks("rodnum=12")[0].id(), QDate(2011, 6, 21)).ok());
-    const GenerationResult again = f.generate(12, "  BARREL RACING");
-    EXPECT_EQ(again.kind, GenerationResult::Duplicate);
-    EXPECT_EQ(again.message, "Checks have already been written for this event...");
+    const data::Result<int> again = f.generate(12, "  BARREL RACING");
+    EXPECT_TRUE(again.outcome.isRefused());
+    EXPECT_EQ(again.message(), "Checks have already been written for this event...");
     EXPECT_EQ(f.count("chkreg"), 4);
     ASSERT_TRUE(f.db.exec("DELETE FROM chkreg WHERE rodnum=12"));
-    EXPECT_EQ(f.generate(12).written, 3);
+    EXPECT_EQ(f.generate(12).value, 3);
 }
 
 TEST(PrizeChecks, NothingChosenOrNothingPaidWritesNothing)
@@ -120,9 +119,9 @@ TEST(PrizeChecks, NothingChosenOrNothingPaidWritesNothing)
                  {12, "BARREL", "Process Complete for SPRING FLING(BARREL)"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        const GenerationResult r = f.generate(c.rodnum, c.event);
-        EXPECT_EQ(r.kind, GenerationResult::Done);
-        EXPECT_EQ(r.message, c.message);
+        const data::Result<int> r = f.generate(c.rodnum, c.event);
+        EXPECT_TRUE(r.ok());
+        EXPECT_EQ(r.message(), c.message);
         EXPECT_EQ(f.count("chkreg"), 0);
     }
 }
@@ -132,10 +131,10 @@ TEST(PrizeChecks, AFailedWriteLeavesNoCheckAndNoCompletion)
     Prizes f;
     ASSERT_TRUE(f.db.exec("CREATE TRIGGER refuse BEFORE INSERT ON chkreg WHEN NEW.paidto='KIM ROE' "
                           "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
-    const GenerationResult r = f.generate(12);
-    EXPECT_EQ(r.kind, GenerationResult::Failed);
-    EXPECT_FALSE(r.error.isEmpty());
-    EXPECT_TRUE(r.message.isEmpty());
+    const data::Result<int> r = f.generate(12);
+    EXPECT_TRUE(r.outcome.isFailed());
+    EXPECT_FALSE(r.message().isEmpty());
+    EXPECT_FALSE(r.message().startsWith("Process Complete"));
     EXPECT_EQ(f.count("chkreg"), 0);
 }
 
@@ -171,40 +170,42 @@ TEST(CheckNumbering, TheUnnumberedChecksInStoredOrderAreNumberedFirstAndKeepThei
 {
     Register f;
     QStringList printed;
-    const reports::PrintRun r = reports::numberAndPrintChecks(f.db, [&](const QList<data::Record>& checks, QString*) {
+    const data::Result<reports::PrintedChecks> r = reports::numberAndPrintChecks(f.db, [&](const QList<data::Record>& checks) -> data::Outcome {
         for (const data::Record& c : checks) printed << QString::number(c.integer("chknum")) + c.text("paidto").left(1);
-        return true;
+        return {};
     });
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << r.message().toStdString();
     EXPECT_EQ(printed, (QStringList{"141A", "142V", "143C"}));
     EXPECT_EQ(f.numbers(), "120 141 142 143");
     EXPECT_EQ(reports::lastCheckNumber(f.db), 143);
 
     // Nothing left to number: no job.
     bool asked = false;
-    EXPECT_TRUE(reports::numberAndPrintChecks(f.db, [&](const QList<data::Record>&, QString*) { return asked = true; }).ok);
+    EXPECT_TRUE(reports::numberAndPrintChecks(f.db, [&](const QList<data::Record>&) -> data::Outcome {
+        asked = true;
+        return {};
+    }).ok());
     EXPECT_FALSE(asked);
 
     // A job that failed leaves its checks numbered, names them, and the next run gives new numbers only.
     f.add("chkreg", {{"paidto", "E"}});
     f.add("chkreg", {{"paidto", "F"}});
     QString sentTo;
-    const reports::PrintRun failed = reports::numberAndPrintChecks(f.db, [&](const QList<data::Record>& checks, QString* why) {
+    const data::Result<reports::PrintedChecks> failed = reports::numberAndPrintChecks(f.db, [&](const QList<data::Record>& checks) -> data::Outcome {
         for (const data::Record& c : checks) sentTo += QString::number(c.integer("chknum")) + c.text("paidto");
-        *why = "The printer is out of paper.";
-        return false;
+        return data::Outcome::failed("The printer is out of paper.");
     });
-    EXPECT_FALSE(failed.ok);
+    EXPECT_FALSE(failed.ok());
     EXPECT_EQ(sentTo, "144E145F");
-    EXPECT_EQ(failed.error, "The printer is out of paper.\nChecks # 144 to 145 keep their numbers but were not printed: "
+    EXPECT_EQ(failed.message(), "The printer is out of paper.\nChecks # 144 to 145 keep their numbers but were not printed: "
                             "void them in the check register and write new checks.");
-    EXPECT_EQ(failed.unprinted.size(), 2);
-    EXPECT_TRUE(failed.printed.isEmpty());
+    EXPECT_EQ(failed.value.unprinted.size(), 2);
+    EXPECT_TRUE(failed.value.printed.isEmpty());
     EXPECT_EQ(f.numbers(), "120 141 142 143 144 145");
     EXPECT_EQ(reports::lastCheckNumber(f.db), 145);
     f.add("chkreg", {{"paidto", "G"}});
-    const reports::PrintRun one = reports::numberAndPrintChecks(f.db, [](const QList<data::Record>&, QString*) { return false; });
-    EXPECT_EQ(one.error, "The checks did not reach the printer.\nCheck # 146 keeps its number but was not printed: void it "
+    const data::Result<reports::PrintedChecks> one = reports::numberAndPrintChecks(f.db, [](const QList<data::Record>&) -> data::Outcome { return data::Outcome::failed({}); });
+    EXPECT_EQ(one.message(), "The checks did not reach the printer.\nCheck # 146 keeps its number but was not printed: void it "
                          "in the check register and write a new check.");
     EXPECT_EQ(f.numbers(), "120 141 142 143 144 145 146");
 }
@@ -240,14 +241,14 @@ TEST(CheckNumbering, AStationKilledWhilePrintingNeverPutsANumberOnPaperTwice)
     ASSERT_TRUE(db.open(f.path()));
     f.add("chkreg", {{"paidto", "LAST"}});
     QFile out(paper);
-    const reports::PrintRun last = reports::numberAndPrintChecks(db, [&](const QList<data::Record>& checks, QString*) {
-        if (!out.open(QIODevice::Append)) return false;
+    const data::Result<reports::PrintedChecks> last = reports::numberAndPrintChecks(db, [&](const QList<data::Record>& checks) -> data::Outcome {
+        if (!out.open(QIODevice::Append)) return data::Outcome::failed({});
         for (const data::Record& c : checks) out.write(QByteArray::number(c.integer("chknum")) + ' ' + QByteArray::number(c.id()) + '\n');
         out.close();
-        return true;
+        return {};
     });
-    ASSERT_TRUE(last.ok) << last.error.toStdString();
-    EXPECT_FALSE(last.printed.isEmpty());
+    ASSERT_TRUE(last.ok()) << last.message().toStdString();
+    EXPECT_FALSE(last.value.printed.isEmpty());
 
     QHash<qint64, qint64> holder;  // check id by number, from the register
     for (const data::Record& r : f.rows("chkreg")) holder.insert(r.integer("chknum"), r.id());
@@ -282,13 +283,16 @@ TEST(CheckNumbering, TheLastNumberIsUsedAndNoneBeyondIt)
         Register f;
         ASSERT_TRUE(f.db.exec("UPDATE chkcount SET chkcnt=?", {c.counter}));
         bool sent = false;
-        const reports::PrintRun r =
-            reports::numberAndPrintChecks(f.db, [&](const QList<data::Record>&, QString*) { return sent = true; });
-        EXPECT_EQ(r.ok, c.fits) << r.error.toStdString();
+        const data::Result<reports::PrintedChecks> r =
+            reports::numberAndPrintChecks(f.db, [&](const QList<data::Record>&) -> data::Outcome {
+                sent = true;
+                return {};
+            });
+        EXPECT_EQ(r.ok(), c.fits) << r.message().toStdString();
         EXPECT_EQ(sent, c.fits);
         EXPECT_EQ(f.numbers(), c.numbers);
         EXPECT_EQ(reports::lastCheckNumber(f.db), c.fits ? reports::kMaxCheckNumber : c.counter);
-        EXPECT_EQ(r.error, c.fits ? "" : "The check numbers have reached their end.");
+        EXPECT_EQ(r.message(), c.fits ? "" : "The check numbers have reached their end.");
     }
 }
 

@@ -49,25 +49,25 @@ int main(int argc, char** argv)
             std::set_terminate([] { ::raise(SIGKILL); });
             data::armFaultPoint("checks-sent");
         }
-        const reports::PrintRun r = reports::numberAndPrintChecks(db, [&](const QList<data::Record>& checks, QString*) {
-            if (!writePaper(a[3], checks)) return false;
+        const data::Result<reports::PrintedChecks> r = reports::numberAndPrintChecks(db, [&](const QList<data::Record>& checks) -> data::Outcome {
+            if (!writePaper(a[3], checks)) return data::Outcome::failed({});
             if (how == "slow") {
                 std::printf("sent\n");
                 std::fflush(stdout);
                 QThread::msleep(40);
             }
-            return true;
+            return {};
         });
-        return r.ok ? 0 : 1;
+        return r.ok() ? 0 : 1;
     }
     const int slowMs = a[3].toInt();
-    const reports::PrintRun r = reports::numberAndPrintChecks(db, [&](const QList<data::Record>& checks, QString*) {
+    const data::Result<reports::PrintedChecks> r = reports::numberAndPrintChecks(db, [&](const QList<data::Record>& checks) -> data::Outcome {
         // The job takes a while, as a printer does.
         QThread::msleep(slowMs);
         for (const data::Record& c : checks)
             std::printf("%lld %s\n", static_cast<long long>(c.integer("chknum")), qPrintable(c.text("paidto")));
-        return true;
+        return {};
     });
     std::fflush(stdout);
-    return r.ok ? 0 : 1;
+    return r.ok() ? 0 : 1;
 }

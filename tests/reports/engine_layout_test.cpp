@@ -3,6 +3,8 @@
 #include "support/qtprint.h"
 
 #include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/names.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +13,11 @@
 using namespace reports;
 
 namespace {
+
+// The fields of the test's own rows.
+namespace col {
+constexpr data::Name event{u"event"}, rider{u"rider"}, amt{u"amt"}, rdate{u"rdate"}, tyme{u"tyme"};
+}
 
 data::TableDef rowsDef()
 {
@@ -23,7 +30,7 @@ data::TableDef rowsDef()
 QString loadError(const QByteArray& json)
 {
     const data::TableDef def = rowsDef();
-    return parseLayout(json, QStringLiteral("t"), &def).error;
+    return parseLayout(json, QStringLiteral("t"), &def).message();
 }
 
 }  // namespace
@@ -55,14 +62,14 @@ TEST(LayoutLoad, RefusesUnknownNamesAndBadText)
         {"text": "iif(empty(rdate), 'none', mdy(rdate))"}, {"text": "sysinfo.regname + xchoice4"}]}})J").isEmpty());
 
     data::TableDef def = rowsDef();
-    EXPECT_TRUE(parseLayout(R"J({"table": "nosuch", "detail": {"height": 1}})J", "t").error.contains("unknown table \"nosuch\""));
-    EXPECT_TRUE(loadLayout(QDir::tempPath() + "/no-such-folder", "gone", &def).error.contains("missing"));
+    EXPECT_TRUE(parseLayout(R"J({"table": "nosuch", "detail": {"height": 1}})J", "t").message().contains("unknown table \"nosuch\""));
+    EXPECT_TRUE(loadLayout(QDir::tempPath() + "/no-such-folder", "gone", &def).message().contains("missing"));
 }
 
 TEST(LayoutEval, ValuesPrintAsStoredAndTotalsStayExact)
 {
     const data::TableDef def = rowsDef();
-    const LayoutLoad load = parseLayout(R"J({
+    const data::Result<Layout> load = parseLayout(R"J({
         "groups": [{"by": "event",
                     "header": {"height": 12, "items": [{"text": "'EVENT ' + trim(event)", "w": 300}]},
                     "footer": {"height": 12, "items": [{"text": "'TOTAL ' + str(sum(amt)) + ' / ' + str(count())", "w": 300}]}}],
@@ -70,15 +77,15 @@ TEST(LayoutEval, ValuesPrintAsStoredAndTotalsStayExact)
                                            {"text": "rdate", "x": 300, "w": 100, "blankZero": true}]},
         "summary": {"height": 12, "items": [{"text": "'GRAND ' + money(sum(amt))", "w": 300}]}
     })J", "t", &def);
-    ASSERT_TRUE(load.layout) << load.error.toStdString();
+    ASSERT_TRUE(load) << load.message().toStdString();
 
     QList<data::Record> rows;
     auto add = [&](const char* ev, const char* rider, qint64 cents, const char* date) {
         data::Record r(&def);
-        r.setText("event", ev);
-        r.setText("rider", rider);
-        r.setInteger("amt", cents);
-        r.setText("rdate", date);
+        r.setText(col::event, ev);
+        r.setText(col::rider, rider);
+        r.setInteger(col::amt, cents);
+        r.setText(col::rdate, date);
         rows << r;
     };
     add("BARREL RACING", "ABLE, AL", 10, "2011-06-14");
@@ -87,19 +94,19 @@ TEST(LayoutEval, ValuesPrintAsStoredAndTotalsStayExact)
 
     PaginateOptions o;
     o.measure = fixedTextMeasure();
-    const Paginated full = paginate(*load.layout, rows, {}, o);
+    const data::Result<PageModel> full = paginate(load.value, rows, {}, o);
     ASSERT_TRUE(full.ok());
-    EXPECT_EQ(full.model.lines(), (QStringList{"EVENT BARREL RACING", "ABLE, AL 0.10 06/14/2011", "BOND, BO 0.20",
+    EXPECT_EQ(full.value.lines(), (QStringList{"EVENT BARREL RACING", "ABLE, AL 0.10 06/14/2011", "BOND, BO 0.20",
                                                "TOTAL 0.30 / 2", "EVENT POLE BENDING", "CRUZ, CY 1,234.56",
                                                "TOTAL 1234.56 / 1", "GRAND 1,234.86"}));
 
     o.summaryOnly = true;
-    EXPECT_EQ(paginate(*load.layout, rows, {}, o).model.lines(),
+    EXPECT_EQ(paginate(load.value, rows, {}, o).value.lines(),
               (QStringList{"EVENT BARREL RACING", "TOTAL 0.30 / 2", "EVENT POLE BENDING", "TOTAL 1234.56 / 1", "GRAND 1,234.86"}));
 
     o.summaryOnly = false;
-    o.condition = [](const data::Record& r) { return r.text("rider").startsWith("B"); };
-    EXPECT_EQ(paginate(*load.layout, rows, {}, o).model.lines(),
+    o.condition = [](const data::Record& r) { return r.text(col::rider).startsWith("B"); };
+    EXPECT_EQ(paginate(load.value, rows, {}, o).value.lines(),
               (QStringList{"EVENT BARREL RACING", "BOND, BO 0.20", "TOTAL 0.20 / 1", "GRAND 0.20"}));
 }
 
@@ -107,28 +114,28 @@ TEST(LayoutPages, RowsFlowOntoPagesWithHeadersAndFooters)
 {
     const data::TableDef def = rowsDef();
     // 792 high, margins 36: 720 usable; header 60, footer 60 leave 600 = 30 rows of 20
-    const LayoutLoad load = parseLayout(R"J({
+    const data::Result<Layout> load = parseLayout(R"J({
         "title": {"height": 0},
         "pageHeader": {"height": 60, "items": [{"text": "sysinfo.regname", "w": 300}, {"text": "xchoice4", "x": 300, "w": 200}]},
         "detail": {"height": 20, "items": [{"text": "rider", "w": 200}]},
         "pageFooter": {"height": 60, "items": [{"text": "'Page ' + str(pageno())", "w": 100}]}
     })J", "t", &def);
-    ASSERT_TRUE(load.layout) << load.error.toStdString();
+    ASSERT_TRUE(load) << load.message().toStdString();
     QList<data::Record> rows;
     for (int i = 1; i <= 61; ++i) {
         data::Record r(&def);
-        r.setText("rider", QStringLiteral("RIDER %1").arg(i));
+        r.setText(col::rider, QStringLiteral("RIDER %1").arg(i));
         rows << r;
     }
-    const data::TableDef* sysDef = data::findTable("sysinfo");
+    const data::TableDef* sysDef = data::findTable(tbl::sysinfo);
     data::Record sys(sysDef);
-    sys.setText("regname", "STATE HS RODEO ASSN");
+    sys.setText(fields::sysinfo::regname, "STATE HS RODEO ASSN");
     data::AppState state;
-    state.set("xchoice4", "** ALL Rodeos **");
+    state.set(vars::xchoice4, "** ALL Rodeos **");
     Environment env{&sys, &state, QDate(2026, 12, 29)};
     PaginateOptions o;
     o.measure = fixedTextMeasure();
-    const PageModel m = paginate(*load.layout, rows, env, o).model;
+    const PageModel m = paginate(load.value, rows, env, o).value;
     ASSERT_EQ(m.pages.size(), 3);
     EXPECT_EQ(m.pages[0].lines().size(), 32);
     EXPECT_EQ(m.pages[0].lines().first(), "STATE HS RODEO ASSN ** ALL Rodeos **");
@@ -137,7 +144,7 @@ TEST(LayoutPages, RowsFlowOntoPagesWithHeadersAndFooters)
     EXPECT_EQ(m.pages[2].lines(), (QStringList{"STATE HS RODEO ASSN ** ALL Rodeos **", "RIDER 61", "Page 3"}));
 
     // no rows: still one page with its headings
-    EXPECT_EQ(paginate(*load.layout, {}, env, o).model.pages.size(), 1);
+    EXPECT_EQ(paginate(load.value, {}, env, o).value.pages.size(), 1);
 }
 
 TEST(LayoutPages, AGroupRunningOntoANewPageRepeatsItsHeaderPlacesAndNoTimes)
@@ -145,28 +152,28 @@ TEST(LayoutPages, AGroupRunningOntoANewPageRepeatsItsHeaderPlacesAndNoTimes)
     data::TableDef def = rowsDef();
     def.fields << data::num("tyme", 7, 3);
     // 720 usable: the group header (20) and 35 rows of 20 fill the first page.
-    const LayoutLoad load = parseLayout(R"J({
+    const data::Result<Layout> load = parseLayout(R"J({
         "groups": [{"by": "event", "header": {"height": 20, "items": [{"text": "event", "w": 200}]}},
                    {"by": "rider", "repeatHeader": false, "header": {"height": 0}}],
         "detail": {"height": 20, "items": [{"text": "place(amt)", "w": 30}, {"text": "rider", "x": 40, "w": 200},
                    {"text": "tyme", "x": 250, "w": 60, "format": "time"},
                    {"label": "SLOW", "x": 320, "w": 60, "when": "tyme > 50"}]}
     })J", "t", &def);
-    ASSERT_TRUE(load.layout) << load.error.toStdString();
+    ASSERT_TRUE(load) << load.message().toStdString();
     QList<data::Record> rows;
     for (int i = 1; i <= 40; ++i) {
         data::Record r(&def);
-        r.setText("event", "BARREL RACING");
-        r.setText("rider", QStringLiteral("R%1").arg(i));
-        r.setFixed("amt", data::Fixed(i <= 2 ? 1000 : 1000 - i, 2));  // the first two tie
-        r.setFixed("tyme", data::Fixed(i == 40 ? 100000 : 15000 + i, 3));
+        r.setText(col::event, "BARREL RACING");
+        r.setText(col::rider, QStringLiteral("R%1").arg(i));
+        r.setFixed(col::amt, data::Fixed(i <= 2 ? 1000 : 1000 - i, 2));  // the first two tie
+        r.setFixed(col::tyme, data::Fixed(i == 40 ? 100000 : 15000 + i, 3));
         rows << r;
     }
     data::AppState state;
     Environment env{nullptr, &state, QDate(2026, 12, 29)};
     PaginateOptions o;
     o.measure = fixedTextMeasure();
-    const PageModel m = paginate(*load.layout, rows, env, o).model;
+    const PageModel m = paginate(load.value, rows, env, o).value;
     ASSERT_EQ(m.pages.size(), 2);
     EXPECT_EQ(m.pages[0].lines().first(), "BARREL RACING");
     EXPECT_EQ(m.pages[0].lines().at(1), "1 R1 15.001");
@@ -180,16 +187,16 @@ TEST(LayoutPages, AGroupRunningOntoANewPageRepeatsItsHeaderPlacesAndNoTimes)
 TEST(LayoutPages, TextsAreCutToTheirWidth)
 {
     const data::TableDef def = rowsDef();
-    const LayoutLoad load = parseLayout(R"J({"font": {"size": 10},
+    const data::Result<Layout> load = parseLayout(R"J({"font": {"size": 10},
         "detail": {"height": 40, "items": [{"text": "rider", "w": 25}, {"text": "event", "x": 100, "w": 26, "h": 40, "wrap": true}]}
     })J", "t", &def);
-    ASSERT_TRUE(load.layout) << load.error.toStdString();
+    ASSERT_TRUE(load) << load.message().toStdString();
     data::Record r(&def);
-    r.setText("rider", "O'NEIL, PAT");
-    r.setText("event", "TEAM ROPING HEADS");
+    r.setText(col::rider, "O'NEIL, PAT");
+    r.setText(col::event, "TEAM ROPING HEADS");
     PaginateOptions o;
     o.measure = fixedTextMeasure();  // 5 points a character at size 10
-    const Page p = paginate(*load.layout, {r}, {}, o).model.pages.first();
+    const Page p = paginate(load.value, {r}, {}, o).value.pages.first();
     QStringList texts;
     for (const PageItem& it : p.items) texts << it.text;
     EXPECT_EQ(texts, (QStringList{"O'NEI", "TEAM", "ROPIN", "G"}));

@@ -4,7 +4,9 @@
 #include "reports/screens/register.h"
 #include "support/screenfixture.h"
 
+#include "data/appvars.h"
 #include "data/delivered.h"
+#include "data/names.h"
 #include "ui/listscreen.h"
 #include "ui/outputrow.h"
 #include "ui/picbuttons.h"
@@ -45,7 +47,7 @@ protected:
         EXPECT_TRUE(taken(reports::buildAllAround(db, tables, rodnum, all, sex), rows, &err)) << err.toStdString();
         QStringList out;
         for (const auto& r : rows) {
-            QString line = r.text("rider") + " " + r.fixed("totpoints").toString();
+            QString line = r.text(fields::tpoints::rider) + " " + r.fixed(fields::tpoints::totpoints).toString();
             for (int i = 1; i <= 6; ++i)
                 if (!r.text(QStringLiteral("event%1").arg(i)).isEmpty())
                     line += " | " + r.text(QStringLiteral("event%1").arg(i)) + " " + r.fixed(QStringLiteral("event%1pts").arg(i)).toString();
@@ -75,11 +77,11 @@ TEST_F(AllAround, HeadingAndTheSexChoice)
         EXPECT_TRUE(ia.previews().isEmpty());
         click(s.female());
         click(s.outputs()->button(ui::OutScreen));
-        EXPECT_EQ(state.str("xchoice4"), "SPRING");
+        EXPECT_EQ(state.str(vars::xchoice4), "SPRING");
         click(s.allRodeos());
         EXPECT_FALSE(s.rodeos()->isVisibleTo(&s));
         click(s.outputs()->button(ui::OutScreen));
-        EXPECT_EQ(state.str("xchoice4"), "** ALL Rodeos **");
+        EXPECT_EQ(state.str(vars::xchoice4), "** ALL Rodeos **");
         ASSERT_EQ(ia.previews().size(), 2);
         const QStringList lines = std::dynamic_pointer_cast<const reports::PageDocument>(ia.previews().last())->model().lines();
         EXPECT_EQ(lines.filter("KANE, LU (R) 17.00").size(), 1) << lines.join("\n").toStdString();
@@ -91,8 +93,8 @@ TEST_F(AllAround, SumsOverEveryRodeoAreNotCutToTheEntryFields)
 {
     for (qint64 rodnum : {1, 2}) entry(rodnum, 304, "NEXT, ONE", "POLE BENDING", "999.99", "999.99");
     EXPECT_EQ(ranking(0, true, "F").first(), "NEXT, ONE 3999.96 | POLE BENDING 3999.96");
-    const auto row = data::Table(db, "tpts1").first("ridnum=?", {304});
+    const auto row = data::Table(db, tbl::tpts1).first("ridnum=?", {304});
     ASSERT_TRUE(row);
-    EXPECT_EQ(row->fixed("aapts").toString(), "1999.98");
-    EXPECT_EQ(row->fixed("aapts1").toString(), "1999.98");
+    EXPECT_EQ(row->fixed(fields::tpts1::aapts).toString(), "1999.98");
+    EXPECT_EQ(row->fixed(fields::tpts1::aapts1).toString(), "1999.98");
 }

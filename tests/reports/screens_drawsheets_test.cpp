@@ -4,7 +4,9 @@
 #include "readback.h"
 #include "support/screenfixture.h"
 
+#include "data/appvars.h"
 #include "data/delivered.h"
+#include "data/names.h"
 #include "ui/listscreen.h"
 #include "ui/optiongroup.h"
 #include "ui/outputrow.h"
@@ -43,7 +45,7 @@ protected:
     QStringList sheetRiders()
     {
         QStringList out;
-        for (const auto& r : rows("jsheet", {}, {})) out << r.text("rider") + "|" + QString::number(r.integer("posdraw1"));
+        for (const auto& r : rows("jsheet", {}, {})) out << r.text(fields::jsheet::rider) + "|" + QString::number(r.integer(fields::jsheet::posdraw1));
         return out;
     }
     static QStringList column(const QJsonObject& book, int c)
@@ -73,10 +75,10 @@ TEST_F(DrawSheets, ProgramOfOnePerformanceByRunningOrder)
 
     runAs<reports::ProgramScreen>("prgrpt1", [&](reports::ProgramScreen& s) {
         EXPECT_EQ(s.windowTitle(), "Print Rodeo Program");
-        EXPECT_EQ(state.integer("xchoice"), 1);
+        EXPECT_EQ(state.integer(vars::xchoice), 1);
         EXPECT_EQ(s.goRound()->choice(), 0);
         EXPECT_EQ(s.backNumbers()->choice(), 0);
-        EXPECT_EQ(state.integer("xrodnum"), 1);
+        EXPECT_EQ(state.integer(vars::xrodnum), 1);
         click(s.outputs()->button(ui::OutScreen));
         EXPECT_EQ(lastPreview(), (QStringList{"SPRING", "SAT PERF", "BARREL RACING", "1 LANE, MAY #7 (MTO)", "TEAM ROPING", "1 KING, ED",
                                                      "3 HALL, AL #12 / IVES, JO #44", "Page 1"}));
@@ -108,11 +110,11 @@ TEST_F(DrawSheets, JudgeSheetOfOneEventWithSpareLines)
     bull(3, 1, "QUINN, AL", 0);
     bull(4, 2, "OTHER, ONE", 3);
 
-    state.set("xperfname", "OLD PERF");
+    state.set(vars::xperfname, "OLD PERF");
     runAs<reports::JudgeSheetScreen>("judgerpt", [&](reports::JudgeSheetScreen& s) {
         EXPECT_EQ(s.windowTitle(), "Judge Sheets");
         EXPECT_FALSE(s.closable());
-        EXPECT_EQ(state.str("xperfname").trimmed(), "FRI PERF") << "the performance list's current row";
+        EXPECT_EQ(state.str(vars::xperfname).trimmed(), "FRI PERF") << "the performance list's current row";
         EXPECT_TRUE(s.goRound()->option(0)->isVisibleTo(&s));
         EXPECT_TRUE(s.goRound()->option(1)->isVisibleTo(&s));
         EXPECT_FALSE(s.goRound()->option(2)->isVisibleTo(&s)) << "the rodeo holds no short go";
@@ -124,7 +126,7 @@ TEST_F(DrawSheets, JudgeSheetOfOneEventWithSpareLines)
         EXPECT_FALSE(db.tableExists("jsheet") && count("jsheet") > 0);
 
         click(s.goRound()->option(1));
-        EXPECT_EQ(state.str("xchoice2"), "2nd Go");
+        EXPECT_EQ(state.str(vars::xchoice2), "2nd Go");
         click(s.outputs()->button(ui::OutPrinter));  // the preview too
         EXPECT_EQ(ia.previews().size(), 1);
         const QStringList lines = lastPreview();
@@ -175,7 +177,7 @@ TEST_F(DrawSheets, ProgramEventsOfOneRunningOrderStayApart)
         click(s.outputs()->button(ui::OutExit));
     });
     QStringList order;
-    for (const auto& r : rows("jsheet")) order << r.text("rider");
+    for (const auto& r : rows("jsheet")) order << r.text(fields::jsheet::rider);
     EXPECT_EQ(order, (QStringList{"ACRE, AC", "ASH, AB", "AMES, AL", "BRONK, BO", "DEAN, DI", "CURT, CY"}))
         << "by running order as a number, then event, then position";
     EXPECT_EQ(lastPreview().filter("CURT, CY").size(), 1) << "order 100 prints";
@@ -194,7 +196,7 @@ TEST_F(DrawSheets, ShortGoTakesEveryPerformanceAndAKeptGoRoundMayFindNothing)
     entry({{"scnum", 3}, {"rodnum", 2}, {"rname", "WINTER"}, {"perfname", "FRI PERF"}, {"event", "BARREL RACING"}, {"rider", "CRUZ, CY"}, {"posdraw1", 1}});
     runAs<reports::JudgeSheetScreen>("judgerpt", [&](reports::JudgeSheetScreen& s) {
         click(s.goRound()->option(2));
-        EXPECT_EQ(state.str("xchoice2"), "Short Go");
+        EXPECT_EQ(state.str(vars::xchoice2), "Short Go");
         click(s.outputs()->button(ui::OutScreen));
         EXPECT_EQ(lastPreview().filter(", "), (QStringList{"1 BLAKE, BO", "2 AVERY, AL"})) << lastPreview().join("\n").toStdString();
         QStringList fields;
@@ -204,7 +206,7 @@ TEST_F(DrawSheets, ShortGoTakesEveryPerformanceAndAKeptGoRoundMayFindNothing)
 
         s.rodeos()->goToRow(1);
         EXPECT_FALSE(s.goRound()->option(2)->isVisibleTo(&s));
-        EXPECT_EQ(state.str("xchoice2"), "Short Go") << "kept, though hidden";
+        EXPECT_EQ(state.str(vars::xchoice2), "Short Go") << "kept, though hidden";
         click(s.outputs()->button(ui::OutScreen));
         EXPECT_TRUE(lastPreview().filter(", ").isEmpty()) << lastPreview().join("\n").toStdString();
         EXPECT_EQ(count("jsheet"), 1) << "the undrawn line is in the table only";

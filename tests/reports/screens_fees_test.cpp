@@ -4,6 +4,7 @@
 #include "support/screenfixture.h"
 
 #include "data/delivered.h"
+#include "data/names.h"
 #include "ui/listscreen.h"
 #include "ui/optiongroup.h"
 #include "ui/outputrow.h"
@@ -138,7 +139,7 @@ TEST_F(Fees, EachFeeLineReportSelectsAndOrdersItsOwnRows)
         QString err;
         ASSERT_TRUE(taken(reports::buildFeeReport(db, tables, choice), rows, &err)) << err.toStdString();
         QStringList got;
-        for (const auto& r : rows) got << QStringLiteral("%1 %2 %3").arg(r.integer("rodnum")).arg(r.text("sdesc"), r.fixed("amt").toString());
+        for (const auto& r : rows) got << QStringLiteral("%1 %2 %3").arg(r.integer(fields::feescore::rodnum)).arg(r.text(fields::feescore::sdesc), r.fixed(fields::feescore::amt).toString());
         EXPECT_EQ(got, c.want) << c.layout << (c.screen ? " screen" : " printer");
         QSqlQuery q = db.query("SELECT COUNT(*) FROM tmp99");
         EXPECT_TRUE(q.next() && q.value(0).toInt() == rows.size()) << "tmp99 holds the rows";

@@ -4,7 +4,9 @@
 #include "readback.h"
 #include "support/screenfixture.h"
 
+#include "data/appvars.h"
 #include "data/delivered.h"
+#include "data/names.h"
 #include "ui/listscreen.h"
 #include "ui/outputrow.h"
 
@@ -41,7 +43,7 @@ protected:
     QStringList allscore()
     {
         QStringList out;
-        for (const auto& r : rows("allscore")) out << r.text("rider") + " " + r.text("event");
+        for (const auto& r : rows("allscore")) out << r.text(fields::allscore::rider) + " " + r.text(fields::allscore::event);
         return out;
     }
     QStringList shownEvents()
@@ -70,15 +72,15 @@ TEST_F(IndividualScores, FirstGoPointsOfThePickedMemberOrOfEveryMember)
     runAs<reports::IndividualScoresScreen>("indstat", [&](reports::IndividualScoresScreen& s) {
         EXPECT_EQ(s.windowTitle(), "Individual Scores");
         EXPECT_TRUE(s.closable());
-        EXPECT_EQ(state.str("xfullname"), " ");
-        EXPECT_EQ(state.integer("xrider"), 0);
+        EXPECT_EQ(state.str(vars::xfullname), " ");
+        EXPECT_EQ(state.integer(vars::xrider), 0);
 
         click(s.outputs()->button(ui::OutScreen));
         EXPECT_TRUE(shownEvents().isEmpty()) << "before a first pick nothing, never an earlier run's rows";
 
         s.pickMember(0);
-        EXPECT_EQ(state.integer("xrider"), 101);
-        EXPECT_EQ(state.str("xfullname").trimmed(), "ABLE, AL");
+        EXPECT_EQ(state.integer(vars::xrider), 101);
+        EXPECT_EQ(state.str(vars::xfullname).trimmed(), "ABLE, AL");
         EXPECT_EQ(allscore(), (QStringList{"ABLE, AL BARREL RACING", "ABLE, AL POLE BENDING"}))
             << "the first rodeo by number; 1st-go event or all-around points only";
         EXPECT_TRUE(tables.holdsExclusive("allscore"));
@@ -102,7 +104,7 @@ TEST_F(IndividualScores, FirstGoPointsOfThePickedMemberOrOfEveryMember)
         click(s.outputs()->button(ui::OutSpreadsheet));
         click(s.outputs()->button(ui::OutExit));
     });
-    const int event = data::findTable("scores")->fieldIndex("event");
+    const int event = data::findTable(tbl::scores)->fieldIndex(fields::scores::event);
     QStringList one = column(path() + "/one.xls", event);
     one.removeFirst();
     one.sort();

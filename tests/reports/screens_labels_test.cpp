@@ -148,7 +148,7 @@ TEST(DeliveredLayouts, EveryLayoutLoads)
     EXPECT_GE(files.size(), 2);
     for (const QString& f : files) {
         const QString name = f.chopped(5);
-        const reports::LayoutLoad load = reports::loadLayout(folder.path(), name, reports::layoutRows(name));
-        EXPECT_TRUE(load.layout.has_value()) << load.error.toStdString();
+        const data::Result<reports::Layout> load = reports::loadLayout(folder.path(), name, reports::layoutRows(name));
+        EXPECT_TRUE(load.ok()) << load.message().toStdString();
     }
 }

@@ -2,6 +2,8 @@
 #include "reports/screens/reportsmenu.h"
 #include "support/screenfixture.h"
 
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/table.h"
 #include "ui/picbuttons.h"
 
@@ -16,7 +18,7 @@ protected:
     ReportsMenuTest() { reports::registerScreens(registry); }
 
     void run(std::function<void(reports::ReportsMenu&)> drive) { runAs<reports::ReportsMenu>("reports", std::move(drive)); }
-    QString picname() { return testsupport::foundRow(data::Table(db, "sysinfo").first(), "sysinfo").text("picname"); }
+    QString picname() { return testsupport::foundRow(data::Table(db, tbl::sysinfo).first(), "sysinfo").text(fields::sysinfo::picname); }
 };
 
 }  // namespace
@@ -26,27 +28,27 @@ TEST_F(ReportsMenuTest, ButtonsInOrderAndWhatEachSetsUp)
     const QStringList screens{"judgerpt", "payrpt1", "rodrpt1", "labrpt1", "indstat", "prgrpt1", "indevrpt1", "memlist",
                               "feerpt", "chkreg", "top14", "mfrpt", "natrpt", "wkend", "spot", "tktrpt"};
     for (const QString& s : screens) stub(s);
-    state.set("xrider", 55);
-    state.set("xrodnum", 9);
+    state.set(vars::xrider, 55);
+    state.set(vars::xrodnum, 9);
     QStringList seen;
     auto watch = [&](bool sysinfoOpen) {
         return [&, sysinfoOpen](ui::Screen& s) {
             seen << s.screenName();
             EXPECT_EQ(tables.holdsShared("sysinfo"), sysinfoOpen) << s.screenName().toStdString();
-            EXPECT_EQ(state.str("xcid"), "reports") << "F1 there shows the menu's topic";
+            EXPECT_EQ(state.str(vars::xcid), "reports") << "F1 there shows the menu's topic";
             if (s.screenName() == "judgerpt") {
-                EXPECT_EQ(state.integer("xrodnum"), 0);
+                EXPECT_EQ(state.integer(vars::xrodnum), 0);
                 EXPECT_TRUE(registry.running().first()->isHidden()) << "the menu hides under the judge sheets";
             } else {
                 EXPECT_FALSE(registry.running().first()->isHidden()) << s.screenName().toStdString();
             }
             if (s.screenName() == "indstat") {
-                EXPECT_EQ(state.integer("xrider"), 0);
-                EXPECT_EQ(state.str("xfullname"), QString(36, ' '));
+                EXPECT_EQ(state.integer(vars::xrider), 0);
+                EXPECT_EQ(state.str(vars::xfullname), QString(36, ' '));
             }
             if (s.screenName() == "prgrpt1") {
-                EXPECT_EQ(state.str("xrname"), " ");
-                EXPECT_EQ(state.integer("xrodnum"), 0);
+                EXPECT_EQ(state.str(vars::xrname), " ");
+                EXPECT_EQ(state.integer(vars::xrodnum), 0);
             }
             tables.closeAll();  // most report screens close every table on leaving
             s.closeScreen();
@@ -70,7 +72,7 @@ TEST_F(ReportsMenuTest, ButtonsInOrderAndWhatEachSetsUp)
                 tables.useShared("rider");  // a table some screen left open
                 press(m, c);
                 EXPECT_FALSE(m.isHidden());
-                EXPECT_EQ(state.str("xcid"), "reports");
+                EXPECT_EQ(state.str(vars::xcid), "reports");
             }
         tables.useShared("rider");
         press(m, "Exit Reports");
@@ -98,7 +100,7 @@ TEST_F(ReportsMenuTest, ChangePicture)
         press(m, "Change Picture");
         EXPECT_EQ(ia.bells(), 1);
         EXPECT_EQ(picname(), "C:\\pics\\logo.jpg");
-        EXPECT_EQ(state.str("xpicture"), "C:\\pics\\logo.jpg");
+        EXPECT_EQ(state.str(vars::xpicture), "C:\\pics\\logo.jpg");
         EXPECT_EQ(ia.timedTexts(), QStringList{"Process Complete...new picture is C:\\pics\\logo.jpg"});
         EXPECT_EQ(ia.callsOf("timed").value(0).seconds, 2);
         EXPECT_EQ(tables.held(), QStringList{"sysinfo"}) << "only the settings record, shared again";

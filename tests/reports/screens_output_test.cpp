@@ -3,6 +3,8 @@
 #include "readback.h"
 #include "support/screenfixture.h"
 
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/table.h"
 
 #include <QDir>
@@ -19,13 +21,13 @@ protected:
     ReportOutput()
     {
         for (const char* name : {"ABLE, AL", "BOND, BO"}) add("rider", {{"fullname", name}, {"grade", "10"}});
-        rows = data::Table(db, "rider").select({}, {}, "fullname");
+        rows = data::Table(db, tbl::rider).select({}, {}, "fullname");
     }
 
     bool exportTo(const QString& path, const ui::ExportOptions& o = {})
     {
         ia.answerOpenFile({ui::FileAnswer::Chosen, path});
-        return reports::exportRows(ctx, "rider", *data::findTable("rider"), rows, {"fullname", "grade"}, o);
+        return reports::exportRows(ctx, "rider", *data::findTable(tbl::rider), rows, {fields::rider::fullname, fields::rider::grade}, o);
     }
     QString firstName(const QString& path)
     {
@@ -54,7 +56,7 @@ TEST_F(ReportOutput, SpreadsheetGoesToTheChosenPathAndSaysSoAfterwards)
     EXPECT_EQ(dialog.caption, "Excel Files");
     EXPECT_EQ(dialog.extension, "XLS");
     EXPECT_TRUE(dialog.offerNew);
-    EXPECT_EQ(state.str("gctable"), "\"" + target + "\"");
+    EXPECT_EQ(state.str(vars::gctable), "\"" + target + "\"");
     EXPECT_EQ(ia.timedTexts(), QStringList{" File \"" + target + "\" has been generated!"});
     EXPECT_EQ(ia.callsOf("timed").value(0).seconds, 0) << "the message stays until the next one or a key";
     EXPECT_EQ(firstName(target), "ABLE, AL");
@@ -69,7 +71,7 @@ TEST_F(ReportOutput, NewOrCancelWritesNothing)
 {
     for (auto kind : {ui::FileAnswer::New, ui::FileAnswer::Cancelled}) {
         ia.answerOpenFile({kind, path() + "/Untitled.xls"});
-        EXPECT_FALSE(reports::exportRows(ctx, "rider", *data::findTable("rider"), rows));
+        EXPECT_FALSE(reports::exportRows(ctx, "rider", *data::findTable(tbl::rider), rows));
     }
     EXPECT_TRUE(ia.timedTexts().isEmpty());
     EXPECT_TRUE(ia.messageTexts().isEmpty());
@@ -102,7 +104,7 @@ TEST_F(ReportOutput, ScoresByRodeoModeUnderscoresTheFileNameOnly)
     ASSERT_TRUE(exportTo(path() + "/My Reports/top 1.xls", o));
     EXPECT_TRUE(QFile::exists(path() + "/My Reports/top_1.xls"));
     EXPECT_FALSE(QFile::exists(path() + "/My Reports/top 1.xls"));
-    EXPECT_EQ(state.str("gctable"), "\"" + path() + "/My Reports/top_1.xls\"");
+    EXPECT_EQ(state.str(vars::gctable), "\"" + path() + "/My Reports/top_1.xls\"");
     EXPECT_TRUE(ia.timedTexts().isEmpty());
 
     const ui::ExportOptions j = ui::judgeSheetExport();
@@ -113,10 +115,10 @@ TEST_F(ReportOutput, ScoresByRodeoModeUnderscoresTheFileNameOnly)
 
 TEST_F(ReportOutput, PrinterAndPreviewShowTheSamePages)
 {
-    data::Table sys(db, "sysinfo");
+    data::Table sys(db, tbl::sysinfo);
     ASSERT_TRUE(sys.first());
     data::Record s = *sys.first();
-    s.setText("regname", "STATE HS RODEO ASSN");
+    s.setText(fields::sysinfo::regname, "STATE HS RODEO ASSN");
     ASSERT_TRUE(sys.update(s));
     writeLayout("names", R"J({"table": "rider", "caption": "Names",
         "pageHeader": {"height": 20, "items": [{"text": "sysinfo.regname", "w": 300}]},

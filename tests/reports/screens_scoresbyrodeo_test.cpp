@@ -4,7 +4,9 @@
 #include "readback.h"
 #include "support/screenfixture.h"
 
+#include "data/appvars.h"
 #include "data/delivered.h"
+#include "data/names.h"
 #include "ui/listscreen.h"
 #include "ui/optiongroup.h"
 #include "ui/outputrow.h"
@@ -48,7 +50,7 @@ protected:
     QStringList riders(const QList<data::Record>& rows)
     {
         QStringList out;
-        for (const auto& r : rows) out << r.text("rider");
+        for (const auto& r : rows) out << r.text(fields::scores::rider);
         return out;
     }
 };
@@ -90,7 +92,7 @@ TEST_F(ScoresByRodeo, TheScreenKeepsOneCombinationAndShowsTheRodeosGoRounds)
         EXPECT_TRUE(ia.previews().isEmpty());
 
         click(s.goRound()->option(0));
-        EXPECT_EQ(state.str("xchoice4"), "1st Go");
+        EXPECT_EQ(state.str(vars::xchoice4), "1st Go");
         click(s.entriesChoice()->option(1));
         click(s.eventsChoice()->option(1));
         EXPECT_TRUE(s.events()->isVisibleTo(&s));

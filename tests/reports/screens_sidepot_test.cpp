@@ -5,7 +5,9 @@
 #include "readback.h"
 #include "support/screenfixture.h"
 
+#include "data/appvars.h"
 #include "data/delivered.h"
+#include "data/names.h"
 #include "data/table.h"
 #include "data/tablehold.h"
 #include "ui/listscreen.h"
@@ -53,7 +55,7 @@ TEST_F(SidePot, PotEntriesByEventAndResult)
         EXPECT_EQ(count("feeline"), 0);
         QTest::mouseClick(s.rodeos()->viewport(), Qt::LeftButton, {}, s.rodeos()->visualRect(s.rodeos()->model()->index(0, 0)).center());
         QStringList fees;
-        for (const auto& r : data::Table(db, "feeline").ordered("sdesc")) fees << r.text("sdesc");
+        for (const auto& r : data::Table(db, tbl::feeline).ordered(fields::feeline::sdesc)) fees << r.text(fields::feeline::sdesc);
         EXPECT_EQ(fees, (QStringList{"ENTRY FEE", "JACKPOT"}));
 
         ia.answerOpenFile({ui::FileAnswer::Chosen, path() + "/pot.xls"});
@@ -86,7 +88,7 @@ TEST_F(SidePot, TrailerTicketsCountEntriesPerMemberAndEvent)
     EXPECT_TRUE(tables.holdsExclusive("tktcount"));
     auto summary = [](const QList<data::Record>& rs) {
         QStringList out;
-        for (const auto& r : rs) out << QStringLiteral("%1 %2 %3").arg(r.text("event")).arg(r.integer("cnt")).arg(r.integer("bknum"));
+        for (const auto& r : rs) out << QStringLiteral("%1 %2 %3").arg(r.text(fields::tktcount::event)).arg(r.integer(fields::tktcount::cnt)).arg(r.integer(fields::tktcount::bknum));
         return out;
     };
     EXPECT_EQ(summary(rows), (QStringList{"BARREL RACING 4 57", "POLE BENDING 1 57"}));
@@ -100,7 +102,7 @@ TEST_F(SidePot, TrailerTicketsCountEntriesPerMemberAndEvent)
     ASSERT_TRUE(taken(reports::countTickets(db, tables, counted), rows, &err));
     EXPECT_EQ(summary(rows), (QStringList{" 2 0", "BARREL 1 0", "BARREL RACING 1 5"})) << "an empty event joins only an empty one";
 
-    state.set("xtktcnt", 4);
+    state.set(vars::xtktcnt, 4);
     runAs<reports::TicketsScreen>("tktrpt", [&](reports::TicketsScreen& s) {
         EXPECT_FALSE(s.closable());
         EXPECT_EQ(s.required()->value(), 4);
@@ -109,7 +111,7 @@ TEST_F(SidePot, TrailerTicketsCountEntriesPerMemberAndEvent)
         s.required()->setValue(-500);
         EXPECT_EQ(s.required()->value(), -500) << "no lower limit";
         s.required()->setValue(30);
-        EXPECT_EQ(state.integer("xtktcnt"), 30);
+        EXPECT_EQ(state.integer(vars::xtktcnt), 30);
         click(s.outputs()->button(ui::OutScreen));
         ASSERT_EQ(ia.previews().size(), 1);
         click(s.outputs()->button(ui::OutExit));

@@ -5,7 +5,9 @@
 #include "readback.h"
 #include "support/screenfixture.h"
 
+#include "data/appvars.h"
 #include "data/delivered.h"
+#include "data/names.h"
 #include "data/table.h"
 #include "ui/listscreen.h"
 #include "ui/optiongroup.h"
@@ -45,7 +47,7 @@ protected:
     {
         QStringList out;
         for (const auto& r : rows)
-            out << QStringLiteral("%1 %2 %3 %4").arg(r.text("rider"), r.fixed("pts").toString(), r.fixed("aapts").toString()).arg(r.integer("knt"));
+            out << QStringLiteral("%1 %2 %3 %4").arg(r.text(fields::indevent::rider), r.fixed(fields::indevent::pts).toString(), r.fixed(fields::indevent::aapts).toString()).arg(r.integer(fields::indevent::knt));
         return out;
     }
 };
@@ -58,7 +60,7 @@ TEST_F(Standings, FinalsFirstThenTheBestUpToTheRodeosToCount)
     QString err;
     ASSERT_TRUE(taken(reports::buildStandings(db, tables, "CALF ROPING", 0, 2), rows, &err)) << err.toStdString();
     EXPECT_EQ(summary(rows), (QStringList{"WEST, TY 17.00 7.00 2", "YORK, BO 0.00 0.00 1"}));
-    EXPECT_EQ(summary(data::Table(db, "indevent").select()), summary(rows));
+    EXPECT_EQ(summary(data::Table(db, tbl::indevent).select()), summary(rows));
     EXPECT_EQ(count("tpts"), 3);
     ASSERT_TRUE(taken(reports::buildStandings(db, tables, "CALF ROPING", 0, 0), rows, &err));
     EXPECT_TRUE(rows.isEmpty());
@@ -74,16 +76,16 @@ TEST_F(Standings, FinalsFirstThenTheBestUpToTheRodeosToCount)
 
 TEST_F(Standings, ThePositionChoiceHoldsForEveryOutput)
 {
-    state.set("xnumrod", 2);
+    state.set(vars::xnumrod, 2);
     runAs<reports::StandingsScreen>("indevrpt1", [&](reports::StandingsScreen& s) {
         EXPECT_EQ(s.windowTitle(), "Individual Event Standings");
-        EXPECT_EQ(state.str("xevent").trimmed(), "CALF ROPING");
+        EXPECT_EQ(state.str(vars::xevent).trimmed(), "CALF ROPING");
         EXPECT_FALSE(s.position()->isVisibleTo(&s));
         s.events()->goToRow(1);
-        EXPECT_EQ(state.str("xevent").trimmed(), "TEAM ROPING");
+        EXPECT_EQ(state.str(vars::xevent).trimmed(), "TEAM ROPING");
         ASSERT_TRUE(s.position()->isVisibleTo(&s));
         click(s.position()->option(0));
-        EXPECT_EQ(state.integer("xchoice"), 1);
+        EXPECT_EQ(state.integer(vars::xchoice), 1);
 
         click(s.outputs()->button(ui::OutScreen));
         const QStringList shown = std::dynamic_pointer_cast<const reports::PageDocument>(ia.previews().last())->model().lines();
@@ -101,7 +103,7 @@ TEST_F(Standings, ThePositionChoiceHoldsForEveryOutput)
         EXPECT_EQ(reportstest::readWorkbook(path() + "/standings.xls")["sheets"].toArray().at(0).toObject()["rows"].toArray().size(), 2);
 
         s.events()->goToRow(0);
-        EXPECT_EQ(state.integer("xchoice"), 0) << "another event clears the position";
+        EXPECT_EQ(state.integer(vars::xchoice), 0) << "another event clears the position";
         click(s.outputs()->button(ui::OutExit));
     });
     EXPECT_TRUE(tables.held().isEmpty());

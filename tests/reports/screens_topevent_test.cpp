@@ -4,7 +4,9 @@
 #include "reports/topevent.h"
 #include "support/screenfixture.h"
 
+#include "data/appvars.h"
 #include "data/delivered.h"
+#include "data/names.h"
 #include "data/table.h"
 #include "ui/outputrow.h"
 #include "ui/picbuttons.h"
@@ -40,8 +42,8 @@ protected:
     {
         QStringList out;
         for (const auto& r : rows)
-            out << QStringLiteral("%1 %2 %3 %4 %5 %6").arg(r.text("event"), r.text("ridname"), r.fixed("tpts").toString(),
-                                                           r.fixed("taapts").toString()).arg(r.integer("numrod")).arg(r.integer("cnter"));
+            out << QStringLiteral("%1 %2 %3 %4 %5 %6").arg(r.text(fields::top14::event), r.text(fields::top14::ridname), r.fixed(fields::top14::tpts).toString(),
+                                                           r.fixed(fields::top14::taapts).toString()).arg(r.integer(fields::top14::numrod)).arg(r.integer(fields::top14::cnter));
         return out;
     }
 };
@@ -56,7 +58,7 @@ TEST_F(TopEvents, BestResultsPerMemberAndEvent)
     const QStringList want{"POLE BENDING ROSS, RAY 19.00 8.00 2 1", "POLE BENDING SOTO, SAM 12.00 6.00 1 2",
                            "BARREL RACING ROSS, RAY 5.00 1.00 1 1"};
     EXPECT_EQ(summary(rows), want);
-    EXPECT_EQ(summary(data::Table(db, "top14").ordered("evpts")), want) << "top14 holds the ranking in its tag order";
+    EXPECT_EQ(summary(data::Table(db, tbl::top14).ordered("evpts")), want) << "top14 holds the ranking in its tag order";
     EXPECT_EQ(count("topevent"), 6);
     EXPECT_EQ(count("toptemp"), 4);
     EXPECT_EQ(count("toptemp1"), 2);
@@ -76,12 +78,12 @@ TEST_F(TopEvents, BestResultsPerMemberAndEvent)
 
 TEST_F(TopEvents, TheScreenStartsAtTheRodeosToCount)
 {
-    state.set("xnumrod", 25);
+    state.set(vars::xnumrod, 25);
     runAs<reports::TopEventScreen>("top14", [&](reports::TopEventScreen& s) {
         EXPECT_EQ(s.windowTitle(), "Top Event Report");
         EXPECT_EQ(s.count()->value(), 20);
         s.count()->setValue(2);
-        EXPECT_EQ(state.integer("xchoice"), 2);
+        EXPECT_EQ(state.integer(vars::xchoice), 2);
         click(s.outputs()->button(ui::OutScreen));
         ASSERT_EQ(ia.previews().size(), 1);
         const QStringList lines = std::dynamic_pointer_cast<const reports::PageDocument>(ia.previews().first())->model().lines();

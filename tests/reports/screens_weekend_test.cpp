@@ -5,7 +5,9 @@
 #include "readback.h"
 #include "support/screenfixture.h"
 
+#include "data/appvars.h"
 #include "data/delivered.h"
+#include "data/names.h"
 #include "data/table.h"
 #include "ui/listscreen.h"
 #include "ui/outputrow.h"
@@ -44,7 +46,7 @@ protected:
     {
         QStringList out;
         for (const auto& r : rows)
-            out << QStringLiteral("%1 %2/%3").arg(r.integer("ridnum")).arg(withTotal ? r.fixed("gtotal").toString() : QString("-"), r.fixed("gtotalpts").toString());
+            out << QStringLiteral("%1 %2/%3").arg(r.integer(fields::recpt99::ridnum)).arg(withTotal ? r.fixed(fields::recpt99::gtotal).toString() : QString("-"), r.fixed(fields::recpt99::gtotalpts).toString());
         return out;
     }
     // picks the rodeos (by name, in date order: SPRING 0, SUMMER 1, FALL 2) into the lists
@@ -100,22 +102,22 @@ TEST_F(Weekend, TimedAverageOverThreeRodeos)
         EXPECT_EQ(s.windowTitle(), "Rodeo Entries Scores/Times");
         EXPECT_FALSE(s.closable());
         EXPECT_EQ(s.outputs()->button(ui::OutSpreadsheet), nullptr);
-        EXPECT_EQ(state.str("xcid"), "notfound");
+        EXPECT_EQ(state.str(vars::xcid), "notfound");
         ASSERT_EQ(s.rodeoList(2)->count(), 3);
         EXPECT_EQ(s.rodeoList(2)->itemText(0), "SPRING") << "every rodeo by date";
         EXPECT_EQ(s.rodeoList(0)->currentIndex(), -1);
         QStringList m1;
-        for (const auto& r : rows("m1")) m1 << r.text("rname");
+        for (const auto& r : rows("m1")) m1 << r.text(fields::m1::rname);
         EXPECT_EQ(m1, (QStringList{"SPRING", "SUMMER", " FALL"}));
 
         choose(s, {{0, 0}, {1, 1}, {2, 2}});
-        EXPECT_EQ(state.integer("xm3"), 3);
-        EXPECT_EQ(state.str("xmname3"), "FALL");
+        EXPECT_EQ(state.integer(vars::xm3), 3);
+        EXPECT_EQ(state.str(vars::xmname3), "FALL");
         QTest::mouseClick(s.events()->viewport(), Qt::LeftButton, {}, s.events()->visualRect(s.events()->model()->index(0, 0)).center());
-        EXPECT_EQ(state.str("xevent"), "BARREL RACING");
+        EXPECT_EQ(state.str(vars::xevent), "BARREL RACING");
         click(s.outputs()->button(ui::OutScreen));
         ASSERT_EQ(ia.previews().size(), 1);
-        EXPECT_EQ(state.str("xmname4"), "(SPRING)(SUMMER)(FALL)");
+        EXPECT_EQ(state.str(vars::xmname4), "(SPRING)(SUMMER)(FALL)");
         const QStringList lines = previewLines();
         EXPECT_FALSE(lines.filter("(SPRING)(SUMMER)(FALL)").isEmpty()) << lines.join("\n").toStdString();
         EXPECT_FALSE(lines.filter("130.58").isEmpty());
@@ -123,8 +125,8 @@ TEST_F(Weekend, TimedAverageOverThreeRodeos)
     const QList<data::Record> ranking = rows("recpt99", {}, {});
     // 101: 15.123 + 15.456 + 100 = 130.579; 103: 120.005 rounds away from zero
     EXPECT_EQ(summary(ranking), (QStringList{"103 120.01/2.00", "102 129.90/14.00", "101 130.58/8.00"}));
-    EXPECT_EQ(ranking.value(2).fixed("go2").toString(), "15.456");
-    EXPECT_EQ(ranking.value(2).fixed("go3").toString(), "100.000");
+    EXPECT_EQ(ranking.value(2).fixed(fields::recpt99::go2).toString(), "15.456");
+    EXPECT_EQ(ranking.value(2).fixed(fields::recpt99::go3).toString(), "100.000");
     EXPECT_EQ(count("recpt2"), 4) << "the second rodeo's entries in the event";
 
     ASSERT_TRUE(db.exec("DELETE FROM scores WHERE rodnum=3"));
@@ -174,7 +176,7 @@ TEST_F(Weekend, ScoredAverageAndPartialChoices)
         click(s.outputs()->button(ui::OutScreen));
         EXPECT_TRUE(ia.previews().isEmpty());
         EXPECT_TRUE(ia.timedTexts().isEmpty()) << "no output and no message";
-        EXPECT_EQ(state.str("xmname4"), "(SUMMER)");
+        EXPECT_EQ(state.str(vars::xmname4), "(SUMMER)");
         click(s.highPoint());
         click(s.outputs()->button(ui::OutScreen));
         EXPECT_EQ(ia.previews().size(), 1) << "the high point shows its layout also without rows";
@@ -206,19 +208,19 @@ TEST_F(Weekend, HighPointBySexOverTwoRodeos)
         choose(s, {{0, 0}, {1, 1}});
         click(s.highPoint());
         EXPECT_FALSE(s.events()->isVisibleTo(&s));
-        EXPECT_TRUE(state.flag("xchoice9"));
+        EXPECT_TRUE(state.flag(vars::xchoice9));
         ia.answerPrinterToPdf(path() + "/hp.pdf");
         click(s.outputs()->button(ui::OutPrinter));
-        EXPECT_EQ(state.str("xevent"), "All Events");
+        EXPECT_EQ(state.str(vars::xevent), "All Events");
         click(s.highPoint());
         EXPECT_TRUE(s.events()->isVisibleTo(&s));
-        EXPECT_EQ(state.str("xevent"), "All Events") << "until a cell of the list has the focus";
+        EXPECT_EQ(state.str(vars::xevent), "All Events") << "until a cell of the list has the focus";
     });
     const QList<data::Record> ranking = rows("recpt99");
     EXPECT_EQ(summary(ranking, false), (QStringList{"400 -/1.00", "401 -/9.00", "403 -/3.00", "405 -/111.00", "402 -/7.00"}));
     QStringList detail;
     for (const auto& r : ranking)
-        detail << QStringLiteral("%1 %2 %3 %4").arg(r.text("mf"), r.fixed("aapts").toString(), r.fixed("go2pts").toString(), r.text("event"));
+        detail << QStringLiteral("%1 %2 %3 %4").arg(r.text(fields::recpt99::mf), r.fixed(fields::recpt99::aapts).toString(), r.fixed(fields::recpt99::go2pts).toString(), r.text(fields::recpt99::event));
     EXPECT_EQ(detail, (QStringList{" 1.00 0.00 GOAT TYING", "F 4.00 5.00 POLE BENDING", "F 1.00 2.00 BREAKAWAY ROPING",
                                    "M 1.00 110.00 TIE DOWN", "M 7.00 0.00 CALF ROPING"}));
     const QString text = reportstest::pdfText(path() + "/hp.pdf");
@@ -249,7 +251,7 @@ TEST_F(Weekend, NothingChosenOtherStationAndExit)
 
         click(s.outputs()->button(ui::OutScreen));
         ASSERT_EQ(ia.previews().size(), 1);
-        EXPECT_EQ(state.str("xmname4"), "SPRING");
+        EXPECT_EQ(state.str(vars::xmname4), "SPRING");
         ASSERT_TRUE(other.tables.useShared("recpt3"));
         click(s.outputs()->button(ui::OutExit));
     });

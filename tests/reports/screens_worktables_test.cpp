@@ -7,6 +7,7 @@
 #include "reports/worktable.h"
 #include "support/screenfixture.h"
 
+#include "data/names.h"
 #include "data/tablehold.h"
 #include "taken.h"
 
@@ -79,7 +80,7 @@ TEST_F(WorkTables, ABuildThatFailsLeavesNoTableHeld)
 
 TEST_F(WorkTables, AScreensTableStaysHeldWhenItsRebuildFails)
 {
-    const data::TableDef& def = *data::findTable("feeline");
+    const data::TableDef& def = *data::findTable(tbl::feeline);
     QList<data::Record> none;
     data::TableHold hold;
     QString err;
@@ -96,7 +97,7 @@ TEST_F(WorkTables, AScreensTableStaysHeldWhenItsRebuildFails)
 
     // Another station's hold: refused at once with the data-in-use message.
     ASSERT_TRUE(other.useShared("allscore"));
-    EXPECT_FALSE(taken(reports::rebuildWorkTable(db, tables, *data::findTable("allscore"), none, hold), &err));
+    EXPECT_FALSE(taken(reports::rebuildWorkTable(db, tables, *data::findTable(tbl::allscore), none, hold), &err));
     EXPECT_EQ(err, data::dataInUseMessage());
     EXPECT_FALSE(hold.ok());
 }

@@ -1,4 +1,5 @@
 #include "reports/workbook.h"
+#include "data/name.h"
 #include "data/faultpoint.h"
 #include "data/tempfile.h"
 #include "readback.h"
@@ -14,6 +15,12 @@
 using namespace reports;
 
 namespace {
+
+// The fields of the test's own tables.
+namespace col {
+constexpr data::Name name{u"name"}, amount{u"amount"}, tyme{u"tyme"}, when{u"when"}, member{u"member"}, notes{u"notes"},
+    fee{u"fee"}, place{u"place"}, pts{u"pts"}, rdate{u"rdate"}, engamt{u"engamt"}, comments{u"comments"};
+}
 
 data::TableDef sampleDef()
 {
@@ -40,17 +47,17 @@ TEST(Workbook, TypedCellsReadBackByARealReader)
     QTemporaryDir dir;
     const data::TableDef def = sampleDef();
     data::Record r(&def);
-    r.setText("name", "O'NEIL, PAT");
-    r.setFixed("amount", data::Fixed(123450, 2));
-    r.setFixed("tyme", data::Fixed(15123, 3));
-    r.setDate("when", QDate(2011, 6, 14));
-    r.setLogical("member", true);
-    r.setText("notes", QString(300, QLatin1Char('m')));
+    r.setText(col::name, "O'NEIL, PAT");
+    r.setFixed(col::amount, data::Fixed(123450, 2));
+    r.setFixed(col::tyme, data::Fixed(15123, 3));
+    r.setDate(col::when, QDate(2011, 6, 14));
+    r.setLogical(col::member, true);
+    r.setText(col::notes, QString(300, QLatin1Char('m')));
     data::Record empty(&def);
 
     const QString path = dir.filePath("out.xls");
-    QString err;
-    ASSERT_TRUE(writeWorkbook(path, sheetFromRecords("sample", def, {r, empty}), &err)) << err.toStdString();
+    const data::Outcome written = writeWorkbook(path, sheetFromRecords("sample", def, {r, empty}));
+    ASSERT_TRUE(written.ok()) << written.message.toStdString();
     const QJsonObject book = reportstest::readWorkbook(path);
     ASSERT_FALSE(book.contains("error")) << book["error"].toString().toStdString();
     EXPECT_EQ(book["sheets"].toArray().size(), 1);
@@ -120,19 +127,19 @@ TEST(Workbook, OpensAsTheReportsRead)
     QList<data::Record> rows;
     for (const QString& n : names) {
         data::Record r(&def);
-        r.setText("name", n);
-        r.setFixed("fee", data::Fixed(3250, 2));
-        r.setFixed("tyme", data::Fixed(14190, 3));
-        r.setFixed("place", data::Fixed(5, 0));
-        r.setFixed("pts", data::Fixed(50, 1));
-        r.setDate("rdate", QDate(2011, 6, 14));
-        r.setText("engamt", QString(60, QLatin1Char('*')) + " THIRTY TWO AND 50/100 DOLLARS");
-        r.setText("comments", "FIRST LINE\r\nSECOND LINE\rTHIRD");
+        r.setText(col::name, n);
+        r.setFixed(col::fee, data::Fixed(3250, 2));
+        r.setFixed(col::tyme, data::Fixed(14190, 3));
+        r.setFixed(col::place, data::Fixed(5, 0));
+        r.setFixed(col::pts, data::Fixed(50, 1));
+        r.setDate(col::rdate, QDate(2011, 6, 14));
+        r.setText(col::engamt, QString(60, QLatin1Char('*')) + " THIRTY TWO AND 50/100 DOLLARS");
+        r.setText(col::comments, "FIRST LINE\r\nSECOND LINE\rTHIRD");
         rows << r;
     }
     const QString path = dir.filePath("report.xls");
-    QString err;
-    ASSERT_TRUE(writeWorkbook(path, sheetFromRecords("report", def, rows), &err)) << err.toStdString();
+    const data::Outcome written = writeWorkbook(path, sheetFromRecords("report", def, rows));
+    ASSERT_TRUE(written.ok()) << written.message.toStdString();
 
     const QJsonObject book = reportstest::readWorkbookFormats(path);
     ASSERT_FALSE(book.contains("error")) << book["error"].toString().toStdString();
@@ -204,12 +211,11 @@ TEST(Workbook, ReplacesAnExistingFileAndLeavesItWholeOnFailure)
     QTemporaryDir dir;
     const data::TableDef def = sampleDef();
     data::Record r(&def);
-    r.setText("name", "FIRST");
+    r.setText(col::name, "FIRST");
     const QString path = dir.filePath("top.xls");
-    QString err;
-    ASSERT_TRUE(writeWorkbook(path, sheetFromRecords("sample", def, {r}), &err));
-    r.setText("name", "SECOND");
-    ASSERT_TRUE(writeWorkbook(path, sheetFromRecords("sample", def, {r}), &err));
+    ASSERT_TRUE(writeWorkbook(path, sheetFromRecords("sample", def, {r})).ok());
+    r.setText(col::name, "SECOND");
+    ASSERT_TRUE(writeWorkbook(path, sheetFromRecords("sample", def, {r})).ok());
     EXPECT_EQ(rowsOf(reportstest::readWorkbook(path)).at(1).toArray().at(0).toObject()["v"].toString(), "SECOND");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file is left";
 
@@ -217,25 +223,28 @@ TEST(Workbook, ReplacesAnExistingFileAndLeavesItWholeOnFailure)
     Sheet big = sheetFromRecords("sample", def, {});
     big.header = {"a"};
     for (int i = 0; i < kWorkbookMaxRows; ++i) big.rows << QVector<Cell>{Cell::ofText("x")};
-    EXPECT_FALSE(writeWorkbook(path, big, &err));
-    EXPECT_TRUE(err.contains("16384")) << err.toStdString();
+    data::Outcome w = writeWorkbook(path, big);
+    EXPECT_FALSE(w.ok());
+    EXPECT_TRUE(w.message.contains("16384")) << w.message.toStdString();
     big.rows.removeLast();
     QString path2 = dir.filePath("full.xls");
-    EXPECT_TRUE(writeWorkbook(path2, big, &err)) << "16,384 rows with the header fit";
+    EXPECT_TRUE(writeWorkbook(path2, big).ok()) << "16,384 rows with the header fit";
     EXPECT_EQ(rowsOf(reportstest::readWorkbook(path2)).size(), kWorkbookMaxRows);
 
     Sheet wide;
     for (int i = 0; i <= kWorkbookMaxColumns; ++i) wide.header << QStringLiteral("c%1").arg(i);
-    EXPECT_FALSE(writeWorkbook(path, wide, &err));
-    EXPECT_TRUE(err.contains("columns"));
+    w = writeWorkbook(path, wide);
+    EXPECT_FALSE(w.ok());
+    EXPECT_TRUE(w.message.contains("columns"));
 
     // a folder that cannot be written: the error, the old file intact
     reportstest::ReadOnlyFolder ro(dir.path());
-    r.setText("name", "THIRD");
-    const bool wrote = writeWorkbook(path, sheetFromRecords("sample", def, {r}), &err);
+    r.setText(col::name, "THIRD");
+    w = writeWorkbook(path, sheetFromRecords("sample", def, {r}));
+    const bool wrote = w.ok();
     ro.release();
     EXPECT_FALSE(wrote);
-    EXPECT_TRUE(err.contains("top.xls")) << err.toStdString();
+    EXPECT_TRUE(w.message.contains("top.xls")) << w.message.toStdString();
     EXPECT_EQ(rowsOf(reportstest::readWorkbook(path)).at(1).toArray().at(0).toObject()["v"].toString(), "SECOND");
 }
 
@@ -244,9 +253,8 @@ TEST(Workbook, AWriteCutShortLeavesATemporaryFileTheNextStartRemoves)
     QTemporaryDir dir;
     const data::TableDef def = sampleDef();
     const QString path = dir.filePath("out.xls");
-    QString err;
     data::armFaultPoint("workbook-written");
-    EXPECT_THROW(writeWorkbook(path, sheetFromRecords("sample", def, {data::Record(&def)}), &err), std::runtime_error);
+    EXPECT_THROW((void)writeWorkbook(path, sheetFromRecords("sample", def, {data::Record(&def)})), std::runtime_error);
     data::armFaultPoint({});
     EXPECT_EQ(QDir(dir.path()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden).size(), 1);
     EXPECT_EQ(data::removeStaleTemporaries(dir.path()), 1);

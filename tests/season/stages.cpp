@@ -379,24 +379,24 @@ void checks(World& w)
     int written = 0;
     for (const RodeoPlan& r : rodeos())
         for (const EventPlan& e : events()) {
-            const reports::GenerationResult g = reports::generatePrizeChecks(w.db, r.rodnum, QString::fromLatin1(e.name), today);
-            ASSERT_NE(g.kind, reports::GenerationResult::Failed) << s(g.error);
-            written += g.written;
+            const data::Result<int> g = reports::generatePrizeChecks(w.db, r.rodnum, QString::fromLatin1(e.name), today);
+            ASSERT_TRUE(g.ok() || g.message() == reports::kDuplicateMessage) << s(g.message());
+            written += g.value;
         }
     EXPECT_EQ(written, scalar(w.db, "SELECT count(*) FROM scores WHERE paytot>0"));
-    const reports::GenerationResult again = reports::generatePrizeChecks(w.db, 1, QStringLiteral("BARREL RACING"), today);
-    EXPECT_EQ(again.kind, reports::GenerationResult::Duplicate);
-    EXPECT_EQ(again.message, reports::kDuplicateMessage);
+    const data::Result<int> again = reports::generatePrizeChecks(w.db, 1, QStringLiteral("BARREL RACING"), today);
+    EXPECT_TRUE(again.outcome.isRefused());
+    EXPECT_EQ(again.message(), reports::kDuplicateMessage);
 
     const data::Outcome numbered = reports::setNextCheckNumber(w.db, 5001);
     ASSERT_TRUE(numbered.ok()) << s(numbered.message);
     int jobs = 0;
-    const reports::PrintRun run = reports::numberAndPrintChecks(w.db, [&jobs](const QList<data::Record>&, QString*) {
+    const data::Result<reports::PrintedChecks> run = reports::numberAndPrintChecks(w.db, [&jobs](const QList<data::Record>&) -> data::Outcome {
         ++jobs;
-        return true;
+        return {};
     });
-    ASSERT_TRUE(run.ok) << s(run.error);
-    EXPECT_EQ(run.printed.size(), written);
+    ASSERT_TRUE(run.ok()) << s(run.message());
+    EXPECT_EQ(run.value.printed.size(), written);
     EXPECT_EQ(scalar(w.db, "SELECT count(*) FROM chkreg WHERE chknum=0"), 0) << "every check has its number";
     EXPECT_EQ(scalar(w.db, "SELECT min(chknum) FROM chkreg"), 5001);
     EXPECT_EQ(scalar(w.db, "SELECT max(chknum) FROM chkreg"), 5000 + written);

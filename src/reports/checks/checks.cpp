@@ -132,16 +132,11 @@ QString prizeStub(const data::Record& rodeo, const data::Record& entry, const da
     return lines.join(QLatin1Char('\r'));
 }
 
-GenerationResult generatePrizeChecks(data::Database& db, qint64 rodnum, const QString& event, const QDate& today)
+data::Result<int> generatePrizeChecks(data::Database& db, qint64 rodnum, const QString& event, const QDate& today)
 {
-    GenerationResult r;
     auto failed = [&](const QString& what) {
-        r.kind = GenerationResult::Failed;
-        r.written = 0;
-        r.inUse = db.lastError().kind == data::DbError::InUse;
-        r.error = failedBecause(db, what);
-        r.message.clear();
-        return r;
+        const QString why = failedBecause(db, what);
+        return data::Result<int>(db.lastError().kind == data::DbError::InUse ? data::Outcome::refused(why) : data::Outcome::failed(why));
     };
     const QString ev = event.trimmed();
 
@@ -152,20 +147,15 @@ GenerationResult generatePrizeChecks(data::Database& db, qint64 rodnum, const QS
         rodnum > 0 ? data::Table(db, QStringLiteral("rodeo")).first(QStringLiteral("rodnum=?"), {rodnum}) : std::nullopt;
     if (db.lastError()) return failed(QStringLiteral("The rodeo could not be read."));
     const QString rname = rodeo ? rodeo->text(QStringLiteral("rname")).trimmed() : QString();
-    r.message = QStringLiteral("Process Complete for ") + rname + QLatin1Char('(') + ev + QLatin1Char(')');
-    if (!rodeo || ev.isEmpty()) {
-        r.kind = GenerationResult::Done;
-        return r;
-    }
+    const data::Outcome complete =
+        data::Outcome::done(QStringLiteral("Process Complete for ") + rname + QLatin1Char('(') + ev + QLatin1Char(')'), kCheckMessageSeconds)
+            .withBell();
+    if (!rodeo || ev.isEmpty()) return {0, complete};
 
     data::Table reg(db, kChkreg);
     const int already = reg.count(QStringLiteral("rodnum=? AND rtrim(ltrim(event))=?"), {rodnum, ev});
     if (db.lastError()) return failed(QStringLiteral("The check register could not be read."));
-    if (already > 0) {
-        r.kind = GenerationResult::Duplicate;
-        r.message = kDuplicateMessage;
-        return r;
-    }
+    if (already > 0) return data::Outcome::refused(kDuplicateMessage).timed(kCheckMessageSeconds).withBell();
 
     const QList<data::Record> entries = data::Table(db, QStringLiteral("scores"))
                                             .select(QStringLiteral("rodnum=? AND rtrim(ltrim(event))=? AND paytot>0"),
@@ -173,6 +163,7 @@ GenerationResult generatePrizeChecks(data::Database& db, qint64 rodnum, const QS
     if (db.lastError()) return failed(QStringLiteral("The entries could not be read."));
     const NumberWords words = readNumberWords(db);
     data::Table rider(db, QStringLiteral("rider"));
+    int written = 0;
     for (const data::Record& e : entries) {
         const std::optional<data::Record> member =
             rider.first(QStringLiteral("ridnum=?"), {e.integer(QStringLiteral("ridnum"))});
@@ -192,11 +183,10 @@ GenerationResult generatePrizeChecks(data::Database& db, qint64 rodnum, const QS
         c.setText(QStringLiteral("engamt"), amountInWords(e.fixed(QStringLiteral("paytot")), words).trimmed());
         c.setText(QStringLiteral("comments"), prizeStub(*rodeo, e, place, member));
         if (!reg.insert(c)) return failed(QStringLiteral("The checks could not be written."));
-        ++r.written;
+        ++written;
     }
     if (!tx.commit()) return failed(QStringLiteral("The checks could not be written."));
-    r.kind = GenerationResult::Done;
-    return r;
+    return {written, complete};
 }
 
 qint64 lastCheckNumber(data::Database& db)
@@ -239,15 +229,12 @@ data::Outcome setNextCheckNumber(data::Database& db, qint64 next)
     return {};
 }
 
-PrintRun numberAndPrintChecks(data::Database& db, const CheckPrintJob& job)
+data::Result<PrintedChecks> numberAndPrintChecks(data::Database& db, const CheckPrintJob& job)
 {
-    PrintRun r;
     auto failed = [&](const QString& what) {
-        r.ok = false;
-        r.inUse = db.lastError().kind == data::DbError::InUse;
-        r.error = failedBecause(db, what);
-        r.printed.clear();
-        return r;
+        const QString why = failedBecause(db, what);
+        return data::Result<PrintedChecks>(db.lastError().kind == data::DbError::InUse ? data::Outcome::refused(why)
+                                                                                       : data::Outcome::failed(why));
     };
     QList<data::Record> checks;
     {
@@ -260,10 +247,7 @@ PrintRun numberAndPrintChecks(data::Database& db, const CheckPrintJob& job)
         if (counter < 0) return failed(QStringLiteral("The check counter could not be read."));
         checks = data::Table(db, kChkreg).select(QStringLiteral("chknum=0"), {}, QStringLiteral("id"));
         if (db.lastError()) return failed(QStringLiteral("The check register could not be read."));
-        if (checks.isEmpty()) {
-            r.ok = true;
-            return r;
-        }
+        if (checks.isEmpty()) return PrintedChecks{};
         for (data::Record& c : checks) {
             if (counter >= kMaxCheckNumber) return failed(QStringLiteral("The check numbers have reached their end."));
             c.setInteger(QStringLiteral("chknum"), ++counter);
@@ -273,26 +257,24 @@ PrintRun numberAndPrintChecks(data::Database& db, const CheckPrintJob& job)
         if (!storeCounter(db, counter)) return failed(QStringLiteral("The check counter could not be stored."));
         if (!tx.commit()) return failed(QStringLiteral("The check numbers could not be stored."));
     }
-    QString why;
-    if (!job(checks, &why)) {
+    const data::Outcome sent = job(checks);
+    if (!sent.ok()) {
+        const QString& why = sent.message;
         const qint64 first = checks.first().integer(QStringLiteral("chknum"));
         const qint64 last = checks.last().integer(QStringLiteral("chknum"));
-        r.ok = false;
-        r.unprinted = checks;
-        r.error = (why.isEmpty() ? QStringLiteral("The checks did not reach the printer.") : why) + QStringLiteral("\n") +
-                  (first == last ? QStringLiteral("Check # %1 keeps its number but was not printed: void it in the check "
-                                                  "register and write a new check.")
-                                       .arg(first)
-                                 : QStringLiteral("Checks # %1 to %2 keep their numbers but were not printed: void them "
-                                                  "in the check register and write new checks.")
-                                       .arg(first)
-                                       .arg(last));
-        return r;
+        const QString message =
+            (why.isEmpty() ? QStringLiteral("The checks did not reach the printer.") : why) + QStringLiteral("\n") +
+            (first == last ? QStringLiteral("Check # %1 keeps its number but was not printed: void it in the check "
+                                            "register and write a new check.")
+                                 .arg(first)
+                           : QStringLiteral("Checks # %1 to %2 keep their numbers but were not printed: void them "
+                                            "in the check register and write new checks.")
+                                 .arg(first)
+                                 .arg(last));
+        return {PrintedChecks{{}, checks}, data::Outcome::failed(message)};
     }
     data::faultPoint("checks-sent");
-    r.ok = true;
-    r.printed = checks;
-    return r;
+    return PrintedChecks{checks, {}};
 }
 
 QList<data::Record> checksInRange(data::Database& db, const CheckRange& range)

@@ -52,21 +52,16 @@ data::Fixed placeFromPoints(const data::Fixed& pts);
 QString prizeStub(const data::Record& rodeo, const data::Record& entry, const data::Fixed& place,
                   const std::optional<data::Record>& member);
 
-struct GenerationResult {
-    enum Kind { Done, Duplicate, Failed };
-    Kind kind = Failed;
-    int written = 0;
-    QString message;  // shown for two seconds after a bell (Done, Duplicate)
-    QString error;    // Failed: why nothing was written
-    bool inUse = false;
-};
 inline constexpr double kCheckMessageSeconds = 2;
 
 // The prize checks of one event at one rodeo: a check per entry with a payout,
-// highest first. The duplicate test and the checks are one transaction and go
-// by the rodeo's number. A rodeo that is not there or a blank event writes
-// nothing (and still ends with the completion message).
-GenerationResult generatePrizeChecks(data::Database& db, qint64 rodnum, const QString& event, const QDate& today);
+// highest first; the value is how many were written. The duplicate test and
+// the checks are one transaction and go by the rodeo's number. A rodeo that is
+// not there or a blank event writes nothing (and still ends with the
+// completion message). The completion and the duplicate refusal
+// (kDuplicateMessage) are timed messages after a bell; otherwise it is refused
+// (data in use) or failed, and nothing is written.
+data::Result<int> generatePrizeChecks(data::Database& db, qint64 rodnum, const QString& event, const QDate& today);
 
 // ---- numbering and printing
 
@@ -78,23 +73,21 @@ qint64 lowestNumberFrom(data::Database& db, qint64 from);
 data::Outcome setNextCheckNumber(data::Database& db, qint64 next);
 inline constexpr qint64 kMaxCheckNumber = 99999999;
 
-// Sends the numbered checks (in number order) to the printer; false with a
-// message when the job did not reach it.
-using CheckPrintJob = std::function<bool(const QList<data::Record>& checks, QString* error)>;
+// Sends the numbered checks (in number order) to the printer; fails, with a
+// message or none, when the job did not reach it.
+using CheckPrintJob = std::function<data::Outcome(const QList<data::Record>& checks)>;
 
-struct PrintRun {
-    bool ok = false;
+struct PrintedChecks {
     QList<data::Record> printed;    // numbered and printed by this run, in number order
     QList<data::Record> unprinted;  // numbered by this run, but the job failed
-    QString error;
-    bool inUse = false;
 };
 
 // The unnumbered checks in stored order get the next numbers and the counter
 // is raised, in one transaction that is committed before the job prints
-// exactly those checks. A job that fails leaves them numbered and the error
-// names their numbers (the office voids them). No unnumbered check: no job.
-PrintRun numberAndPrintChecks(data::Database& db, const CheckPrintJob& job);
+// exactly those checks. A job that fails leaves them numbered: the run fails,
+// its message names their numbers (the office voids them) and `unprinted`
+// holds them. No unnumbered check: no job.
+data::Result<PrintedChecks> numberAndPrintChecks(data::Database& db, const CheckPrintJob& job);
 
 // ---- the register report
 

@@ -16,7 +16,12 @@ void PageDocument::paintPage(int index, QPainter& painter, double pointsToDevice
     if (index >= 0 && index < model_.pages.size()) reports::paintPage(painter, model_.pages.at(index), pointsToDevice, pictures_);
 }
 
-bool PageDocument::print(QPrinter& printer, QString* error) const { return renderPages(printer, model_, error, pictures_); }
+bool PageDocument::print(QPrinter& printer, QString* error) const
+{
+    const data::Outcome printed = renderPages(printer, model_, pictures_);
+    if (!printed.ok() && error) *error = printed.message;
+    return printed.ok();
+}
 
 void showReportError(const ui::AppContext& ctx, const QString& text)
 {
@@ -31,9 +36,9 @@ void showReportOutcome(const ui::AppContext& ctx, data::Outcome outcome)
 
 std::optional<PageModel> makeReport(const ui::AppContext& ctx, const ReportRequest& request)
 {
-    const LayoutLoad load = loadLayout(ctx.db->folder(), request.layout, request.def);
-    if (!load.layout) {
-        showReportError(ctx, load.error);
+    const data::Result<Layout> load = loadLayout(ctx.db->folder(), request.layout, request.def);
+    if (!load) {
+        showReportError(ctx, load.message());
         return std::nullopt;
     }
     std::optional<data::Record> sysinfo;
@@ -48,12 +53,12 @@ std::optional<PageModel> makeReport(const ui::AppContext& ctx, const ReportReque
     PaginateOptions o;
     o.condition = request.condition;
     o.summaryOnly = request.summaryOnly;
-    Paginated p = paginate(*load.layout, request.rows, env, o);
-    if (!p.ok()) {
-        showReportError(ctx, p.error);
+    data::Result<PageModel> p = paginate(load.value, request.rows, env, o);
+    if (!p) {
+        showReportError(ctx, p.message());
         return std::nullopt;
     }
-    return std::move(p.model);
+    return std::move(p.value);
 }
 
 bool printPages(const ui::AppContext& ctx, const PageModel& model)
@@ -61,9 +66,9 @@ bool printPages(const ui::AppContext& ctx, const PageModel& model)
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(model.title);
     if (!ctx.interaction->choosePrinter(printer)) return false;
-    QString error;
-    if (!renderPages(printer, model, &error, ctx.db->folder())) {
-        showReportError(ctx, error);
+    const data::Outcome printed = renderPages(printer, model, ctx.db->folder());
+    if (!printed.ok()) {
+        showReportError(ctx, printed.message);
         return false;
     }
     return true;
@@ -91,7 +96,11 @@ bool previewReport(const ui::AppContext& ctx, const ReportRequest& request)
 bool exportSheet(const ui::AppContext& ctx, const Sheet& sheet, const ui::ExportOptions& options)
 {
     return ui::exportSpreadsheet(*ctx.interaction, *ctx.state, options,
-                                 [&sheet](const QString& path, QString* error) { return writeWorkbook(path, sheet, error); });
+                                 [&sheet](const QString& path, QString* error) {
+                                     const data::Outcome written = writeWorkbook(path, sheet);
+                                     if (!written.ok() && error) *error = written.message;
+                                     return written.ok();
+                                 });
 }
 
 bool exportRows(const ui::AppContext& ctx, const QString& sheetName, const data::TableDef& def,

@@ -13,16 +13,14 @@ namespace reports {
 data::Result<PageModel> checkPages(data::Database& db, const data::AppState& state, const data::Clock* clock, const QString& layout,
                       const QList<data::Record>& rows)
 {
-    const LayoutLoad l = loadLayout(db.folder(), layout);
-    if (!l.layout) return data::Outcome::failed(l.error);
+    const data::Result<Layout> l = loadLayout(db.folder(), layout);
+    if (!l) return l.outcome;
     const std::optional<data::Record> sysinfo = data::Settings(db).read();
     Environment env;
     env.sysinfo = sysinfo ? &*sysinfo : nullptr;
     env.state = &state;
     env.today = clock ? clock->today() : QDate::currentDate();
-    Paginated p = paginate(*l.layout, rows, env);
-    if (!p.ok()) return data::Outcome::failed(p.error);
-    return data::Result<PageModel>(std::move(p.model));
+    return paginate(l.value, rows, env);
 }
 
 }  // namespace reports

@@ -137,15 +137,12 @@ void CheckPrinting::print()
     ui::guard(ctx(), caption(), [this] {
         QPrinter printer;
         if (!ctx().interaction->choosePrinter(printer)) return;
-        const PrintRun r = numberAndPrintChecks(*ctx().db, [&](const QList<data::Record>& checks, QString* why) {
+        const data::Result<PrintedChecks> r = numberAndPrintChecks(*ctx().db, [&](const QList<data::Record>& checks) -> data::Outcome {
             const data::Result<PageModel> pages = checkPages(*ctx().db, *ctx().state, ctx().clock, layoutName(), checks);
-            if (!pages) {
-                *why = pages.message();
-                return false;
-            }
-            return renderPages(printer, pages.value, why, ctx().db->folder());
+            if (!pages) return pages.outcome;
+            return renderPages(printer, pages.value, ctx().db->folder());
         });
-        if (!r.ok) ctx().interaction->tell(caption(), r.error, ui::Icon::Stop);
+        if (!r) ctx().interaction->tell(caption(), r.message(), ui::Icon::Stop);
     });
     closeScreen();
 }

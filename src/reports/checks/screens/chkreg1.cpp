@@ -93,12 +93,12 @@ void CheckGeneration::select()
 {
     ui::guard(ctx(), caption(), [this] {
         const QDate today = ctx().clock ? ctx().clock->today() : QDate::currentDate();
-        const GenerationResult r = generatePrizeChecks(*ctx().db, ctx().state->integer(QStringLiteral("xrodnum")),
+        const data::Result<int> r = generatePrizeChecks(*ctx().db, ctx().state->integer(QStringLiteral("xrodnum")),
                                                        ctx().state->str(QStringLiteral("xchoice1")), today);
-        if (r.kind == GenerationResult::Failed)
-            ctx().interaction->tell(caption(), r.error, ui::Icon::Stop);
-        else
-            ctx().interaction->timed(r.message, kCheckMessageSeconds, true);
+        // the completion and a duplicate are timed; what went wrong stays in a box
+        data::Outcome told = r.outcome;
+        if (told.seconds == 0) told.inBox(caption());
+        ui::present(*ctx().interaction, told);
     });
     closeScreen();
 }

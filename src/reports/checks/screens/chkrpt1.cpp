@@ -126,9 +126,8 @@ void CheckRegisterReports::toPrinter()
     if (!ctx().interaction->choosePrinter(printer)) return;
     const data::Result<PageModel> pages =
         checkPages(*ctx().db, *ctx().state, ctx().clock, layoutName(), checksInRange(*ctx().db, range()));
-    QString error = pages.message();
-    if (error.isEmpty()) renderPages(printer, pages.value, &error, ctx().db->folder());
-    if (!error.isEmpty()) ctx().interaction->tell(caption(), error, ui::Icon::Stop);
+    const data::Outcome printed = pages ? renderPages(printer, pages.value, ctx().db->folder()) : pages.outcome;
+    if (!printed.ok()) ctx().interaction->tell(caption(), printed.message, ui::Icon::Stop);
 }
 
 void CheckRegisterReports::toScreen()
@@ -158,8 +157,8 @@ void CheckRegisterReports::toSpreadsheet()
     ctx().interaction->untilKey(QStringLiteral(" File \"") + a.path + QStringLiteral("\" has been generated!"));
     const Sheet sheet = sheetFromRecords(QStringLiteral("chkreg"), *data::findTable(QStringLiteral("chkreg")),
                                          checksInRange(*ctx().db, range()));
-    QString error;
-    if (!writeWorkbook(a.path, sheet, &error)) ctx().interaction->tell(caption(), error, ui::Icon::Stop);
+    const data::Outcome written = writeWorkbook(a.path, sheet);
+    if (!written.ok()) ctx().interaction->tell(caption(), written.message, ui::Icon::Stop);
 }
 
 }  // namespace reports
