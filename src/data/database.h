@@ -115,6 +115,9 @@ public:
 private:
     DbError errorFrom(const QSqlError& e, const QString& sql) const;
     int systemErrno() const;  // of the last failed call on this connection
+    bool schemaLooksCurrent();
+    // Adds what is missing, in one write transaction.
+    bool updateSchema();
     bool deliverRows(const TableDef& def);
     bool mergeSettingsRows();
     bool giveIdsNeverReused();
