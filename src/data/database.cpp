@@ -431,9 +431,11 @@ static QString indexSql(const TableDef& def, const IndexTag& t)
         .arg(quoteName(def.name + "_" + t.name), quoteName(def.name), cols.join(", "));
 }
 
-bool Database::ensureTable(const TableDef& def)
+bool Database::ensureTable(const TableDef& def) { return ensureTable(def, tableExists(def.name)); }
+
+bool Database::ensureTable(const TableDef& def, bool exists)
 {
-    if (!tableExists(def.name)) {
+    if (!exists) {
         QStringList cols{QStringLiteral("id INTEGER PRIMARY KEY AUTOINCREMENT")};
         for (const auto& f : def.fields)
             cols << QStringLiteral("%1 %2 NOT NULL DEFAULT %3").arg(quoteName(f.name), sqlType(f), sqlDefault(f));
@@ -547,8 +549,15 @@ bool Database::updateSchema()
     if (!ok) return false;
     // Read inside the write transaction: a station that started at the same time may have done it.
     if (have < 2 && !giveIdsNeverReused()) return false;
+    // The tables there, read once: a first start makes every one.
+    QSet<QString> there;
+    {
+        QSqlQuery t = query(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"), {}, &ok);
+        if (!ok) return false;
+        while (t.next()) there.insert(t.value(0).toString());
+    }
     for (const auto& def : allTables())
-        if (!ensureTable(def)) return false;
+        if (!ensureTable(def, there.contains(def.name))) return false;
     // A first start has written its journal by now; the file itself is still empty.
     if (createdNow_) faultPoint("first-start-journal");
     if (!addMissingHelpTopics(*this)) return false;
