@@ -1,6 +1,7 @@
 #include "app/allscreens.h"
 #include "app/screens/getout.h"
 #include "app/screens/hostwindow.h"
+#include "app/screens/mainmenu.h"
 #include "app/startup.h"
 #include "data/appstate.h"
 #include "data/clock.h"
@@ -11,6 +12,7 @@
 #include "ui/qtinteraction.h"
 #include "ui/registry.h"
 #include "ui/startupprobe.h"
+#include "ui/warmup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,6 +24,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(app::HostWindow::title());
     // The run ends when the main menu closes, whatever windows are left.
     QApplication::setQuitOnLastWindowClosed(false);
+    ui::WarmUp warmUp(app::MainMenu::pictures());
 
     const QString folder = QDir::currentPath();
     ui::QtInteraction interaction;
@@ -58,6 +61,7 @@ int main(int argc, char** argv)
 
     app::registerAllScreens(registry, &hotKeys);
 
+    warmUp.take();
     host.show();
     registry.open(QStringLiteral("qvmain"), ctx, &host);
     app::getout(ctx);

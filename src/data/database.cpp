@@ -293,6 +293,9 @@ bool Database::open(const QString& folder, QString* error)
         qCWarning(lcData).noquote() << file << "|" << db_.lastError().text();
         return fail(QStringLiteral("The data file %1 cannot be opened.").arg(file));
     }
+    // The start's look at the file is one read transaction: one shared lock, and
+    // the schema read once. Nothing touches the file before its first statement.
+    const bool reading = exec(QStringLiteral("BEGIN"));
     QSqlQuery tc(db_);
     tc.setForwardOnly(true);
     if (!tc.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !tc.next()) {
@@ -304,10 +307,15 @@ bool Database::open(const QString& folder, QString* error)
     const int objects = tc.value(0).toInt();
     tc.finish();
     if (objects == 0) createdNow_ = true;
+    const bool current = !createdNow_ && schemaCurrent();
+    if (reading && !exec(QStringLiteral("COMMIT"))) {  // ends a read: nothing of it to lose
+        qCWarning(lcData).noquote() << file << "| COMMIT |" << lastError_.userMessage();
+        (void)exec(QStringLiteral("ROLLBACK"));
+    }
     for (const char* pragma : {"PRAGMA journal_mode=DELETE", "PRAGMA synchronous=FULL", "PRAGMA foreign_keys=OFF"})
         if (!exec(QString::fromLatin1(pragma)))
             qCWarning(lcData).noquote() << file << "|" << pragma << "|" << lastError_.userMessage();
-    if (!ensureSchema()) return fail(QStringLiteral("The data file %1 cannot be prepared: %2").arg(file, lastError_.userMessage()));
+    if (!current && !updateSchema()) return fail(QStringLiteral("The data file %1 cannot be prepared: %2").arg(file, lastError_.userMessage()));
     return true;
 }
 
@@ -431,9 +439,11 @@ static QString indexSql(const TableDef& def, const IndexTag& t)
         .arg(quoteName(def.name + "_" + t.name), quoteName(def.name), cols.join(", "));
 }
 
-bool Database::ensureTable(const TableDef& def)
+bool Database::ensureTable(const TableDef& def) { return ensureTable(def, tableExists(def.name)); }
+
+bool Database::ensureTable(const TableDef& def, bool exists)
 {
-    if (!tableExists(def.name)) {
+    if (!exists) {
         QStringList cols{QStringLiteral("id INTEGER PRIMARY KEY AUTOINCREMENT")};
         for (const auto& f : def.fields)
             cols << QStringLiteral("%1 %2 NOT NULL DEFAULT %3").arg(quoteName(f.name), sqlType(f), sqlDefault(f));
@@ -458,7 +468,34 @@ bool Database::ensureTable(const TableDef& def)
     return true;
 }
 
+namespace {
+
+// The double-quoted names in a CREATE text, lower-cased.
+QSet<QString> quotedNames(const QString& sql)
+{
+    QSet<QString> names;
+    for (qsizetype at = sql.indexOf(QLatin1Char('"')); at >= 0;) {
+        const qsizetype end = sql.indexOf(QLatin1Char('"'), at + 1);
+        if (end < 0) break;
+        names.insert(sql.mid(at + 1, end - at - 1).toLower());
+        at = sql.indexOf(QLatin1Char('"'), end + 1);
+    }
+    return names;
+}
+
+}  // namespace
+
 bool Database::schemaCurrent()
+{
+    // Its statements share one read transaction unless a transaction is open already.
+    sqlite3* h = sqliteHandle(db_);
+    const bool own = h && sqlite3_get_autocommit(h) && exec(QStringLiteral("BEGIN"));
+    const bool current = schemaLooksCurrent();
+    if (own && !exec(QStringLiteral("COMMIT"))) (void)exec(QStringLiteral("ROLLBACK"));  // a read: nothing to keep
+    return current;
+}
+
+bool Database::schemaLooksCurrent()
 {
     // Read-only look: a start at one station never waits for another's write lock
     // when nothing needs adding. The tables' own CREATE texts name their columns
@@ -479,9 +516,10 @@ bool Database::schemaCurrent()
     for (const auto& def : allTables()) {
         const auto sql = tableSql.constFind(def.name);
         if (sql == tableSql.constEnd()) return false;
+        const QSet<QString> named = quotedNames(*sql);
         bool shown = true;
         for (const auto& f : def.fields)
-            if (!sql->contains(QLatin1Char('"') + f.name + QLatin1Char('"'), Qt::CaseInsensitive)) {
+            if (!named.contains(f.name.toLower())) {
                 shown = false;
                 break;
             }
@@ -506,9 +544,10 @@ bool Database::schemaCurrent()
     return current && !helpTopicsMissing(*this);
 }
 
-bool Database::ensureSchema()
+bool Database::ensureSchema() { return schemaCurrent() || updateSchema(); }
+
+bool Database::updateSchema()
 {
-    if (schemaCurrent()) return true;
     Transaction tx(*this);
     if (!tx.ok()) return false;
     bool ok = false;
@@ -518,8 +557,15 @@ bool Database::ensureSchema()
     if (!ok) return false;
     // Read inside the write transaction: a station that started at the same time may have done it.
     if (have < 2 && !giveIdsNeverReused()) return false;
+    // The tables there, read once: a first start makes every one.
+    QSet<QString> there;
+    {
+        QSqlQuery t = query(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"), {}, &ok);
+        if (!ok) return false;
+        while (t.next()) there.insert(t.value(0).toString());
+    }
     for (const auto& def : allTables())
-        if (!ensureTable(def)) return false;
+        if (!ensureTable(def, there.contains(def.name))) return false;
     // A first start has written its journal by now; the file itself is still empty.
     if (createdNow_) faultPoint("first-start-journal");
     if (!addMissingHelpTopics(*this)) return false;

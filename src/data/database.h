@@ -119,6 +119,10 @@ public:
 private:
     DbError errorFrom(const QSqlError& e, const QString& sql) const;
     int systemErrno() const;  // of the last failed call on this connection
+    bool schemaLooksCurrent();
+    bool ensureTable(const TableDef& def, bool exists);
+    // Adds what is missing, in one write transaction.
+    bool updateSchema();
     bool deliverRows(const TableDef& def);
     bool mergeSettingsRows();
     bool giveIdsNeverReused();

@@ -13,6 +13,13 @@
 #include <QSqlQuery>
 #include <QTextStream>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 namespace data {
 
 QList<QStringList> readDeliveredTsv(const QString& resource)
@@ -133,9 +140,84 @@ bool helpTopicsMissing(Database& db)
     return false;
 }
 
+namespace {
+
+enum class Written { Done, There, Failed, Unsupported };
+
+// Writes `bytes` as a new file `target`, whole or not at all and never over a file
+// that is there: the file is made unnamed in its folder and named once complete.
+Written writeNewFile(const QString& target, const QByteArray& bytes)
+{
+    const QByteArray name = QFile::encodeName(target);
+    const int fd = ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC,
+                          0644);
+    if (fd < 0) return errno == EISDIR || errno == EOPNOTSUPP || errno == EINVAL ? Written::Unsupported : Written::Failed;
+    bool ok = ::fchmod(fd, 0644) == 0;
+    for (qsizetype at = 0; ok && at < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + at, size_t(bytes.size() - at));
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        at += n;
+    }
+    Written r = Written::Failed;
+    if (ok) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+            r = Written::Done;
+        else
+            r = errno == EEXIST ? Written::There : errno == ENOENT ? Written::Unsupported : Written::Failed;
+    }
+    ::close(fd);
+    return r;
+}
+
+// The new files reach the disk on a worker: the start does not wait for them, and
+// the program's end waits for the last of them.
+class DiskFlush {
+public:
+    ~DiskFlush() { join(); }
+    void add(QStringList files)
+    {
+        std::lock_guard lock(mutex_);
+        if (worker_.joinable()) worker_.join();
+        worker_ = std::thread([files = std::move(files)] {
+            QSet<QString> folders;
+            for (const QString& f : files) {
+                syncPath(f);
+                folders.insert(QFileInfo(f).absolutePath());
+            }
+            for (const QString& d : folders) syncPath(d);
+        });
+    }
+
+private:
+    static void syncPath(const QString& path)
+    {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        ::fdatasync(fd);
+        ::close(fd);
+    }
+    void join()
+    {
+        std::lock_guard lock(mutex_);
+        if (worker_.joinable()) worker_.join();
+    }
+    std::mutex mutex_;
+    std::thread worker_;
+};
+
+DiskFlush& diskFlush()
+{
+    static DiskFlush flush;
+    return flush;
+}
+
+}  // namespace
+
 QStringList deliverFiles(const QString& folder)
 {
-    QStringList problems;
+    QStringList problems, written;
     const QDir dir(folder);
     for (const QString& root : {QStringLiteral(":/assets/pictures"), QStringLiteral(":/layouts")}) {
         const QDir rootDir(root);
@@ -145,12 +227,26 @@ QStringList deliverFiles(const QString& folder)
             // A picture in a sub-folder ("graphics/exit3.bmp") keeps it in the data folder.
             const QString target = dir.filePath(rootDir.relativeFilePath(src));
             if (QFile::exists(target)) continue;
-            if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(src, target))
+            if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
                 problems << target;
-            else
-                QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+                continue;
+            }
+            QFile in(src);
+            const Written w = in.open(QIODevice::ReadOnly) ? writeNewFile(target, in.readAll()) : Written::Failed;
+            if (w == Written::Done) {
+                written << target;
+            } else if (w == Written::Unsupported) {
+                // A file system without unnamed files: a copy under a temporary name.
+                if (QFile::copy(src, target))
+                    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+                else
+                    problems << target;
+            } else if (w == Written::Failed) {
+                problems << target;
+            }
         }
     }
+    if (!written.isEmpty()) diskFlush().add(written);
     return problems;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/picbuttons.h"
 
 #include "ui/fieldcheck.h"
+#include "ui/warmup.h"
 
 #include "data/appstate.h"
 
@@ -45,10 +46,7 @@ QPixmap loadPicture(const QString& name)
 {
     const QString path = resolvePicture(name);
     if (path.isEmpty()) return {};
-    const QFileInfo fi(path);
-    const QString key = QStringLiteral("rdpic:") + path + QLatin1Char(':') +
-                        QString::number(fi.lastModified().toMSecsSinceEpoch()) + QLatin1Char(':') +
-                        QString::number(fi.size());
+    const QString key = pictureCacheKey(path);
     QPixmap pm;
     if (QPixmapCache::find(key, &pm)) return pm;
     if (pm.load(path)) QPixmapCache::insert(key, pm);

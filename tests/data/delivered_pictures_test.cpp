@@ -72,10 +72,12 @@ TEST(DeliveredPictures, FirstStartCopiesEveryPictureWithItsSubFolder)
 
     const QDir folder(dir.path());
     EXPECT_TRUE(QFileInfo(folder.filePath("graphics")).isDir());
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
     for (const QString& n : names) {
         const QByteArray want = bytes(kRes + '/' + n);
         ASSERT_FALSE(want.isEmpty()) << n.toStdString();
         EXPECT_EQ(bytes(folder.filePath(n)), want) << n.toStdString();
+        EXPECT_EQ(QFile::permissions(folder.filePath(n)) & 0x7077, readable) << n.toStdString();
     }
     for (const auto& u : kUsed) {
         const QImage img(folder.filePath(QString::fromLatin1(u.name)));

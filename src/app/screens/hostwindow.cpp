@@ -5,9 +5,52 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 
 namespace app {
+
+namespace {
+
+// The window icon: one picture file, read when the icon is first drawn. Made
+// directly, so no icon engine plugins are looked up for it.
+class PictureIcon : public QIconEngine {
+public:
+    explicit PictureIcon(QString path) : path_(std::move(path)) {}
+    QIconEngine* clone() const override { return new PictureIcon(path_); }
+    bool isNull() override { return path_.isEmpty(); }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        return picture().size().scaled(size, Qt::KeepAspectRatio).boundedTo(picture().size());
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {picture().size()}; }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QSize s = actualSize(size, mode, state);
+        return s == picture().size() ? picture() : picture().scaled(s, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    void paint(QPainter* p, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        p->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+private:
+    const QPixmap& picture()
+    {
+        if (!read_) {
+            read_ = true;
+            picture_.load(path_);
+        }
+        return picture_;
+    }
+    QString path_;
+    QPixmap picture_;
+    bool read_ = false;
+};
+
+}  // namespace
 
 HostWindow::HostWindow(QWidget* parent) : QMainWindow(parent)
 {
@@ -15,14 +58,9 @@ HostWindow::HostWindow(QWidget* parent) : QMainWindow(parent)
     setWindowTitle(title());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    // The picture is read when the icon is first drawn: an icon file added with
-    // its size is kept by name (an .ico would be read whole at once).
-    QIcon icon;
-    if (const QString png = ui::resolvePicture(QStringLiteral("rodeodesk.png")); !png.isEmpty())
-        icon.addFile(png, QSize(256, 256));
-    else if (const QString ico = ui::resolvePicture(QStringLiteral("rodeodesk.ico")); !ico.isEmpty())
-        icon.addFile(ico);
-    setWindowIcon(icon);
+    QString picture = ui::resolvePicture(QStringLiteral("rodeodesk.png"));
+    if (picture.isEmpty()) picture = ui::resolvePicture(QStringLiteral("rodeodesk.ico"));
+    if (!picture.isEmpty()) setWindowIcon(QIcon(new PictureIcon(picture)));
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("desk"));
     setCentralWidget(central);

@@ -96,6 +96,13 @@ MainMenu::MainMenu(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx,
     addButton(QStringLiteral("Exit"), 7, &MainMenu::exitProgram);
 }
 
+QStringList MainMenu::pictures()
+{
+    return {QStringLiteral("textback.jpg"), QStringLiteral("logo.jpg"),     QStringLiteral("header2.png"),
+            QStringLiteral("whiteblur.png"), QStringLiteral("horsemen1.png"), QStringLiteral("about.png"),
+            QStringLiteral("whitesup.gif")};
+}
+
 ui::SmButt* MainMenu::addButton(const QString& caption, int row, void (MainMenu::*action)())
 {
     auto* b = new ui::SmButt(this);

@@ -14,6 +14,8 @@ class MainMenu : public ui::Screen {
 public:
     static QString caption() { return QStringLiteral("Main Menu - Version 15.0 (08/01/2011)"); }
     MainMenu(const ui::AppContext& ctx, QWidget* parent);
+    // The pictures its first showing paints.
+    static QStringList pictures();
 
 protected:
     void paintEvent(QPaintEvent*) override;
