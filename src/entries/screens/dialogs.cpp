@@ -1,6 +1,8 @@
 #include "entries/screens/dialogs.h"
 
 #include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/outcome.h"
 #include "data/table.h"
 #include "data/view.h"
@@ -101,11 +103,11 @@ FeeScreen::FeeScreen(const ui::AppContext& ctx, QWidget* parent)
     layout->addLayout(form);
 
     const data::Record& copy = draft_->copy.record();
-    paid_->setValue(copy.fixed(QStringLiteral("amtpaid")));
-    check_->setValue(copy.text(QStringLiteral("chknum")));
-    checkDate_->setIsoValue(copy.text(QStringLiteral("chkdate")));
-    cash_->setChecked(copy.logical(QStringLiteral("cash")));
-    nsf_->setChecked(copy.logical(QStringLiteral("nsf")));
+    paid_->setValue(copy.fixed(fields::scores::amtpaid));
+    check_->setValue(copy.text(fields::scores::chknum));
+    checkDate_->setIsoValue(copy.text(fields::scores::chkdate));
+    cash_->setChecked(copy.logical(fields::scores::cash));
+    nsf_->setChecked(copy.logical(fields::scores::nsf));
 
     auto* bar = new QHBoxLayout;
     for (const auto& [caption, action] : {std::pair{QStringLiteral("Add Line"), &FeeScreen::addLine},
@@ -128,8 +130,8 @@ void FeeScreen::showLines(int current)
     lines_->setRowCount(static_cast<int>(draft_->lines.size()));
     for (int i = 0; i < draft_->lines.size(); ++i) {
         const data::Record& l = draft_->lines[i];
-        lines_->setItem(i, 0, new QTableWidgetItem(l.text(QStringLiteral("sdesc"))));
-        auto* amt = new QTableWidgetItem(l.fixed(QStringLiteral("amt")).toString());
+        lines_->setItem(i, 0, new QTableWidgetItem(l.text(fields::feescore::sdesc)));
+        auto* amt = new QTableWidgetItem(l.fixed(fields::feescore::amt).toString());
         amt->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lines_->setItem(i, kAmountColumn, amt);
     }
@@ -144,11 +146,11 @@ void FeeScreen::lineEdited(int row, int column)
     data::Record& l = draft_->lines[row];
     const QString text = lines_->item(row, column)->text();
     if (column == 0) {
-        l.setText(QStringLiteral("sdesc"), text);
+        l.setText(fields::feescore::sdesc, text);
     } else {
         bool ok = false;
         const data::Fixed v = data::Fixed::parse(text, 2, &ok);
-        if (ok && v.units() <= 999999 && v.units() >= -999999) l.setFixed(QStringLiteral("amt"), v);
+        if (ok && v.units() <= 999999 && v.units() >= -999999) l.setFixed(fields::feescore::amt, v);
     }
     showLines(row);
 }
@@ -156,7 +158,7 @@ void FeeScreen::lineEdited(int row, int column)
 void FeeScreen::showTotal()
 {
     const data::Fixed sum = draft_->linesTotal();
-    draft_->copy.record().setFixed(QStringLiteral("totdue"), sum);
+    draft_->copy.record().setFixed(fields::scores::totdue, sum);
     total_->setValue(sum);
 }
 
@@ -181,11 +183,11 @@ void FeeScreen::deleteLine()
 void FeeScreen::ok()
 {
     data::Record& copy = draft_->copy.record();
-    copy.setFixed(QStringLiteral("amtpaid"), paid_->value());
-    copy.setText(QStringLiteral("chknum"), check_->value().trimmed());
-    copy.setText(QStringLiteral("chkdate"), checkDate_->isoValue());
-    copy.setLogical(QStringLiteral("cash"), cash_->isChecked());
-    copy.setLogical(QStringLiteral("nsf"), nsf_->isChecked());
+    copy.setFixed(fields::scores::amtpaid, paid_->value());
+    copy.setText(fields::scores::chknum, check_->value().trimmed());
+    copy.setText(fields::scores::chkdate, checkDate_->isoValue());
+    copy.setLogical(fields::scores::cash, cash_->isChecked());
+    copy.setLogical(fields::scores::nsf, nsf_->isChecked());
     showTotal();
     closeScreen();
 }
@@ -211,35 +213,35 @@ void TeamPosition::choose(int option)
     ui::Interaction& ia = *ctx().interaction;
     Entry& copy = draft_->copy;
     const int pos = option == 0 ? 1 : 2;
-    copy.record().setInteger(QStringLiteral("teampos"), pos);
-    st.set(QStringLiteral("xxteampos"), pos);
+    copy.record().setInteger(fields::scores::teampos, pos);
+    st.set(vars::xxteampos, pos);
     ia.timed(QString(), 0.3);
-    st.set(QStringLiteral("xteampos"), pos == 1 ? 2 : 1);
-    const bool adding = data::editModeFrom(st.str(QStringLiteral("add_upd"))) == data::EditMode::Add;
+    st.set(vars::xteampos, pos == 1 ? 2 : 1);
+    const bool adding = data::editModeFrom(st.str(vars::add_upd)) == data::EditMode::Add;
     if (adding) {
-        st.set(QStringLiteral("xevent"), copy.event());
-        st.set(QStringLiteral("xrname"), copy.rname());
-    } else if (const auto stored = data::Table(*ctx().db, QStringLiteral("scores")).byId(copy.id())) {
+        st.set(vars::xevent, copy.event());
+        st.set(vars::xrname, copy.rname());
+    } else if (const auto stored = data::Table(*ctx().db, tbl::scores).byId(copy.id())) {
         // the stored entry's rodeo and event
-        st.set(QStringLiteral("xevent"), stored->text(QStringLiteral("event")));
-        st.set(QStringLiteral("xrname"), stored->text(QStringLiteral("rname")));
-        st.set(QStringLiteral("xrodnum"), stored->integer(QStringLiteral("rodnum")));
+        st.set(vars::xevent, stored->text(fields::scores::event));
+        st.set(vars::xrname, stored->text(fields::scores::rname));
+        st.set(vars::xrodnum, stored->integer(fields::scores::rodnum));
     }
-    st.set(QStringLiteral("xridnum"), copy.ridnum());
-    st.set(QStringLiteral("xclick"), false);
+    st.set(vars::xridnum, copy.ridnum());
+    st.set(vars::xclick, false);
     draft_->partner.reset();
     data::View candidates(*ctx().db, QStringLiteral("teamview"));
     candidates.open(st);
     if (candidates.size() > 0)
         openChild(QStringLiteral("tpos1"));
     else
-        st.set(QStringLiteral("xclick1"), true);
+        st.set(vars::xclick1, true);
     if (!copy.rider().trimmed().isEmpty() && !copy.rname().trimmed().isEmpty() && !copy.event().trimmed().isEmpty()) {
-        if (st.flag(QStringLiteral("xdolltrack"))) {
-            const FeeBuild b = buildFeeLines(*ctx().db, *draft_, st.integer(QStringLiteral("xrodnum")),
-                                             st.str(QStringLiteral("xevent")), FeeCaller::TeamPosition);
+        if (st.flag(vars::xdolltrack)) {
+            const FeeBuild b = buildFeeLines(*ctx().db, *draft_, st.integer(vars::xrodnum),
+                                             st.str(vars::xevent), FeeCaller::TeamPosition);
             if (b.ok()) {
-                st.set(QStringLiteral("xonetime"), b.oneTimeTaken);
+                st.set(vars::xonetime, b.oneTimeTaken);
                 openChild(QStringLiteral("feescore"));
             } else {
                 ui::present(ia, b.outcome);
@@ -272,14 +274,14 @@ TeamPartner::TeamPartner(const ui::AppContext& ctx, QWidget* parent)
     list_->setRowCount(view_->size());
     for (int i = 0; i < view_->size(); ++i)
         putRow(list_, i,
-               {view_->row(i).text(QStringLiteral("rider")), view_->row(i).text(QStringLiteral("event")),
-                QString::number(view_->row(i).integer(QStringLiteral("teampos")))});
+               {view_->row(i).text(fields::scores::rider), view_->row(i).text(fields::scores::event),
+                QString::number(view_->row(i).integer(fields::scores::teampos))});
     connect(list_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { pick(row); });
     layout->addWidget(list_);
     layout->addWidget(new QLabel(QStringLiteral("Double-Click to Select -or- Click Cancel"), this));
     ui::SmButt* cancel = ui::makeButton(QStringLiteral("Cancel"), this);
     connect(cancel, &ui::SmButt::clicked, this, [this] {
-        this->ctx().state->set(QStringLiteral("xclick"), false);
+        this->ctx().state->set(vars::xclick, false);
         draft_->partner.reset();
         closeScreen();
     });
@@ -288,7 +290,7 @@ TeamPartner::TeamPartner(const ui::AppContext& ctx, QWidget* parent)
 
 TeamPartner::~TeamPartner() = default;
 
-void TeamPartner::activated() { ctx().state->set(QStringLiteral("xclick1"), true); }
+void TeamPartner::activated() { ctx().state->set(vars::xclick1, true); }
 
 void TeamPartner::pick(int row)
 {
@@ -296,12 +298,12 @@ void TeamPartner::pick(int row)
     const Entry candidate(view_->row(row));
     Entry& copy = draft_->copy;
     data::Record& r = copy.record();
-    r.setText(QStringLiteral("ridert"), candidate.rider());
-    r.setText(QStringLiteral("ridetcity"), candidate.record().text(QStringLiteral("ridecity")));
-    r.setText(QStringLiteral("ridertid"), candidate.record().text(QStringLiteral("riderid")));
-    r.setInteger(QStringLiteral("bknumt"), candidate.record().integer(QStringLiteral("bknum")));
+    r.setText(fields::scores::ridert, candidate.rider());
+    r.setText(fields::scores::ridetcity, candidate.record().text(fields::scores::ridecity));
+    r.setText(fields::scores::ridertid, candidate.record().text(fields::scores::riderid));
+    r.setInteger(fields::scores::bknumt, candidate.record().integer(fields::scores::bknum));
     draft_->partner = candidate;
-    ctx().state->set(QStringLiteral("xclick"), true);
+    ctx().state->set(vars::xclick, true);
     closeScreen();
 }
 
@@ -329,8 +331,8 @@ QuickAdd::QuickAdd(const ui::AppContext& ctx, QWidget* parent)
     classes_ = new QComboBox(this);
     classes_->setObjectName(QStringLiteral("clss"));
     classes_->addItem(QString());
-    for (const auto& c : data::Table(*ctx.db, QStringLiteral("ridclass")).select())
-        classes_->addItem(c.text(QStringLiteral("ridclss")));
+    for (const auto& c : data::Table(*ctx.db, tbl::ridclass).select())
+        classes_->addItem(c.text(fields::ridclass::ridclss));
     sex_ = new ui::OptionGroup({QStringLiteral("Male"), QStringLiteral("Female")}, Qt::Horizontal, this);
     sex_->setObjectName(QStringLiteral("morf"));
     form->addRow(QStringLiteral("First Name:"), first_);
@@ -368,8 +370,8 @@ void QuickAdd::save()
         return;
     }
     data::Record& copy = draft_->copy.record();
-    copy.setText(QStringLiteral("clss"), m.clss);
-    copy.setLogical(QStringLiteral("member"), m.member);
+    copy.setText(fields::scores::clss, m.clss);
+    copy.setLogical(fields::scores::member, m.member);
     draft_->addedMember = r.ridnum;
     closeScreen();
 }
@@ -392,9 +394,9 @@ PerformanceDisplay::PerformanceDisplay(const ui::AppContext& ctx, QWidget* paren
     for (int i = 0; i < perfview.size(); ++i) {
         const data::Record& p = perfview.row(i);
         putRow(list_, i,
-               {p.date(QStringLiteral("perfdate")).toString(QStringLiteral("MM/dd/yyyy")), p.text(QStringLiteral("perfname")),
-                p.text(QStringLiteral("event")), QString::number(p.integer(QStringLiteral("ridmax"))),
-                QString::number(p.integer(QStringLiteral("ridcurr")))});
+               {p.date(fields::rodsess::perfdate).toString(QStringLiteral("MM/dd/yyyy")), p.text(fields::rodsess::perfname),
+                p.text(fields::rodsess::event), QString::number(p.integer(fields::rodsess::ridmax)),
+                QString::number(p.integer(fields::rodsess::ridcurr))});
     }
     layout->addWidget(list_);
     ui::SmButt* ok = ui::makeButton(QStringLiteral("O.K."), this);
@@ -416,8 +418,8 @@ MemberNotes::MemberNotes(const ui::AppContext& ctx, QWidget* parent) : ui::Scree
     text_->setReadOnly(true);
     const DraftPtr d = draftIn(*ctx.state);
     if (d && d->notesOf)
-        if (const auto m = data::Table(*ctx.db, QStringLiteral("rider")).first(QStringLiteral("ridnum=?"), {d->notesOf}))
-            text_->setPlainText(m->text(QStringLiteral("notes")));
+        if (const auto m = data::Table(*ctx.db, tbl::rider).first(QStringLiteral("ridnum=?"), {d->notesOf}))
+            text_->setPlainText(m->text(fields::rider::notes));
     layout->addWidget(text_);
     ui::SmButt* back = ui::makeButton(QStringLiteral("Return"), this);
     connect(back, &ui::SmButt::clicked, this, [this] { closeScreen(); });

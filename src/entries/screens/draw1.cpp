@@ -1,7 +1,9 @@
 #include "entries/screens/draw1.h"
 
 #include "data/appstate.h"
+#include "data/appvars.h"
 #include "data/clock.h"
+#include "data/names.h"
 #include "data/table.h"
 #include "data/tableuse.h"
 #include "entries/draw.h"
@@ -27,8 +29,7 @@
 namespace entries {
 
 namespace {
-const QStringList kTables = {QStringLiteral("events"), QStringLiteral("rodeo"), QStringLiteral("rodsess"),
-                             QStringLiteral("scores"), QStringLiteral("trope")};
+const QStringList kTables = {tbl::events, tbl::rodeo, tbl::rodsess, tbl::scores, tbl::trope};
 }
 
 EventDraw::EventDraw(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("draw1"), parent)
@@ -113,14 +114,14 @@ QWidget* EventDraw::button(const QString& caption) const
 void EventDraw::aboutToRun()
 {
     data::AppState& s = *ctx().state;
-    s.set(QStringLiteral("xrodnum"), 0);
-    s.set(QStringLiteral("xrodeo"), QString());
-    s.set(QStringLiteral("xperfname"), QString());
-    s.set(QStringLiteral("xevent"), QString());
-    s.set(QStringLiteral("xchoice3"), 0);
-    s.set(QStringLiteral("xchoice1"), QStringLiteral(" "));
-    s.set(QStringLiteral("xchoice2"), false);
-    s.set(QStringLiteral("xstatus"), QStringLiteral(" "));
+    s.set(vars::xrodnum, 0);
+    s.set(vars::xrodeo, QString());
+    s.set(vars::xperfname, QString());
+    s.set(vars::xevent, QString());
+    s.set(vars::xchoice3, 0);
+    s.set(vars::xchoice1, QStringLiteral(" "));
+    s.set(vars::xchoice2, false);
+    s.set(vars::xstatus, QStringLiteral(" "));
     status_->setText(QStringLiteral(" "));
     const QString refusal = holdDrawTables(ctx(), kTables);
     for (int i = 0; i < goes_->count(); ++i) goes_->option(i)->hide();
@@ -148,11 +149,11 @@ void EventDraw::exitScreen()
 bool EventDraw::ready() const
 {
     const data::AppState& s = *ctx().state;
-    return s.integer(QStringLiteral("xrodnum")) != 0 && !s.str(QStringLiteral("xperfname")).trimmed().isEmpty() &&
-           !s.str(QStringLiteral("xevent")).trimmed().isEmpty() && go() > 0;
+    return s.integer(vars::xrodnum) != 0 && !s.str(vars::xperfname).trimmed().isEmpty() &&
+           !s.str(vars::xevent).trimmed().isEmpty() && go() > 0;
 }
 
-int EventDraw::go() const { return static_cast<int>(ctx().state->integer(QStringLiteral("xchoice3"))); }
+int EventDraw::go() const { return static_cast<int>(ctx().state->integer(vars::xchoice3)); }
 
 QString EventDraw::field() const { return positionField(go()); }
 
@@ -165,9 +166,9 @@ void EventDraw::failed(const QString& what)
 void EventDraw::loadRodeos()
 {
     ctx().db->clearError();
-    rodeoRows_ = data::Table(*ctx().db, QStringLiteral("rodeo")).select({}, {}, QStringLiteral("id"));
+    rodeoRows_ = data::Table(*ctx().db, tbl::rodeo).select({}, {}, QStringLiteral("id"));
     QList<QStringList> shown;
-    for (const auto& r : rodeoRows_) shown << QStringList{r.text(QStringLiteral("rname")), shownDate(r, QStringLiteral("rdate"))};
+    for (const auto& r : rodeoRows_) shown << QStringList{r.text(fields::rodeo::rname), shownDate(r, fields::rodeo::rdate)};
     fillList(rodeos_, shown);
     rodeos_->setCurrentCell(-1, -1);
 }
@@ -179,8 +180,8 @@ void EventDraw::loadPerformances()
     perfRows_ = perf.records();
     QList<QStringList> shown;
     for (const auto& r : perfRows_)
-        shown << QStringList{r.text(QStringLiteral("perfname")), shownDate(r, QStringLiteral("perfdate")),
-                             r.text(QStringLiteral("event"))};
+        shown << QStringList{r.text(fields::rodsess::perfname), shownDate(r, fields::rodsess::perfdate),
+                             r.text(fields::rodsess::event)};
     fillList(perfs_, shown);
 }
 
@@ -190,7 +191,7 @@ void EventDraw::requery()
     if (!view_->requery(*ctx().state)) failed(QStringLiteral("The entries to draw could not be read."));
     rows_ = view_->records();
     // The Pick mark lives in the list only: every read starts unticked.
-    for (auto& r : rows_) r.setLogical(QStringLiteral("dselect"), false);
+    for (auto& r : rows_) r.setLogical(fields::scores::dselect, false);
     originals_ = rows_;
     typed_ = false;
     showRows();
@@ -199,7 +200,7 @@ void EventDraw::requery()
 
 void EventDraw::tickAll()
 {
-    for (auto& r : rows_) r.setLogical(QStringLiteral("dselect"), true);
+    for (auto& r : rows_) r.setLogical(fields::scores::dselect, true);
     showRows();
 }
 
@@ -207,7 +208,7 @@ void EventDraw::showRows()
 {
     const QSignalBlocker hold(list_);
     const int current = list_->currentRow();
-    const QString pos = go() > 0 ? field() : QStringLiteral("posdraw");
+    const QString pos = go() > 0 ? field() : fields::scores::posdraw.str();
     const bool manual = manual_->isChecked();
     list_->clearContents();
     list_->setRowCount(static_cast<int>(rows_.size()));
@@ -218,7 +219,7 @@ void EventDraw::showRows()
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             return item;
         };
-        list_->setItem(i, Contestant, cell(r.text(QStringLiteral("rider"))));
+        list_->setItem(i, Contestant, cell(r.text(fields::scores::rider)));
         const qint64 p = r.integer(pos);
         auto* d = cell(p > 0 ? QString::number(p) : QString());
         d->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -230,13 +231,13 @@ void EventDraw::showRows()
         a->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         list_->setItem(i, Avg, a);
         auto* pick = cell(QString());
-        pick->setCheckState(r.logical(QStringLiteral("dselect")) ? Qt::Checked : Qt::Unchecked);
+        pick->setCheckState(r.logical(fields::scores::dselect) ? Qt::Checked : Qt::Unchecked);
         if (pickEditable_) {
             pick->setFlags(pick->flags() | Qt::ItemIsUserCheckable);
             pick->setBackground(Qt::white);
         }
         list_->setItem(i, PickColumn, pick);
-        const double rn = r.realValue(QStringLiteral("rannum"));
+        const double rn = r.realValue(fields::scores::rannum);
         list_->setItem(i, RandomColumn, cell(rn != 0 ? QString::number(rn, 'f', 14) : QString()));
     }
     if (!rows_.isEmpty()) list_->setCurrentCell(qBound(0, current, static_cast<int>(rows_.size()) - 1), Contestant);
@@ -252,10 +253,10 @@ void EventDraw::showWorkButtons(bool on)
 void EventDraw::setStatus(bool shortGo)
 {
     const data::AppState& s = *ctx().state;
-    const QString perf = shortGo ? QStringLiteral("(Performance NOT Required)") : s.str(QStringLiteral("xperfname"));
-    const QString text = drawStatus(s.str(QStringLiteral("xrodeo")), perf, s.str(QStringLiteral("xevent")),
-                                    s.str(QStringLiteral("xchoice1")));
-    ctx().state->set(QStringLiteral("xstatus"), text);
+    const QString perf = shortGo ? QStringLiteral("(Performance NOT Required)") : s.str(vars::xperfname);
+    const QString text = drawStatus(s.str(vars::xrodeo), perf, s.str(vars::xevent),
+                                    s.str(vars::xchoice1));
+    ctx().state->set(vars::xstatus, text);
     status_->setText(text);
 }
 
@@ -263,14 +264,14 @@ void EventDraw::showGoOptions()
 {
     if (rodeoRow_ < 0 || rodeoRow_ >= rodeoRows_.size()) return;
     const data::Record& r = rodeoRows_[rodeoRow_];
-    goes_->option(0)->setVisible(r.logical(QStringLiteral("fstgo")));
-    goes_->option(1)->setVisible(r.logical(QStringLiteral("secgo")));
-    goes_->option(2)->setVisible(r.logical(QStringLiteral("shtgo")));
+    goes_->option(0)->setVisible(r.logical(fields::rodeo::fstgo));
+    goes_->option(1)->setVisible(r.logical(fields::rodeo::secgo));
+    goes_->option(2)->setVisible(r.logical(fields::rodeo::shtgo));
 }
 
 void EventDraw::setManual(bool on)
 {
-    ctx().state->set(QStringLiteral("xchoice2"), on);
+    ctx().state->set(vars::xchoice2, on);
     {
         const QSignalBlocker hold(manual_);
         manual_->setChecked(on);
@@ -284,15 +285,15 @@ void EventDraw::rodeoClicked(int row, int column)
     rodeoRow_ = row;
     const data::Record& r = rodeoRows_[row];
     data::AppState& s = *ctx().state;
-    s.set(QStringLiteral("xrodeo"), r.text(QStringLiteral("rname")));
-    s.set(QStringLiteral("xrodnum"), r.integer(QStringLiteral("rodnum")));
+    s.set(vars::xrodeo, r.text(fields::rodeo::rname));
+    s.set(vars::xrodnum, r.integer(fields::rodeo::rodnum));
     if (ready()) {
         requery();
         showWorkButtons(true);
         reverse_->show();
     }
     setStatus();
-    if (s.integer(QStringLiteral("xrodnum")) != 0) loadPerformances();
+    if (s.integer(vars::xrodnum) != 0) loadPerformances();
     if (column == 0) showGoOptions();
     if (go() == FirstGo || go() == SecondGo) tickAll();
 }
@@ -302,14 +303,14 @@ void EventDraw::performanceClicked(int row)
     if (row < 0 || row >= perfRows_.size()) return;
     const data::Record& p = perfRows_[row];
     data::AppState& s = *ctx().state;
-    s.set(QStringLiteral("xperfname"), p.text(QStringLiteral("perfname")));
-    s.set(QStringLiteral("xevent"), p.text(QStringLiteral("event")));
-    avgField_ = p.text(QStringLiteral("t_or_s")).trimmed() == QLatin1String("T") ? QStringLiteral("tymeavg")
-                                                                                 : QStringLiteral("scoreavg");
-    teamEvent_ = p.logical(QStringLiteral("tevent"));
+    s.set(vars::xperfname, p.text(fields::rodsess::perfname));
+    s.set(vars::xevent, p.text(fields::rodsess::event));
+    avgField_ = p.text(fields::rodsess::t_or_s).trimmed() == QLatin1String("T") ? fields::scores::tymeavg
+                                                                                 : fields::scores::scoreavg;
+    teamEvent_ = p.logical(fields::rodsess::tevent);
     if (rodeoRow_ >= 0 && rodeoRow_ < rodeoRows_.size()) {
-        s.set(QStringLiteral("xrodeo"), rodeoRows_[rodeoRow_].text(QStringLiteral("rname")));
-        s.set(QStringLiteral("xrodnum"), rodeoRows_[rodeoRow_].integer(QStringLiteral("rodnum")));
+        s.set(vars::xrodeo, rodeoRows_[rodeoRow_].text(fields::rodeo::rname));
+        s.set(vars::xrodnum, rodeoRows_[rodeoRow_].integer(fields::rodeo::rodnum));
     }
     if (ready()) {
         requery();
@@ -324,8 +325,8 @@ void EventDraw::goChosen(int option)
 {
     const int g = option + 1;
     data::AppState& s = *ctx().state;
-    s.set(QStringLiteral("xchoice3"), g);
-    s.set(QStringLiteral("xchoice1"), goCaption(g));
+    s.set(vars::xchoice3, g);
+    s.set(vars::xchoice1, goCaption(g));
     static const QStringList headers = {QStringLiteral("1st"), QStringLiteral("2nd"), QStringLiteral("Short")};
     list_->setHorizontalHeaderItem(DrawColumn, new QTableWidgetItem(headers.value(option)));
     if (g == ShortGo) pickEditable_ = true;
@@ -347,7 +348,7 @@ void EventDraw::process()
         QList<bool> taken;
         for (auto& r : rows_) {
             r.setInteger(f, 0);
-            taken << (go() != ShortGo || r.logical(QStringLiteral("dselect")));
+            taken << (go() != ShortGo || r.logical(fields::scores::dselect));
         }
         data::Random* random = ctx().random;
         const QList<int> numbers =
@@ -357,8 +358,8 @@ void EventDraw::process()
     }
     const data::AppState& s = *ctx().state;
     DrawLog log(*ctx().db, *ctx().clock);
-    if (!log.countProcess(s.integer(QStringLiteral("xrodnum")), s.str(QStringLiteral("xrodeo")),
-                          s.str(QStringLiteral("xevent"))))
+    if (!log.countProcess(s.integer(vars::xrodnum), s.str(vars::xrodeo),
+                          s.str(vars::xevent)))
         failed(QStringLiteral("The draw could not be counted in the draw log."));
     ctx().interaction->bell();
     ctx().interaction->timed(QStringLiteral("Draw Complete..."), 1);
@@ -370,9 +371,9 @@ void EventDraw::reverse()
     ctx().interaction->timed(QStringLiteral("PERFORMING REVERSE DRAW FOR 2ND GO...PLEASE WAIT"), 2);
     if (go() != SecondGo) return;
     QList<int> first;
-    for (const auto& r : rows_) first << static_cast<int>(r.integer(QStringLiteral("posdraw")));
+    for (const auto& r : rows_) first << static_cast<int>(r.integer(fields::scores::posdraw));
     const QList<int> second = reverseOrder(first);
-    for (int i = 0; i < rows_.size(); ++i) rows_[i].setInteger(QStringLiteral("posdraw1"), second[i]);
+    for (int i = 0; i < rows_.size(); ++i) rows_[i].setInteger(fields::scores::posdraw1, second[i]);
     showRows();
 }
 
@@ -382,8 +383,8 @@ void EventDraw::manualClicked()
     setManual(on);
     const data::AppState& s = *ctx().state;
     DrawLog log(*ctx().db, *ctx().clock);
-    if (!log.countManual(s.integer(QStringLiteral("xrodnum")), s.str(QStringLiteral("xrodeo")),
-                         s.str(QStringLiteral("xevent"))))
+    if (!log.countManual(s.integer(vars::xrodnum), s.str(vars::xrodeo),
+                         s.str(vars::xevent)))
         failed(QStringLiteral("The change could not be counted in the draw log."));
 }
 
@@ -393,11 +394,11 @@ void EventDraw::itemChanged(QTableWidgetItem* item)
     if (i < 0 || i >= rows_.size()) return;
     data::Record& r = rows_[i];
     if (item->column() == PickColumn) {
-        r.setLogical(QStringLiteral("dselect"), item->checkState() == Qt::Checked);
+        r.setLogical(fields::scores::dselect, item->checkState() == Qt::Checked);
         return;
     }
     if (item->column() != DrawColumn) return;
-    const QString f = go() > 0 ? field() : QStringLiteral("posdraw");
+    const QString f = go() > 0 ? field() : fields::scores::posdraw.str();
     const qint64 before = r.integer(f);
     bool ok = false;
     const QString typed = item->text().trimmed();
@@ -408,8 +409,8 @@ void EventDraw::itemChanged(QTableWidgetItem* item)
         typed_ = true;
         const data::AppState& s = *ctx().state;
         DrawLog log(*ctx().db, *ctx().clock);
-        if (!log.logChange(s.integer(QStringLiteral("xrodnum")), s.str(QStringLiteral("xrodeo")),
-                           s.str(QStringLiteral("xevent")), r.text(QStringLiteral("rider")), before, now))
+        if (!log.logChange(s.integer(vars::xrodnum), s.str(vars::xrodeo),
+                           s.str(vars::xevent), r.text(fields::scores::rider), before, now))
             failed(QStringLiteral("The change could not be written to the draw log."));
     }
     showRows();
@@ -434,7 +435,7 @@ void EventDraw::save()
         return;
     }
     if (teamEvent_) ctx().interaction->timed(QStringLiteral("Updating Teammates COMPLETE..."), 0.5);
-    ctx().state->set(QStringLiteral("xevent"), QString(20, QLatin1Char(' ')));
+    ctx().state->set(vars::xevent, QString(20, QLatin1Char(' ')));
     setManual(false);
     requery();
     showWorkButtons(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/names.h"
 #include "data/record.h"
 #include "data/view.h"
 #include "ui/screen.h"
@@ -88,7 +89,7 @@ private:
     QList<data::Record> rows_;
     QList<data::Record> originals_;
     int rodeoRow_ = -1;
-    QString avgField_ = QStringLiteral("scoreavg");
+    QString avgField_ = fields::scores::scoreavg;
     bool teamEvent_ = false;
     bool pickEditable_ = false;
     bool typed_ = false;  // a number was typed by hand since the rows were read

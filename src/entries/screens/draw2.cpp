@@ -1,7 +1,9 @@
 #include "entries/screens/draw2.h"
 
 #include "data/appstate.h"
+#include "data/appvars.h"
 #include "data/clock.h"
+#include "data/names.h"
 #include "data/table.h"
 #include "data/tableuse.h"
 #include "entries/draw.h"
@@ -26,8 +28,7 @@
 namespace entries {
 
 namespace {
-const QStringList kTables = {QStringLiteral("events"), QStringLiteral("rodeo"), QStringLiteral("rodsess"),
-                             QStringLiteral("scores"), QStringLiteral("rstock")};
+const QStringList kTables = {tbl::events, tbl::rodeo, tbl::rodsess, tbl::scores, tbl::rstock};
 }
 
 StockDraw::StockDraw(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("draw2"), parent)
@@ -94,7 +95,7 @@ StockDraw::StockDraw(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ct
     connect(cancel_, &ui::SmButt::clicked, this, &StockDraw::cancel);
     connect(exit_, &ui::SmButt::clicked, this, &StockDraw::exitScreen);
     connect(manual_, &QCheckBox::clicked, this, [this](bool on) {
-        this->ctx().state->set(QStringLiteral("xchoice2"), on);
+        this->ctx().state->set(vars::xchoice2, on);
         showRows();
     });
     connect(list_, &QTableWidget::itemChanged, this, &StockDraw::itemChanged);
@@ -117,20 +118,20 @@ QWidget* StockDraw::button(const QString& caption) const
 void StockDraw::aboutToRun()
 {
     data::AppState& s = *ctx().state;
-    s.set(QStringLiteral("xrodeo"), QString());
-    s.set(QStringLiteral("xrodnum"), 0);
-    s.set(QStringLiteral("xperfname"), QString());
-    s.set(QStringLiteral("xevent"), QString());
-    s.set(QStringLiteral("xchoice3"), 0);
-    s.set(QStringLiteral("xchoice1"), QStringLiteral(" "));
-    s.set(QStringLiteral("xchoice2"), false);
-    s.set(QStringLiteral("xstatus"), QStringLiteral(" "));
+    s.set(vars::xrodeo, QString());
+    s.set(vars::xrodnum, 0);
+    s.set(vars::xperfname, QString());
+    s.set(vars::xevent, QString());
+    s.set(vars::xchoice3, 0);
+    s.set(vars::xchoice1, QStringLiteral(" "));
+    s.set(vars::xchoice2, false);
+    s.set(vars::xstatus, QStringLiteral(" "));
     status_->setText(QStringLiteral(" "));
     const QString refusal = holdDrawTables(ctx(), kTables);
     ctx().db->clearError();
-    rodeoRows_ = data::Table(*ctx().db, QStringLiteral("rodeo")).select({}, {}, QStringLiteral("id"));
+    rodeoRows_ = data::Table(*ctx().db, tbl::rodeo).select({}, {}, QStringLiteral("id"));
     QList<QStringList> shown;
-    for (const auto& r : rodeoRows_) shown << QStringList{r.text(QStringLiteral("rname"))};
+    for (const auto& r : rodeoRows_) shown << QStringList{r.text(fields::rodeo::rname)};
     fillList(rodeos_, shown);
     rodeos_->setCurrentCell(-1, -1);
     requery();
@@ -151,7 +152,7 @@ void StockDraw::exitScreen()
     closeScreen();
 }
 
-int StockDraw::go() const { return static_cast<int>(ctx().state->integer(QStringLiteral("xchoice3"))); }
+int StockDraw::go() const { return static_cast<int>(ctx().state->integer(vars::xchoice3)); }
 
 void StockDraw::setWorkButtons(bool process, bool saveCancel)
 {
@@ -175,10 +176,10 @@ void StockDraw::requery()
             return (pa == 0 ? LLONG_MAX : pa) < (pb == 0 ? LLONG_MAX : pb);
         });
     }
-    for (auto& r : rows_) r.setLogical(QStringLiteral("dselect"), false);
+    for (auto& r : rows_) r.setLogical(fields::scores::dselect, false);
     originals_ = rows_;
     QList<QStringList> shown;
-    for (const auto& a : animals_->records()) shown << QStringList{a.text(QStringLiteral("sname"))};
+    for (const auto& a : animals_->records()) shown << QStringList{a.text(fields::rstock::sname)};
     fillList(stock_, shown);
     showRows();
 }
@@ -186,8 +187,8 @@ void StockDraw::requery()
 void StockDraw::entriesQuery()
 {
     const data::AppState& s = *ctx().state;
-    if (s.integer(QStringLiteral("xrodnum")) == 0 || s.str(QStringLiteral("xperfname")).trimmed().isEmpty() ||
-        s.str(QStringLiteral("xevent")).trimmed().isEmpty() || go() <= 0)
+    if (s.integer(vars::xrodnum) == 0 || s.str(vars::xperfname).trimmed().isEmpty() ||
+        s.str(vars::xevent).trimmed().isEmpty() || go() <= 0)
         return;
     requery();
     setWorkButtons(true, true);
@@ -195,7 +196,7 @@ void StockDraw::entriesQuery()
 
 void StockDraw::tickAll()
 {
-    for (auto& r : rows_) r.setLogical(QStringLiteral("dselect"), true);
+    for (auto& r : rows_) r.setLogical(fields::scores::dselect, true);
     showRows();
 }
 
@@ -214,12 +215,12 @@ void StockDraw::showRows()
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             return item;
         };
-        list_->setItem(i, Contestant, cell(r.text(QStringLiteral("rider"))));
+        list_->setItem(i, Contestant, cell(r.text(fields::scores::rider)));
         const qint64 p = r.integer(pos);
         auto* d = cell(p > 0 ? QString::number(p) : QString());
         d->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         list_->setItem(i, DrawColumn, d);
-        auto* animal = cell(r.text(QStringLiteral("roughname")));
+        auto* animal = cell(r.text(fields::scores::roughname));
         animal->setForeground(kNavy);
         animal->setBackground(manual ? QColor(Qt::white) : kShaded);
         if (manual) animal->setFlags(animal->flags() | Qt::ItemIsEditable);
@@ -228,7 +229,7 @@ void StockDraw::showRows()
         a->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         list_->setItem(i, Avg, a);
         auto* pick = cell(QString());
-        pick->setCheckState(r.logical(QStringLiteral("dselect")) ? Qt::Checked : Qt::Unchecked);
+        pick->setCheckState(r.logical(fields::scores::dselect) ? Qt::Checked : Qt::Unchecked);
         if (pickEditable_) {
             pick->setFlags(pick->flags() | Qt::ItemIsUserCheckable);
             pick->setBackground(Qt::white);
@@ -241,9 +242,9 @@ void StockDraw::showRows()
 void StockDraw::setStatus()
 {
     const data::AppState& s = *ctx().state;
-    const QString text = drawStatus(s.str(QStringLiteral("xrodeo")), s.str(QStringLiteral("xperfname")),
-                                    s.str(QStringLiteral("xevent")), s.str(QStringLiteral("xchoice1")));
-    ctx().state->set(QStringLiteral("xstatus"), text);
+    const QString text = drawStatus(s.str(vars::xrodeo), s.str(vars::xperfname),
+                                    s.str(vars::xevent), s.str(vars::xchoice1));
+    ctx().state->set(vars::xstatus, text);
     status_->setText(text);
 }
 
@@ -251,9 +252,9 @@ void StockDraw::showGoOptions()
 {
     if (rodeoRow_ < 0 || rodeoRow_ >= rodeoRows_.size()) return;
     const data::Record& r = rodeoRows_[rodeoRow_];
-    goes_->option(0)->setVisible(r.logical(QStringLiteral("fstgo")));
-    goes_->option(1)->setVisible(r.logical(QStringLiteral("secgo")));
-    goes_->option(2)->setVisible(r.logical(QStringLiteral("shtgo")));
+    goes_->option(0)->setVisible(r.logical(fields::rodeo::fstgo));
+    goes_->option(1)->setVisible(r.logical(fields::rodeo::secgo));
+    goes_->option(2)->setVisible(r.logical(fields::rodeo::shtgo));
 }
 
 void StockDraw::loadPerformances()
@@ -263,8 +264,8 @@ void StockDraw::loadPerformances()
     perfRows_ = perf.records();
     QList<QStringList> shown;
     for (const auto& r : perfRows_)
-        shown << QStringList{r.text(QStringLiteral("perfname")), shownDate(r, QStringLiteral("perfdate")),
-                             r.text(QStringLiteral("event"))};
+        shown << QStringList{r.text(fields::rodsess::perfname), shownDate(r, fields::rodsess::perfdate),
+                             r.text(fields::rodsess::event)};
     fillList(perfs_, shown);
 }
 
@@ -273,11 +274,11 @@ void StockDraw::rodeoClicked(int row)
     if (row < 0 || row >= rodeoRows_.size()) return;
     rodeoRow_ = row;
     data::AppState& s = *ctx().state;
-    s.set(QStringLiteral("xrodeo"), rodeoRows_[row].text(QStringLiteral("rname")));
-    s.set(QStringLiteral("xrodnum"), rodeoRows_[row].integer(QStringLiteral("rodnum")));
+    s.set(vars::xrodeo, rodeoRows_[row].text(fields::rodeo::rname));
+    s.set(vars::xrodnum, rodeoRows_[row].integer(fields::rodeo::rodnum));
     entriesQuery();
     setStatus();
-    if (s.integer(QStringLiteral("xrodnum")) != 0) loadPerformances();
+    if (s.integer(vars::xrodnum) != 0) loadPerformances();
     showGoOptions();
     if (go() == FirstGo || go() == SecondGo) tickAll();
 }
@@ -287,15 +288,15 @@ void StockDraw::performanceClicked(int row)
     if (row < 0 || row >= perfRows_.size()) return;
     const data::Record& p = perfRows_[row];
     data::AppState& s = *ctx().state;
-    s.set(QStringLiteral("xperfname"), p.text(QStringLiteral("perfname")));
-    s.set(QStringLiteral("xevent"), p.text(QStringLiteral("event")));
+    s.set(vars::xperfname, p.text(fields::rodsess::perfname));
+    s.set(vars::xevent, p.text(fields::rodsess::event));
     if (rodeoRow_ >= 0 && rodeoRow_ < rodeoRows_.size()) {
-        s.set(QStringLiteral("xrodeo"), rodeoRows_[rodeoRow_].text(QStringLiteral("rname")));
-        s.set(QStringLiteral("xrodnum"), rodeoRows_[rodeoRow_].integer(QStringLiteral("rodnum")));
+        s.set(vars::xrodeo, rodeoRows_[rodeoRow_].text(fields::rodeo::rname));
+        s.set(vars::xrodnum, rodeoRows_[rodeoRow_].integer(fields::rodeo::rodnum));
     }
-    avgField_ = p.text(QStringLiteral("t_or_s")).trimmed() == QLatin1String("T") ? QStringLiteral("tymeavg")
-                                                                                 : QStringLiteral("scoreavg");
-    teamEvent_ = p.logical(QStringLiteral("tevent"));
+    avgField_ = p.text(fields::rodsess::t_or_s).trimmed() == QLatin1String("T") ? fields::scores::tymeavg
+                                                                                 : fields::scores::scoreavg;
+    teamEvent_ = p.logical(fields::rodsess::tevent);
     entriesQuery();
     showRows();
     setStatus();
@@ -306,8 +307,8 @@ void StockDraw::performanceClicked(int row)
 void StockDraw::goChosen(int option)
 {
     const int g = option + 1;
-    ctx().state->set(QStringLiteral("xchoice3"), g);
-    ctx().state->set(QStringLiteral("xchoice1"), goCaption(g));
+    ctx().state->set(vars::xchoice3, g);
+    ctx().state->set(vars::xchoice1, goCaption(g));
     static const QStringList headers = {QStringLiteral("Draw"), QStringLiteral("Draw"), QStringLiteral("Draw")};
     list_->setHorizontalHeaderItem(DrawColumn, new QTableWidgetItem(headers.value(option)));
     if (g == ShortGo) pickEditable_ = true;
@@ -338,7 +339,7 @@ void StockDraw::process()
         return;
     }
     const bool drawnBefore = std::any_of(rows_.begin(), rows_.end(), [](const data::Record& r) {
-        return !r.text(QStringLiteral("roughname")).trimmed().isEmpty();
+        return !r.text(fields::scores::roughname).trimmed().isEmpty();
     });
     if (drawnBefore && ctx().interaction->ask(QStringLiteral(" Please Confirm..."),
                                               QStringLiteral("Stock Draw Already Run...RUN AGAIN?"),
@@ -351,15 +352,15 @@ void StockDraw::process()
         return;
     }
     QStringList names;
-    for (const auto& a : animals) names << a.text(QStringLiteral("sname"));
+    for (const auto& a : animals) names << a.text(fields::rstock::sname);
     const int rotgoat = rodeoRow_ >= 0 && rodeoRow_ < rodeoRows_.size()
-                            ? static_cast<int>(rodeoRows_[rodeoRow_].integer(QStringLiteral("rotgoat")))
+                            ? static_cast<int>(rodeoRows_[rodeoRow_].integer(fields::rodeo::rotgoat))
                             : 0;
     data::Random* random = ctx().random;
     const QStringList given = drawStock(static_cast<int>(rows_.size()), names, rotgoat,
-                                        ctx().state->str(QStringLiteral("xevent")),
+                                        ctx().state->str(vars::xevent),
                                         [random](int count) { return random ? random->range(0, count - 1) : 0; });
-    for (int i = 0; i < rows_.size(); ++i) rows_[i].setText(QStringLiteral("roughname"), given.value(i));
+    for (int i = 0; i < rows_.size(); ++i) rows_[i].setText(fields::scores::roughname, given.value(i));
     showRows();
     finishDraw(QStringLiteral("Stock Draw Complete..."));
 }
@@ -369,9 +370,9 @@ void StockDraw::itemChanged(QTableWidgetItem* item)
     const int i = item->row();
     if (i < 0 || i >= rows_.size()) return;
     if (item->column() == PickColumn) {
-        rows_[i].setLogical(QStringLiteral("dselect"), item->checkState() == Qt::Checked);
+        rows_[i].setLogical(fields::scores::dselect, item->checkState() == Qt::Checked);
     } else if (item->column() == Roughstock) {
-        rows_[i].setText(QStringLiteral("roughname"), item->text().left(25));
+        rows_[i].setText(fields::scores::roughname, item->text().left(25));
         showRows();
     }
 }
@@ -379,7 +380,7 @@ void StockDraw::itemChanged(QTableWidgetItem* item)
 void StockDraw::save()
 {
     if (teamEvent_) ctx().interaction->timed(QStringLiteral("Updating Teammates with Stock Draw ...Please Wait!"), 1);
-    const data::DbError e = saveDrawField(*ctx().db, rows_, originals_, QStringLiteral("roughname"), teamEvent_);
+    const data::DbError e = saveDrawField(*ctx().db, rows_, originals_, fields::scores::roughname, teamEvent_);
     if (e) {
         ui::present(*ctx().interaction, data::Outcome::fromError(e).inBox(windowTitle()));
         return;
@@ -390,7 +391,7 @@ void StockDraw::save()
 
 void StockDraw::cancel()
 {
-    ctx().state->set(QStringLiteral("xevent"), QString(20, QLatin1Char(' ')));
+    ctx().state->set(vars::xevent, QString(20, QLatin1Char(' ')));
     requery();
     setWorkButtons(false, false);
     exit_->show();

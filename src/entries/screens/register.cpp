@@ -1,5 +1,6 @@
 #include "entries/screens/register.h"
 
+#include "data/names.h"
 #include "entries/screens/dialogs.h"
 #include "entries/screens/entrieslist.h"
 #include "entries/screens/scoresentry.h"
@@ -16,7 +17,7 @@ void registerScreens(ui::ScreenRegistry& registry)
     registry.add(QStringLiteral("scores2"), [](const ui::AppContext& ctx, QWidget* parent) -> std::unique_ptr<ui::Screen> {
         data::TableHold hold;
         if (ctx.tables) {
-            hold = data::TableHold::shared(*ctx.tables, {QStringLiteral("ridevent")});
+            hold = data::TableHold::shared(*ctx.tables, {tbl::ridevent});
             if (!hold) {
                 if (ctx.interaction)
                     ui::present(*ctx.interaction,
