@@ -4,23 +4,13 @@
 #include "data/appvars.h"
 #include "data/clock.h"
 #include "data/names.h"
-#include "data/table.h"
-#include "data/tableuse.h"
 #include "entries/draw.h"
-#include "entries/screens/drawkit.h"
 #include "ui/action.h"
-#include "ui/buttons.h"
 #include "ui/interaction.h"
 #include "ui/optiongroup.h"
 #include "ui/picbuttons.h"
-#include "ui/look.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -28,122 +18,49 @@
 
 namespace entries {
 
-namespace {
-const QStringList kTables = {tbl::events, tbl::rodeo, tbl::rodsess, tbl::scores, tbl::trope};
-}
-
-EventDraw::EventDraw(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("draw1"), parent)
+EventDraw::EventDraw(const ui::AppContext& ctx, QWidget* parent)
+    : DrawFrame(ctx, QStringLiteral("draw1"),
+                {{QStringLiteral("Rodeo"), QStringLiteral("Date")},
+                 {220, 80},
+                 320,
+                 {QStringLiteral("1st Go"), QStringLiteral("2nd go"), QStringLiteral("Short Go")}},
+                {tbl::events, tbl::rodeo, tbl::rodsess, tbl::scores, tbl::trope}, parent)
 {
     setWindowTitle(QStringLiteral("Event Draw"));
     setHelpId(QStringLiteral("edraw"), ui::HelpPolicy::OnActivate);
 
-    auto* outer = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    outer->addLayout(top);
-    rodeos_ = makeDrawList(this, QStringLiteral("rodeos"), {QStringLiteral("Rodeo"), QStringLiteral("Date")}, {220, 80});
-    perfs_ = makeDrawList(this, QStringLiteral("performances"),
-                          {QStringLiteral("Performance"), QStringLiteral("Date"), QStringLiteral("Event")},
-                          {180, 80, 150});
-    rodeos_->setMinimumWidth(320);
-    perfs_->setMinimumWidth(430);
-    top->addWidget(rodeos_);
-    top->addWidget(perfs_);
-    goes_ = new ui::OptionGroup({QStringLiteral("1st Go"), QStringLiteral("2nd go"), QStringLiteral("Short Go")},
-                                Qt::Vertical, this);
-    goes_->setObjectName(QStringLiteral("xchoice3"));
-    top->addWidget(goes_);
+    makeWorkList(QStringLiteral("drawlist"),
+                 {QStringLiteral("Contestant"), QStringLiteral("Draw"), QStringLiteral("Avg."), QStringLiteral("Pick"),
+                  QStringLiteral("Random #")},
+                 {260, 60, 80, 50, 160});
+    outer_->addWidget(list_, 1);
+    reverse_ = addButtonRow({QStringLiteral("Process"), QStringLiteral("Save"), QStringLiteral("Cancel")},
+                            QStringLiteral("Reverse Order"));
 
-    status_ = new QLineEdit(this);
-    status_->setObjectName(QStringLiteral("xstatus"));
-    ui::makeStatusLine(status_);
-    outer->addWidget(status_);
-
-    list_ = makeDrawList(this, QStringLiteral("drawlist"),
-                         {QStringLiteral("Contestant"), QStringLiteral("Draw"), QStringLiteral("Avg."),
-                          QStringLiteral("Pick"), QStringLiteral("Random #")},
-                         {260, 60, 80, 50, 160});
-    list_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                           QAbstractItemView::AnyKeyPressed);
-    list_->setMinimumHeight(260);
-    outer->addWidget(list_, 1);
-
-    auto* row = new QHBoxLayout;
-    outer->addLayout(row);
-    manual_ = new QCheckBox(QStringLiteral("Manually Change Draw Order"), this);
-    manual_->setObjectName(QStringLiteral("xchoice2"));
-    row->addWidget(manual_);
-    reverse_ = new QPushButton(QStringLiteral("Reverse Order"), this);
-    reverse_->setObjectName(QStringLiteral("Reverse Order"));
-    row->addWidget(reverse_);
-    row->addStretch(1);
-    process_ = ui::makeButton(QStringLiteral("Process"), this);
-    save_ = ui::makeButton(QStringLiteral("Save"), this);
-    cancel_ = ui::makeButton(QStringLiteral("Cancel"), this);
-    exit_ = ui::makeButton(QStringLiteral("Exit"), this);
-    for (QWidget* b : {static_cast<QWidget*>(process_), static_cast<QWidget*>(save_), static_cast<QWidget*>(cancel_),
-                       static_cast<QWidget*>(exit_)})
-        row->addWidget(b);
-
-    connect(rodeos_, &QTableWidget::cellClicked, this, &EventDraw::rodeoClicked);
-    connect(perfs_, &QTableWidget::cellClicked, this, [this](int r, int) { performanceClicked(r); });
-    connect(goes_, &ui::OptionGroup::chosen, this, &EventDraw::goChosen);
     connect(process_, &ui::SmButt::clicked, this, [this] { ui::guard(this->ctx(), windowTitle(), [this] { process(); }); });
-    connect(save_, &ui::SmButt::clicked, this, [this] { ui::guard(this->ctx(), windowTitle(), [this] { save(); }); });
-    connect(cancel_, &ui::SmButt::clicked, this, &EventDraw::cancel);
-    connect(exit_, &ui::SmButt::clicked, this, &EventDraw::exitScreen);
     connect(reverse_, &QPushButton::clicked, this, &EventDraw::reverse);
     connect(manual_, &QCheckBox::clicked, this,
             [this] { ui::guard(this->ctx(), windowTitle(), [this] { manualClicked(); }); });
     connect(list_, &QTableWidget::itemChanged, this,
             [this](QTableWidgetItem* item) { ui::guard(this->ctx(), windowTitle(), [this, item] { itemChanged(item); }); });
 
+    avgField_ = fields::scores::scoreavg;
     view_ = std::make_unique<data::View>(*ctx.db, QStringLiteral("edrawview"));
     resize(1000, 640);
 }
 
 EventDraw::~EventDraw() = default;
 
-QWidget* EventDraw::button(const QString& caption) const
+void EventDraw::clearRun()
 {
-    for (QWidget* b : {static_cast<QWidget*>(process_), static_cast<QWidget*>(save_), static_cast<QWidget*>(cancel_),
-                       static_cast<QWidget*>(exit_), static_cast<QWidget*>(reverse_)})
-        if (b->objectName() == caption) return b;
-    return nullptr;
-}
-
-void EventDraw::aboutToRun()
-{
-    data::AppState& s = *ctx().state;
-    s.set(vars::xrodnum, 0);
-    s.set(vars::xrodeo, QString());
-    s.set(vars::xperfname, QString());
-    s.set(vars::xevent, QString());
-    s.set(vars::xchoice3, 0);
-    s.set(vars::xchoice1, QStringLiteral(" "));
-    s.set(vars::xchoice2, false);
-    s.set(vars::xstatus, QStringLiteral(" "));
-    status_->setText(QStringLiteral(" "));
-    const QString refusal = holdDrawTables(ctx(), kTables);
     for (int i = 0; i < goes_->count(); ++i) goes_->option(i)->hide();
     reverse_->hide();
     setManual(false);
-    loadRodeos();
-    requery();
-    ui::Screen::aboutToRun();
-    if (!refusal.isEmpty()) ctx().interaction->tell(windowTitle(), refusal, ui::Icon::Stop);
 }
 
-void EventDraw::activated() { showWorkButtons(false); }
-
-void EventDraw::closing()
+QStringList EventDraw::rodeoCells(const data::Record& rodeo) const
 {
-    if (ctx().tables) ctx().tables->closeAll();
-}
-
-void EventDraw::exitScreen()
-{
-    if (ctx().tables) ctx().tables->closeAll();
-    closeScreen();
+    return {rodeo.text(fields::rodeo::rname), shownDate(rodeo, fields::rodeo::rdate)};
 }
 
 bool EventDraw::ready() const
@@ -153,37 +70,7 @@ bool EventDraw::ready() const
            !s.str(vars::xevent).trimmed().isEmpty() && go() > 0;
 }
 
-int EventDraw::go() const { return static_cast<int>(ctx().state->integer(vars::xchoice3)); }
-
 QString EventDraw::field() const { return positionField(go()); }
-
-void EventDraw::failed(const QString& what)
-{
-    const data::DbError e = ctx().db->lastError();
-    ui::present(*ctx().interaction, (e ? data::Outcome::fromError(e) : data::Outcome::failed(what)).inBox(windowTitle()));
-}
-
-void EventDraw::loadRodeos()
-{
-    ctx().db->clearError();
-    rodeoRows_ = data::Table(*ctx().db, tbl::rodeo).select({}, {}, QStringLiteral("id"));
-    QList<QStringList> shown;
-    for (const auto& r : rodeoRows_) shown << QStringList{r.text(fields::rodeo::rname), shownDate(r, fields::rodeo::rdate)};
-    fillList(rodeos_, shown);
-    rodeos_->setCurrentCell(-1, -1);
-}
-
-void EventDraw::loadPerformances()
-{
-    data::View perf(*ctx().db, QStringLiteral("perfview"));
-    perf.requery(*ctx().state);
-    perfRows_ = perf.records();
-    QList<QStringList> shown;
-    for (const auto& r : perfRows_)
-        shown << QStringList{r.text(fields::rodsess::perfname), shownDate(r, fields::rodsess::perfdate),
-                             r.text(fields::rodsess::event)};
-    fillList(perfs_, shown);
-}
 
 void EventDraw::requery()
 {
@@ -198,12 +85,6 @@ void EventDraw::requery()
     if (!rows_.isEmpty()) list_->setCurrentCell(0, 0);
 }
 
-void EventDraw::tickAll()
-{
-    for (auto& r : rows_) r.setLogical(fields::scores::dselect, true);
-    showRows();
-}
-
 void EventDraw::showRows()
 {
     const QSignalBlocker hold(list_);
@@ -214,11 +95,6 @@ void EventDraw::showRows()
     list_->setRowCount(static_cast<int>(rows_.size()));
     for (int i = 0; i < rows_.size(); ++i) {
         const data::Record& r = rows_[i];
-        auto cell = [](const QString& text) {
-            auto* item = new QTableWidgetItem(text);
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            return item;
-        };
         list_->setItem(i, Contestant, cell(r.text(fields::scores::rider)));
         const qint64 p = r.integer(pos);
         auto* d = cell(p > 0 ? QString::number(p) : QString());
@@ -243,31 +119,7 @@ void EventDraw::showRows()
     if (!rows_.isEmpty()) list_->setCurrentCell(qBound(0, current, static_cast<int>(rows_.size()) - 1), Contestant);
 }
 
-void EventDraw::showWorkButtons(bool on)
-{
-    process_->setVisible(on);
-    save_->setVisible(on);
-    cancel_->setVisible(on);
-}
-
-void EventDraw::setStatus(bool shortGo)
-{
-    const data::AppState& s = *ctx().state;
-    const QString perf = shortGo ? QStringLiteral("(Performance NOT Required)") : s.str(vars::xperfname);
-    const QString text = drawStatus(s.str(vars::xrodeo), perf, s.str(vars::xevent),
-                                    s.str(vars::xchoice1));
-    ctx().state->set(vars::xstatus, text);
-    status_->setText(text);
-}
-
-void EventDraw::showGoOptions()
-{
-    if (rodeoRow_ < 0 || rodeoRow_ >= rodeoRows_.size()) return;
-    const data::Record& r = rodeoRows_[rodeoRow_];
-    goes_->option(0)->setVisible(r.logical(fields::rodeo::fstgo));
-    goes_->option(1)->setVisible(r.logical(fields::rodeo::secgo));
-    goes_->option(2)->setVisible(r.logical(fields::rodeo::shtgo));
-}
+void EventDraw::showWorkButtons(bool on) { setWorkButtons(on, on); }
 
 void EventDraw::setManual(bool on)
 {
@@ -279,57 +131,35 @@ void EventDraw::setManual(bool on)
     showRows();
 }
 
+void EventDraw::openWhenReady()
+{
+    if (!ready()) return;
+    requery();
+    showWorkButtons(true);
+    reverse_->show();
+}
+
 void EventDraw::rodeoClicked(int row, int column)
 {
-    if (row < 0 || row >= rodeoRows_.size()) return;
-    rodeoRow_ = row;
-    const data::Record& r = rodeoRows_[row];
-    data::AppState& s = *ctx().state;
-    s.set(vars::xrodeo, r.text(fields::rodeo::rname));
-    s.set(vars::xrodnum, r.integer(fields::rodeo::rodnum));
-    if (ready()) {
-        requery();
-        showWorkButtons(true);
-        reverse_->show();
-    }
+    if (!takeRodeo(row)) return;
+    openWhenReady();
     setStatus();
-    if (s.integer(vars::xrodnum) != 0) loadPerformances();
+    if (ctx().state->integer(vars::xrodnum) != 0) loadPerformances();
     if (column == 0) showGoOptions();
     if (go() == FirstGo || go() == SecondGo) tickAll();
 }
 
 void EventDraw::performanceClicked(int row)
 {
-    if (row < 0 || row >= perfRows_.size()) return;
-    const data::Record& p = perfRows_[row];
-    data::AppState& s = *ctx().state;
-    s.set(vars::xperfname, p.text(fields::rodsess::perfname));
-    s.set(vars::xevent, p.text(fields::rodsess::event));
-    avgField_ = p.text(fields::rodsess::t_or_s).trimmed() == QLatin1String("T") ? fields::scores::tymeavg
-                                                                                 : fields::scores::scoreavg;
-    teamEvent_ = p.logical(fields::rodsess::tevent);
-    if (rodeoRow_ >= 0 && rodeoRow_ < rodeoRows_.size()) {
-        s.set(vars::xrodeo, rodeoRows_[rodeoRow_].text(fields::rodeo::rname));
-        s.set(vars::xrodnum, rodeoRows_[rodeoRow_].integer(fields::rodeo::rodnum));
-    }
-    if (ready()) {
-        requery();
-        showWorkButtons(true);
-        reverse_->show();
-    }
+    if (!takePerformance(row)) return;
+    openWhenReady();
     setStatus();
     if (go() == FirstGo || go() == SecondGo) tickAll();
 }
 
 void EventDraw::goChosen(int option)
 {
-    const int g = option + 1;
-    data::AppState& s = *ctx().state;
-    s.set(vars::xchoice3, g);
-    s.set(vars::xchoice1, goCaption(g));
-    static const QStringList headers = {QStringLiteral("1st"), QStringLiteral("2nd"), QStringLiteral("Short")};
-    list_->setHorizontalHeaderItem(DrawColumn, new QTableWidgetItem(headers.value(option)));
-    if (g == ShortGo) pickEditable_ = true;
+    const int g = takeGo(option, {QStringLiteral("1st"), QStringLiteral("2nd"), QStringLiteral("Short")});
     setStatus(g == ShortGo);
     if (ready()) {
         requery();
@@ -358,8 +188,7 @@ void EventDraw::process()
     }
     const data::AppState& s = *ctx().state;
     DrawLog log(*ctx().db, *ctx().clock);
-    if (!log.countProcess(s.integer(vars::xrodnum), s.str(vars::xrodeo),
-                          s.str(vars::xevent)))
+    if (!log.countProcess(s.integer(vars::xrodnum), s.str(vars::xrodeo), s.str(vars::xevent)))
         failed(QStringLiteral("The draw could not be counted in the draw log."));
     ctx().interaction->bell();
     ctx().interaction->timed(QStringLiteral("Draw Complete..."), 1);
@@ -383,8 +212,7 @@ void EventDraw::manualClicked()
     setManual(on);
     const data::AppState& s = *ctx().state;
     DrawLog log(*ctx().db, *ctx().clock);
-    if (!log.countManual(s.integer(vars::xrodnum), s.str(vars::xrodeo),
-                         s.str(vars::xevent)))
+    if (!log.countManual(s.integer(vars::xrodnum), s.str(vars::xrodeo), s.str(vars::xevent)))
         failed(QStringLiteral("The change could not be counted in the draw log."));
 }
 
@@ -409,8 +237,8 @@ void EventDraw::itemChanged(QTableWidgetItem* item)
         typed_ = true;
         const data::AppState& s = *ctx().state;
         DrawLog log(*ctx().db, *ctx().clock);
-        if (!log.logChange(s.integer(vars::xrodnum), s.str(vars::xrodeo),
-                           s.str(vars::xevent), r.text(fields::scores::rider), before, now))
+        if (!log.logChange(s.integer(vars::xrodnum), s.str(vars::xrodeo), s.str(vars::xevent),
+                           r.text(fields::scores::rider), before, now))
             failed(QStringLiteral("The change could not be written to the draw log."));
     }
     showRows();

@@ -4,96 +4,46 @@
 #include "data/appvars.h"
 #include "data/clock.h"
 #include "data/names.h"
-#include "data/table.h"
-#include "data/tableuse.h"
 #include "entries/draw.h"
-#include "entries/screens/drawkit.h"
 #include "entries/stockdraw.h"
-#include "ui/action.h"
-#include "ui/buttons.h"
 #include "ui/interaction.h"
-#include "ui/optiongroup.h"
 #include "ui/picbuttons.h"
-#include "ui/look.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace entries {
 
-namespace {
-const QStringList kTables = {tbl::events, tbl::rodeo, tbl::rodsess, tbl::scores, tbl::rstock};
-}
-
-StockDraw::StockDraw(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("draw2"), parent)
+StockDraw::StockDraw(const ui::AppContext& ctx, QWidget* parent)
+    : DrawFrame(ctx, QStringLiteral("draw2"),
+                {{QStringLiteral("Rodeo")},
+                 {240},
+                 260,
+                 {QStringLiteral("1st Go"), QStringLiteral("2nd Go"), QStringLiteral("Short Go")}},
+                {tbl::events, tbl::rodeo, tbl::rodsess, tbl::scores, tbl::rstock}, parent)
 {
     setWindowTitle(QStringLiteral("Stock Draw"));
     setHelpId(QStringLiteral("sdraw"), ui::HelpPolicy::OnActivate);
 
-    auto* outer = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    outer->addLayout(top);
-    rodeos_ = makeDrawList(this, QStringLiteral("rodeos"), {QStringLiteral("Rodeo")}, {240});
-    perfs_ = makeDrawList(this, QStringLiteral("performances"),
-                          {QStringLiteral("Performance"), QStringLiteral("Date"), QStringLiteral("Event")},
-                          {180, 80, 150});
-    rodeos_->setMinimumWidth(260);
-    perfs_->setMinimumWidth(430);
-    top->addWidget(rodeos_);
-    top->addWidget(perfs_);
-    goes_ = new ui::OptionGroup({QStringLiteral("1st Go"), QStringLiteral("2nd Go"), QStringLiteral("Short Go")},
-                                Qt::Vertical, this);
-    goes_->setObjectName(QStringLiteral("xchoice3"));
-    top->addWidget(goes_);
-
-    status_ = new QLineEdit(this);
-    status_->setObjectName(QStringLiteral("xstatus"));
-    ui::makeStatusLine(status_);
-    outer->addWidget(status_);
-
     auto* middle = new QHBoxLayout;
-    outer->addLayout(middle, 1);
-    list_ = makeDrawList(this, QStringLiteral("entrylist"),
-                         {QStringLiteral("Contestant"), QStringLiteral("Draw"), QStringLiteral("Roughstock"),
-                          QStringLiteral("Avg."), QStringLiteral("Pick")},
-                         {240, 50, 200, 80, 50});
-    list_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                           QAbstractItemView::AnyKeyPressed);
-    list_->setMinimumHeight(260);
+    outer_->addLayout(middle, 1);
+    makeWorkList(QStringLiteral("entrylist"),
+                 {QStringLiteral("Contestant"), QStringLiteral("Draw"), QStringLiteral("Roughstock"),
+                  QStringLiteral("Avg."), QStringLiteral("Pick")},
+                 {240, 50, 200, 80, 50});
     middle->addWidget(list_, 3);
     auto* choices = new QVBoxLayout;
     middle->addLayout(choices, 1);
     choices->addWidget(new QLabel(QStringLiteral("Roughstock Choices"), this));
     stock_ = makeDrawList(this, QStringLiteral("stocklist"), {QStringLiteral("Roughstock")}, {200});
     choices->addWidget(stock_);
+    addButtonRow({QStringLiteral("Process"), QStringLiteral("Cancel"), QStringLiteral("Save")});
 
-    auto* row = new QHBoxLayout;
-    outer->addLayout(row);
-    manual_ = new QCheckBox(QStringLiteral("Manually Change Draw Order"), this);
-    manual_->setObjectName(QStringLiteral("xchoice2"));
-    row->addWidget(manual_);
-    row->addStretch(1);
-    process_ = ui::makeButton(QStringLiteral("Process"), this);
-    cancel_ = ui::makeButton(QStringLiteral("Cancel"), this);
-    save_ = ui::makeButton(QStringLiteral("Save"), this);
-    exit_ = ui::makeButton(QStringLiteral("Exit"), this);
-    for (QWidget* b : {static_cast<QWidget*>(process_), static_cast<QWidget*>(cancel_), static_cast<QWidget*>(save_),
-                       static_cast<QWidget*>(exit_)})
-        row->addWidget(b);
-
-    connect(rodeos_, &QTableWidget::cellClicked, this, [this](int r, int) { rodeoClicked(r); });
-    connect(perfs_, &QTableWidget::cellClicked, this, [this](int r, int) { performanceClicked(r); });
-    connect(goes_, &ui::OptionGroup::chosen, this, &StockDraw::goChosen);
     connect(process_, &ui::SmButt::clicked, this, &StockDraw::process);
-    connect(save_, &ui::SmButt::clicked, this, [this] { ui::guard(this->ctx(), windowTitle(), [this] { save(); }); });
-    connect(cancel_, &ui::SmButt::clicked, this, &StockDraw::cancel);
-    connect(exit_, &ui::SmButt::clicked, this, &StockDraw::exitScreen);
     connect(manual_, &QCheckBox::clicked, this, [this](bool on) {
         this->ctx().state->set(vars::xchoice2, on);
         showRows();
@@ -107,59 +57,7 @@ StockDraw::StockDraw(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ct
 
 StockDraw::~StockDraw() = default;
 
-QWidget* StockDraw::button(const QString& caption) const
-{
-    for (QWidget* b : {static_cast<QWidget*>(process_), static_cast<QWidget*>(save_), static_cast<QWidget*>(cancel_),
-                       static_cast<QWidget*>(exit_)})
-        if (b->objectName() == caption) return b;
-    return nullptr;
-}
-
-void StockDraw::aboutToRun()
-{
-    data::AppState& s = *ctx().state;
-    s.set(vars::xrodeo, QString());
-    s.set(vars::xrodnum, 0);
-    s.set(vars::xperfname, QString());
-    s.set(vars::xevent, QString());
-    s.set(vars::xchoice3, 0);
-    s.set(vars::xchoice1, QStringLiteral(" "));
-    s.set(vars::xchoice2, false);
-    s.set(vars::xstatus, QStringLiteral(" "));
-    status_->setText(QStringLiteral(" "));
-    const QString refusal = holdDrawTables(ctx(), kTables);
-    ctx().db->clearError();
-    rodeoRows_ = data::Table(*ctx().db, tbl::rodeo).select({}, {}, QStringLiteral("id"));
-    QList<QStringList> shown;
-    for (const auto& r : rodeoRows_) shown << QStringList{r.text(fields::rodeo::rname)};
-    fillList(rodeos_, shown);
-    rodeos_->setCurrentCell(-1, -1);
-    requery();
-    ui::Screen::aboutToRun();
-    if (!refusal.isEmpty()) ctx().interaction->tell(windowTitle(), refusal, ui::Icon::Stop);
-}
-
-void StockDraw::activated() { setWorkButtons(false, false); }
-
-void StockDraw::closing()
-{
-    if (ctx().tables) ctx().tables->closeAll();
-}
-
-void StockDraw::exitScreen()
-{
-    if (ctx().tables) ctx().tables->closeAll();
-    closeScreen();
-}
-
-int StockDraw::go() const { return static_cast<int>(ctx().state->integer(vars::xchoice3)); }
-
-void StockDraw::setWorkButtons(bool process, bool saveCancel)
-{
-    process_->setVisible(process);
-    cancel_->setVisible(saveCancel);
-    save_->setVisible(saveCancel);
-}
+QStringList StockDraw::rodeoCells(const data::Record& rodeo) const { return {rodeo.text(fields::rodeo::rname)}; }
 
 void StockDraw::requery()
 {
@@ -194,12 +92,6 @@ void StockDraw::entriesQuery()
     setWorkButtons(true, true);
 }
 
-void StockDraw::tickAll()
-{
-    for (auto& r : rows_) r.setLogical(fields::scores::dselect, true);
-    showRows();
-}
-
 void StockDraw::showRows()
 {
     const QSignalBlocker hold(list_);
@@ -210,11 +102,6 @@ void StockDraw::showRows()
     list_->setRowCount(static_cast<int>(rows_.size()));
     for (int i = 0; i < rows_.size(); ++i) {
         const data::Record& r = rows_[i];
-        auto cell = [](const QString& text) {
-            auto* item = new QTableWidgetItem(text);
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            return item;
-        };
         list_->setItem(i, Contestant, cell(r.text(fields::scores::rider)));
         const qint64 p = r.integer(pos);
         auto* d = cell(p > 0 ? QString::number(p) : QString());
@@ -239,64 +126,19 @@ void StockDraw::showRows()
     if (!rows_.isEmpty()) list_->setCurrentCell(qBound(0, current, static_cast<int>(rows_.size()) - 1), Contestant);
 }
 
-void StockDraw::setStatus()
+void StockDraw::rodeoClicked(int row, int)
 {
-    const data::AppState& s = *ctx().state;
-    const QString text = drawStatus(s.str(vars::xrodeo), s.str(vars::xperfname),
-                                    s.str(vars::xevent), s.str(vars::xchoice1));
-    ctx().state->set(vars::xstatus, text);
-    status_->setText(text);
-}
-
-void StockDraw::showGoOptions()
-{
-    if (rodeoRow_ < 0 || rodeoRow_ >= rodeoRows_.size()) return;
-    const data::Record& r = rodeoRows_[rodeoRow_];
-    goes_->option(0)->setVisible(r.logical(fields::rodeo::fstgo));
-    goes_->option(1)->setVisible(r.logical(fields::rodeo::secgo));
-    goes_->option(2)->setVisible(r.logical(fields::rodeo::shtgo));
-}
-
-void StockDraw::loadPerformances()
-{
-    data::View perf(*ctx().db, QStringLiteral("perfview"));
-    perf.requery(*ctx().state);
-    perfRows_ = perf.records();
-    QList<QStringList> shown;
-    for (const auto& r : perfRows_)
-        shown << QStringList{r.text(fields::rodsess::perfname), shownDate(r, fields::rodsess::perfdate),
-                             r.text(fields::rodsess::event)};
-    fillList(perfs_, shown);
-}
-
-void StockDraw::rodeoClicked(int row)
-{
-    if (row < 0 || row >= rodeoRows_.size()) return;
-    rodeoRow_ = row;
-    data::AppState& s = *ctx().state;
-    s.set(vars::xrodeo, rodeoRows_[row].text(fields::rodeo::rname));
-    s.set(vars::xrodnum, rodeoRows_[row].integer(fields::rodeo::rodnum));
+    if (!takeRodeo(row)) return;
     entriesQuery();
     setStatus();
-    if (s.integer(vars::xrodnum) != 0) loadPerformances();
+    if (ctx().state->integer(vars::xrodnum) != 0) loadPerformances();
     showGoOptions();
     if (go() == FirstGo || go() == SecondGo) tickAll();
 }
 
 void StockDraw::performanceClicked(int row)
 {
-    if (row < 0 || row >= perfRows_.size()) return;
-    const data::Record& p = perfRows_[row];
-    data::AppState& s = *ctx().state;
-    s.set(vars::xperfname, p.text(fields::rodsess::perfname));
-    s.set(vars::xevent, p.text(fields::rodsess::event));
-    if (rodeoRow_ >= 0 && rodeoRow_ < rodeoRows_.size()) {
-        s.set(vars::xrodeo, rodeoRows_[rodeoRow_].text(fields::rodeo::rname));
-        s.set(vars::xrodnum, rodeoRows_[rodeoRow_].integer(fields::rodeo::rodnum));
-    }
-    avgField_ = p.text(fields::rodsess::t_or_s).trimmed() == QLatin1String("T") ? fields::scores::tymeavg
-                                                                                 : fields::scores::scoreavg;
-    teamEvent_ = p.logical(fields::rodsess::tevent);
+    if (!takePerformance(row)) return;
     entriesQuery();
     showRows();
     setStatus();
@@ -306,12 +148,7 @@ void StockDraw::performanceClicked(int row)
 
 void StockDraw::goChosen(int option)
 {
-    const int g = option + 1;
-    ctx().state->set(vars::xchoice3, g);
-    ctx().state->set(vars::xchoice1, goCaption(g));
-    static const QStringList headers = {QStringLiteral("Draw"), QStringLiteral("Draw"), QStringLiteral("Draw")};
-    list_->setHorizontalHeaderItem(DrawColumn, new QTableWidgetItem(headers.value(option)));
-    if (g == ShortGo) pickEditable_ = true;
+    const int g = takeGo(option, {QStringLiteral("Draw"), QStringLiteral("Draw"), QStringLiteral("Draw")});
     setStatus();
     entriesQuery();
     if (g == ShortGo)

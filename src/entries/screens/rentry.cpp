@@ -6,7 +6,7 @@
 #include "data/outcome.h"
 #include "data/table.h"
 #include "data/tableuse.h"
-#include "entries/screens/drawkit.h"
+#include "entries/screens/drawframe.h"
 #include "entries/stock.h"
 #include "rodeos/copies.h"
 #include "ui/action.h"

@@ -4,7 +4,6 @@
 #include "data/appvars.h"
 #include "data/names.h"
 #include "data/table.h"
-#include "entries/screens/drawkit.h"
 #include "entries/stock.h"
 #include "ui/action.h"
 #include "ui/buttons.h"
