@@ -59,4 +59,14 @@ void holdDraft(data::AppState& state, DraftPtr draft)
     state.set(vars::scorecopy, QVariant::fromValue(std::move(draft)));
 }
 
+DraftPtr heldDraft(data::AppState& state)
+{
+    DraftPtr d = draftIn(state);
+    if (!d) {
+        d = std::make_shared<Draft>();
+        holdDraft(state, d);
+    }
+    return d;
+}
+
 }  // namespace entries

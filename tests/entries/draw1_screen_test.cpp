@@ -1,8 +1,8 @@
 #include "data/appvars.h"
 #include "data/names.h"
 #include "draw_fixture.h"
-#include "entries/screens/draw1.h"
-#include "entries/screens/drchoice.h"
+#include "entries/screens/drawchoice.h"
+#include "entries/screens/eventdraw.h"
 #include "ui/optiongroup.h"
 
 #include <QCheckBox>

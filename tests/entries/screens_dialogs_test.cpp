@@ -1,6 +1,8 @@
 #include "data/appvars.h"
 #include "data/names.h"
-#include "entries/screens/dialogs.h"
+#include "entries/screens/feescreen.h"
+#include "entries/screens/performancedisplay.h"
+#include "entries/screens/teampartner.h"
 #include "screens_fixture.h"
 #include "ui/optiongroup.h"
 

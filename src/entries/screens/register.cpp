@@ -1,9 +1,14 @@
 #include "entries/screens/register.h"
 
 #include "data/names.h"
-#include "entries/screens/dialogs.h"
 #include "entries/screens/entrieslist.h"
+#include "entries/screens/feescreen.h"
+#include "entries/screens/membernotes.h"
+#include "entries/screens/performancedisplay.h"
+#include "entries/screens/quickadd.h"
 #include "entries/screens/scoresentry.h"
+#include "entries/screens/teampartner.h"
+#include "entries/screens/teamposition.h"
 #include "ui/interaction.h"
 #include "ui/registry.h"
 

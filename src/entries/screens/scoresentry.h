@@ -1,3 +1,4 @@
+// Screen scores2 "Scores Entry Screen": makes, changes or deletes entries on the draft.
 #pragma once
 
 #include "data/tablehold.h"
@@ -19,8 +20,8 @@ class FormBinder;
 
 namespace entries {
 
-// "Scores Entry Screen" (scores2): makes ("A"), changes ("C") or deletes ("D")
-// entries on the draft that the entries list hands over in "scorecopy".
+// Adds ("A"), changes ("C") or deletes ("D") on the draft that the entries
+// list hands over in "scorecopy".
 class ScoresEntry : public ui::Screen {
     Q_OBJECT
 public:

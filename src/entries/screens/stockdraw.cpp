@@ -1,4 +1,4 @@
-#include "entries/screens/draw2.h"
+#include "entries/screens/stockdraw.h"
 
 #include "data/appstate.h"
 #include "data/appvars.h"

@@ -1,4 +1,4 @@
-#include "entries/screens/stcopy.h"
+#include "entries/screens/stockcopy.h"
 
 #include "data/appstate.h"
 #include "data/appvars.h"

@@ -1,4 +1,4 @@
-#include "entries/screens/drchoice.h"
+#include "entries/screens/drawchoice.h"
 
 #include "data/appstate.h"
 #include "data/appvars.h"

@@ -1,4 +1,4 @@
-#include "entries/screens/rentry.h"
+#include "entries/screens/stockentry.h"
 
 #include "data/appstate.h"
 #include "data/appvars.h"

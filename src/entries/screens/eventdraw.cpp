@@ -1,4 +1,4 @@
-#include "entries/screens/draw1.h"
+#include "entries/screens/eventdraw.h"
 
 #include "data/appstate.h"
 #include "data/appvars.h"

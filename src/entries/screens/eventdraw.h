@@ -1,3 +1,4 @@
+// Screen draw1 "Event Draw": the order of go of one rodeo, performance, event and go-round.
 #pragma once
 
 #include "data/names.h"
@@ -8,7 +9,6 @@
 
 namespace entries {
 
-// The event draw: the order of go of one rodeo, performance, event and go-round.
 class EventDraw : public DrawFrame {
     Q_OBJECT
 public:

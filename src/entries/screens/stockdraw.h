@@ -1,3 +1,4 @@
+// Screen draw2 "Stock Draw": an animal of the rodeo's roughstock for every entry of one performance and event.
 #pragma once
 
 #include "data/view.h"
@@ -7,8 +8,6 @@
 
 namespace entries {
 
-// The stock draw: an animal of the rodeo's roughstock for every entry of one
-// rodeo, performance and event.
 class StockDraw : public DrawFrame {
     Q_OBJECT
 public:
