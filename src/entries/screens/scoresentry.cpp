@@ -32,6 +32,8 @@ namespace {
 
 const QString kTitle = QStringLiteral("Scores Entry Screen");
 
+QLabel* newLabel(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
+
 QList<ui::ColumnSpec> memberColumns()
 {
     ui::ColumnSpec last(QStringLiteral("*Last Name"), fields::rider::lname, 130);
@@ -71,11 +73,7 @@ ScoresEntry::ScoresEntry(const ui::AppContext& ctx, QWidget* parent) : ui::Scree
     data::AppState& st = *ctx.state;
     const data::EditMode m = data::editModeFrom(st.str(vars::add_upd), data::EditMode::Add);
     mode_ = m == data::EditMode::Change ? Mode::Change : m == data::EditMode::Delete ? Mode::Delete : Mode::Add;
-    draft_ = draftIn(st);
-    if (!draft_) {
-        draft_ = std::make_shared<Draft>();
-        holdDraft(st, draft_);
-    }
+    draft_ = heldDraft(st);
     if (mode_ == Mode::Add) {
         draft_->blank();
     } else {
@@ -97,8 +95,17 @@ QWidget* ScoresEntry::field(const QString& name) const { return fields_.value(na
 void ScoresEntry::buildLayout()
 {
     auto* top = new QGridLayout(this);
-    auto label = [this](const QString& t) { return new QLabel(t, this); };
+    buildPickers(top);
+    ui::FieldList bound;
+    top->addLayout(buildCopyBoxes(bound), 2, 0);
+    top->addLayout(buildResults(bound), 2, 1, 1, 2);
+    bindCopy(bound);
+    top->addLayout(buildButtons(), 3, 0, 1, 3);
+}
 
+// The member, rodeo and performance lists the entry is picked from, with their captions.
+void ScoresEntry::buildPickers(QGridLayout* top)
+{
     members_ = new ui::RecordGrid(ctx(), *memberRows_, memberColumns(), this);
     members_->setObjectName(QStringLiteral("members"));
     members_->setMinimumSize(270, 220);
@@ -121,16 +128,18 @@ void ScoresEntry::buildLayout()
         if (column == kEnterColumn) tick(row);
     });
 
-    top->addWidget(label(QStringLiteral("Select a Contestant:")), 0, 0);
-    top->addWidget(label(QStringLiteral("Select a Rodeo:")), 0, 1);
-    top->addWidget(label(QStringLiteral("Select a Performance/Event:")), 0, 2);
+    top->addWidget(newLabel(this, QStringLiteral("Select a Contestant:")), 0, 0);
+    top->addWidget(newLabel(this, QStringLiteral("Select a Rodeo:")), 0, 1);
+    top->addWidget(newLabel(this, QStringLiteral("Select a Performance/Event:")), 0, 2);
     top->addWidget(members_, 1, 0);
     top->addWidget(rodeos_, 1, 1);
     top->addWidget(perfs_, 1, 2);
+}
 
-    // The boxes of the copy.
+// The boxes of the copy, bound by field name; every box is also kept by its name.
+QGridLayout* ScoresEntry::buildCopyBoxes(ui::FieldList& bound)
+{
     auto* boxes = new QGridLayout;
-    ui::FieldList bound;
     auto readOnly = [&](const QString& name, int width) {
         const bool number = draft_->copy.record().def()->field(name)->kind == data::FieldKind::Number;
         QLineEdit* e = number ? new ui::MaskedEdit(this) : new QLineEdit(this);
@@ -152,13 +161,13 @@ void ScoresEntry::buildLayout()
     boxes->addWidget(named(readOnly(fields::scores::rider, 200), QStringLiteral("Contestant")), ++r, 0, 1, 2);
     boxes->addWidget(named(readOnly(fields::scores::ridnum, 70), QStringLiteral("Member #")), r, 2);
     boxes->addWidget(named(readOnly(fields::scores::perfname, 150), QStringLiteral("Performance")), ++r, 0, 1, 2);
-    boxes->addWidget(label(QStringLiteral("Conf. #:")), ++r, 0);
+    boxes->addWidget(newLabel(this, QStringLiteral("Conf. #:")), ++r, 0);
     boxes->addWidget(readOnly(fields::scores::cnum, 70), r, 1);
-    boxes->addWidget(label(QStringLiteral("Draw:")), r, 2);
+    boxes->addWidget(newLabel(this, QStringLiteral("Draw:")), r, 2);
     boxes->addWidget(readOnly(fields::scores::posdraw, 40), r, 3);
-    boxes->addWidget(label(QStringLiteral("Stock:")), ++r, 0);
+    boxes->addWidget(newLabel(this, QStringLiteral("Stock:")), ++r, 0);
     boxes->addWidget(readOnly(fields::scores::roughname, 150), r, 1, 1, 3);
-    boxes->addWidget(label(QStringLiteral("Teammate:")), ++r, 0);
+    boxes->addWidget(newLabel(this, QStringLiteral("Teammate:")), ++r, 0);
     boxes->addWidget(readOnly(fields::scores::ridert, 200), r, 1, 1, 3);
 
     auto* back = new ui::MaskedEdit(this);
@@ -169,9 +178,9 @@ void ScoresEntry::buildLayout()
     season->setObjectName(fields::scores::spts);
     fields_.insert(season->objectName(), season);
     bound << ui::BoundField(fields::scores::spts).masked(QStringLiteral("999.99"));
-    boxes->addWidget(label(QStringLiteral("Back #:")), ++r, 0);
+    boxes->addWidget(newLabel(this, QStringLiteral("Back #:")), ++r, 0);
     boxes->addWidget(back, r, 1);
-    boxes->addWidget(label(QStringLiteral("Season Pts:")), r, 2);
+    boxes->addWidget(newLabel(this, QStringLiteral("Season Pts:")), r, 2);
     boxes->addWidget(season, r, 3);
     auto tickBox = [&](const QString& name, const QString& caption) {
         auto* c = new QCheckBox(caption, this);
@@ -189,15 +198,18 @@ void ScoresEntry::buildLayout()
     boxes->addWidget(pot, r, 2, 1, 2);
     boxes->addWidget(mto, ++r, 0, 1, 2);
     boxes->addWidget(vto, r, 2, 1, 2);
-    top->addLayout(boxes, 2, 0);
+    return boxes;
+}
 
-    // The results block.
+// The results block: a row of four boxes (three go-rounds and the average) per result.
+QGridLayout* ScoresEntry::buildResults(ui::FieldList& bound)
+{
     auto* results = new QGridLayout;
     const char* goes[] = {"1st Go", "2nd Go", "Short Go", "Average"};
-    for (int c = 0; c < 4; ++c) results->addWidget(label(QString::fromLatin1(goes[c])), 0, c + 1);
+    for (int c = 0; c < 4; ++c) results->addWidget(newLabel(this, QString::fromLatin1(goes[c])), 0, c + 1);
     int row = 1;
     for (const ResultRow& rr : kResults) {
-        results->addWidget(label(QString::fromLatin1(rr.caption)), row, 0);
+        results->addWidget(newLabel(this, QString::fromLatin1(rr.caption)), row, 0);
         for (int c = 0; c < 4; ++c) {
             const QString name = rr.fields[c];
             const bool whole = draft_->copy.record().def()->field(name)->decimals == 0;
@@ -215,8 +227,12 @@ void ScoresEntry::buildLayout()
         }
         ++row;
     }
-    top->addLayout(results, 2, 1, 1, 2);
+    return results;
+}
 
+// The binder of the copy and what leaving a box does.
+void ScoresEntry::bindCopy(const ui::FieldList& bound)
+{
     binder_ = std::make_unique<ui::FormBinder>(this, draft_->copy.record(), bound);
     binder_->guard(ctx(), kTitle);
     static_cast<QLineEdit*>(field(fields::scores::rname))->setMaxLength(20);
@@ -240,7 +256,10 @@ void ScoresEntry::buildLayout()
             draft_->copy.record().setLogical(off, false);
             binder_->load(QStringList{on, off});
         });
+}
 
+QHBoxLayout* ScoresEntry::buildButtons()
+{
     // The buttons keep their places whichever of them hide: "Save Entry" and
     // "Delete", never shown together, share one place; a hidden "View Fees"
     // leaves its place empty.
@@ -275,7 +294,7 @@ void ScoresEntry::buildLayout()
     };
     plain(QStringLiteral("NOTES!"), &ScoresEntry::notes);
     bar->addStretch(1);
-    top->addLayout(bar, 3, 0, 1, 3);
+    return bar;
 }
 
 // ---- the copy in the boxes

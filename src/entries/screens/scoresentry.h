@@ -3,6 +3,7 @@
 
 #include "data/tablehold.h"
 #include "entries/draft.h"
+#include "ui/formbinder.h"
 #include "ui/listscreen.h"
 #include "ui/screen.h"
 
@@ -10,13 +11,11 @@
 #include <memory>
 
 class QCheckBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
-
-namespace ui {
-class FormBinder;
-}
 
 namespace entries {
 
@@ -48,6 +47,11 @@ private:
     enum class Mode { Add, Change, Delete };
 
     void buildLayout();
+    void buildPickers(QGridLayout* top);
+    QGridLayout* buildCopyBoxes(ui::FieldList& bound);
+    QGridLayout* buildResults(ui::FieldList& bound);
+    void bindCopy(const ui::FieldList& bound);
+    QHBoxLayout* buildButtons();
     QWidget* field(const QString& name) const;
     void showCopy();
     void takeFields();
