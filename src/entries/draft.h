@@ -52,6 +52,8 @@ using DraftPtr = std::shared_ptr<Draft>;
 // The draft travels as one AppState value, "scorecopy".
 DraftPtr draftIn(const data::AppState& state);
 void holdDraft(data::AppState& state, DraftPtr draft);
+// The draft held in AppState; a blank one is held first when there is none.
+DraftPtr heldDraft(data::AppState& state);
 
 }  // namespace entries
 

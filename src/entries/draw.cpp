@@ -1,6 +1,7 @@
 #include "entries/draw.h"
 
 #include "data/clock.h"
+#include "data/names.h"
 #include "data/table.h"
 
 #include <QHash>
@@ -10,9 +11,9 @@ namespace entries {
 QString positionField(int go)
 {
     switch (go) {
-    case SecondGo: return QStringLiteral("posdraw1");
-    case ShortGo: return QStringLiteral("posdraw2");
-    default: return QStringLiteral("posdraw");
+    case SecondGo: return fields::scores::posdraw1;
+    case ShortGo: return fields::scores::posdraw2;
+    default: return fields::scores::posdraw;
     }
 }
 
@@ -70,9 +71,9 @@ bool positionsConsistent(const QList<int>& positions, int n)
 
 QString DrawLog::stamp(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")); }
 
-bool DrawLog::count(qint64 rodnum, const QString& rname, const QString& event, const char* counter, const char* when)
+bool DrawLog::count(qint64 rodnum, const QString& rname, const QString& event, data::Name counter, data::Name when)
 {
-    data::Table log(db_, QStringLiteral("trope"));
+    data::Table log(db_, tbl::trope);
     db_.clearError();
     data::Transaction tx(db_);
     if (!tx.ok()) return false;
@@ -82,16 +83,16 @@ bool DrawLog::count(qint64 rodnum, const QString& rname, const QString& event, c
                          QStringLiteral("id"));
     if (db_.lastError()) return false;
     if (row) {
-        row->setInteger(QString::fromLatin1(counter), row->integer(QString::fromLatin1(counter)) + 1);
-        row->setText(QString::fromLatin1(when), now);
-        if (!log.updateFields(row->id(), {QString::fromLatin1(counter), QString::fromLatin1(when)}, *row)) return false;
+        row->setInteger(counter, row->integer(counter) + 1);
+        row->setText(when, now);
+        if (!log.updateFields(row->id(), {counter, when}, *row)) return false;
     } else {
         data::Record r = log.blank();
-        r.setInteger(QStringLiteral("rodnum"), rodnum);
-        r.setText(QStringLiteral("rname"), rname);
-        r.setText(QStringLiteral("event"), event);
-        r.setInteger(QString::fromLatin1(counter), 1);
-        r.setText(QString::fromLatin1(when), now);
+        r.setInteger(fields::trope::rodnum, rodnum);
+        r.setText(fields::trope::rname, rname);
+        r.setText(fields::trope::event, event);
+        r.setInteger(counter, 1);
+        r.setText(when, now);
         if (!log.insert(r)) return false;
     }
     return tx.commit();
@@ -99,38 +100,38 @@ bool DrawLog::count(qint64 rodnum, const QString& rname, const QString& event, c
 
 bool DrawLog::countProcess(qint64 rodnum, const QString& rname, const QString& event)
 {
-    return count(rodnum, rname, event, "processbtn", "prdate");
+    return count(rodnum, rname, event, fields::trope::processbtn, fields::trope::prdate);
 }
 
 bool DrawLog::countManual(qint64 rodnum, const QString& rname, const QString& event)
 {
-    return count(rodnum, rname, event, "manualbtn", "mandate");
+    return count(rodnum, rname, event, fields::trope::manualbtn, fields::trope::mandate);
 }
 
 bool DrawLog::logChange(qint64 rodnum, const QString& rname, const QString& event, const QString& rider,
                         qint64 oldNum, qint64 newNum)
 {
-    data::Table log(db_, QStringLiteral("trope"));
+    data::Table log(db_, tbl::trope);
     db_.clearError();
     data::Record r = log.blank();
-    r.setInteger(QStringLiteral("rodnum"), rodnum);
-    r.setText(QStringLiteral("rname"), rname);
-    r.setText(QStringLiteral("event"), event);
-    r.setText(QStringLiteral("rider"), rider);
-    r.setInteger(QStringLiteral("olddnum"), oldNum);
-    r.setInteger(QStringLiteral("newdnum"), newNum);
-    r.setText(QStringLiteral("mandate"), stamp(clock_.now()));
+    r.setInteger(fields::trope::rodnum, rodnum);
+    r.setText(fields::trope::rname, rname);
+    r.setText(fields::trope::event, event);
+    r.setText(fields::trope::rider, rider);
+    r.setInteger(fields::trope::olddnum, oldNum);
+    r.setInteger(fields::trope::newdnum, newNum);
+    r.setText(fields::trope::mandate, stamp(clock_.now()));
     return log.insert(r);
 }
 
 std::optional<data::Record> heelerOf(data::Table& scores, const data::Record& header)
 {
-    const qint64 partner = header.integer(QStringLiteral("ridnumt"));
+    const qint64 partner = header.integer(fields::scores::ridnumt);
     if (partner == 0) return std::nullopt;
-    const qint64 rodnum = header.integer(QStringLiteral("rodnum"));
-    const QString event = header.text(QStringLiteral("event")).trimmed();
+    const qint64 rodnum = header.integer(fields::scores::rodnum);
+    const QString event = header.text(fields::scores::event).trimmed();
     const QString same = QStringLiteral("rodnum=? AND trim(event)=? AND teampos=2");
-    const qint64 cnumt = header.integer(QStringLiteral("cnumt"));
+    const qint64 cnumt = header.integer(fields::scores::cnumt);
     if (cnumt != 0) {
         auto h = scores.first(same + QStringLiteral(" AND cnum=?"), {rodnum, event, cnumt}, QStringLiteral("id"));
         if (h) return h;
@@ -141,7 +142,7 @@ std::optional<data::Record> heelerOf(data::Table& scores, const data::Record& he
 data::DbError saveDrawField(data::Database& db, const QList<data::Record>& rows,
                                 const QList<data::Record>& originals, const QString& field, bool teamEvent)
 {
-    data::Table scores(db, QStringLiteral("scores"));
+    data::Table scores(db, tbl::scores);
     auto failed = [&db] {
         data::DbError e = db.lastError();
         if (!e) e = {data::DbError::Failed, QStringLiteral("The draw could not be stored in the entries.")};

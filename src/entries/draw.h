@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/database.h"
+#include "data/name.h"
 #include "data/record.h"
 
 #include <QList>
@@ -56,7 +57,7 @@ public:
     static QString stamp(const QDateTime& t);  // "yyyy-MM-dd hh:mm:ss"
 
 private:
-    bool count(qint64 rodnum, const QString& rname, const QString& event, const char* counter, const char* when);
+    bool count(qint64 rodnum, const QString& rname, const QString& event, data::Name counter, data::Name when);
     data::Database& db_;
     const data::Clock& clock_;
 };

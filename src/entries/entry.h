@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/names.h"
 #include "data/record.h"
 
 #include <QString>
@@ -30,22 +31,22 @@ public:
     const data::Record& record() const { return rec_; }
     qint64 id() const { return rec_.id(); }
 
-    qint64 scnum() const { return rec_.integer(QStringLiteral("scnum")); }
-    qint64 cnum() const { return rec_.integer(QStringLiteral("cnum")); }
-    qint64 rodnum() const { return rec_.integer(QStringLiteral("rodnum")); }
-    QString rname() const { return rec_.text(QStringLiteral("rname")); }
-    QString event() const { return rec_.text(QStringLiteral("event")); }
-    QString perfname() const { return rec_.text(QStringLiteral("perfname")); }
-    qint64 ridnum() const { return rec_.integer(QStringLiteral("ridnum")); }
-    QString rider() const { return rec_.text(QStringLiteral("rider")); }
-    QString clss() const { return rec_.text(QStringLiteral("clss")); }
-    bool member() const { return rec_.logical(QStringLiteral("member")); }
-    int teampos() const { return static_cast<int>(rec_.integer(QStringLiteral("teampos"))); }
-    data::Fixed totdue() const { return rec_.fixed(QStringLiteral("totdue")); }
-    data::Fixed amtpaid() const { return rec_.fixed(QStringLiteral("amtpaid")); }
+    qint64 scnum() const { return rec_.integer(fields::scores::scnum); }
+    qint64 cnum() const { return rec_.integer(fields::scores::cnum); }
+    qint64 rodnum() const { return rec_.integer(fields::scores::rodnum); }
+    QString rname() const { return rec_.text(fields::scores::rname); }
+    QString event() const { return rec_.text(fields::scores::event); }
+    QString perfname() const { return rec_.text(fields::scores::perfname); }
+    qint64 ridnum() const { return rec_.integer(fields::scores::ridnum); }
+    QString rider() const { return rec_.text(fields::scores::rider); }
+    QString clss() const { return rec_.text(fields::scores::clss); }
+    bool member() const { return rec_.logical(fields::scores::member); }
+    int teampos() const { return static_cast<int>(rec_.integer(fields::scores::teampos)); }
+    data::Fixed totdue() const { return rec_.fixed(fields::scores::totdue); }
+    data::Fixed amtpaid() const { return rec_.fixed(fields::scores::amtpaid); }
     // What the entry still owes: totdue - amtpaid (unpaid while above 0.00).
     data::Fixed owed() const { return totdue() - amtpaid(); }
-    double rannum() const { return rec_.realValue(QStringLiteral("rannum")); }
+    double rannum() const { return rec_.realValue(fields::scores::rannum); }
 
     PartnerFields partner() const;
     void setPartner(const PartnerFields& p);

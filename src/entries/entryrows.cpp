@@ -1,5 +1,7 @@
 #include "entries/entryrows.h"
 
+#include "data/names.h"
+
 #include <utility>
 
 namespace entries {
@@ -26,9 +28,9 @@ bool fitsResultMask(const data::FieldDef& f, const QString& typed)
            && !(whole.isEmpty() && frac.isEmpty());
 }
 
-EntryRows::EntryRows(data::Database& db) : table_(db, QStringLiteral("scores"))
+EntryRows::EntryRows(data::Database& db) : table_(db, tbl::scores)
 {
-    order_ = QStringLiteral("rider");
+    order_ = fields::scores::rider;
     reload();
 }
 

@@ -1,12 +1,13 @@
 #include "entries/fees.h"
 
+#include "data/names.h"
 #include "data/table.h"
 
 namespace entries {
 
 namespace {
 
-const data::TableDef& feeDef() { return *data::findTable(QStringLiteral("feescore")); }
+const data::TableDef& feeDef() { return *data::findTable(tbl::feescore); }
 
 }  // namespace
 
@@ -14,10 +15,10 @@ QString entryFeeText(const QString& event) { return QStringLiteral("Entry Fee ("
 
 data::Fixed rodeoFee(data::Database& db, qint64 rodnum, const QString& event, bool* found)
 {
-    data::Table fees(db, QStringLiteral("rodeofee"));
+    data::Table fees(db, tbl::rodeofee);
     const auto row = fees.first(QStringLiteral("rodnum=? AND trim(event)=?"), {rodnum, event.trimmed()});
     if (found) *found = row.has_value();
-    return row ? row->fixed(QStringLiteral("fee")) : data::Fixed(0, 2);
+    return row ? row->fixed(fields::rodeofee::fee) : data::Fixed(0, 2);
 }
 
 data::Record addedLine(const data::Record* last)
@@ -25,10 +26,10 @@ data::Record addedLine(const data::Record* last)
     data::Record line(&feeDef());
     if (last) line = *last;
     line.setId(0);
-    line.setText(QStringLiteral("sdesc"), QString());
-    line.setFixed(QStringLiteral("amt"), data::Fixed(0, 2));
-    line.setLogical(QStringLiteral("uamt"), true);
-    line.setInteger(QStringLiteral("lnum"), last ? last->integer(QStringLiteral("lnum")) + 1 : 1);
+    line.setText(fields::feescore::sdesc, QString());
+    line.setFixed(fields::feescore::amt, data::Fixed(0, 2));
+    line.setLogical(fields::feescore::uamt, true);
+    line.setInteger(fields::feescore::lnum, last ? last->integer(fields::feescore::lnum) + 1 : 1);
     return line;
 }
 
@@ -46,30 +47,30 @@ FeeBuild buildFeeLines(data::Database& db, Draft& draft, qint64 rodnum, const QS
             const data::Fixed fee = rodeoFee(db, rodnum, event);
             if (db.lastError()) return failed();
             for (auto& line : draft.lines)
-                if (line.text(QStringLiteral("sdesc")).startsWith(QStringLiteral("Entry Fee"))) {
-                    line.setText(QStringLiteral("sdesc"), entryFeeText(event));
-                    line.setFixed(QStringLiteral("amt"), fee);
+                if (line.text(fields::feescore::sdesc).startsWith(QStringLiteral("Entry Fee"))) {
+                    line.setText(fields::feescore::sdesc, entryFeeText(event));
+                    line.setFixed(fields::feescore::amt, fee);
                     break;
                 }
         }
-        copy.setFixed(QStringLiteral("totdue"), draft.linesTotal());
+        copy.setFixed(fields::scores::totdue, draft.linesTotal());
         return res;
     }
 
     const qint64 ridnum = draft.copy.ridnum();
     const QString clss = draft.copy.clss().trimmed();
-    data::Table stored(db, QStringLiteral("feescore"));
+    data::Table stored(db, tbl::feescore);
     // The entry's own stored lines (a changed entry whose lines were dropped) do not count.
     const int held = stored.count(QStringLiteral("rodnum=? AND ridnum=? AND scnum<>?"), {rodnum, ridnum, draft.copy.scnum()});
     if (held < 0) return failed();
     res.oneTimeTaken = held > 0;
 
-    data::Table events(db, QStringLiteral("events"));
+    data::Table events(db, tbl::events);
     const auto ev = events.first(QStringLiteral("trim(event)=?"), {event.trimmed()});
     if (db.lastError()) return failed();
-    const bool roughstock = ev && ev->logical(QStringLiteral("roughstock"));
+    const bool roughstock = ev && ev->logical(fields::events::roughstock);
 
-    data::Table breakdown(db, QStringLiteral("feebrk"));
+    data::Table breakdown(db, tbl::feebrk);
     const QList<data::Record> brk = breakdown.select(QStringLiteral("trim(ridclss)=?"), {clss}, QStringLiteral("lnum, id"));
     if (db.lastError()) return failed();
     const data::Fixed fee = rodeoFee(db, rodnum, event);
@@ -80,37 +81,37 @@ FeeBuild buildFeeLines(data::Database& db, Draft& draft, qint64 rodnum, const QS
     auto line = [&] {
         data::Record l(&feeDef());
         l.setId(-(lines.size() + 1));
-        l.setInteger(QStringLiteral("scnum"), draft.copy.scnum());
-        l.setInteger(QStringLiteral("rodnum"), rodnum);
-        l.setInteger(QStringLiteral("ridnum"), ridnum);
-        l.setText(QStringLiteral("event"), event);
+        l.setInteger(fields::feescore::scnum, draft.copy.scnum());
+        l.setInteger(fields::feescore::rodnum, rodnum);
+        l.setInteger(fields::feescore::ridnum, ridnum);
+        l.setText(fields::feescore::event, event);
         return l;
     };
     for (const auto& b : brk) {
         data::Record l = line();
-        l.setInteger(QStringLiteral("lnum"), b.integer(QStringLiteral("lnum")));
-        l.setText(QStringLiteral("ridclss"), b.text(QStringLiteral("ridclss")));
-        l.setText(QStringLiteral("sdesc"), b.text(QStringLiteral("sdesc")));
-        l.setLogical(QStringLiteral("uamt"), b.logical(QStringLiteral("uamt")));
+        l.setInteger(fields::feescore::lnum, b.integer(fields::feebrk::lnum));
+        l.setText(fields::feescore::ridclss, b.text(fields::feebrk::ridclss));
+        l.setText(fields::feescore::sdesc, b.text(fields::feebrk::sdesc));
+        l.setLogical(fields::feescore::uamt, b.logical(fields::feebrk::uamt));
         data::Fixed amt(0, 2);
-        if (b.logical(QStringLiteral("uamt")) && !(b.logical(QStringLiteral("onetime")) && res.oneTimeTaken))
-            amt = b.fixed(roughstock ? QStringLiteral("amt") : QStringLiteral("nsamt"));
-        l.setFixed(QStringLiteral("amt"), amt);
-        if (b.logical(QStringLiteral("onetime"))) oneTime.insert(l.id());
+        if (b.logical(fields::feebrk::uamt) && !(b.logical(fields::feebrk::onetime) && res.oneTimeTaken))
+            amt = b.fixed(roughstock ? fields::feebrk::amt : fields::feebrk::nsamt);
+        l.setFixed(fields::feescore::amt, amt);
+        if (b.logical(fields::feebrk::onetime)) oneTime.insert(l.id());
         lines << l;
     }
     data::Record entryFee = line();
-    entryFee.setText(QStringLiteral("sdesc"), entryFeeText(event));
-    entryFee.setFixed(QStringLiteral("amt"), fee);
-    entryFee.setLogical(QStringLiteral("uamt"), true);
-    entryFee.setInteger(QStringLiteral("lnum"), 1);
-    entryFee.setText(QStringLiteral("ridclss"), draft.copy.clss());
+    entryFee.setText(fields::feescore::sdesc, entryFeeText(event));
+    entryFee.setFixed(fields::feescore::amt, fee);
+    entryFee.setLogical(fields::feescore::uamt, true);
+    entryFee.setInteger(fields::feescore::lnum, 1);
+    entryFee.setText(fields::feescore::ridclss, draft.copy.clss());
     lines << entryFee;
 
     draft.lines = lines;
     draft.oneTimeLines = oneTime;
     res.built = true;
-    copy.setFixed(QStringLiteral("totdue"), draft.linesTotal());
+    copy.setFixed(fields::scores::totdue, draft.linesTotal());
     return res;
 }
 

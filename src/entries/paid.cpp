@@ -1,6 +1,7 @@
 #include "entries/paid.h"
 
 #include "data/database.h"
+#include "data/names.h"
 #include "data/table.h"
 
 namespace entries {
@@ -8,8 +9,8 @@ namespace entries {
 PaidQuestion paidQuestion(data::Database& db, qint64 rodnum, qint64 ridnum)
 {
     PaidQuestion q;
-    for (const auto& e : data::Table(db, QStringLiteral("scores")).select(QStringLiteral("rodnum=? AND ridnum=?"), {rodnum, ridnum}))
-        q.owed += e.fixed(QStringLiteral("totdue")) - e.fixed(QStringLiteral("amtpaid"));
+    for (const auto& e : data::Table(db, tbl::scores).select(QStringLiteral("rodnum=? AND ridnum=?"), {rodnum, ridnum}))
+        q.owed += e.fixed(fields::scores::totdue) - e.fixed(fields::scores::amtpaid);
     q.markPaid = !q.owed.isZero();
     q.text = QStringLiteral("Amount Owed: $") + q.owed.rounded(2).toString().rightJustified(7) + QLatin1Char('\n')
              + (q.markPaid ? QStringLiteral("Mark ALL this members entries as PAID?")

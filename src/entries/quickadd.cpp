@@ -1,5 +1,6 @@
 #include "entries/quickadd.h"
 
+#include "data/names.h"
 #include "data/settings.h"
 #include "data/table.h"
 
@@ -24,16 +25,16 @@ QuickAddResult quickAddMember(data::Database& db, const QuickMember& m)
         res.outcome = data::Outcome::fromError(n.error);
         return res;
     }
-    data::Table rider(db, QStringLiteral("rider"));
+    data::Table rider(db, tbl::rider);
     data::Record r = rider.blank();
-    r.setInteger(QStringLiteral("ridnum"), n.value);
-    r.setText(QStringLiteral("fname"), m.fname.toUpper());
-    r.setText(QStringLiteral("lname"), m.lname.toUpper());
-    r.setText(QStringLiteral("morf"), m.morf);
-    r.setLogical(QStringLiteral("member"), m.member);
-    r.setText(QStringLiteral("clss"), m.clss);
-    r.setLogical(QStringLiteral("rookie"), m.rookie);
-    r.setText(QStringLiteral("fullname"), m.lname.trimmed().toUpper() + QStringLiteral(", ") + m.fname.trimmed().toUpper());
+    r.setInteger(fields::rider::ridnum, n.value);
+    r.setText(fields::rider::fname, m.fname.toUpper());
+    r.setText(fields::rider::lname, m.lname.toUpper());
+    r.setText(fields::rider::morf, m.morf);
+    r.setLogical(fields::rider::member, m.member);
+    r.setText(fields::rider::clss, m.clss);
+    r.setLogical(fields::rider::rookie, m.rookie);
+    r.setText(fields::rider::fullname, m.lname.trimmed().toUpper() + QStringLiteral(", ") + m.fname.trimmed().toUpper());
     if (!rider.insert(r) || !tx.commit()) {
         res.outcome = data::Outcome::fromError(db.lastError());
         return res;

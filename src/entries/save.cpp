@@ -1,6 +1,7 @@
 #include "entries/save.h"
 
 #include "data/clock.h"
+#include "data/names.h"
 #include "data/settings.h"
 #include "data/table.h"
 
@@ -14,14 +15,14 @@ const QString kTrimmedEvent = QStringLiteral("trim(event)=?");
 
 std::optional<data::Record> rodeoByNumber(data::Database& db, qint64 rodnum)
 {
-    return data::Table(db, QStringLiteral("rodeo")).first(QStringLiteral("rodnum=?"), {rodnum});
+    return data::Table(db, tbl::rodeo).first(QStringLiteral("rodnum=?"), {rodnum});
 }
 
 // The event's statistics row of the rodeo moves by `delta` (never below 0) and
 // its money follows the rodeo's fee row; a missing row is added for a raise.
 bool moveCount(data::Database& db, qint64 rodnum, const QString& event, int delta)
 {
-    data::Table stats(db, QStringLiteral("rstats"));
+    data::Table stats(db, tbl::rstats);
     db.clearError();
     std::optional<data::Record> row =
         stats.first(QStringLiteral("rodnum=? AND ") + kTrimmedEvent, {rodnum, event.trimmed()});
@@ -29,17 +30,17 @@ bool moveCount(data::Database& db, qint64 rodnum, const QString& event, int delt
     if (!row) {
         if (delta <= 0) return true;
         row = stats.blank();
-        row->setInteger(QStringLiteral("rodnum"), rodnum);
-        row->setText(QStringLiteral("event"), event);
+        row->setInteger(fields::rstats::rodnum, rodnum);
+        row->setText(fields::rstats::event, event);
     }
-    const qint64 count = std::max<qint64>(0, row->integer(QStringLiteral("rcount")) + delta);
-    row->setInteger(QStringLiteral("rcount"), count);
-    data::Table fees(db, QStringLiteral("rodeofee"));
+    const qint64 count = std::max<qint64>(0, row->integer(fields::rstats::rcount) + delta);
+    row->setInteger(fields::rstats::rcount, count);
+    data::Table fees(db, tbl::rodeofee);
     const auto fee = fees.first(QStringLiteral("rodnum=? AND ") + kTrimmedEvent, {rodnum, event.trimmed()});
     if (db.lastError()) return false;
     if (fee) {
-        row->setFixed(QStringLiteral("feeamt"), fee->fixed(QStringLiteral("fee")) * count);
-        row->setFixed(QStringLiteral("prizeamt"), fee->fixed(QStringLiteral("payout")) * count);
+        row->setFixed(fields::rstats::feeamt, fee->fixed(fields::rodeofee::fee) * count);
+        row->setFixed(fields::rstats::prizeamt, fee->fixed(fields::rodeofee::payout) * count);
     }
     return row->id() ? stats.update(*row) : stats.insert(*row);
 }
@@ -48,16 +49,16 @@ bool moveCount(data::Database& db, qint64 rodnum, const QString& event, int delt
 bool ensureSeasonRow(data::Database& db, qint64 ridnum, const QString& event)
 {
     if (ridnum == 0) return true;
-    data::Table season(db, QStringLiteral("ridevent"));
+    data::Table season(db, tbl::ridevent);
     db.clearError();
     const int have = season.count(QStringLiteral("ridnum=? AND ") + kTrimmedEvent, {ridnum, event.trimmed()});
     if (have != 0) return have > 0;
-    const auto ev = data::Table(db, QStringLiteral("events")).first(kTrimmedEvent, {event.trimmed()});
+    const auto ev = data::Table(db, tbl::events).first(kTrimmedEvent, {event.trimmed()});
     if (db.lastError()) return false;
     data::Record row = season.blank();
-    row.setInteger(QStringLiteral("ridnum"), ridnum);
-    row.setText(QStringLiteral("event"), event);
-    row.setInteger(QStringLiteral("eorder"), ev ? ev->integer(QStringLiteral("porder")) : 0);
+    row.setInteger(fields::ridevent::ridnum, ridnum);
+    row.setText(fields::ridevent::event, event);
+    row.setInteger(fields::ridevent::eorder, ev ? ev->integer(fields::events::porder) : 0);
     return season.insert(row);
 }
 
@@ -65,35 +66,35 @@ bool queueConfirmation(data::Database& db, const data::Clock& clock, const Entry
 {
     const auto sys = data::Settings(db).read();
     if (!sys) return !db.lastError();
-    if (!sys->logical(QStringLiteral("confmail"))) return true;
+    if (!sys->logical(fields::sysinfo::confmail)) return true;
     db.clearError();
-    const auto member = data::Table(db, QStringLiteral("rider")).first(QStringLiteral("ridnum=?"), {e.ridnum()});
+    const auto member = data::Table(db, tbl::rider).first(QStringLiteral("ridnum=?"), {e.ridnum()});
     if (db.lastError()) return false;
-    if (!member || member->text(QStringLiteral("email")).trimmed().isEmpty()) return true;
-    data::Table outbox(db, QStringLiteral("c_email"));
+    if (!member || member->text(fields::rider::email).trimmed().isEmpty()) return true;
+    data::Table outbox(db, tbl::c_email);
     data::Record m = outbox.blank();
-    m.setText(QStringLiteral("recipemail"), member->text(QStringLiteral("email")).trimmed());
-    m.setText(QStringLiteral("mserver"), sys->text(QStringLiteral("smtpname")).trimmed());
-    m.setText(QStringLiteral("sendname"), sys->text(QStringLiteral("emname")).trimmed());
-    m.setText(QStringLiteral("sendemail"), sys->text(QStringLiteral("offemail")).trimmed());
-    m.setText(QStringLiteral("subject"), QStringLiteral("Rodeo Entry Confirmation..."));
-    m.setText(QStringLiteral("sdate"), clock.now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    m.setText(QStringLiteral("msg"), confirmationText(e.rname(), rodeo, e.event(), sys->text(QStringLiteral("rphone"))));
+    m.setText(fields::c_email::recipemail, member->text(fields::rider::email).trimmed());
+    m.setText(fields::c_email::mserver, sys->text(fields::sysinfo::smtpname).trimmed());
+    m.setText(fields::c_email::sendname, sys->text(fields::sysinfo::emname).trimmed());
+    m.setText(fields::c_email::sendemail, sys->text(fields::sysinfo::offemail).trimmed());
+    m.setText(fields::c_email::subject, QStringLiteral("Rodeo Entry Confirmation..."));
+    m.setText(fields::c_email::sdate, clock.now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    m.setText(fields::c_email::msg, confirmationText(e.rname(), rodeo, e.event(), sys->text(fields::sysinfo::rphone)));
     return outbox.insert(m);
 }
 
-const QStringList kPartnerFields{QStringLiteral("ridnumt"), QStringLiteral("ridert"),  QStringLiteral("ridetcity"),
-                                  QStringLiteral("cnumt"),   QStringLiteral("bknumt"),  QStringLiteral("ridertid"),
-                                  QStringLiteral("member")};
+const QStringList kPartnerFields{fields::scores::ridnumt, fields::scores::ridert,  fields::scores::ridetcity,
+                                  fields::scores::cnumt,   fields::scores::bknumt,  fields::scores::ridertid,
+                                  fields::scores::member};
 
 void stampLines(QList<data::Record>& lines, const data::Record& entry)
 {
     for (auto& line : lines) {
-        line.setInteger(QStringLiteral("scnum"), entry.integer(QStringLiteral("scnum")));
-        line.setInteger(QStringLiteral("rodnum"), entry.integer(QStringLiteral("rodnum")));
-        line.setText(QStringLiteral("event"), entry.text(QStringLiteral("event")));
-        line.setText(QStringLiteral("ridclss"), entry.text(QStringLiteral("clss")));
-        line.setInteger(QStringLiteral("ridnum"), entry.integer(QStringLiteral("ridnum")));
+        line.setInteger(fields::feescore::scnum, entry.integer(fields::scores::scnum));
+        line.setInteger(fields::feescore::rodnum, entry.integer(fields::scores::rodnum));
+        line.setText(fields::feescore::event, entry.text(fields::scores::event));
+        line.setText(fields::feescore::ridclss, entry.text(fields::scores::clss));
+        line.setInteger(fields::feescore::ridnum, entry.integer(fields::scores::ridnum));
     }
 }
 
@@ -122,7 +123,7 @@ bool linesDiffer(const QList<data::Record>& lines, const QList<data::Record>& re
 // no other station changed it since it was read (a Stale error otherwise).
 bool storeLines(data::Database& db, QList<data::Record>& lines, const QList<data::Record>& readLines)
 {
-    data::Table fees(db, QStringLiteral("feescore"));
+    data::Table fees(db, tbl::feescore);
     QSet<qint64> kept;
     for (auto& line : lines) {
         if (const data::Record* was = readLine(readLines, line.id())) {
@@ -156,14 +157,14 @@ bool takeOneTimeAgain(data::Database& db, const Draft& draft, QList<data::Record
     bool any = false;
     for (const auto& l : lines) any = any || draft.oneTimeLines.contains(l.id());
     if (!any) return false;
-    const int held = data::Table(db, QStringLiteral("feescore"))
+    const int held = data::Table(db, tbl::feescore)
                          .count(QStringLiteral("rodnum=? AND ridnum=? AND scnum<>?"), {e.rodnum(), e.ridnum(), e.scnum()});
     if (held < 0) *ok = false;
     if (held <= 0) return false;
     bool changed = false;
     for (auto& l : lines)
-        if (draft.oneTimeLines.contains(l.id()) && !l.fixed(QStringLiteral("amt")).isZero()) {
-            l.setFixed(QStringLiteral("amt"), data::Fixed(0, 2));
+        if (draft.oneTimeLines.contains(l.id()) && !l.fixed(fields::feescore::amt).isZero()) {
+            l.setFixed(fields::feescore::amt, data::Fixed(0, 2));
             changed = true;
         }
     return changed;
@@ -172,7 +173,7 @@ bool takeOneTimeAgain(data::Database& db, const Draft& draft, QList<data::Record
 data::Fixed sumOf(const QList<data::Record>& lines)
 {
     data::Fixed sum(0, 2);
-    for (const auto& l : lines) sum += l.fixed(QStringLiteral("amt"));
+    for (const auto& l : lines) sum += l.fixed(fields::feescore::amt);
     return sum;
 }
 
@@ -192,15 +193,15 @@ data::Record merged(const data::Record& now, const data::Record& asRead, const d
 bool raisePerformance(data::Database& db, const data::Record& perf)
 {
     return db.exec(QStringLiteral("UPDATE rodsess SET ridcurr=ridcurr+1 WHERE rodnum=? AND trim(event)=? AND trim(perfname)=?"),
-                   {perf.integer(QStringLiteral("rodnum")), perf.text(QStringLiteral("event")).trimmed(),
-                    perf.text(QStringLiteral("perfname")).trimmed()});
+                   {perf.integer(fields::rodsess::rodnum), perf.text(fields::rodsess::event).trimmed(),
+                    perf.text(fields::rodsess::perfname).trimmed()});
 }
 
 // The entries that name `e` as their partner (normally one).
 QList<data::Record> partnersOf(data::Database& db, const Entry& e)
 {
     if (e.ridnum() == 0) return {};
-    return data::Table(db, QStringLiteral("scores"))
+    return data::Table(db, tbl::scores)
         .select(QStringLiteral("rodnum=? AND ridnumt=? AND cnumt=? AND id<>?"), {e.rodnum(), e.ridnum(), e.cnum(), e.id()});
 }
 
@@ -215,19 +216,19 @@ bool orphanAll(data::Database& db, const QList<data::Record>& rows)
 // station has paired or deleted since the pick is refused.
 std::optional<data::Outcome> link(data::Database& db, Entry& e, const Entry& picked)
 {
-    data::Table scores(db, QStringLiteral("scores"));
+    data::Table scores(db, tbl::scores);
     db.clearError();
     const auto now = scores.byId(picked.id());
     if (db.lastError()) return data::Outcome::fromError(db.lastError());
-    if (!now || Entry(*now).hasPartner() || now->integer(QStringLiteral("ridnum")) != picked.ridnum())
+    if (!now || Entry(*now).hasPartner() || now->integer(fields::scores::ridnum) != picked.ridnum())
         return data::Outcome::refused(QStringLiteral("The chosen team member has been paired or deleted at another station."))
             .withBell();
     Entry partner(*now);
     e.setPartner(partner.asPartner());
     partner.setPartner(e.asPartner());
     const bool members = e.member() && partner.member();
-    e.record().setLogical(QStringLiteral("member"), members);
-    partner.record().setLogical(QStringLiteral("member"), members);
+    e.record().setLogical(fields::scores::member, members);
+    partner.record().setLogical(fields::scores::member, members);
     if (!scores.updateFields(partner.id(), kPartnerFields, partner.record()))
         return data::Outcome::fromError(db.lastError());
     return std::nullopt;
@@ -236,12 +237,12 @@ std::optional<data::Outcome> link(data::Database& db, Entry& e, const Entry& pic
 void takeRodeo(Entry& e, const data::Record& rodeo, const data::Record& perf, int teampos)
 {
     data::Record& r = e.record();
-    r.setInteger(QStringLiteral("rodnum"), rodeo.integer(QStringLiteral("rodnum")));
-    r.setText(QStringLiteral("rname"), rodeo.text(QStringLiteral("rname")));
-    r.setLogical(QStringLiteral("finalrod"), rodeo.logical(QStringLiteral("finalrod")));
-    r.setText(QStringLiteral("event"), perf.text(QStringLiteral("event")));
-    r.setText(QStringLiteral("perfname"), perf.text(QStringLiteral("perfname")));
-    r.setInteger(QStringLiteral("teampos"), perf.logical(QStringLiteral("tevent")) ? teampos : 0);
+    r.setInteger(fields::scores::rodnum, rodeo.integer(fields::rodeo::rodnum));
+    r.setText(fields::scores::rname, rodeo.text(fields::rodeo::rname));
+    r.setLogical(fields::scores::finalrod, rodeo.logical(fields::rodeo::finalrod));
+    r.setText(fields::scores::event, perf.text(fields::rodsess::event));
+    r.setText(fields::scores::perfname, perf.text(fields::rodsess::perfname));
+    r.setInteger(fields::scores::teampos, perf.logical(fields::rodsess::tevent) ? teampos : 0);
 }
 
 }  // namespace
@@ -253,7 +254,7 @@ QString duplicateMessage(const QString& rider, const QString& event)
 
 bool alreadyEntered(data::Database& db, qint64 ridnum, qint64 rodnum, const QString& event)
 {
-    return data::Table(db, QStringLiteral("scores"))
+    return data::Table(db, tbl::scores)
                .count(QStringLiteral("ridnum=? AND rodnum=? AND ") + kTrimmedEvent, {ridnum, rodnum, event.trimmed()})
            > 0;
 }
@@ -271,8 +272,8 @@ QString confirmationText(const QString& rname, const data::Record& rodeo, const 
 {
     const QChar cr(13);
     return rname.trimmed() + QStringLiteral(": Confirmation that you are entered in:") + cr + QStringLiteral(" Rodeo: ")
-           + rodeo.text(QStringLiteral("rname")).trimmed() + QStringLiteral(" - ") + rodeo.text(QStringLiteral("rcity")).trimmed()
-           + QStringLiteral(" - ") + rodeo.date(QStringLiteral("rdate")).toString(QStringLiteral("MM/dd/yyyy")) + cr
+           + rodeo.text(fields::rodeo::rname).trimmed() + QStringLiteral(" - ") + rodeo.text(fields::rodeo::rcity).trimmed()
+           + QStringLiteral(" - ") + rodeo.date(fields::rodeo::rdate).toString(QStringLiteral("MM/dd/yyyy")) + cr
            + QStringLiteral(" Event: ") + event.trimmed() + cr + cr + QStringLiteral("If you have any questions, call: ") + rphone;
 }
 
@@ -280,10 +281,10 @@ bool orphan(data::Database& db, qint64 entryId)
 {
     Entry none;
     none.setPartner(PartnerFields{});
-    return data::Table(db, QStringLiteral("scores"))
+    return data::Table(db, tbl::scores)
         .updateFields(entryId,
-                      {QStringLiteral("ridnumt"), QStringLiteral("ridert"), QStringLiteral("ridetcity"),
-                       QStringLiteral("cnumt"), QStringLiteral("bknumt"), QStringLiteral("ridertid")},
+                      {fields::scores::ridnumt, fields::scores::ridert, fields::scores::ridetcity,
+                       fields::scores::cnumt, fields::scores::bknumt, fields::scores::ridertid},
                       none.record());
 }
 
@@ -293,8 +294,8 @@ RowResult EntryStore::failedRow(const QString& what, const data::Record& perf)
     const data::DbError err = db_.lastError();
     const QString why = err ? err.userMessage() : QString();
     r.outcome = data::Outcome::failed(QStringLiteral("The entry in %1 (%2) was not saved. %3")
-                                          .arg(perf.text(QStringLiteral("event")).trimmed(),
-                                               perf.text(QStringLiteral("perfname")).trimmed(), why.isEmpty() ? what : why)
+                                          .arg(perf.text(fields::rodsess::event).trimmed(),
+                                               perf.text(fields::rodsess::perfname).trimmed(), why.isEmpty() ? what : why)
                                           .trimmed())
                     .withBell();
     return r;
@@ -305,7 +306,7 @@ RowResult EntryStore::add(Draft& draft, const data::Record& perf, int teampos)
     RowResult res;
     data::Transaction tx(db_);
     if (!tx.ok()) return failedRow({}, perf);
-    const qint64 rodnum = perf.integer(QStringLiteral("rodnum"));
+    const qint64 rodnum = perf.integer(fields::rodsess::rodnum);
     db_.clearError();
     const auto rodeo = rodeoByNumber(db_, rodnum);
     if (!rodeo) return failedRow(QStringLiteral("The rodeo was deleted at another station."), perf);
@@ -313,7 +314,7 @@ RowResult EntryStore::add(Draft& draft, const data::Record& perf, int teampos)
     Entry e = draft.copy;
     e.record().setId(0);
     takeRodeo(e, *rodeo, perf, teampos);
-    if (!rodeo->logical(QStringLiteral("twoentry")) && alreadyEntered(db_, e.ridnum(), rodnum, e.event())) {
+    if (!rodeo->logical(fields::rodeo::twoentry) && alreadyEntered(db_, e.ridnum(), rodnum, e.event())) {
         res.outcome = data::Outcome::refused(duplicateMessage(e.rider(), e.event())).timed(3).withBell();
         return res;
     }
@@ -322,9 +323,9 @@ RowResult EntryStore::add(Draft& draft, const data::Record& perf, int teampos)
         db_.setError(n.error);
         return failedRow({}, perf);
     }
-    e.record().setInteger(QStringLiteral("scnum"), n.value);
-    e.record().setInteger(QStringLiteral("cnum"), n.second);
-    e.record().setReal(QStringLiteral("rannum"), drawRannum(random_));
+    e.record().setInteger(fields::scores::scnum, n.value);
+    e.record().setInteger(fields::scores::cnum, n.second);
+    e.record().setReal(fields::scores::rannum, drawRannum(random_));
     e.setPartner(PartnerFields{});
     if (e.teampos() != 0 && draft.partner) {
         if (auto refused = link(db_, e, *draft.partner)) {
@@ -334,16 +335,16 @@ RowResult EntryStore::add(Draft& draft, const data::Record& perf, int teampos)
     }
     QList<data::Record> lines = draft.lines;
     bool read = true;
-    if (takeOneTimeAgain(db_, draft, lines, e, &read)) e.record().setFixed(QStringLiteral("totdue"), sumOf(lines));
+    if (takeOneTimeAgain(db_, draft, lines, e, &read)) e.record().setFixed(fields::scores::totdue, sumOf(lines));
     if (!read) return failedRow({}, perf);
     stampLines(lines, e.record());
-    data::Table scores(db_, QStringLiteral("scores"));
+    data::Table scores(db_, tbl::scores);
     if (!scores.insert(e.record()) || !moveCount(db_, rodnum, e.event(), +1) || !ensureSeasonRow(db_, e.ridnum(), e.event())
         || !queueConfirmation(db_, clock_, e, *rodeo) || !storeLines(db_, lines, {}) || !raisePerformance(db_, perf)
         || !tx.commit())
         return failedRow({}, perf);
     draft.lines = lines;
-    draft.copy.record().setFixed(QStringLiteral("totdue"), e.totdue());
+    draft.copy.record().setFixed(fields::scores::totdue, e.totdue());
     res.scnum = n.value;
     res.cnum = n.second;
     res.outcome = data::Outcome::done(QStringLiteral("*** ") + e.event().trimmed() + QStringLiteral(" ***SCORE record added..."), 1);
@@ -355,12 +356,12 @@ RowResult EntryStore::change(Draft& draft, qint64 entryId, const data::Record& p
     RowResult res;
     data::Transaction tx(db_);
     if (!tx.ok()) return failedRow({}, perf);
-    data::Table scores(db_, QStringLiteral("scores"));
+    data::Table scores(db_, tbl::scores);
     db_.clearError();
     const auto storedRow = scores.byId(entryId);
     if (!storedRow) return failedRow(QStringLiteral("This entry was deleted at another station."), perf);
     const Entry stored(*storedRow);
-    const qint64 rodnum = perf.integer(QStringLiteral("rodnum"));
+    const qint64 rodnum = perf.integer(fields::rodsess::rodnum);
     if (rodnum != stored.rodnum()) {
         res.outcome = data::Outcome::refused(QStringLiteral("AN ENTRY CANNOT BE MOVED TO ANOTHER RODEO...")).timed(2).withBell();
         return res;
@@ -374,10 +375,10 @@ RowResult EntryStore::change(Draft& draft, qint64 entryId, const data::Record& p
     asRead.setId(stored.id());
     Entry e = draft.copy;
     e.record().setId(stored.id());
-    e.record().setInteger(QStringLiteral("scnum"), stored.scnum());
-    e.record().setInteger(QStringLiteral("cnum"), stored.cnum());
+    e.record().setInteger(fields::scores::scnum, stored.scnum());
+    e.record().setInteger(fields::scores::cnum, stored.cnum());
     takeRodeo(e, *rodeo, perf, teampos);
-    e.record().setReal(QStringLiteral("rannum"), stored.rannum() == 0 ? drawRannum(random_) : stored.rannum());
+    e.record().setReal(fields::scores::rannum, stored.rannum() == 0 ? drawRannum(random_) : stored.rannum());
 
     // The partner follows the pick: a new partner, a new position or a move out
     // of the team event leaves the former partner without one; the same
@@ -401,18 +402,18 @@ RowResult EntryStore::change(Draft& draft, qint64 entryId, const data::Record& p
     } else {
         if (!orphanAll(db_, former)) return failedRow({}, perf);
         e.setPartner(PartnerFields{});
-        counted.removeOne(QStringLiteral("member"));
+        counted.removeOne(fields::scores::member);
     }
 
     QList<data::Record> lines = draft.lines;
     bool read = true;
-    if (takeOneTimeAgain(db_, draft, lines, e, &read)) e.record().setFixed(QStringLiteral("totdue"), sumOf(lines));
+    if (takeOneTimeAgain(db_, draft, lines, e, &read)) e.record().setFixed(fields::scores::totdue, sumOf(lines));
     if (!read) return failedRow({}, perf);
     const Entry after(merged(stored.record(), asRead, e.record()));
     stampLines(lines, after.record());
     // Fields this save recomputes count as changed by it: the partner link it
     // made or dissolved (above) and the total of the lines it writes.
-    if (linesDiffer(lines, draft.readLines)) counted << QStringLiteral("totdue");
+    if (linesDiffer(lines, draft.readLines)) counted << fields::scores::totdue;
     auto refusedOrFailed = [&] {
         if (db_.lastError().kind != data::DbError::Stale) return failedRow({}, perf);
         RowResult r;
@@ -436,7 +437,7 @@ data::Outcome EntryStore::remove(qint64 entryId)
 {
     data::Transaction tx(db_);
     if (!tx.ok()) return data::Outcome::fromError(db_.lastError());
-    data::Table scores(db_, QStringLiteral("scores"));
+    data::Table scores(db_, tbl::scores);
     db_.clearError();
     const auto row = scores.byId(entryId);
     if (!row) {
@@ -445,7 +446,7 @@ data::Outcome EntryStore::remove(qint64 entryId)
     }
     const Entry e(*row);
     if (!moveCount(db_, e.rodnum(), e.event(), -1) || !orphanAll(db_, partnersOf(db_, e))
-        || !data::Table(db_, QStringLiteral("feescore")).removeWhere(QStringLiteral("scnum=?"), {e.scnum()})
+        || !data::Table(db_, tbl::feescore).removeWhere(QStringLiteral("scnum=?"), {e.scnum()})
         || !scores.remove(e.id()) || !tx.commit())
         return data::Outcome::fromError(db_.lastError());
     return data::Outcome::done();

@@ -1,5 +1,6 @@
 #include "entries/stock.h"
 
+#include "data/names.h"
 #include "data/settings.h"
 #include "data/table.h"
 
@@ -29,7 +30,7 @@ data::Outcome saveStock(data::Database& db, const QString& mode, qint64 id, cons
     if (sname.trimmed().isEmpty()) return data::Outcome::refused(kNoStockName).timed(2).withBell();
     if (place.rodnum == 0 || place.perfname.trimmed().isEmpty() || place.event.trimmed().isEmpty())
         return data::Outcome::refused(kNoPerformance).timed(2).withBell();
-    data::Table stock(db, QStringLiteral("rstock"));
+    data::Table stock(db, tbl::rstock);
     db.clearError();
     data::Transaction tx(db);
     if (!tx.ok()) return failed(db, QStringLiteral("The animal could not be stored."));
@@ -39,16 +40,16 @@ data::Outcome saveStock(data::Database& db, const QString& mode, qint64 id, cons
         if (!row) return failed(db, QStringLiteral("The animal is no longer stored."));
         r = asRead ? *asRead : *row;
     }
-    r.setInteger(QStringLiteral("rodnum"), place.rodnum);
-    r.setText(QStringLiteral("rnumname"), place.rname);
-    r.setText(QStringLiteral("perfname"), place.perfname);
-    r.setText(QStringLiteral("event"), place.event);
-    r.setText(QStringLiteral("sname"), sname.toUpper());
+    r.setInteger(fields::rstock::rodnum, place.rodnum);
+    r.setText(fields::rstock::rnumname, place.rname);
+    r.setText(fields::rstock::perfname, place.perfname);
+    r.setText(fields::rstock::event, place.event);
+    r.setText(fields::rstock::sname, sname.toUpper());
     if (adding) {
         // The number joins the write: a failed save leaves the counter as it was.
         const data::NextNum n = data::Settings(db).nextnumJoined(data::Counter::stnum);
         if (!n.ok()) return failed(db, QStringLiteral("No stock number could be taken."));
-        r.setInteger(QStringLiteral("stnum"), n.value);
+        r.setInteger(fields::rstock::stnum, n.value);
         if (!stock.insert(r)) return failed(db, QStringLiteral("The animal could not be stored."));
     } else if (asRead ? !stock.updateChangedFields(*asRead, r) : !stock.update(r)) {
         if (db.lastError().kind == data::DbError::Stale)
@@ -63,14 +64,14 @@ data::Outcome saveStock(data::Database& db, const QString& mode, qint64 id, cons
 data::Outcome deleteStock(data::Database& db, qint64 id)
 {
     db.clearError();
-    if (!data::Table(db, QStringLiteral("rstock")).remove(id)) return failed(db, QStringLiteral("The animal could not be deleted."));
+    if (!data::Table(db, tbl::rstock).remove(id)) return failed(db, QStringLiteral("The animal could not be deleted."));
     return data::Outcome::done();
 }
 
 data::Outcome deleteAllStock(data::Database& db, qint64 rodnum)
 {
     db.clearError();
-    if (!data::Table(db, QStringLiteral("rstock")).removeWhere(QStringLiteral("rodnum=?"), {rodnum}))
+    if (!data::Table(db, tbl::rstock).removeWhere(QStringLiteral("rodnum=?"), {rodnum}))
         return failed(db, QStringLiteral("The rodeo's stock could not be deleted."));
     return data::Outcome::done(QStringLiteral("Roughstock Deleted...")).withoutWaiting().withBell();
 }
@@ -80,8 +81,8 @@ data::Outcome copyStock(data::Database& db, qint64 sourceRodnum, const std::opti
 {
     if (copied) *copied = 0;
     if (!target) return data::Outcome::refused(kNoStockTarget).inBox(QStringLiteral("ERROR"));
-    data::Table stock(db, QStringLiteral("rstock"));
-    data::Table perfs(db, QStringLiteral("rodsess"));
+    data::Table stock(db, tbl::rstock);
+    data::Table perfs(db, tbl::rodsess);
     db.clearError();
     data::Transaction tx(db);
     if (!tx.ok()) return failed(db, QStringLiteral("The stock could not be copied."));
@@ -96,11 +97,11 @@ data::Outcome copyStock(data::Database& db, qint64 sourceRodnum, const std::opti
     for (const data::Record& a : animals) {
         data::Record c = stock.blank();
         c.copyFieldsFrom(a);
-        c.setInteger(QStringLiteral("rodnum"), target->rodnum);
-        c.setText(QStringLiteral("rnumname"), target->rname);
+        c.setInteger(fields::rstock::rodnum, target->rodnum);
+        c.setText(fields::rstock::rnumname, target->rname);
         for (const data::Record& p : targetPerfs)
-            if (data::trimmedEqual(p.text(QStringLiteral("event")), a.text(QStringLiteral("event")))) {
-                c.setText(QStringLiteral("perfname"), p.text(QStringLiteral("perfname")));
+            if (data::trimmedEqual(p.text(fields::rodsess::event), a.text(fields::rstock::event))) {
+                c.setText(fields::rstock::perfname, p.text(fields::rodsess::perfname));
                 break;
             }
         if (!stock.insert(c)) return failed(db, QStringLiteral("The stock could not be copied."));

@@ -1,6 +1,8 @@
+#include "data/appvars.h"
+#include "data/names.h"
 #include "draw_fixture.h"
-#include "entries/screens/draw1.h"
-#include "entries/screens/drchoice.h"
+#include "entries/screens/drawchoice.h"
+#include "entries/screens/eventdraw.h"
 #include "ui/optiongroup.h"
 
 #include <QCheckBox>
@@ -50,7 +52,7 @@ TEST_F(EventDrawScreen, AFirstGoDrawIsLoggedAtOnceAndStoredBySave)
     runDraw([this](EventDraw& s) {
         EXPECT_EQ(s.windowTitle(), "Event Draw");
         EXPECT_FALSE(s.windowLook().closeButton);
-        EXPECT_EQ(state.str("xcid"), "edraw");
+        EXPECT_EQ(state.str(vars::xcid), "edraw");
         for (int i = 0; i < 3; ++i) EXPECT_FALSE(s.goOptions()->option(i)->isVisible());
         for (const char* b : {"Process", "Save", "Cancel", "Reverse Order"}) EXPECT_FALSE(s.button(b)->isVisible()) << b;
         EXPECT_EQ(header(s.drawList(), EventDraw::DrawColumn), "Draw");
@@ -60,7 +62,7 @@ TEST_F(EventDrawScreen, AFirstGoDrawIsLoggedAtOnceAndStoredBySave)
         EXPECT_EQ(column(s.drawList(), EventDraw::Contestant),
                   (QStringList{"ADAMS, AL", "BAKER, BO", "CLARK, CY", "DAVIS, DI"}));
         EXPECT_EQ(column(s.drawList(), EventDraw::Avg)[0], "17.250");
-        EXPECT_EQ(state.str("xstatus"), QString("SPRING RODEO") + QString(10, ' ') + "SAT PERF" + QString(10, ' ') +
+        EXPECT_EQ(state.str(vars::xstatus), QString("SPRING RODEO") + QString(10, ' ') + "SAT PERF" + QString(10, ' ') +
                                             "BARREL RACING" + QString(10, ' ') + "1st Go");
         EXPECT_EQ(s.drawList()->item(0, EventDraw::PickColumn)->checkState(), Qt::Checked);
 
@@ -74,14 +76,14 @@ TEST_F(EventDrawScreen, AFirstGoDrawIsLoggedAtOnceAndStoredBySave)
         // The log is written before anything is saved.
         const auto log = rows("trope");
         ASSERT_EQ(log.size(), 1);
-        EXPECT_EQ(log[0].integer("rodnum"), 12);
-        EXPECT_EQ(log[0].text("rname"), "SPRING RODEO");
-        EXPECT_EQ(log[0].text("event"), "BARREL RACING");
-        EXPECT_EQ(log[0].text("rider"), "");
-        EXPECT_EQ(log[0].integer("processbtn"), 1);
-        EXPECT_EQ(log[0].text("prdate"), "2027-04-16 10:15:30");
-        EXPECT_EQ(log[0].integer("manualbtn"), 0);
-        EXPECT_EQ(log[0].text("mandate"), "");
+        EXPECT_EQ(log[0].integer(fields::trope::rodnum), 12);
+        EXPECT_EQ(log[0].text(fields::trope::rname), "SPRING RODEO");
+        EXPECT_EQ(log[0].text(fields::trope::event), "BARREL RACING");
+        EXPECT_EQ(log[0].text(fields::trope::rider), "");
+        EXPECT_EQ(log[0].integer(fields::trope::processbtn), 1);
+        EXPECT_EQ(log[0].text(fields::trope::prdate), "2027-04-16 10:15:30");
+        EXPECT_EQ(log[0].integer(fields::trope::manualbtn), 0);
+        EXPECT_EQ(log[0].text(fields::trope::mandate), "");
         EXPECT_EQ(positions("posdraw"), (QStringList{"0", "0", "0", "0"}));
 
         press(s, "Save");
@@ -89,7 +91,7 @@ TEST_F(EventDrawScreen, AFirstGoDrawIsLoggedAtOnceAndStoredBySave)
         EXPECT_EQ(s.drawList()->rowCount(), 0);
         for (const char* b : {"Process", "Save", "Cancel"}) EXPECT_FALSE(s.button(b)->isVisible()) << b;
         EXPECT_TRUE(s.button("Exit")->isVisible());
-        EXPECT_EQ(state.str("xevent"), QString(20, ' '));
+        EXPECT_EQ(state.str(vars::xevent), QString(20, ' '));
         press(s, "Exit");
     });
     EXPECT_TRUE(tables.held().isEmpty());
@@ -106,14 +108,14 @@ TEST_F(EventDrawScreen, CancelKeepsThePositionsAndTheCount)
         press(s, "Save");
     });
     EXPECT_EQ(positions("posdraw"), (QStringList{"0", "0", "0", "0"}));
-    EXPECT_EQ(rows("trope")[0].integer("processbtn"), 1);
+    EXPECT_EQ(rows("trope")[0].integer(fields::trope::processbtn), 1);
 }
 
 TEST_F(EventDrawScreen, ReverseOrderTurnsTheFirstGoAroundInTheSecondGoOnly)
 {
     for (auto [r, p] : {std::pair{&adams, 3}, {&baker, 1}, {&clark, 4}, {&davis, 2}}) {
-        r->setInteger("posdraw", p);
-        ASSERT_TRUE(data::Table(db, QStringLiteral("scores")).update(*r));
+        r->setInteger(fields::scores::posdraw, p);
+        ASSERT_TRUE(data::Table(db, tbl::scores).update(*r));
     }
     runDraw([this](EventDraw& s) {
         choose(s, 1);
@@ -135,7 +137,7 @@ TEST_F(EventDrawScreen, ReverseOrderTurnsTheFirstGoAroundInTheSecondGoOnly)
     EXPECT_EQ(count("trope"), 0);
 
     // DAVIS deleted: the others keep the order of the 1st go.
-    ASSERT_TRUE(data::Table(db, QStringLiteral("scores")).remove(davis.id()));
+    ASSERT_TRUE(data::Table(db, tbl::scores).remove(davis.id()));
     runDraw([this](EventDraw& s) {
         choose(s, 2);
         ASSERT_TRUE(s.button("Reverse Order")->isVisible());
@@ -151,8 +153,8 @@ TEST_F(EventDrawScreen, TheShortGoDrawsOnlyPickedRowsOverEveryPerformance)
     runDraw([this](EventDraw& s) {
         choose(s, 3);
         EXPECT_EQ(header(s.drawList(), EventDraw::DrawColumn), "Short");
-        EXPECT_TRUE(state.str("xstatus").contains("(Performance NOT Required)"));
-        EXPECT_FALSE(state.str("xstatus").contains("SAT PERF"));
+        EXPECT_TRUE(state.str(vars::xstatus).contains("(Performance NOT Required)"));
+        EXPECT_FALSE(state.str(vars::xstatus).contains("SAT PERF"));
         ASSERT_EQ(s.drawList()->rowCount(), 5);
         EXPECT_EQ(s.drawList()->item(0, EventDraw::PickColumn)->checkState(), Qt::Unchecked);
         s.drawList()->item(1, EventDraw::PickColumn)->setCheckState(Qt::Checked);  // BAKER
@@ -193,8 +195,8 @@ TEST_F(EventDrawScreen, HeadersPassTheirPositionToTheirOwnHeelerOnSave)
     add("rodsess", {{"rodnum", 12}, {"perfname", "SAT PERF"}, {"event", "TEAM ROPING"}, {"tevent", true}});
     auto team = [this](const char* rider, Fields more) {
         data::Record r = entry(rider, more);
-        r.setText("event", "TEAM ROPING");
-        EXPECT_TRUE(data::Table(db, QStringLiteral("scores")).update(r));
+        r.setText(fields::scores::event, "TEAM ROPING");
+        EXPECT_TRUE(data::Table(db, tbl::scores).update(r));
         return r;
     };
     team("ALLEN, A", {{"teampos", 1}, {"ridnumt", 70}, {"cnumt", 7001}});
@@ -258,13 +260,13 @@ TEST_F(EventDrawScreen, HandTypedNumbersAreLoggedAndRepeatsAskBeforeSaving)
     EXPECT_EQ(positions("posdraw"), (QStringList{"0", "0", "0", "0"}));
     const auto log = rows("trope");
     ASSERT_EQ(log.size(), 3);
-    EXPECT_EQ(log[0].integer("manualbtn"), 1);
-    EXPECT_EQ(log[0].integer("processbtn"), 0);
-    EXPECT_EQ(log[1].text("rider"), "ADAMS, AL");
-    EXPECT_EQ(log[1].integer("olddnum"), 0);
-    EXPECT_EQ(log[1].integer("newdnum"), 2);
-    EXPECT_EQ(log[2].text("rider"), "BAKER, BO");
-    EXPECT_EQ(log[2].text("mandate"), "2027-04-16 10:15:30");
+    EXPECT_EQ(log[0].integer(fields::trope::manualbtn), 1);
+    EXPECT_EQ(log[0].integer(fields::trope::processbtn), 0);
+    EXPECT_EQ(log[1].text(fields::trope::rider), "ADAMS, AL");
+    EXPECT_EQ(log[1].integer(fields::trope::olddnum), 0);
+    EXPECT_EQ(log[1].integer(fields::trope::newdnum), 2);
+    EXPECT_EQ(log[2].text(fields::trope::rider), "BAKER, BO");
+    EXPECT_EQ(log[2].text(fields::trope::mandate), "2027-04-16 10:15:30");
 }
 
 TEST_F(EventDrawScreen, TheDrawMenuOpensEachDrawWithItsStartValues)
@@ -272,25 +274,25 @@ TEST_F(EventDrawScreen, TheDrawMenuOpensEachDrawWithItsStartValues)
     stub("draw2", "sdraw");
     QStringList seen;
     ia.allowScreen("draw1", [&](ui::Screen& s) {
-        seen << "draw1" << state.str("xrodeo") << QString::number(state.integer("xrodnum"));
+        seen << "draw1" << state.str(vars::xrodeo) << QString::number(state.integer(vars::xrodnum));
         s.closeScreen();
     });
     ia.allowScreen("draw2", [&](ui::Screen& s) {
-        seen << "draw2" << state.str("xevent");
+        seen << "draw2" << state.str(vars::xevent);
         s.closeScreen();
     });
-    state.set("xrodnum", 44);
+    state.set(vars::xrodnum, 44);
     run("drchoice", [&](ui::Screen& s) {
         EXPECT_EQ(s.windowTitle(), "Make A Choice");
         EXPECT_FALSE(s.windowLook().closeButton);
-        EXPECT_EQ(state.str("xcid"), "notfound");
-        EXPECT_EQ(state.integer("xrodnum"), 0);
+        EXPECT_EQ(state.str(vars::xcid), "notfound");
+        EXPECT_EQ(state.integer(vars::xrodnum), 0);
         auto* menu = dynamic_cast<entries::DrawChoice*>(&s);
         ASSERT_TRUE(menu);
         click(menu->options()->option(0));
         click(menu->options()->option(0));
         click(menu->options()->option(1));
-        EXPECT_EQ(state.str("xcid"), "notfound");
+        EXPECT_EQ(state.str(vars::xcid), "notfound");
         click(menu->options()->option(2));
         EXPECT_FALSE(s.isVisible());
     });

@@ -1,7 +1,9 @@
+#include "data/appvars.h"
+#include "data/names.h"
 #include "draw_fixture.h"
-#include "entries/screens/draw2.h"
-#include "entries/screens/rentry.h"
-#include "entries/screens/stcopy.h"
+#include "entries/screens/stockcopy.h"
+#include "entries/screens/stockdraw.h"
+#include "entries/screens/stockentry.h"
 #include "ui/listscreen.h"
 #include "ui/optiongroup.h"
 #include "ui/picbuttons.h"
@@ -40,8 +42,8 @@ protected:
         QList<data::Record> out;
         for (int i = 0; i < n; ++i) {
             data::Record r = entry(QStringLiteral("RIDER, %1").arg(QChar('A' + i)));
-            r.setText("event", event);
-            EXPECT_TRUE(data::Table(db, QStringLiteral("scores")).update(r));
+            r.setText(fields::scores::event, event);
+            EXPECT_TRUE(data::Table(db, tbl::scores).update(r));
             out << r;
         }
         return out;
@@ -55,7 +57,7 @@ protected:
     QString storedAnimal(const data::Record& r)
     {
         auto s = stored(r);
-        return s ? s->text("roughname") : QString("?");
+        return s ? s->text(fields::scores::roughname) : QString("?");
     }
 };
 
@@ -67,7 +69,7 @@ TEST_F(StockScreens, TheDrawGivesEveryAnimalOnceBeforeRepeatsAndSaveStoresIt)
     const auto entries = riders(7);
     runAs<StockDraw>("draw2", [this](StockDraw& s) {
         EXPECT_EQ(s.windowTitle(), "Stock Draw");
-        EXPECT_EQ(state.str("xcid"), "sdraw");
+        EXPECT_EQ(state.str(vars::xcid), "sdraw");
         for (int i = 0; i < 3; ++i) EXPECT_TRUE(s.goOptions()->option(i)->isVisible());
         for (const char* b : {"Process", "Save", "Cancel"}) EXPECT_FALSE(s.button(b)->isVisible()) << b;
         choose(s, 0);
@@ -100,8 +102,8 @@ TEST_F(StockScreens, ARerunAsksWhenAnyEntryHoldsAnAnimal)
     animal("101 BLACKJACK");
     const auto entries = riders(3);
     data::Record last = entries[2];
-    last.setText("roughname", "OLD ONE");
-    ASSERT_TRUE(data::Table(db, QStringLiteral("scores")).update(last));
+    last.setText(fields::scores::roughname, "OLD ONE");
+    ASSERT_TRUE(data::Table(db, tbl::scores).update(last));
     runAs<StockDraw>("draw2", [this](StockDraw& s) {
         choose(s, 0);
         ia.answerMessage(ui::Button::No, "Stock Draw Already Run...RUN AGAIN?");
@@ -149,8 +151,8 @@ TEST_F(StockScreens, HeelersTakeTheirHeadersAnimalAndTypedNamesAreCut)
     animal("ROPE STEER", "TEAM ROPING");
     auto team = [this](const char* rider, Fields more) {
         data::Record r = entry(rider, more);
-        r.setText("event", "TEAM ROPING");
-        EXPECT_TRUE(data::Table(db, QStringLiteral("scores")).update(r));
+        r.setText(fields::scores::event, "TEAM ROPING");
+        EXPECT_TRUE(data::Table(db, tbl::scores).update(r));
         return r;
     };
     const auto header = team("HEAD, H", {{"teampos", 1}, {"ridnumt", 70}, {"cnumt", 7002}});
@@ -178,7 +180,7 @@ TEST_F(StockScreens, RoughstockSaveNeedsANameAndAPerformance)
     animal("A1");
     runAs<StockEntry>("rentry", [this](StockEntry& s) {
         EXPECT_EQ(s.windowTitle(), "Roughstock Data");
-        EXPECT_EQ(state.str("xcid"), "sentry");
+        EXPECT_EQ(state.str(vars::xcid), "sentry");
         EXPECT_EQ(s.performanceList()->model()->rowCount(), 0);
         press(s, "Add");
         EXPECT_TRUE(s.entryMode());
@@ -206,14 +208,14 @@ TEST_F(StockScreens, RoughstockSaveNeedsANameAndAPerformance)
     });
     const auto added = rows("rstock", "stnum>300");
     ASSERT_EQ(added.size(), 2);
-    EXPECT_EQ(added[0].text("sname"), "DUSTY");
-    EXPECT_EQ(added[0].integer("stnum"), 301);
-    EXPECT_EQ(added[1].integer("stnum"), 302);
+    EXPECT_EQ(added[0].text(fields::rstock::sname), "DUSTY");
+    EXPECT_EQ(added[0].integer(fields::rstock::stnum), 301);
+    EXPECT_EQ(added[1].integer(fields::rstock::stnum), 302);
     for (const auto& r : added) {
-        EXPECT_EQ(r.integer("rodnum"), 12);
-        EXPECT_EQ(r.text("rnumname"), "SPRING RODEO");
-        EXPECT_EQ(r.text("perfname"), "SAT PERF");
-        EXPECT_EQ(r.text("event"), "BULL RIDING");
+        EXPECT_EQ(r.integer(fields::rstock::rodnum), 12);
+        EXPECT_EQ(r.text(fields::rstock::rnumname), "SPRING RODEO");
+        EXPECT_EQ(r.text(fields::rstock::perfname), "SAT PERF");
+        EXPECT_EQ(r.text(fields::rstock::event), "BULL RIDING");
     }
 }
 
@@ -227,7 +229,7 @@ TEST_F(StockScreens, EditKeepsTheAnimalsPlaceAndDeleteAsksTwice)
         press(s, "Edit");
         EXPECT_EQ(s.nameBox()->text(), "A1");
         ASSERT_TRUE(s.rodeoList()->currentRecord());
-        EXPECT_EQ(s.rodeoList()->currentRecord()->integer("rodnum"), 12);
+        EXPECT_EQ(s.rodeoList()->currentRecord()->integer(fields::rodeo::rodnum), 12);
         replaceText(s.nameBox(), "A1 RENAMED");
         press(s, "Save");
         EXPECT_FALSE(s.entryMode());
@@ -243,10 +245,10 @@ TEST_F(StockScreens, EditKeepsTheAnimalsPlaceAndDeleteAsksTwice)
     });
     const auto left = rows("rstock");
     ASSERT_EQ(left.size(), 1);
-    EXPECT_EQ(left[0].text("sname"), "A1 RENAMED");
-    EXPECT_EQ(left[0].integer("rodnum"), 12);
-    EXPECT_EQ(left[0].text("perfname"), "SAT PERF");
-    EXPECT_EQ(left[0].text("event"), "BULL RIDING");
+    EXPECT_EQ(left[0].text(fields::rstock::sname), "A1 RENAMED");
+    EXPECT_EQ(left[0].integer(fields::rstock::rodnum), 12);
+    EXPECT_EQ(left[0].text(fields::rstock::perfname), "SAT PERF");
+    EXPECT_EQ(left[0].text(fields::rstock::event), "BULL RIDING");
     EXPECT_EQ(ia.callsOf("message")[0].title, "Warning....");
     EXPECT_EQ(ia.callsOf("message")[0].icon, ui::Icon::Stop);
     EXPECT_EQ(ia.callsOf("message")[0].defaultButton, ui::Button::No);
@@ -303,8 +305,8 @@ TEST_F(StockScreens, CopyStockCopiesTheCurrentRowsRodeoOnce)
     });
     const auto copied = rows("rstock", "rodnum=15");
     ASSERT_EQ(copied.size(), 2);
-    EXPECT_EQ(copied[0].text("perfname"), "SAT");
-    EXPECT_EQ(copied[1].text("perfname"), "SAT PERF");
+    EXPECT_EQ(copied[0].text(fields::rstock::perfname), "SAT");
+    EXPECT_EQ(copied[1].text(fields::rstock::perfname), "SAT PERF");
     EXPECT_EQ(ia.timedTexts().last(), " Copy Process Complete... PLEASE WAIT");
     EXPECT_EQ(count("rstock", "rodnum=12"), 2);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/names.h"
 #include "data/table.h"
 #include "entries/screens/drawregister.h"
 #include "support/screenfixture.h"
@@ -27,15 +28,15 @@ protected:
     {
         data::Record r = add("scores", {{"rodnum", 12}, {"rname", "SPRING RODEO"}, {"event", "BARREL RACING"},
                                         {"perfname", "SAT PERF"}});
-        r.setText("rider", rider);
-        r.setInteger("scnum", ++scnum_);
+        r.setText(fields::scores::rider, rider);
+        r.setInteger(fields::scores::scnum, ++scnum_);
         for (const auto& [f, v] : more) r.set(QString::fromLatin1(f), v);
-        EXPECT_TRUE(data::Table(db, QStringLiteral("scores")).update(r));
+        EXPECT_TRUE(data::Table(db, tbl::scores).update(r));
         return r;
     }
     std::optional<data::Record> stored(const data::Record& r)
     {
-        return data::Table(db, QStringLiteral("scores")).byId(r.id());
+        return data::Table(db, tbl::scores).byId(r.id());
     }
     qint64 stored(const data::Record& r, const char* field)
     {

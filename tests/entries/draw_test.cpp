@@ -1,4 +1,5 @@
 #include "data/clock.h"
+#include "data/names.h"
 #include "data/table.h"
 #include "entries/draw.h"
 #include "entries/stockdraw.h"
@@ -91,7 +92,7 @@ protected:
     {
         data::Record r = add("scores", {{"rodnum", 12}, {"rname", "SPRING RODEO"}, {"event", "TEAM ROPING"},
                                         {"perfname", "SAT PERF"}, {"rider", rider}});
-        data::Table t(db, QStringLiteral("scores"));
+        data::Table t(db, tbl::scores);
         for (const auto& [f, v] : more) r.set(QString::fromLatin1(f), v);
         EXPECT_TRUE(t.update(r));
         return r;
@@ -114,28 +115,28 @@ TEST_F(DrawData, TheCounterRowIsTheFirstRowWithoutARiderAndChangeRowsAreAppended
 
     const auto rows = this->rows("trope", {}, {});
     ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(rows[0].integer("manualbtn"), 1);
-    EXPECT_EQ(rows[0].text("mandate"), "2027-04-01 08:30:05");
-    EXPECT_EQ(rows[0].integer("processbtn"), 2);
-    EXPECT_EQ(rows[0].text("prdate"), "2027-04-01 09:00:00");
-    EXPECT_EQ(rows[0].text("rider"), "");
-    EXPECT_EQ(rows[1].text("rider"), "ADAMS, AL");
-    EXPECT_EQ(rows[1].integer("olddnum"), 3);
-    EXPECT_EQ(rows[1].integer("newdnum"), 7);
-    EXPECT_EQ(rows[1].integer("processbtn"), 0);
-    EXPECT_EQ(rows[1].text("prdate"), "");
-    EXPECT_EQ(rows[2].text("event"), "POLE BENDING");
-    EXPECT_EQ(rows[2].integer("processbtn"), 1);
-    EXPECT_EQ(rows[2].integer("manualbtn"), 0);
-    EXPECT_EQ(rows[2].text("mandate"), "");
-    EXPECT_EQ(data::findTable("trope")->fieldNames(),
+    EXPECT_EQ(rows[0].integer(fields::trope::manualbtn), 1);
+    EXPECT_EQ(rows[0].text(fields::trope::mandate), "2027-04-01 08:30:05");
+    EXPECT_EQ(rows[0].integer(fields::trope::processbtn), 2);
+    EXPECT_EQ(rows[0].text(fields::trope::prdate), "2027-04-01 09:00:00");
+    EXPECT_EQ(rows[0].text(fields::trope::rider), "");
+    EXPECT_EQ(rows[1].text(fields::trope::rider), "ADAMS, AL");
+    EXPECT_EQ(rows[1].integer(fields::trope::olddnum), 3);
+    EXPECT_EQ(rows[1].integer(fields::trope::newdnum), 7);
+    EXPECT_EQ(rows[1].integer(fields::trope::processbtn), 0);
+    EXPECT_EQ(rows[1].text(fields::trope::prdate), "");
+    EXPECT_EQ(rows[2].text(fields::trope::event), "POLE BENDING");
+    EXPECT_EQ(rows[2].integer(fields::trope::processbtn), 1);
+    EXPECT_EQ(rows[2].integer(fields::trope::manualbtn), 0);
+    EXPECT_EQ(rows[2].text(fields::trope::mandate), "");
+    EXPECT_EQ(data::findTable(tbl::trope)->fieldNames(),
               (QStringList{"rodnum", "rname", "event", "rider", "processbtn", "prdate", "manualbtn", "mandate",
                            "olddnum", "newdnum"}));
 }
 
 TEST_F(DrawData, AHeadersHeelerIsTheEntryHoldingItsPartnerConfirmationNumber)
 {
-    data::Table scores(db, QStringLiteral("scores"));
+    data::Table scores(db, tbl::scores);
     // The partner member holds two heeler entries; only 7002 is this header's.
     entry("OTHER, HEADER", {{"teampos", 1}, {"ridnumt", 50}, {"cnumt", 7001}});
     const auto first = entry("HEEL, A", {{"teampos", 2}, {"ridnum", 50}, {"cnum", 7001}});
@@ -166,23 +167,23 @@ TEST_F(DrawData, SavingWritesOnlyTheGoFieldByIdAndIsWholeOrNothing)
     // Another station types a score meanwhile; it survives the save.
     ASSERT_TRUE(db.exec("UPDATE scores SET score=755 WHERE id=?", {a.id()}));
     QList<data::Record> rows = originals;
-    rows[0].setInteger("posdraw1", 2);
+    rows[0].setInteger(fields::scores::posdraw1, 2);
     EXPECT_FALSE(entries::saveDrawField(db, rows, originals, "posdraw1", true));
-    auto stored = data::Table(db, QStringLiteral("scores")).byId(a.id());
-    EXPECT_EQ(stored->integer("posdraw1"), 2);
-    EXPECT_EQ(stored->integer("score"), 755);
-    auto h = data::Table(db, QStringLiteral("scores")).byId(heeler.id());
-    EXPECT_EQ(h->integer("posdraw1"), 2);
-    EXPECT_EQ(h->integer("posdraw"), 9);
+    auto stored = data::Table(db, tbl::scores).byId(a.id());
+    EXPECT_EQ(stored->integer(fields::scores::posdraw1), 2);
+    EXPECT_EQ(stored->integer(fields::scores::score), 755);
+    auto h = data::Table(db, tbl::scores).byId(heeler.id());
+    EXPECT_EQ(h->integer(fields::scores::posdraw1), 2);
+    EXPECT_EQ(h->integer(fields::scores::posdraw), 9);
 
     // A heeler that cannot be written leaves the header as it was too.
     ASSERT_TRUE(db.exec("CREATE TRIGGER nope BEFORE UPDATE OF posdraw1 ON scores WHEN NEW.teampos=2 "
                         "BEGIN SELECT RAISE(ABORT, 'no'); END"));
     originals = {*stored};
     rows = originals;
-    rows[0].setInteger("posdraw1", 3);
+    rows[0].setInteger(fields::scores::posdraw1, 3);
     EXPECT_TRUE(entries::saveDrawField(db, rows, originals, "posdraw1", true));
-    EXPECT_EQ(data::Table(db, QStringLiteral("scores")).byId(a.id())->integer("posdraw1"), 2);
+    EXPECT_EQ(data::Table(db, tbl::scores).byId(a.id())->integer(fields::scores::posdraw1), 2);
 }
 
 TEST(StockDraw, EveryAnimalOnceBeforeAnyRepeatsAndRepeatsAreMarked)

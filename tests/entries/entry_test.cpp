@@ -1,4 +1,6 @@
 #include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/view.h"
 #include "entries/entry.h"
 #include "support/tempfolder.h"
@@ -18,19 +20,19 @@ TEST(EntryRecord, NamesAndCitiesAsTheEntryStoresThem)
         {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNO", "LANDER", "WY", "ABCDEFGHIJKLMNOPQRST, ABCDEFGHIJKLMN", "LANDER, WY"},
     };
     for (const Case& c : cases) {
-        data::Record r(data::findTable("rider"));
-        r.setText("lname", c.lname);
-        r.setText("fname", c.fname);
-        r.setText("city", c.city);
-        r.setText("st", c.st);
-        r.setText("natmemnum", "WY0123");
-        r.setInteger("bcknum", 21);
-        r.setInteger("ridnum", 101);
-        r.setLogical("member", true);
+        data::Record r(data::findTable(tbl::rider));
+        r.setText(fields::rider::lname, c.lname);
+        r.setText(fields::rider::fname, c.fname);
+        r.setText(fields::rider::city, c.city);
+        r.setText(fields::rider::st, c.st);
+        r.setText(fields::rider::natmemnum, "WY0123");
+        r.setInteger(fields::rider::bcknum, 21);
+        r.setInteger(fields::rider::ridnum, 101);
+        r.setLogical(fields::rider::member, true);
         Entry e;
         e.takeMember(r);
         EXPECT_EQ(e.rider(), c.rider);
-        EXPECT_EQ(e.record().text("ridecity"), c.ridecity);
+        EXPECT_EQ(e.record().text(fields::scores::ridecity), c.ridecity);
         const entries::PartnerFields p = e.asPartner();
         EXPECT_EQ(p.ridnumt, 101);
         EXPECT_EQ(p.ridert, c.rider);
@@ -58,23 +60,23 @@ TEST(EntryRecord, ViewsOfTheEntryScreenSelectByTheirVariables)
     team(12, "SPRING RODEO", 1, 104, 0, "OWN, ENTRY");     // the member's own header entry
 
     data::AppState st;
-    st.set("xrider", 101);
+    st.set(vars::xrider, 101);
     data::View ride(f.db, "rideview");
     ASSERT_TRUE(ride.open(st));
     ASSERT_EQ(ride.size(), 2);
-    EXPECT_EQ(ride.row(0).text("event"), "BARREL RACING");
+    EXPECT_EQ(ride.row(0).text(fields::ridevent::event), "BARREL RACING");
 
-    st.set("xrodnum", 12);
-    st.set("xevent", QString("TEAM ROPING   "));
-    st.set("xteampos", 1);
-    st.set("xridnum", 104);
+    st.set(vars::xrodnum, 12);
+    st.set(vars::xevent, QString("TEAM ROPING   "));
+    st.set(vars::xteampos, 1);
+    st.set(vars::xridnum, 104);
     data::View tv(f.db, "teamview");
     ASSERT_TRUE(tv.open(st));
     QStringList names;
-    for (const auto& r : tv.records()) names << r.text("rider");
+    for (const auto& r : tv.records()) names << r.text(fields::scores::rider);
     EXPECT_EQ(names, QStringList({"ADAMS, SUE", "JONES, AMY"}));
 
-    st.set("xscnum", Entry::kNoEntry);
+    st.set(vars::xscnum, Entry::kNoEntry);
     data::View fees(f.db, "scfeeview");
     ASSERT_TRUE(fees.open(st));
     EXPECT_EQ(fees.size(), 0);

@@ -12,6 +12,7 @@
 #include "calc/calcstore.h"
 #include "data/clock.h"
 #include "data/database.h"
+#include "data/names.h"
 #include "data/table.h"
 #include "entries/draw.h"
 #include "entries/fees.h"
@@ -46,44 +47,44 @@ std::optional<data::Record> perfOf(data::Database& db, qint64 rodnum, const QStr
         where += QStringLiteral(" AND trim(perfname)=?");
         binds << perfname.trimmed();
     }
-    return data::Table(db, QStringLiteral("rodsess")).first(where, binds);
+    return data::Table(db, tbl::rodsess).first(where, binds);
 }
 
 int results(data::Database& db, qint64 scnum, const QString& time)
 {
-    data::Table scores(db, QStringLiteral("scores"));
+    data::Table scores(db, tbl::scores);
     const auto e = scores.first(QStringLiteral("scnum=?"), {scnum});
     if (!e) return fail(QStringLiteral("no entry"));
-    const qint64 rodnum = e->integer(QStringLiteral("rodnum"));
+    const qint64 rodnum = e->integer(fields::scores::rodnum);
 
     entries::EntryRows rows(db);
     rows.setRodeoFilter(rodnum);
     if (!rows.reload()) return fail(rows.lastError());
     int at = -1;
     for (int i = 0; i < rows.size(); ++i)
-        if (rows.row(i).integer(QStringLiteral("scnum")) == scnum) at = i;
+        if (rows.row(i).integer(fields::scores::scnum) == scnum) at = i;
     if (at < 0 || !rows.setField(at, QStringLiteral("tyme"), time)) return fail(QStringLiteral("quick entry: ") + rows.lastError());
 
-    const data::Outcome paid = entries::markEntries(db, rodnum, e->integer(QStringLiteral("ridnum")), true);
+    const data::Outcome paid = entries::markEntries(db, rodnum, e->integer(fields::scores::ridnum), true);
     if (!paid.ok()) return fail(paid.message);
 
     const QList<data::Record> originals =
         scores.select(QStringLiteral("rodnum=? AND event=? AND perfname=?"),
-                      {rodnum, e->text(QStringLiteral("event")), e->text(QStringLiteral("perfname"))}, QStringLiteral("id"));
+                      {rodnum, e->text(fields::scores::event), e->text(fields::scores::perfname)}, QStringLiteral("id"));
     QList<data::Record> drawn = originals;
     int next = 1;
     for (auto& r : drawn) {
         if (r.id() == e->id()) continue;
         if (next == 2) ++next;
-        r.setInteger(QStringLiteral("posdraw"), next++);
+        r.setInteger(fields::scores::posdraw, next++);
     }
     for (auto& r : drawn)
-        if (r.id() == e->id()) r.setInteger(QStringLiteral("posdraw"), 2);
+        if (r.id() == e->id()) r.setInteger(fields::scores::posdraw, 2);
     if (const data::DbError err = entries::saveDrawField(db, drawn, originals, QStringLiteral("posdraw"), false))
         return fail(err.message);
 
     const calc::RunResult run =
-        calc::calculate(db, {calc::Press{rodnum, e->text(QStringLiteral("event")).trimmed(), calc::First, false}}, 0);
+        calc::calculate(db, {calc::Press{rodnum, e->text(fields::scores::event).trimmed(), calc::First, false}}, 0);
     if (!run.ok()) return fail(run.outcome.message);
     say(QStringLiteral("stored"));
     return 0;
@@ -91,15 +92,15 @@ int results(data::Database& db, qint64 scnum, const QString& time)
 
 int change(data::Database& db, qint64 scnum, const QString& event, const QString& perfname)
 {
-    const auto row = data::Table(db, QStringLiteral("scores")).first(QStringLiteral("scnum=?"), {scnum});
+    const auto row = data::Table(db, tbl::scores).first(QStringLiteral("scnum=?"), {scnum});
     if (!row) return fail(QStringLiteral("no entry"));
     entries::Draft d;
     d.copy = entries::Entry(*row);
     d.read = *row;
     if (!d.loadLines(db, scnum)) return fail(QStringLiteral("lines"));
-    const auto perf = perfOf(db, row->integer(QStringLiteral("rodnum")), event, perfname);
+    const auto perf = perfOf(db, row->integer(fields::scores::rodnum), event, perfname);
     if (!perf) return fail(QStringLiteral("no performance"));
-    const entries::FeeBuild b = entries::buildFeeLines(db, d, row->integer(QStringLiteral("rodnum")), event,
+    const entries::FeeBuild b = entries::buildFeeLines(db, d, row->integer(fields::scores::rodnum), event,
                                                        entries::FeeCaller::EntryScreen);
     if (!b.ok()) return fail(b.outcome.message);
     data::Clock clock;
@@ -111,7 +112,7 @@ int change(data::Database& db, qint64 scnum, const QString& event, const QString
 
 int enter(data::Database& db, const QString& start, qint64 ridnum, const QStringList& events)
 {
-    const auto member = data::Table(db, QStringLiteral("rider")).first(QStringLiteral("ridnum=?"), {ridnum});
+    const auto member = data::Table(db, tbl::rider).first(QStringLiteral("ridnum=?"), {ridnum});
     if (!member) return fail(QStringLiteral("no member"));
     data::Clock clock;
     data::Random random(7);
@@ -119,7 +120,7 @@ int enter(data::Database& db, const QString& start, qint64 ridnum, const QString
     for (int i = 0; i < events.size(); ++i) {
         entries::Draft d;
         d.copy.takeMember(*member);
-        d.copy.record().setText(QStringLiteral("rname"), QStringLiteral("SPRING RODEO"));
+        d.copy.record().setText(fields::scores::rname, QStringLiteral("SPRING RODEO"));
         const auto perf = perfOf(db, 12, events[i]);
         if (!perf) return fail(QStringLiteral("no performance ") + events[i]);
         const entries::FeeBuild b = entries::buildFeeLines(db, d, 12, events[i], entries::FeeCaller::EntryScreen);

@@ -1,3 +1,4 @@
+#include "data/names.h"
 #include "entries/fees.h"
 #include "fixture.h"
 
@@ -25,7 +26,7 @@ struct FeeLines : ::testing::Test, entrytest::EntryData {
     static QList<qint64> amounts(const Draft& d)
     {
         QList<qint64> out;
-        for (const auto& l : d.lines) out << l.fixed("amt").units();
+        for (const auto& l : d.lines) out << l.fixed(fields::feescore::amt).units();
         return out;
     }
 };
@@ -42,12 +43,12 @@ TEST_F(FeeLines, BuiltFromTheClassBreakdownAndTheRodeoFee)
     QStringList descs;
     QList<qint64> lnums;
     for (const auto& l : d.lines) {
-        descs << l.text("sdesc");
-        lnums << l.integer("lnum");
+        descs << l.text(fields::feescore::sdesc);
+        lnums << l.integer(fields::feescore::lnum);
     }
     EXPECT_EQ(descs, QStringList({"Office Charge", "Stock Charge", "Insurance", "Entry Fee (BAREBACK)"}));
     EXPECT_EQ(lnums, QList<qint64>({3, 4, 6, 1}));
-    EXPECT_TRUE(d.lines.last().logical("uamt"));
+    EXPECT_TRUE(d.lines.last().logical(fields::feescore::uamt));
     EXPECT_EQ(d.copy.totdue(), money(6000));
 
     // once the member has stored lines at the rodeo the one-time charge is 0.00;
@@ -61,10 +62,10 @@ TEST_F(FeeLines, BuiltFromTheClassBreakdownAndTheRodeoFee)
 
     // another rodeo's lines do not count; an event without a fee row costs 0.00
     Draft goat = draftFor(101);
-    goat.copy.record().setText("clss", "JR");
+    goat.copy.record().setText(fields::scores::clss, "JR");
     b = entries::buildFeeLines(db, goat, 12, "GOAT TYING", FeeCaller::EntryScreen);
     ASSERT_EQ(goat.lines.size(), 1);
-    EXPECT_EQ(goat.lines[0].text("sdesc"), "Entry Fee (GOAT TYING)");
+    EXPECT_EQ(goat.lines[0].text(fields::feescore::sdesc), "Entry Fee (GOAT TYING)");
     EXPECT_EQ(goat.copy.totdue(), money(0));
 }
 
@@ -75,36 +76,36 @@ TEST_F(FeeLines, HeldLinesAreRepointedOnlyByTheEntryScreenAndOnlyToTheSameEvent)
     ASSERT_TRUE(db.exec("UPDATE rodeofee SET id=id+100 WHERE event='BARREL RACING'"));
     Draft d = draftFor(101);
     d.lines = {entries::addedLine(nullptr), entries::addedLine(nullptr)};
-    d.lines[0].setText("sdesc", "Office Charge");
-    d.lines[0].setFixed("amt", money(500));
-    d.lines[1].setText("sdesc", "Entry Fee (BAREBACK)");
-    d.lines[1].setFixed("amt", money(4000));
+    d.lines[0].setText(fields::feescore::sdesc, "Office Charge");
+    d.lines[0].setFixed(fields::feescore::amt, money(500));
+    d.lines[1].setText(fields::feescore::sdesc, "Entry Fee (BAREBACK)");
+    d.lines[1].setFixed(fields::feescore::amt, money(4000));
 
     Draft team = d;
     entries::buildFeeLines(db, team, 12, "BARREL RACING", FeeCaller::TeamPosition);
-    EXPECT_EQ(team.lines[1].text("sdesc"), "Entry Fee (BAREBACK)");
+    EXPECT_EQ(team.lines[1].text(fields::feescore::sdesc), "Entry Fee (BAREBACK)");
     EXPECT_EQ(team.copy.totdue(), money(4500));
 
     const auto b = entries::buildFeeLines(db, d, 12, "BARREL RACING", FeeCaller::EntryScreen);
     EXPECT_FALSE(b.built);
-    EXPECT_EQ(d.lines[1].text("sdesc"), "Entry Fee (BARREL RACING)");
-    EXPECT_EQ(d.lines[1].fixed("amt"), money(3500));
+    EXPECT_EQ(d.lines[1].text(fields::feescore::sdesc), "Entry Fee (BARREL RACING)");
+    EXPECT_EQ(d.lines[1].fixed(fields::feescore::amt), money(3500));
     EXPECT_EQ(d.copy.totdue(), money(4000));
 }
 
 TEST_F(FeeLines, AddedLinesFollowTheLastLine)
 {
     const data::Record first = entries::addedLine(nullptr);
-    EXPECT_EQ(first.integer("lnum"), 1);
-    EXPECT_TRUE(first.logical("uamt"));
+    EXPECT_EQ(first.integer(fields::feescore::lnum), 1);
+    EXPECT_TRUE(first.logical(fields::feescore::uamt));
     data::Record last = first;
-    last.setInteger("lnum", 4);
-    last.setText("sdesc", "Entry Fee (BAREBACK)");
-    last.setInteger("scnum", 1001);
-    last.setFixed("amt", money(4000));
+    last.setInteger(fields::feescore::lnum, 4);
+    last.setText(fields::feescore::sdesc, "Entry Fee (BAREBACK)");
+    last.setInteger(fields::feescore::scnum, 1001);
+    last.setFixed(fields::feescore::amt, money(4000));
     const data::Record next = entries::addedLine(&last);
-    EXPECT_EQ(next.integer("lnum"), 5);
-    EXPECT_EQ(next.text("sdesc"), "");
-    EXPECT_EQ(next.fixed("amt"), money(0));
-    EXPECT_EQ(next.integer("scnum"), 1001);
+    EXPECT_EQ(next.integer(fields::feescore::lnum), 5);
+    EXPECT_EQ(next.text(fields::feescore::sdesc), "");
+    EXPECT_EQ(next.fixed(fields::feescore::amt), money(0));
+    EXPECT_EQ(next.integer(fields::feescore::scnum), 1001);
 }

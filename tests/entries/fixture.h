@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/names.h"
 #include "data/settings.h"
 #include "data/table.h"
 #include "entries/draft.h"
@@ -49,9 +50,9 @@ struct EntryData : testsupport::DataFolder {
     }
     data::Record perf(qint64 rodnum, const char* perfname, const char* event)
     {
-        const auto ev = data::Table(db, "events").first("event=?", {event});
+        const auto ev = data::Table(db, tbl::events).first("event=?", {event});
         return add("rodsess", {{"rodnum", rodnum}, {"perfname", perfname}, {"event", event}, {"ridmax", 20},
-                               {"t_or_s", ev ? ev->text("t_or_s") : "T"}, {"tevent", ev && ev->logical("tevent")}});
+                               {"t_or_s", ev ? ev->text(fields::events::t_or_s) : "T"}, {"tevent", ev && ev->logical(fields::events::tevent)}});
     }
     data::Record member(qint64 ridnum, const char* lname, const char* fname, const char* city, const char* natmemnum,
                         const char* clss, const char* email = "", bool isMember = true, qint64 bcknum = 0)
@@ -70,20 +71,20 @@ struct EntryData : testsupport::DataFolder {
     }
     data::Record performance(const char* event, qint64 rodnum = 12)
     {
-        const auto perf = data::Table(db, "rodsess").first("rodnum=? AND event=?", {rodnum, event});
+        const auto perf = data::Table(db, tbl::rodsess).first("rodnum=? AND event=?", {rodnum, event});
         return testsupport::foundRow(perf, "rodsess");
     }
-    std::optional<data::Record> entry(qint64 scnum) { return data::Table(db, "scores").first("scnum=?", {scnum}); }
+    std::optional<data::Record> entry(qint64 scnum) { return data::Table(db, tbl::scores).first("scnum=?", {scnum}); }
     std::optional<data::Record> stats(const char* event, qint64 rodnum = 12)
     {
-        return data::Table(db, "rstats").first("rodnum=? AND event=?", {rodnum, event});
+        return data::Table(db, tbl::rstats).first("rodnum=? AND event=?", {rodnum, event});
     }
     // A draft of member `ridnum` at rodeo 12, as the pick leaves it.
     entries::Draft draftFor(qint64 ridnum)
     {
         entries::Draft d;
-        d.copy.takeMember(testsupport::foundRow(data::Table(db, "rider").first("ridnum=?", {ridnum}), "rider"));
-        d.copy.record().setText("rname", "SPRING RODEO");
+        d.copy.takeMember(testsupport::foundRow(data::Table(db, tbl::rider).first("ridnum=?", {ridnum}), "rider"));
+        d.copy.record().setText(fields::scores::rname, "SPRING RODEO");
         return d;
     }
     // Makes every insert into `table` fail, as a full disk or a broken table would.

@@ -1,4 +1,8 @@
-#include "entries/screens/dialogs.h"
+#include "data/appvars.h"
+#include "data/names.h"
+#include "entries/screens/feescreen.h"
+#include "entries/screens/performancedisplay.h"
+#include "entries/screens/teampartner.h"
 #include "screens_fixture.h"
 #include "ui/optiongroup.h"
 
@@ -36,7 +40,7 @@ struct EntryDialogs : ::testing::Test, EntryDesk {
     QList<qint64> amounts(qint64 scnum)
     {
         QList<qint64> out;
-        for (const auto& l : data::Table(db, "feescore").select("scnum=?", {scnum})) out << l.fixed("amt").units();
+        for (const auto& l : data::Table(db, tbl::feescore).select("scnum=?", {scnum})) out << l.fixed(fields::feescore::amt).units();
         return out;
     }
     // Enters a member in events of rodeo 12 in one save; team rows choose `position`.
@@ -69,18 +73,18 @@ TEST_F(EntryDialogs, FeeLinesAreBuiltPerRowAndStampedWithTheirEntry)
     enter("SMITH", {"BAREBACK", "BARREL RACING"});
     EXPECT_EQ(amounts(1001), QList<qint64>({500, 1500, 0, 4000}));
     ASSERT_TRUE(entry(1001));
-    EXPECT_EQ(entry(1001)->fixed("totdue"), money(6000));
+    EXPECT_EQ(entry(1001)->fixed(fields::scores::totdue), money(6000));
     EXPECT_EQ(amounts(1002), QList<qint64>({0, 0, 0, 3500}));
     ASSERT_TRUE(entry(1002));
-    EXPECT_EQ(entry(1002)->fixed("totdue"), money(3500));
+    EXPECT_EQ(entry(1002)->fixed(fields::scores::totdue), money(3500));
     for (const auto& l : rows("feescore")) {
-        const qint64 scnum = l.integer("scnum");
-        EXPECT_EQ(l.integer("rodnum"), 12);
-        EXPECT_EQ(l.text("event"), scnum == 1001 ? "BAREBACK" : "BARREL RACING");
-        EXPECT_EQ(l.text("ridclss"), "HS");
-        EXPECT_EQ(l.integer("ridnum"), 101);
+        const qint64 scnum = l.integer(fields::feescore::scnum);
+        EXPECT_EQ(l.integer(fields::feescore::rodnum), 12);
+        EXPECT_EQ(l.text(fields::feescore::event), scnum == 1001 ? "BAREBACK" : "BARREL RACING");
+        EXPECT_EQ(l.text(fields::feescore::ridclss), "HS");
+        EXPECT_EQ(l.integer(fields::feescore::ridnum), 101);
     }
-    EXPECT_EQ(state.str("xcid").trimmed(), "scorefees");
+    EXPECT_EQ(state.str(vars::xcid).trimmed(), "scorefees");
 }
 
 TEST_F(EntryDialogs, TheFeeScreenAddsAndTotalsLines)
@@ -102,24 +106,24 @@ TEST_F(EntryDialogs, TheFeeScreenAddsAndTotalsLines)
     });
     okOnFees();
     enter("WHITE", {"BARREL RACING", "GOAT TYING"});
-    const auto lines = data::Table(db, "feescore").select("scnum=1001", {}, "lnum");
+    const auto lines = data::Table(db, tbl::feescore).select("scnum=1001", {}, "lnum");
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[1].integer("lnum"), 2);
-    EXPECT_EQ(lines[1].text("sdesc"), "LATE FEE");
-    EXPECT_TRUE(lines[1].logical("uamt"));
-    EXPECT_EQ(lines[1].fixed("amt"), money(1000));
+    EXPECT_EQ(lines[1].integer(fields::feescore::lnum), 2);
+    EXPECT_EQ(lines[1].text(fields::feescore::sdesc), "LATE FEE");
+    EXPECT_TRUE(lines[1].logical(fields::feescore::uamt));
+    EXPECT_EQ(lines[1].fixed(fields::feescore::amt), money(1000));
     ASSERT_TRUE(entry(1001));
-    EXPECT_EQ(entry(1001)->fixed("totdue"), money(4500));
-    EXPECT_EQ(entry(1001)->fixed("amtpaid"), money(2000));
-    EXPECT_EQ(entry(1001)->text("chknum"), "1234");
+    EXPECT_EQ(entry(1001)->fixed(fields::scores::totdue), money(4500));
+    EXPECT_EQ(entry(1001)->fixed(fields::scores::amtpaid), money(2000));
+    EXPECT_EQ(entry(1001)->text(fields::scores::chknum), "1234");
     // the next row starts unpaid and with its own lines
     ASSERT_TRUE(entry(1002));
-    EXPECT_EQ(entry(1002)->fixed("amtpaid"), money(0));
-    EXPECT_EQ(entry(1002)->text("chknum"), "");
+    EXPECT_EQ(entry(1002)->fixed(fields::scores::amtpaid), money(0));
+    EXPECT_EQ(entry(1002)->text(fields::scores::chknum), "");
     EXPECT_EQ(amounts(1002), QList<qint64>({0}));
     ASSERT_TRUE(stats("GOAT TYING"));
-    EXPECT_EQ(stats("GOAT TYING")->integer("rcount"), 1);
-    EXPECT_EQ(stats("GOAT TYING")->fixed("feeamt"), money(0));
+    EXPECT_EQ(stats("GOAT TYING")->integer(fields::rstats::rcount), 1);
+    EXPECT_EQ(stats("GOAT TYING")->fixed(fields::rstats::feeamt), money(0));
 }
 
 TEST_F(EntryDialogs, TeamPartnersArePickedFromTheOrphansOfTheOtherPosition)
@@ -167,9 +171,9 @@ TEST_F(EntryDialogs, TeamPartnersArePickedFromTheOrphansOfTheOtherPosition)
     EXPECT_EQ(pp.ridertid, "WY0789");
     EXPECT_FALSE(paired.member());
     ASSERT_TRUE(stats("TEAM ROPING"));
-    EXPECT_EQ(stats("TEAM ROPING")->integer("rcount"), 2);
-    EXPECT_EQ(stats("TEAM ROPING")->fixed("feeamt"), money(9000));
-    EXPECT_EQ(stats("TEAM ROPING")->fixed("prizeamt"), money(7200));
+    EXPECT_EQ(stats("TEAM ROPING")->integer(fields::rstats::rcount), 2);
+    EXPECT_EQ(stats("TEAM ROPING")->fixed(fields::rstats::feeamt), money(9000));
+    EXPECT_EQ(stats("TEAM ROPING")->fixed(fields::rstats::prizeamt), money(7200));
 
     // a later heeler is not offered the paired header
     choose(1);
@@ -201,7 +205,7 @@ TEST_F(EntryDialogs, AClassChangeAtThePickDropsLinesOnlyInTheDraft)
     });
     EXPECT_EQ(amounts(1001).size(), 4);
     ASSERT_TRUE(entry(1001));
-    EXPECT_EQ(entry(1001)->fixed("totdue"), money(6000));
+    EXPECT_EQ(entry(1001)->fixed(fields::scores::totdue), money(6000));
 }
 
 TEST_F(EntryDialogs, QuickAddStoresACompleteMemberAndRefusesBlankNames)
@@ -225,7 +229,7 @@ TEST_F(EntryDialogs, QuickAddStoresACompleteMemberAndRefusesBlankNames)
         });
         press(s, "Quick Add");
         ASSERT_TRUE(s.memberGrid()->currentRecord());
-        EXPECT_EQ(s.memberGrid()->currentRecord()->text("lname"), "DIAZ");
+        EXPECT_EQ(s.memberGrid()->currentRecord()->text(fields::rider::lname), "DIAZ");
         EXPECT_FALSE(s.button("NOTES!")->isVisible());
         // the copy's member number waits for a pick; class and mark are the quick add's
         EXPECT_EQ(s.draft().copy.ridnum(), 0);
@@ -236,14 +240,14 @@ TEST_F(EntryDialogs, QuickAddStoresACompleteMemberAndRefusesBlankNames)
     ASSERT_EQ(ia.messageTexts().size(), 1);
     EXPECT_EQ(ia.messageTexts()[0], "A LAST NAME MUST BE ENTERED BEFORE SAVING THIS ENTRY...");
     EXPECT_EQ(ia.callsOf("message")[0].title, "error...");
-    const auto m = data::Table(db, "rider").first("lname='DIAZ'");
+    const auto m = data::Table(db, tbl::rider).first("lname='DIAZ'");
     ASSERT_TRUE(m);
-    EXPECT_EQ(m->text("fname"), "BO");
-    EXPECT_EQ(m->text("morf"), "M");
-    EXPECT_EQ(m->text("fullname"), "DIAZ, BO");
-    EXPECT_EQ(m->text("clss"), "JH");
-    EXPECT_TRUE(m->logical("member"));
-    EXPECT_EQ(m->integer("ridnum"), before + 1);
+    EXPECT_EQ(m->text(fields::rider::fname), "BO");
+    EXPECT_EQ(m->text(fields::rider::morf), "M");
+    EXPECT_EQ(m->text(fields::rider::fullname), "DIAZ, BO");
+    EXPECT_EQ(m->text(fields::rider::clss), "JH");
+    EXPECT_TRUE(m->logical(fields::rider::member));
+    EXPECT_EQ(m->integer(fields::rider::ridnum), before + 1);
     EXPECT_EQ(counter("ridnum"), before + 1);
     EXPECT_TRUE(ia.timedTexts().contains("Contestant record added..."));
 }

@@ -1,5 +1,7 @@
 #include "screens_fixture.h"
 
+#include "data/appvars.h"
+#include "data/names.h"
 #include "ui/picbuttons.h"
 
 #include <QLineEdit>
@@ -18,7 +20,7 @@ TEST_F(ScoresEntryScreen, AddModeSavesEveryTickedRowAndStaysOpenBlank)
     openEntry("A", 0, [&](ScoresEntry& s) {
         EXPECT_EQ(s.windowTitle(), "Scores Entry Screen");
         EXPECT_FALSE(s.closable());
-        EXPECT_EQ(state.str("xcid").trimmed(), "scores2");
+        EXPECT_EQ(state.str(vars::xcid).trimmed(), "scores2");
         EXPECT_EQ(s.perfGrid()->rowCount(), 0);
         EXPECT_TRUE(s.button("Save Entry")->isVisible());
         EXPECT_FALSE(s.button("View Fees")->isVisible());
@@ -34,21 +36,21 @@ TEST_F(ScoresEntryScreen, AddModeSavesEveryTickedRowAndStaysOpenBlank)
         EXPECT_EQ(child<QLineEdit>(s, "rider")->text(), "");
         EXPECT_FALSE(s.isTicked(0));
         ASSERT_TRUE(s.memberGrid()->currentRecord());
-        EXPECT_EQ(s.memberGrid()->currentRecord()->integer("ridnum"), 101);
+        EXPECT_EQ(s.memberGrid()->currentRecord()->integer(fields::rider::ridnum), 101);
         EXPECT_EQ(s.perfGrid()->item(rowOf(s, s.perfGrid(), 1, "BAREBACK"), 0)->text(), "SAT PERF");
         // a timed event was saved last: its time box is open for the next entry
         EXPECT_TRUE(child<QWidget>(s, "tyme")->isEnabled());
         EXPECT_FALSE(child<QWidget>(s, "score")->isEnabled());
     });
     ASSERT_TRUE(entry(1001));
-    EXPECT_EQ(entry(1001)->integer("cnum"), 5001);
-    EXPECT_EQ(entry(1001)->text("event"), "BAREBACK");
-    EXPECT_DOUBLE_EQ(entry(1001)->realValue("rannum"), 5.0);
+    EXPECT_EQ(entry(1001)->integer(fields::scores::cnum), 5001);
+    EXPECT_EQ(entry(1001)->text(fields::scores::event), "BAREBACK");
+    EXPECT_DOUBLE_EQ(entry(1001)->realValue(fields::scores::rannum), 5.0);
     ASSERT_TRUE(entry(1002));
-    EXPECT_EQ(entry(1002)->integer("cnum"), 5002);
-    EXPECT_EQ(entry(1002)->text("ridecity"), "CODY, WY");
+    EXPECT_EQ(entry(1002)->integer(fields::scores::cnum), 5002);
+    EXPECT_EQ(entry(1002)->text(fields::scores::ridecity), "CODY, WY");
     ASSERT_TRUE(stats("BARREL RACING"));
-    EXPECT_EQ(stats("BARREL RACING")->fixed("feeamt"), money(3500));
+    EXPECT_EQ(stats("BARREL RACING")->fixed(fields::rstats::feeamt), money(3500));
     EXPECT_EQ(count("ridevent", "ridnum=101"), 2);
     EXPECT_EQ(count("c_email"), 2);
     const QStringList timed = ia.timedTexts();
@@ -171,11 +173,11 @@ TEST_F(ScoresEntryScreen, DeleteAsksAndClosesEitherWay)
         EXPECT_EQ(count("scores"), answer == ui::Button::Yes ? 0 : 1);
     }
     ASSERT_TRUE(stats("BAREBACK"));
-    EXPECT_EQ(stats("BAREBACK")->integer("rcount"), 0);
-    EXPECT_EQ(stats("BAREBACK")->fixed("feeamt"), money(0));
+    EXPECT_EQ(stats("BAREBACK")->integer(fields::rstats::rcount), 0);
+    EXPECT_EQ(stats("BAREBACK")->fixed(fields::rstats::feeamt), money(0));
     EXPECT_EQ(count("ridevent"), 1);
     EXPECT_EQ(count("c_email"), 1);
-    EXPECT_EQ(performance("BAREBACK").integer("ridcurr"), 1);
+    EXPECT_EQ(performance("BAREBACK").integer(fields::rodsess::ridcurr), 1);
 }
 
 TEST_F(ScoresEntryScreen, ChangeModeSavesTheTickedRowAndCloses)
@@ -191,8 +193,8 @@ TEST_F(ScoresEntryScreen, ChangeModeSavesTheTickedRowAndCloses)
     openEntry("C", 1001, [&](ScoresEntry& s) {
         const int bareback = rowOf(s, s.perfGrid(), 1, "BAREBACK");
         EXPECT_TRUE(s.isTicked(bareback));
-        EXPECT_EQ(state.integer("xrodnum"), 12);
-        EXPECT_EQ(state.integer("xrodeo"), 12);
+        EXPECT_EQ(state.integer(vars::xrodnum), 12);
+        EXPECT_EQ(state.integer(vars::xrodeo), 12);
         EXPECT_TRUE(s.button("View Fees")->isVisible());
         // an unticked row keeps the copy
         tickEvent(s, "BAREBACK");
@@ -212,14 +214,14 @@ TEST_F(ScoresEntryScreen, ChangeModeSavesTheTickedRowAndCloses)
     });
     EXPECT_TRUE(ia.timedTexts().contains("SCORES record changes have been saved..."));
     const auto e = entry(1001);
-    EXPECT_EQ(e->text("event"), "BARREL RACING");
+    EXPECT_EQ(e->text(fields::scores::event), "BARREL RACING");
     for (const char* f : {"pts", "pts1", "pts2", "ptsavg"}) EXPECT_EQ(e->fixed(f), money(10000)) << f;
-    EXPECT_FALSE(e->logical("mto"));
-    EXPECT_TRUE(e->logical("vto"));
+    EXPECT_FALSE(e->logical(fields::scores::mto));
+    EXPECT_TRUE(e->logical(fields::scores::vto));
     ASSERT_TRUE(stats("BAREBACK"));
-    EXPECT_EQ(stats("BAREBACK")->integer("rcount"), 0);
+    EXPECT_EQ(stats("BAREBACK")->integer(fields::rstats::rcount), 0);
     ASSERT_TRUE(stats("BARREL RACING"));
-    EXPECT_EQ(stats("BARREL RACING")->integer("rcount"), 1);
+    EXPECT_EQ(stats("BARREL RACING")->integer(fields::rstats::rcount), 1);
     EXPECT_EQ(counter("scnum"), 1001);
 }
 

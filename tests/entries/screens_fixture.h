@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/appvars.h"
 #include "entries/screens/register.h"
 #include "entries/screens/scoresentry.h"
 #include "fixture.h"
@@ -29,13 +30,13 @@ struct EntryDesk : EntryData, Station {
     // Opens scores2 as the entries list does: "A" with a blank draft, "C"/"D" on entry `scnum`.
     void openEntry(const QString& mode, qint64 scnum, std::function<void(entries::ScoresEntry&)> drive)
     {
-        state.set("add_upd", mode);
+        state.set(vars::add_upd, mode);
         auto d = std::make_shared<entries::Draft>();
         if (scnum) {
             ASSERT_TRUE(entry(scnum));
             d->copy = entries::Entry(*entry(scnum));
-            state.set("xscnum", scnum);
-            state.set("xtmpevent", d->copy.event());
+            state.set(vars::xscnum, scnum);
+            state.set(vars::xtmpevent, d->copy.event());
         }
         entries::holdDraft(state, d);
         runAs<entries::ScoresEntry>("scores2", std::move(drive));

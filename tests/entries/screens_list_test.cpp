@@ -1,3 +1,5 @@
+#include "data/appvars.h"
+#include "data/names.h"
 #include "entries/screens/entrieslist.h"
 #include "screens_fixture.h"
 
@@ -56,9 +58,9 @@ TEST_F(EntriesListScreen, OpensInMemberOrderWithTheOwedNamesGrey)
     openList([&](EntriesList& s) {
         EXPECT_EQ(s.windowTitle(), "Scores");
         EXPECT_FALSE(s.closable());
-        EXPECT_EQ(state.str("xcid").trimmed(), "scores1");
-        EXPECT_EQ(state.str("pubgo"), " ");
-        EXPECT_EQ(s.rows().row(0).text("rider"), "ADAMS, SUE");
+        EXPECT_EQ(state.str(vars::xcid).trimmed(), "scores1");
+        EXPECT_EQ(state.str(vars::pubgo), " ");
+        EXPECT_EQ(s.rows().row(0).text(fields::scores::rider), "ADAMS, SUE");
         EXPECT_EQ(nameCell(s, 1001), QColor(224, 224, 224));
         EXPECT_EQ(nameCell(s, 1004), QColor(Qt::white));
         QStringList captions;
@@ -81,21 +83,21 @@ TEST_F(EntriesListScreen, RightClickMarksTheMembersEntriesAtTheRodeo)
         EXPECT_EQ(box.icon, ui::Icon::Question);
         EXPECT_EQ(box.defaultButton, ui::Button::Yes);
         ASSERT_TRUE(entry(1001));
-        EXPECT_EQ(entry(1001)->fixed("amtpaid"), money(6000));
+        EXPECT_EQ(entry(1001)->fixed(fields::scores::amtpaid), money(6000));
         ASSERT_TRUE(entry(1002));
-        EXPECT_EQ(entry(1002)->fixed("amtpaid"), money(3500));
+        EXPECT_EQ(entry(1002)->fixed(fields::scores::amtpaid), money(3500));
         ASSERT_TRUE(entry(1003));
-        EXPECT_EQ(entry(1003)->fixed("amtpaid"), money(0));
+        EXPECT_EQ(entry(1003)->fixed(fields::scores::amtpaid), money(0));
         EXPECT_EQ(nameCell(s, 1001), QColor(Qt::white));
         EXPECT_EQ(nameCell(s, 1002), QColor(Qt::white));
         ASSERT_TRUE(s.grid()->currentRecord());
-        EXPECT_EQ(s.grid()->currentRecord()->integer("scnum"), 1001);
+        EXPECT_EQ(s.grid()->currentRecord()->integer(fields::scores::scnum), 1001);
 
         ia.answerMessage(ui::Button::Yes, "UNPAID");
         rightClick(s, 1001);
         EXPECT_EQ(ia.callsOf("message").last().text, "Amount Owed: $   0.00\nMark ALL This Members entries as UNPAID?");
-        EXPECT_EQ(entry(1001)->fixed("amtpaid"), money(0));
-        EXPECT_EQ(entry(1002)->fixed("amtpaid"), money(0));
+        EXPECT_EQ(entry(1001)->fixed(fields::scores::amtpaid), money(0));
+        EXPECT_EQ(entry(1002)->fixed(fields::scores::amtpaid), money(0));
         EXPECT_EQ(nameCell(s, 1002), QColor(224, 224, 224));
 
         // judged on what the member owes at the rodeo, not on the clicked entry
@@ -103,7 +105,7 @@ TEST_F(EntriesListScreen, RightClickMarksTheMembersEntriesAtTheRodeo)
         ia.answerMessage(ui::Button::No, "PAID");
         rightClick(s, 1001);
         EXPECT_EQ(ia.callsOf("message").last().text, "Amount Owed: $  35.00\nMark ALL this members entries as PAID?");
-        EXPECT_EQ(entry(1002)->fixed("amtpaid"), money(0));
+        EXPECT_EQ(entry(1002)->fixed(fields::scores::amtpaid), money(0));
     });
 }
 
@@ -115,7 +117,7 @@ TEST_F(EntriesListScreen, TheGoListFollowsTheRodeosGoRounds)
         QStringList goes;
         for (int i = 1; i < s.goList()->count(); ++i) goes << s.goList()->itemText(i);
         EXPECT_EQ(goes, QStringList({"1st Go", "N/A", "Short"}));
-        EXPECT_EQ(state.integer("xrodnum"), 12);
+        EXPECT_EQ(state.integer(vars::xrodnum), 12);
         choose(s.quickRodeo(), "FALL RODEO");
         goes.clear();
         for (int i = 1; i < s.goList()->count(); ++i) goes << s.goList()->itemText(i);
@@ -139,7 +141,7 @@ TEST_F(EntriesListScreen, QuickEntryTakesTimesInTheGosDrawOrder)
         choose(s.goList(), "2nd Go");
         choose(s.eventList(), "BARREL RACING  SUN PERF");
         QList<qint64> order;
-        for (int i = 0; i < s.rows().size(); ++i) order << s.rows().row(i).integer("scnum");
+        for (int i = 0; i < s.rows().size(); ++i) order << s.rows().row(i).integer(fields::scores::scnum);
         EXPECT_EQ(order, QList<qint64>({2002, 2001, 2003, 2004}));
         EXPECT_EQ(header(s, EntriesList::kTime), "2nd Go");
         EXPECT_EQ(s.grid()->column(EntriesList::kTime).field, "tyme1");
@@ -150,17 +152,17 @@ TEST_F(EntriesListScreen, QuickEntryTakesTimesInTheGosDrawOrder)
 
         typeInCell(s.grid(), 0, EntriesList::kTime, "15.123");
         ASSERT_TRUE(entry(2002));
-        EXPECT_EQ(entry(2002)->fixed("tyme1"), data::Fixed(15123, 3));
+        EXPECT_EQ(entry(2002)->fixed(fields::scores::tyme1), data::Fixed(15123, 3));
         // The cell takes what the mask "999.999" takes; every other key rings.
         const int bells = ia.bells();
         typeInCell(s.grid(), 1, EntriesList::kTime, "abc");
         EXPECT_EQ(ia.bells(), bells + 3);
         ASSERT_TRUE(entry(2001));
-        EXPECT_EQ(entry(2001)->fixed("tyme1"), data::Fixed(0, 3));
+        EXPECT_EQ(entry(2001)->fixed(fields::scores::tyme1), data::Fixed(0, 3));
         typeInCell(s.grid(), 1, EntriesList::kTime, "1000");
         EXPECT_EQ(ia.bells(), bells + 4) << "a fourth digit before the point";
         ASSERT_TRUE(entry(2001));
-        EXPECT_EQ(entry(2001)->fixed("tyme1"), data::Fixed(100000, 3));
+        EXPECT_EQ(entry(2001)->fixed(fields::scores::tyme1), data::Fixed(100000, 3));
         EXPECT_EQ(s.grid()->model()->index(1, EntriesList::kTime).data().toString(), "100.000");
 
         click(s.quickEntry());
@@ -200,9 +202,9 @@ TEST_F(EntriesListScreen, TimesTypedWithEnterGoDownTheListInTheOrderOfGo)
             keys(t);
             enter();
         }
-        EXPECT_EQ(entry(2002)->fixed("tyme1"), data::Fixed(15123, 3));
-        EXPECT_EQ(entry(2001)->fixed("tyme1"), data::Fixed(16200, 3));
-        EXPECT_EQ(entry(2003)->fixed("tyme1"), data::Fixed(17000, 3));
+        EXPECT_EQ(entry(2002)->fixed(fields::scores::tyme1), data::Fixed(15123, 3));
+        EXPECT_EQ(entry(2001)->fixed(fields::scores::tyme1), data::Fixed(16200, 3));
+        EXPECT_EQ(entry(2003)->fixed(fields::scores::tyme1), data::Fixed(17000, 3));
         EXPECT_EQ(s.grid()->currentRow(), 3);
         EXPECT_EQ(s.grid()->currentColumn(), EntriesList::kTime);
 
@@ -214,8 +216,8 @@ TEST_F(EntriesListScreen, TimesTypedWithEnterGoDownTheListInTheOrderOfGo)
         EXPECT_EQ(cell->text(), "1") << "the x is not taken";
         keys(".5");
         enter();
-        EXPECT_EQ(entry(2004)->fixed("tyme1"), data::Fixed(1500, 3));
-        EXPECT_EQ(s.grid()->currentRecord()->integer("scnum"), 2005);
+        EXPECT_EQ(entry(2004)->fixed(fields::scores::tyme1), data::Fixed(1500, 3));
+        EXPECT_EQ(s.grid()->currentRecord()->integer(fields::scores::scnum), 2005);
         EXPECT_EQ(ia.bells(), bells + 1);
     });
 }
@@ -307,17 +309,17 @@ TEST_F(EntriesListScreen, EditHandsTheEntryOverAndComesBackOnIt)
         s.grid()->goToRow(rowOfScnum(s, 1002));
         stub("scores2");  // sees the hand-over as the entry screen finds it
         ia.onScreen("scores2", [&](ui::Screen& e) {
-            EXPECT_EQ(state.str("add_upd"), "C");
-            EXPECT_EQ(state.integer("xrodnum"), 12);
-            EXPECT_EQ(state.integer("xrodeo"), 0);
-            EXPECT_EQ(state.integer("xscnum"), 1002);
-            EXPECT_EQ(state.str("xtmpevent"), "BARREL RACING");
+            EXPECT_EQ(state.str(vars::add_upd), "C");
+            EXPECT_EQ(state.integer(vars::xrodnum), 12);
+            EXPECT_EQ(state.integer(vars::xrodeo), 0);
+            EXPECT_EQ(state.integer(vars::xscnum), 1002);
+            EXPECT_EQ(state.str(vars::xtmpevent), "BARREL RACING");
             EXPECT_EQ(entries::draftIn(state)->copy.scnum(), 1002);
             e.closeScreen();
         });
         press(s, "Edit");
         EXPECT_EQ(s.rows().order(), "rider");
         ASSERT_TRUE(s.grid()->currentRecord());
-        EXPECT_EQ(s.grid()->currentRecord()->integer("scnum"), 1002);
+        EXPECT_EQ(s.grid()->currentRecord()->integer(fields::scores::scnum), 1002);
     });
 }

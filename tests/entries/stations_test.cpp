@@ -1,6 +1,7 @@
 // Entries saved at one station while another station (its own process) writes
 // the same rows.
 #include "data/clock.h"
+#include "data/names.h"
 #include "entries/fees.h"
 #include "entries/save.h"
 #include "entries/screens/entrieslist.h"
@@ -74,16 +75,16 @@ TEST_F(EntryStations, AChangeKeepsTheTimePaymentDrawAndResultsStoredAtAnotherSta
         EXPECT_FALSE(s.isVisible());
     });
     EXPECT_TRUE(ia.timedTexts().contains("SCORES record changes have been saved..."));
-    EXPECT_EQ(afterOther.fixed("tyme"), data::Fixed(14900, 3));
-    EXPECT_EQ(afterOther.fixed("amtpaid"), money(3500));
-    EXPECT_EQ(afterOther.integer("posdraw"), 2);
-    EXPECT_EQ(afterOther.integer("estand"), 1);
-    EXPECT_EQ(afterOther.fixed("pts"), money(1000));
-    EXPECT_EQ(afterOther.fixed("payout"), money(8400));
+    EXPECT_EQ(afterOther.fixed(fields::scores::tyme), data::Fixed(14900, 3));
+    EXPECT_EQ(afterOther.fixed(fields::scores::amtpaid), money(3500));
+    EXPECT_EQ(afterOther.integer(fields::scores::posdraw), 2);
+    EXPECT_EQ(afterOther.integer(fields::scores::estand), 1);
+    EXPECT_EQ(afterOther.fixed(fields::scores::pts), money(1000));
+    EXPECT_EQ(afterOther.fixed(fields::scores::payout), money(8400));
 
     data::Record want = afterOther;
-    want.setInteger("bknum", 77);
-    want.setLogical("jackpot", true);
+    want.setInteger(fields::scores::bknum, 77);
+    want.setLogical(fields::scores::jackpot, true);
     EXPECT_EQ(*entry(mine), want);
     EXPECT_EQ(rows("scores", "scnum<>?", {mine}), othersAfterOther);
 }
@@ -110,21 +111,21 @@ TEST_F(EntryStations, TwoChangesOfTheEventOrPerformanceOneLandsTheOtherWritesNot
         ASSERT_TRUE(made.outcome.ok());
 
         Draft mine = opened(made.scnum);
-        mine.copy.record().setInteger("bknum", 12);
+        mine.copy.record().setInteger(fields::scores::bknum, 12);
         ASSERT_TRUE(entries::buildFeeLines(db, mine, 12, c.myEvent, entries::FeeCaller::EntryScreen).ok());
         EXPECT_TRUE(other({"change", path(), QString::number(made.scnum), c.theirEvent, c.theirPerf})
                         .startsWith("saved SCORES record changes have been saved..."));
         const data::Record theirs = *entry(made.scnum);
         const QList<data::Record> stats = rows("rstats"), lines = rows("feescore");
 
-        const auto myPerf = data::Table(db, "rodsess").first("event=? AND perfname=?", {c.myEvent, c.myPerf});
+        const auto myPerf = data::Table(db, tbl::rodsess).first("event=? AND perfname=?", {c.myEvent, c.myPerf});
         ASSERT_TRUE(myPerf);
         const entries::RowResult r = store.change(mine, theirs.id(), *myPerf, 0);
         EXPECT_TRUE(r.outcome.isRefused());
         EXPECT_EQ(r.outcome.message, data::changedElsewhereMessage());
         EXPECT_EQ(*entry(made.scnum), theirs);
-        EXPECT_EQ(theirs.text("event"), c.theirEvent);
-        EXPECT_EQ(theirs.text("perfname"), c.theirPerf);
+        EXPECT_EQ(theirs.text(fields::scores::event), c.theirEvent);
+        EXPECT_EQ(theirs.text(fields::scores::perfname), c.theirPerf);
         EXPECT_EQ(rows("rstats"), stats);
         EXPECT_EQ(rows("feescore"), lines);
     }
@@ -161,8 +162,8 @@ TEST_F(EntryStations, TheOneTimeChargeIsTakenOnceWhenTwoStationsEnterTheMemberAt
     EXPECT_EQ(count("feescore", "ridnum=101 AND rodnum=12 AND sdesc='OFFICE FEE' AND amt<>0"), 1);
     for (const data::Record& e : rows("scores", "ridnum=101")) {
         data::Fixed sum(0, 2);
-        for (const data::Record& l : rows("feescore", "scnum=?", {e.integer("scnum")})) sum += l.fixed("amt");
-        EXPECT_EQ(e.fixed("totdue"), sum) << e.text("event").toStdString();
+        for (const data::Record& l : rows("feescore", "scnum=?", {e.integer(fields::scores::scnum)})) sum += l.fixed(fields::feescore::amt);
+        EXPECT_EQ(e.fixed(fields::scores::totdue), sum) << e.text(fields::scores::event).toStdString();
     }
 }
 
@@ -176,15 +177,15 @@ TEST_F(EntryStations, TheEntriesListsRowWriteTakesOnlyItsChangesAndNeverOverAnot
     ASSERT_TRUE(other.exec("UPDATE scores SET tyme=14900, bknum=5 WHERE scnum=?", {scnum}));
 
     data::Record mine = list.row(0);
-    mine.setLogical("jackpot", true);
+    mine.setLogical(fields::scores::jackpot, true);
     ASSERT_TRUE(list.updateRow(0, mine));
-    EXPECT_TRUE(entry(scnum)->logical("jackpot"));
-    EXPECT_EQ(entry(scnum)->fixed("tyme"), data::Fixed(14900, 3));
+    EXPECT_TRUE(entry(scnum)->logical(fields::scores::jackpot));
+    EXPECT_EQ(entry(scnum)->fixed(fields::scores::tyme), data::Fixed(14900, 3));
 
     mine = list.row(0);
     ASSERT_TRUE(other.exec("UPDATE scores SET bknum=6 WHERE scnum=?", {scnum}));
-    mine.setInteger("bknum", 7);
+    mine.setInteger(fields::scores::bknum, 7);
     EXPECT_FALSE(list.updateRow(0, mine));
     EXPECT_EQ(list.lastError(), data::changedElsewhereMessage());
-    EXPECT_EQ(entry(scnum)->integer("bknum"), 6);
+    EXPECT_EQ(entry(scnum)->integer(fields::scores::bknum), 6);
 }

@@ -1,3 +1,4 @@
+#include "data/names.h"
 #include "data/table.h"
 #include "entries/stock.h"
 #include "support/tempfolder.h"
@@ -53,24 +54,24 @@ TEST_F(StockData, SaveRefusesAMissingNameOrPlaceWithoutTakingANumber)
     EXPECT_EQ(counter("stnum"), 103);
     const auto added = rows("rstock", "stnum>100");
     ASSERT_EQ(added.size(), 3);
-    EXPECT_EQ(added[0].text("sname"), "DUSTY");
-    EXPECT_EQ(added[2].integer("stnum"), 103);
-    for (const auto& r : added) EXPECT_EQ(r.text("perfname"), "SAT PERF");
+    EXPECT_EQ(added[0].text(fields::rstock::sname), "DUSTY");
+    EXPECT_EQ(added[2].integer(fields::rstock::stnum), 103);
+    for (const auto& r : added) EXPECT_EQ(r.text(fields::rstock::perfname), "SAT PERF");
 
     // A change keeps the number and is refused alike without a name.
     EXPECT_FALSE(entries::saveStock(db, "C", id, "", sat).ok());
     ASSERT_TRUE(entries::saveStock(db, "C", id, "BLACK JACK", {15, "FALL CLASSIC", "SAT", "BULL RIDING"}).ok());
-    const auto changed = data::Table(db, QStringLiteral("rstock")).byId(id);
-    EXPECT_EQ(changed->integer("stnum"), 103);
-    EXPECT_EQ(changed->text("rnumname"), "FALL CLASSIC");
-    EXPECT_EQ(changed->integer("rodnum"), 15);
+    const auto changed = data::Table(db, tbl::rstock).byId(id);
+    EXPECT_EQ(changed->integer(fields::rstock::stnum), 103);
+    EXPECT_EQ(changed->text(fields::rstock::rnumname), "FALL CLASSIC");
+    EXPECT_EQ(changed->integer(fields::rstock::rodnum), 15);
 }
 
 TEST_F(StockData, AChangeWritesOnlyWhatItChangedAndNeverOverAnotherStationsChange)
 {
     const entries::StockPlace sat{12, "SPRING RODEO", "SAT PERF", "BULL RIDING"};
-    const data::Record a1 = *data::Table(db, "rstock").first("stnum=41");
-    const data::Record a2 = *data::Table(db, "rstock").first("stnum=42");
+    const data::Record a1 = *data::Table(db, tbl::rstock).first("stnum=41");
+    const data::Record a2 = *data::Table(db, tbl::rstock).first("stnum=42");
     // Another station renames both animals and moves the second to another event.
     ASSERT_TRUE(db.exec("UPDATE rstock SET sname='RENAMED' WHERE stnum=41"));
     ASSERT_TRUE(db.exec("UPDATE rstock SET event='SADDLE BRONC' WHERE stnum=42"));
@@ -78,14 +79,14 @@ TEST_F(StockData, AChangeWritesOnlyWhatItChangedAndNeverOverAnotherStationsChang
     const auto refused = entries::saveStock(db, "C", a1.id(), "DUSTY", sat, nullptr, &a1);
     EXPECT_TRUE(refused.isRefused());
     EXPECT_EQ(refused.message, data::changedElsewhereMessage());
-    EXPECT_EQ(data::Table(db, "rstock").byId(a1.id())->text("sname"), "RENAMED");
+    EXPECT_EQ(data::Table(db, tbl::rstock).byId(a1.id())->text(fields::rstock::sname), "RENAMED");
 
     // The name alone changed here: the other station's event stays.
     const entries::StockPlace asRead{12, "SPRING RODEO", "SAT PERF", "BAREBACK"};
     ASSERT_TRUE(entries::saveStock(db, "C", a2.id(), "WIDOWMAKER", asRead, nullptr, &a2).ok());
-    const auto kept = data::Table(db, "rstock").byId(a2.id());
-    EXPECT_EQ(kept->text("sname"), "WIDOWMAKER");
-    EXPECT_EQ(kept->text("event"), "SADDLE BRONC");
+    const auto kept = data::Table(db, tbl::rstock).byId(a2.id());
+    EXPECT_EQ(kept->text(fields::rstock::sname), "WIDOWMAKER");
+    EXPECT_EQ(kept->text(fields::rstock::event), "SADDLE BRONC");
 }
 
 TEST_F(StockData, CopyPlacesEachAnimalAtTheTargetsPerformanceOfItsExactEvent)
@@ -98,12 +99,12 @@ TEST_F(StockData, CopyPlacesEachAnimalAtTheTargetsPerformanceOfItsExactEvent)
     EXPECT_EQ(copied, 3);
     const auto target = rows("rstock", "rodnum=15");
     ASSERT_EQ(target.size(), 3);
-    EXPECT_EQ(target[0].text("sname"), "A1");
-    EXPECT_EQ(target[0].text("perfname"), "SAT");  // not FRI's "BULL RIDING JR"
-    EXPECT_EQ(target[0].integer("stnum"), 41);
-    EXPECT_EQ(target[0].text("rnumname"), "FALL CLASSIC");
-    EXPECT_EQ(target[1].text("perfname"), "SUN");
-    EXPECT_EQ(target[2].text("perfname"), "SAT PERF");  // no SADDLE BRONC at the target
+    EXPECT_EQ(target[0].text(fields::rstock::sname), "A1");
+    EXPECT_EQ(target[0].text(fields::rstock::perfname), "SAT");  // not FRI's "BULL RIDING JR"
+    EXPECT_EQ(target[0].integer(fields::rstock::stnum), 41);
+    EXPECT_EQ(target[0].text(fields::rstock::rnumname), "FALL CLASSIC");
+    EXPECT_EQ(target[1].text(fields::rstock::perfname), "SUN");
+    EXPECT_EQ(target[2].text(fields::rstock::perfname), "SAT PERF");  // no SADDLE BRONC at the target
     EXPECT_EQ(count("rstock", "rodnum=12"), 3);
 
     const auto again = entries::copyStock(db, 12, entries::StockTarget{15, " FALL CLASSIC "}, &copied);

@@ -1,10 +1,10 @@
 #include "entries/screens/drawregister.h"
 
-#include "entries/screens/draw1.h"
-#include "entries/screens/draw2.h"
-#include "entries/screens/drchoice.h"
-#include "entries/screens/rentry.h"
-#include "entries/screens/stcopy.h"
+#include "entries/screens/drawchoice.h"
+#include "entries/screens/eventdraw.h"
+#include "entries/screens/stockcopy.h"
+#include "entries/screens/stockdraw.h"
+#include "entries/screens/stockentry.h"
 #include "ui/registry.h"
 
 namespace entries {

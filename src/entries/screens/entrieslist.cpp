@@ -1,6 +1,8 @@
 #include "entries/screens/entrieslist.h"
 
 #include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/outcome.h"
 #include "data/view.h"
 #include "entries/draft.h"
@@ -31,14 +33,14 @@ const QColor kClosed(200, 200, 200);
 struct GoFields {
     const char* go;
     const char* order;
-    const char* time;
-    const char* score;
-    const char* draw;
+    data::Name time;
+    data::Name score;
+    data::Name draw;
 };
 const GoFields kGoes[] = {
-    {"1st Go", "presults", "tyme", "score", "posdraw"},
-    {"2nd Go", "presults1", "tyme1", "score1", "posdraw1"},
-    {"Short", "presults2", "tyme2", "score2", "posdraw2"},
+    {"1st Go", "presults", fields::scores::tyme, fields::scores::score, fields::scores::posdraw},
+    {"2nd Go", "presults1", fields::scores::tyme1, fields::scores::score1, fields::scores::posdraw1},
+    {"Short", "presults2", fields::scores::tyme2, fields::scores::score2, fields::scores::posdraw2},
 };
 const GoFields* goFields(const QString& go)
 {
@@ -135,8 +137,8 @@ private:
 
 QString rodeoText(const data::Record& r)
 {
-    return r.text(QStringLiteral("rname")) + QStringLiteral("  ") + r.date(QStringLiteral("rdate")).toString(QStringLiteral("MM/dd/yyyy"))
-           + QStringLiteral("  ") + r.text(QStringLiteral("rcity"));
+    return r.text(fields::rodeo::rname) + QStringLiteral("  ") + r.date(fields::rodeo::rdate).toString(QStringLiteral("MM/dd/yyyy"))
+           + QStringLiteral("  ") + r.text(fields::rodeo::rcity);
 }
 
 QList<ui::ColumnSpec> listColumns()
@@ -144,17 +146,17 @@ QList<ui::ColumnSpec> listColumns()
     using ui::ColumnSpec;
     ColumnSpec contestant(QStringLiteral("*Contestant"), QStringLiteral("rider"), 190, QStringLiteral("rider"), true);
     contestant.background = [](const data::Record& r) {
-        return r.fixed(QStringLiteral("totdue")) - r.fixed(QStringLiteral("amtpaid")) > data::Fixed(0, 2) ? kOwed : QColor(Qt::white);
+        return r.fixed(fields::scores::totdue) - r.fixed(fields::scores::amtpaid) > data::Fixed(0, 2) ? kOwed : QColor(Qt::white);
     };
     return {contestant,
-             ColumnSpec(QStringLiteral("*Rodeo"), QStringLiteral("rname"), 160, QStringLiteral("rname"), true),
-             ColumnSpec(QStringLiteral("*Event"), QStringLiteral("event"), 130, QStringLiteral("event"), true),
-             ColumnSpec(QStringLiteral("Draw"), QStringLiteral("posdraw"), 45),
-             ColumnSpec(QStringLiteral("Performance"), QStringLiteral("perfname"), 120),
-             ColumnSpec(QStringLiteral("Score"), QStringLiteral("score"), 60),
-             ColumnSpec(QStringLiteral("Time"), QStringLiteral("tyme"), 70),
-             ColumnSpec(QStringLiteral("Points"), QStringLiteral("pts"), 60),
-             ColumnSpec(QStringLiteral("All Around"), QStringLiteral("aapts"), 70)};
+             ColumnSpec(QStringLiteral("*Rodeo"), fields::scores::rname, 160, QStringLiteral("rname"), true),
+             ColumnSpec(QStringLiteral("*Event"), fields::scores::event, 130, QStringLiteral("event"), true),
+             ColumnSpec(QStringLiteral("Draw"), fields::scores::posdraw, 45),
+             ColumnSpec(QStringLiteral("Performance"), fields::scores::perfname, 120),
+             ColumnSpec(QStringLiteral("Score"), fields::scores::score, 60),
+             ColumnSpec(QStringLiteral("Time"), fields::scores::tyme, 70),
+             ColumnSpec(QStringLiteral("Points"), fields::scores::pts, 60),
+             ColumnSpec(QStringLiteral("All Around"), fields::scores::aapts, 70)};
 }
 
 }  // namespace
@@ -168,11 +170,11 @@ EntriesList::EntriesList(const ui::AppContext& ctx, QWidget* parent)
     setHelpId(QStringLiteral("scores1"), ui::HelpPolicy::OnOpen);
     setClosesAllTablesOnExit(true);
     data::AppState& st = *ctx.state;
-    st.set(QStringLiteral("pubrodeo"), QStringLiteral(" "));
-    st.set(QStringLiteral("pubgo"), QStringLiteral(" "));
-    st.set(QStringLiteral("pubevent"), QStringLiteral(" "));
-    st.set(QStringLiteral("xfilt"), false);
-    st.set(QStringLiteral("xfilt1"), QStringLiteral(" "));
+    st.set(vars::pubrodeo, QStringLiteral(" "));
+    st.set(vars::pubgo, QStringLiteral(" "));
+    st.set(vars::pubevent, QStringLiteral(" "));
+    st.set(vars::xfilt, false);
+    st.set(vars::xfilt1, QStringLiteral(" "));
 
     cols_ = listColumns();
     closeResults();
@@ -246,7 +248,7 @@ EntriesList::EntriesList(const ui::AppContext& ctx, QWidget* parent)
     fillRodeos(quickRodeo_);
     fillRodeos(filterRodeo_);
     go_->addItem(QString());
-    go_->addItems(st.value(QStringLiteral("ground")).toStringList());
+    go_->addItems(st.value(vars::ground).toStringList());
 
     auto guarded = [this](std::function<void()> f) { return [this, f] { ui::guard(this->ctx(), windowTitle(), f); }; };
     connect(quick_, &QCheckBox::toggled, this, [this, guarded](bool on) { guarded([this, on] { quickToggled(on); })(); });
@@ -262,8 +264,8 @@ void EntriesList::fillRodeos(QComboBox* box)
 {
     box->clear();
     box->addItem(QString(), 0);
-    for (const auto& r : data::Table(*ctx().db, QStringLiteral("rodeo")).select())
-        box->addItem(rodeoText(r), r.integer(QStringLiteral("rodnum")));
+    for (const auto& r : data::Table(*ctx().db, tbl::rodeo).select())
+        box->addItem(rodeoText(r), r.integer(fields::rodeo::rodnum));
 }
 
 void EntriesList::applyColumns()
@@ -295,25 +297,25 @@ void EntriesList::closeResults()
 void EntriesList::handOver(const QString& mode, const data::Record* current)
 {
     data::AppState& st = *ctx().state;
-    st.set(QStringLiteral("add_upd"), mode);
-    st.set(QStringLiteral("xrodeo"), 0);
-    st.set(QStringLiteral("xrname"), QStringLiteral(" "));
-    st.set(QStringLiteral("xevent"), QStringLiteral(" "));
-    st.set(QStringLiteral("xrider"), 0);
-    st.set(QStringLiteral("xteampos"), 0);
+    st.set(vars::add_upd, mode);
+    st.set(vars::xrodeo, 0);
+    st.set(vars::xrname, QStringLiteral(" "));
+    st.set(vars::xevent, QStringLiteral(" "));
+    st.set(vars::xrider, 0);
+    st.set(vars::xteampos, 0);
     auto draft = std::make_shared<Draft>();
     if (current) {
         // the entry as stored now
-        const auto stored = data::Table(*ctx().db, QStringLiteral("scores")).byId(current->id());
+        const auto stored = data::Table(*ctx().db, tbl::scores).byId(current->id());
         draft->copy = Entry(stored.value_or(*current));
-        st.set(QStringLiteral("xscnum"), draft->copy.scnum());
+        st.set(vars::xscnum, draft->copy.scnum());
         if (data::editModeFrom(mode) == data::EditMode::Change) {
-            st.set(QStringLiteral("xrodnum"), draft->copy.rodnum());
-            st.set(QStringLiteral("xtmpevent"), draft->copy.event());
+            st.set(vars::xrodnum, draft->copy.rodnum());
+            st.set(vars::xtmpevent, draft->copy.event());
         }
     } else {
-        st.set(QStringLiteral("xrodnum"), 0);
-        st.set(QStringLiteral("xscnum"), Entry::kNoEntry);
+        st.set(vars::xrodnum, 0);
+        st.set(vars::xscnum, Entry::kNoEntry);
     }
     holdDraft(st, draft);
     openChild(QStringLiteral("scores2"));
@@ -321,9 +323,9 @@ void EntriesList::handOver(const QString& mode, const data::Record* current)
 
 void EntriesList::onAdd()
 {
-    rows_->setOrder(QStringLiteral("rider"));
+    rows_->setOrder(fields::scores::rider);
     handOver(data::editModeText(data::EditMode::Add), nullptr);
-    rows_->setOrder(QStringLiteral("rider"));
+    rows_->setOrder(fields::scores::rider);
     grid()->refreshAtFirstRow();
 }
 
@@ -331,7 +333,7 @@ void EntriesList::onEdit(const data::Record& current)
 {
     const qint64 id = current.id();
     handOver(data::editModeText(data::EditMode::Change), &current);
-    rows_->setOrder(QStringLiteral("rider"));
+    rows_->setOrder(fields::scores::rider);
     grid()->refreshAt(id);
 }
 
@@ -363,7 +365,7 @@ void EntriesList::readPerformances()
     event_->clear();
     event_->addItem(QString());
     for (const auto& p : perfRows_)
-        event_->addItem(p.text(QStringLiteral("event")) + QStringLiteral("  ") + p.text(QStringLiteral("perfname")));
+        event_->addItem(p.text(fields::rodsess::event) + QStringLiteral("  ") + p.text(fields::rodsess::perfname));
 }
 
 void EntriesList::rodeoChosen(int index)
@@ -371,15 +373,15 @@ void EntriesList::rodeoChosen(int index)
     if (index <= 0) return;
     data::AppState& st = *ctx().state;
     const qint64 rodnum = quickRodeo_->itemData(index).toLongLong();
-    const auto rodeo = data::Table(*ctx().db, QStringLiteral("rodeo")).first(QStringLiteral("rodnum=?"), {rodnum});
+    const auto rodeo = data::Table(*ctx().db, tbl::rodeo).first(QStringLiteral("rodnum=?"), {rodnum});
     if (!rodeo) return;
-    st.set(QStringLiteral("xrodnum"), rodnum);
-    st.set(QStringLiteral("pubrodeo"), rodeo->text(QStringLiteral("rname")).leftJustified(30));
+    st.set(vars::xrodnum, rodnum);
+    st.set(vars::pubrodeo, rodeo->text(fields::rodeo::rname).leftJustified(30));
     QStringList ground;
-    const char* flags[] = {"fstgo", "secgo", "shtgo"};
+    const data::Name flags[] = {fields::rodeo::fstgo, fields::rodeo::secgo, fields::rodeo::shtgo};
     for (int g = 0; g < 3; ++g)
-        ground << (rodeo->logical(QString::fromLatin1(flags[g])) ? QString::fromLatin1(kGoes[g].go) : QStringLiteral("N/A"));
-    st.set(QStringLiteral("ground"), ground);
+        ground << (rodeo->logical(flags[g]) ? QString::fromLatin1(kGoes[g].go) : QStringLiteral("N/A"));
+    st.set(vars::ground, ground);
     const int goIndex = go_->currentIndex();
     go_->clear();
     go_->addItem(QString());
@@ -387,7 +389,7 @@ void EntriesList::rodeoChosen(int index)
     go_->setCurrentIndex(goIndex);
     readPerformances();
     if (eventChosen_ && !perfRows_.isEmpty()) {
-        st.set(QStringLiteral("xperfname"), perfRows_.first().text(QStringLiteral("perfname")));
+        st.set(vars::xperfname, perfRows_.first().text(fields::rodsess::perfname));
         seek(QStringLiteral("1st Go"), false);
     }
 }
@@ -396,16 +398,16 @@ void EntriesList::goChosen(int index)
 {
     if (index <= 0) return;
     data::AppState& st = *ctx().state;
-    st.set(QStringLiteral("pubgo"), go_->itemText(index));
+    st.set(vars::pubgo, go_->itemText(index));
     const int rodeoIndex = quickRodeo_->currentIndex();
     if (rodeoIndex > 0) {
-        st.set(QStringLiteral("xrodnum"), quickRodeo_->itemData(rodeoIndex).toLongLong());
+        st.set(vars::xrodnum, quickRodeo_->itemData(rodeoIndex).toLongLong());
         readPerformances();
     }
     eventCaption_->setVisible(true);
     event_->setVisible(true);
     if (eventChosen_ && !perfRows_.isEmpty()) {
-        st.set(QStringLiteral("xperfname"), perfRows_.first().text(QStringLiteral("perfname")));
+        st.set(vars::xperfname, perfRows_.first().text(fields::rodsess::perfname));
         seek(go_->itemText(index), false);
     }
 }
@@ -415,13 +417,13 @@ void EntriesList::eventChosen(int index)
     if (index <= 0 || index > perfRows_.size()) return;
     data::AppState& st = *ctx().state;
     const data::Record& p = perfRows_[index - 1];
-    st.set(QStringLiteral("xperfname"), p.text(QStringLiteral("perfname")));
-    st.set(QStringLiteral("pubevent"), p.text(QStringLiteral("event")));
+    st.set(vars::xperfname, p.text(fields::rodsess::perfname));
+    st.set(vars::pubevent, p.text(fields::rodsess::event));
     eventChosen_ = true;
-    if (st.str(QStringLiteral("pubrodeo")).trimmed().isEmpty() || p.text(QStringLiteral("event")).trimmed().isEmpty()
-        || p.text(QStringLiteral("perfname")).trimmed().isEmpty())
+    if (st.str(vars::pubrodeo).trimmed().isEmpty() || p.text(fields::rodsess::event).trimmed().isEmpty()
+        || p.text(fields::rodsess::perfname).trimmed().isEmpty())
         return;
-    if (!seek(st.str(QStringLiteral("pubgo")), true)) {
+    if (!seek(st.str(vars::pubgo), true)) {
         ctx().interaction->timed(QStringLiteral("Nothing found..."), 1, true);
         closeResults();
     }
@@ -434,30 +436,30 @@ void EntriesList::eventChosen(int index)
 bool EntriesList::seek(const QString& goForOrder, bool setColumns)
 {
     data::AppState& st = *ctx().state;
-    const qint64 rodnum = st.integer(QStringLiteral("xrodnum"));
-    const QString event = st.str(QStringLiteral("pubevent"));
-    const QString perf = st.str(QStringLiteral("xperfname"));
+    const qint64 rodnum = st.integer(vars::xrodnum);
+    const QString event = st.str(vars::pubevent);
+    const QString perf = st.str(vars::xperfname);
     const GoFields* g = goFields(goForOrder);
     // the rodeo filter stays in force while the quick entry seeks
     if (rows_->rodeoFilter() && rows_->rodeoFilter() != rodnum) return false;
-    const int count = data::Table(*ctx().db, QStringLiteral("scores"))
+    const int count = data::Table(*ctx().db, tbl::scores)
                           .count(QStringLiteral("rodnum=? AND trim(event)=? AND trim(perfname)=?"),
                                  {rodnum, event.trimmed(), perf.trimmed()});
     if (count <= 0) return false;
-    rows_->setBound(rodnum, event, perf, g ? QString::fromLatin1(g->order) : QString(), g ? QString::fromLatin1(g->draw) : QString());
-    const auto ev = data::Table(*ctx().db, QStringLiteral("events")).first(QStringLiteral("trim(event)=?"), {event.trimmed()});
-    const bool timed = ev && ev->text(QStringLiteral("t_or_s")).trimmed() == QLatin1String("T");
+    rows_->setBound(rodnum, event, perf, g ? QString::fromLatin1(g->order) : QString(), g ? g->draw.str() : QString());
+    const auto ev = data::Table(*ctx().db, tbl::events).first(QStringLiteral("trim(event)=?"), {event.trimmed()});
+    const bool timed = ev && ev->text(fields::events::t_or_s).trimmed() == QLatin1String("T");
     const int open = timed ? kTime : kScore, closed = timed ? kScore : kTime;
     cols_[open].editable = true;
     cols_[open].background = {};
     cols_[closed].editable = false;
     cols_[closed].background = [](const data::Record&) { return kClosed; };
     if (setColumns) {
-        if (const GoFields* chosen = goFields(st.str(QStringLiteral("pubgo")))) {
+        if (const GoFields* chosen = goFields(st.str(vars::pubgo))) {
             cols_[open].caption = QString::fromLatin1(chosen->go);
-            cols_[open].field = QString::fromLatin1(timed ? chosen->time : chosen->score);
+            cols_[open].field = (timed ? chosen->time : chosen->score);
             cols_[closed].caption = closed == kTime ? QStringLiteral("Time") : QStringLiteral("Score");
-            cols_[kDraw].field = QString::fromLatin1(chosen->draw);
+            cols_[kDraw].field = chosen->draw;
         }
     }
     openColumn_ = open;
@@ -472,11 +474,11 @@ bool EntriesList::seek(const QString& goForOrder, bool setColumns)
 
 void EntriesList::filterToggled(bool on)
 {
-    ctx().state->set(QStringLiteral("xfilt"), on);
+    ctx().state->set(vars::xfilt, on);
     filterRodeo_->setVisible(on);
     if (!on) {
         rows_->setRodeoFilter(0);
-        rows_->setOrder(QStringLiteral("rider"));
+        rows_->setOrder(fields::scores::rider);
         grid()->refreshAtFirstRow();
     }
 }
@@ -485,8 +487,8 @@ void EntriesList::filterChosen(int index)
 {
     if (index <= 0) return;
     const qint64 rodnum = filterRodeo_->itemData(index).toLongLong();
-    const auto rodeo = data::Table(*ctx().db, QStringLiteral("rodeo")).first(QStringLiteral("rodnum=?"), {rodnum});
-    ctx().state->set(QStringLiteral("xfilt1"), rodeo ? rodeo->text(QStringLiteral("rname")) : QString());
+    const auto rodeo = data::Table(*ctx().db, tbl::rodeo).first(QStringLiteral("rodnum=?"), {rodnum});
+    ctx().state->set(vars::xfilt1, rodeo ? rodeo->text(fields::rodeo::rname) : QString());
     rows_->setRodeoFilter(rodnum);
     rows_->setOrder(QStringLiteral("presults"));
     grid()->refreshAtFirstRow();
@@ -514,7 +516,7 @@ void EntriesList::markPaid(int row)
 {
     if (row < 0 || row >= rows_->size()) return;
     const data::Record e = rows_->row(row);
-    const qint64 rodnum = e.integer(QStringLiteral("rodnum")), ridnum = e.integer(QStringLiteral("ridnum"));
+    const qint64 rodnum = e.integer(fields::scores::rodnum), ridnum = e.integer(fields::scores::ridnum);
     const PaidQuestion q = paidQuestion(*ctx().db, rodnum, ridnum);
     if (ctx().interaction->ask(QStringLiteral("Question..."), q.text, ui::Icon::Question, ui::Button::Yes) == ui::Button::Yes) {
         const data::Outcome o = markEntries(*ctx().db, rodnum, ridnum, q.markPaid);

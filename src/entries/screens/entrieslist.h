@@ -1,3 +1,4 @@
+// Screen scores1 "Scores": every entry, with the quick entry of times and scores in order of go.
 #pragma once
 
 #include "entries/entryrows.h"
@@ -9,8 +10,7 @@ class QLabel;
 
 namespace entries {
 
-// "Scores" (scores1): every entry, the quick entry of times and scores in
-// order of go, the rodeo filter and the paid marking.
+// Also the rodeo filter and the paid marking.
 class EntriesList : public ui::ListScreen {
     Q_OBJECT
 public:

@@ -1,8 +1,14 @@
 #include "entries/screens/register.h"
 
-#include "entries/screens/dialogs.h"
+#include "data/names.h"
 #include "entries/screens/entrieslist.h"
+#include "entries/screens/feescreen.h"
+#include "entries/screens/membernotes.h"
+#include "entries/screens/performancedisplay.h"
+#include "entries/screens/quickadd.h"
 #include "entries/screens/scoresentry.h"
+#include "entries/screens/teampartner.h"
+#include "entries/screens/teamposition.h"
 #include "ui/interaction.h"
 #include "ui/registry.h"
 
@@ -16,7 +22,7 @@ void registerScreens(ui::ScreenRegistry& registry)
     registry.add(QStringLiteral("scores2"), [](const ui::AppContext& ctx, QWidget* parent) -> std::unique_ptr<ui::Screen> {
         data::TableHold hold;
         if (ctx.tables) {
-            hold = data::TableHold::shared(*ctx.tables, {QStringLiteral("ridevent")});
+            hold = data::TableHold::shared(*ctx.tables, {tbl::ridevent});
             if (!hold) {
                 if (ctx.interaction)
                     ui::present(*ctx.interaction,

@@ -1,7 +1,9 @@
 #include "entries/screens/scoresentry.h"
 
 #include "data/appstate.h"
+#include "data/appvars.h"
 #include "data/clock.h"
+#include "data/names.h"
 #include "data/outcome.h"
 #include "data/table.h"
 #include "data/view.h"
@@ -30,30 +32,32 @@ namespace {
 
 const QString kTitle = QStringLiteral("Scores Entry Screen");
 
+QLabel* newLabel(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
+
 QList<ui::ColumnSpec> memberColumns()
 {
-    ui::ColumnSpec last(QStringLiteral("*Last Name"), QStringLiteral("lname"), 130);
+    ui::ColumnSpec last(QStringLiteral("*Last Name"), fields::rider::lname, 130);
     last.ingrid = true;
-    return {last, ui::ColumnSpec(QStringLiteral("First Name"), QStringLiteral("fname"), 110)};
+    return {last, ui::ColumnSpec(QStringLiteral("First Name"), fields::rider::fname, 110)};
 }
 
-QList<ui::ColumnSpec> rodeoColumns() { return {ui::ColumnSpec(QStringLiteral("Rodeo"), QStringLiteral("rname"), 200)}; }
+QList<ui::ColumnSpec> rodeoColumns() { return {ui::ColumnSpec(QStringLiteral("Rodeo"), fields::rodeo::rname, 200)}; }
 
 // The results block: row caption, the four fields, mask, what may be typed.
 struct ResultRow {
     const char* caption;
-    const char* fields[4];
+    data::Name fields[4];
     const char* masks[4];
     bool editable;  // points and all-around points
     bool goBoxes;   // score and time: the go-round boxes open after a save
 };
 const ResultRow kResults[] = {
-    {"Score:", {"score", "score1", "score2", "scoreavg"}, {"999.9", "999.9", "999.9", "9999.9"}, false, true},
-    {"Time:", {"tyme", "tyme1", "tyme2", "tymeavg"}, {"999.999", "999.999", "999.999", "9999.999"}, false, true},
-    {"Points:", {"pts", "pts1", "pts2", "ptsavg"}, {"999.99", "999.99", "999.99", "999.99"}, true, false},
-    {"AA Points:", {"aapts", "aapts1", "aapts2", "aaptsavg"}, {"999.99", "999.99", "999.99", "999.99"}, true, false},
-    {"Payout:", {"payout", "payout1", "payout2", "payoutavg"}, {"9999.99", "9999.99", "9999.99", "9999.99"}, false, false},
-    {"Standing:", {"estand", "estand1", "estand2", "estandavg"}, {"999", "999", "999", "999"}, false, false},
+    {"Score:", {fields::scores::score, fields::scores::score1, fields::scores::score2, fields::scores::scoreavg}, {"999.9", "999.9", "999.9", "9999.9"}, false, true},
+    {"Time:", {fields::scores::tyme, fields::scores::tyme1, fields::scores::tyme2, fields::scores::tymeavg}, {"999.999", "999.999", "999.999", "9999.999"}, false, true},
+    {"Points:", {fields::scores::pts, fields::scores::pts1, fields::scores::pts2, fields::scores::ptsavg}, {"999.99", "999.99", "999.99", "999.99"}, true, false},
+    {"AA Points:", {fields::scores::aapts, fields::scores::aapts1, fields::scores::aapts2, fields::scores::aaptsavg}, {"999.99", "999.99", "999.99", "999.99"}, true, false},
+    {"Payout:", {fields::scores::payout, fields::scores::payout1, fields::scores::payout2, fields::scores::payoutavg}, {"9999.99", "9999.99", "9999.99", "9999.99"}, false, false},
+    {"Standing:", {fields::scores::estand, fields::scores::estand1, fields::scores::estand2, fields::scores::estandavg}, {"999", "999", "999", "999"}, false, false},
 };
 
 }  // namespace
@@ -67,13 +71,9 @@ ScoresEntry::ScoresEntry(const ui::AppContext& ctx, QWidget* parent) : ui::Scree
     setWindowLook(look);
 
     data::AppState& st = *ctx.state;
-    const data::EditMode m = data::editModeFrom(st.str(QStringLiteral("add_upd")), data::EditMode::Add);
+    const data::EditMode m = data::editModeFrom(st.str(vars::add_upd), data::EditMode::Add);
     mode_ = m == data::EditMode::Change ? Mode::Change : m == data::EditMode::Delete ? Mode::Delete : Mode::Add;
-    draft_ = draftIn(st);
-    if (!draft_) {
-        draft_ = std::make_shared<Draft>();
-        holdDraft(st, draft_);
-    }
+    draft_ = heldDraft(st);
     if (mode_ == Mode::Add) {
         draft_->blank();
     } else {
@@ -81,8 +81,8 @@ ScoresEntry::ScoresEntry(const ui::AppContext& ctx, QWidget* parent) : ui::Scree
         if (!draft_->read) draft_->read = draft_->copy.record();
     }
 
-    memberRows_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rider"), QStringLiteral("lname"));
-    rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rodeo"), QStringLiteral("rnum"));
+    memberRows_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::rider, QStringLiteral("lname"));
+    rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::rodeo, QStringLiteral("rnum"));
     buildLayout();
     openingSteps();
 }
@@ -95,8 +95,17 @@ QWidget* ScoresEntry::field(const QString& name) const { return fields_.value(na
 void ScoresEntry::buildLayout()
 {
     auto* top = new QGridLayout(this);
-    auto label = [this](const QString& t) { return new QLabel(t, this); };
+    buildPickers(top);
+    ui::FieldList bound;
+    top->addLayout(buildCopyBoxes(bound), 2, 0);
+    top->addLayout(buildResults(bound), 2, 1, 1, 2);
+    bindCopy(bound);
+    top->addLayout(buildButtons(), 3, 0, 1, 3);
+}
 
+// The member, rodeo and performance lists the entry is picked from, with their captions.
+void ScoresEntry::buildPickers(QGridLayout* top)
+{
     members_ = new ui::RecordGrid(ctx(), *memberRows_, memberColumns(), this);
     members_->setObjectName(QStringLiteral("members"));
     members_->setMinimumSize(270, 220);
@@ -119,16 +128,18 @@ void ScoresEntry::buildLayout()
         if (column == kEnterColumn) tick(row);
     });
 
-    top->addWidget(label(QStringLiteral("Select a Contestant:")), 0, 0);
-    top->addWidget(label(QStringLiteral("Select a Rodeo:")), 0, 1);
-    top->addWidget(label(QStringLiteral("Select a Performance/Event:")), 0, 2);
+    top->addWidget(newLabel(this, QStringLiteral("Select a Contestant:")), 0, 0);
+    top->addWidget(newLabel(this, QStringLiteral("Select a Rodeo:")), 0, 1);
+    top->addWidget(newLabel(this, QStringLiteral("Select a Performance/Event:")), 0, 2);
     top->addWidget(members_, 1, 0);
     top->addWidget(rodeos_, 1, 1);
     top->addWidget(perfs_, 1, 2);
+}
 
-    // The boxes of the copy.
+// The boxes of the copy, bound by field name; every box is also kept by its name.
+QGridLayout* ScoresEntry::buildCopyBoxes(ui::FieldList& bound)
+{
     auto* boxes = new QGridLayout;
-    ui::FieldList bound;
     auto readOnly = [&](const QString& name, int width) {
         const bool number = draft_->copy.record().def()->field(name)->kind == data::FieldKind::Number;
         QLineEdit* e = number ? new ui::MaskedEdit(this) : new QLineEdit(this);
@@ -145,31 +156,31 @@ void ScoresEntry::buildLayout()
         return e;
     };
     int r = 0;
-    boxes->addWidget(named(readOnly(QStringLiteral("rname"), 150), QStringLiteral("Rodeo")), r, 0, 1, 2);
-    boxes->addWidget(named(readOnly(QStringLiteral("event"), 150), QStringLiteral("Event")), r, 2, 1, 2);
-    boxes->addWidget(named(readOnly(QStringLiteral("rider"), 200), QStringLiteral("Contestant")), ++r, 0, 1, 2);
-    boxes->addWidget(named(readOnly(QStringLiteral("ridnum"), 70), QStringLiteral("Member #")), r, 2);
-    boxes->addWidget(named(readOnly(QStringLiteral("perfname"), 150), QStringLiteral("Performance")), ++r, 0, 1, 2);
-    boxes->addWidget(label(QStringLiteral("Conf. #:")), ++r, 0);
-    boxes->addWidget(readOnly(QStringLiteral("cnum"), 70), r, 1);
-    boxes->addWidget(label(QStringLiteral("Draw:")), r, 2);
-    boxes->addWidget(readOnly(QStringLiteral("posdraw"), 40), r, 3);
-    boxes->addWidget(label(QStringLiteral("Stock:")), ++r, 0);
-    boxes->addWidget(readOnly(QStringLiteral("roughname"), 150), r, 1, 1, 3);
-    boxes->addWidget(label(QStringLiteral("Teammate:")), ++r, 0);
-    boxes->addWidget(readOnly(QStringLiteral("ridert"), 200), r, 1, 1, 3);
+    boxes->addWidget(named(readOnly(fields::scores::rname, 150), QStringLiteral("Rodeo")), r, 0, 1, 2);
+    boxes->addWidget(named(readOnly(fields::scores::event, 150), QStringLiteral("Event")), r, 2, 1, 2);
+    boxes->addWidget(named(readOnly(fields::scores::rider, 200), QStringLiteral("Contestant")), ++r, 0, 1, 2);
+    boxes->addWidget(named(readOnly(fields::scores::ridnum, 70), QStringLiteral("Member #")), r, 2);
+    boxes->addWidget(named(readOnly(fields::scores::perfname, 150), QStringLiteral("Performance")), ++r, 0, 1, 2);
+    boxes->addWidget(newLabel(this, QStringLiteral("Conf. #:")), ++r, 0);
+    boxes->addWidget(readOnly(fields::scores::cnum, 70), r, 1);
+    boxes->addWidget(newLabel(this, QStringLiteral("Draw:")), r, 2);
+    boxes->addWidget(readOnly(fields::scores::posdraw, 40), r, 3);
+    boxes->addWidget(newLabel(this, QStringLiteral("Stock:")), ++r, 0);
+    boxes->addWidget(readOnly(fields::scores::roughname, 150), r, 1, 1, 3);
+    boxes->addWidget(newLabel(this, QStringLiteral("Teammate:")), ++r, 0);
+    boxes->addWidget(readOnly(fields::scores::ridert, 200), r, 1, 1, 3);
 
     auto* back = new ui::MaskedEdit(this);
-    back->setObjectName(QStringLiteral("bknum"));
+    back->setObjectName(fields::scores::bknum);
     fields_.insert(back->objectName(), back);
-    bound << ui::BoundField("bknum").masked(QStringLiteral("99999"));
+    bound << ui::BoundField(fields::scores::bknum).masked(QStringLiteral("99999"));
     auto* season = new ui::MoneyEdit(this);
-    season->setObjectName(QStringLiteral("spts"));
+    season->setObjectName(fields::scores::spts);
     fields_.insert(season->objectName(), season);
-    bound << ui::BoundField("spts").masked(QStringLiteral("999.99"));
-    boxes->addWidget(label(QStringLiteral("Back #:")), ++r, 0);
+    bound << ui::BoundField(fields::scores::spts).masked(QStringLiteral("999.99"));
+    boxes->addWidget(newLabel(this, QStringLiteral("Back #:")), ++r, 0);
     boxes->addWidget(back, r, 1);
-    boxes->addWidget(label(QStringLiteral("Season Pts:")), r, 2);
+    boxes->addWidget(newLabel(this, QStringLiteral("Season Pts:")), r, 2);
     boxes->addWidget(season, r, 3);
     auto tickBox = [&](const QString& name, const QString& caption) {
         auto* c = new QCheckBox(caption, this);
@@ -178,26 +189,29 @@ void ScoresEntry::buildLayout()
         bound << ui::BoundField(name);
         return c;
     };
-    auto* memberBox = tickBox(QStringLiteral("member"), QStringLiteral("Member:"));
+    auto* memberBox = tickBox(fields::scores::member, QStringLiteral("Member:"));
     memberBox->setLayoutDirection(Qt::RightToLeft);
-    auto* mto = tickBox(QStringLiteral("mto"), QStringLiteral("Medical Turnout"));
-    auto* vto = tickBox(QStringLiteral("vto"), QStringLiteral("Vet Turnout"));
-    auto* pot = tickBox(QStringLiteral("jackpot"), QStringLiteral("Side Pot"));
+    auto* mto = tickBox(fields::scores::mto, QStringLiteral("Medical Turnout"));
+    auto* vto = tickBox(fields::scores::vto, QStringLiteral("Vet Turnout"));
+    auto* pot = tickBox(fields::scores::jackpot, QStringLiteral("Side Pot"));
     boxes->addWidget(memberBox, ++r, 0, 1, 2);
     boxes->addWidget(pot, r, 2, 1, 2);
     boxes->addWidget(mto, ++r, 0, 1, 2);
     boxes->addWidget(vto, r, 2, 1, 2);
-    top->addLayout(boxes, 2, 0);
+    return boxes;
+}
 
-    // The results block.
+// The results block: a row of four boxes (three go-rounds and the average) per result.
+QGridLayout* ScoresEntry::buildResults(ui::FieldList& bound)
+{
     auto* results = new QGridLayout;
     const char* goes[] = {"1st Go", "2nd Go", "Short Go", "Average"};
-    for (int c = 0; c < 4; ++c) results->addWidget(label(QString::fromLatin1(goes[c])), 0, c + 1);
+    for (int c = 0; c < 4; ++c) results->addWidget(newLabel(this, QString::fromLatin1(goes[c])), 0, c + 1);
     int row = 1;
     for (const ResultRow& rr : kResults) {
-        results->addWidget(label(QString::fromLatin1(rr.caption)), row, 0);
+        results->addWidget(newLabel(this, QString::fromLatin1(rr.caption)), row, 0);
         for (int c = 0; c < 4; ++c) {
-            const QString name = QString::fromLatin1(rr.fields[c]);
+            const QString name = rr.fields[c];
             const bool whole = draft_->copy.record().def()->field(name)->decimals == 0;
             QLineEdit* e = whole ? static_cast<QLineEdit*>(new ui::MaskedEdit(this)) : new ui::MoneyEdit(this);
             e->setObjectName(name);
@@ -213,14 +227,18 @@ void ScoresEntry::buildLayout()
         }
         ++row;
     }
-    top->addLayout(results, 2, 1, 1, 2);
+    return results;
+}
 
+// The binder of the copy and what leaving a box does.
+void ScoresEntry::bindCopy(const ui::FieldList& bound)
+{
     binder_ = std::make_unique<ui::FormBinder>(this, draft_->copy.record(), bound);
     binder_->guard(ctx(), kTitle);
-    static_cast<QLineEdit*>(field(QStringLiteral("rname")))->setMaxLength(20);
+    static_cast<QLineEdit*>(field(fields::scores::rname))->setMaxLength(20);
     for (const ResultRow& rr : kResults)
         if (rr.editable)
-            for (const char* f : rr.fields) field(QString::fromLatin1(f))->setFocusPolicy(Qt::ClickFocus);  // skipped by Tab
+            for (const data::Name f : rr.fields) field(f)->setFocusPolicy(Qt::ClickFocus);  // skipped by Tab
     for (const QString& family : {QStringLiteral("score"), QStringLiteral("tyme")})
         for (const QString& suffix : {QString(), QStringLiteral("1"), QStringLiteral("2")})
             binder_->onLeave(family + suffix, [this, family] {
@@ -232,13 +250,16 @@ void ScoresEntry::buildLayout()
                 binder_->load(family + QStringLiteral("avg"));
             });
     // at most one of the two turnouts
-    for (const auto& [on, off] : {std::pair{QStringLiteral("mto"), QStringLiteral("vto")}, std::pair{QStringLiteral("vto"), QStringLiteral("mto")}})
+    for (const auto& [on, off] : {std::pair{fields::scores::mto, fields::scores::vto}, std::pair{fields::scores::vto, fields::scores::mto}})
         binder_->onLeave(on, [this, on, off] {
             draft_->copy.record().setLogical(on, true);
             draft_->copy.record().setLogical(off, false);
             binder_->load(QStringList{on, off});
         });
+}
 
+QHBoxLayout* ScoresEntry::buildButtons()
+{
     // The buttons keep their places whichever of them hide: "Save Entry" and
     // "Delete", never shown together, share one place; a hidden "View Fees"
     // leaves its place empty.
@@ -273,7 +294,7 @@ void ScoresEntry::buildLayout()
     };
     plain(QStringLiteral("NOTES!"), &ScoresEntry::notes);
     bar->addStretch(1);
-    top->addLayout(bar, 3, 0, 1, 3);
+    return bar;
 }
 
 // ---- the copy in the boxes
@@ -285,9 +306,9 @@ void ScoresEntry::takeFields() { binder_->store(); }
 void ScoresEntry::setGoBoxes(const QString& tOrS, bool focus)
 {
     const bool timed = tOrS.trimmed() == QLatin1String("T");
-    for (const char* f : {"tyme", "tyme1", "tyme2"}) field(QString::fromLatin1(f))->setEnabled(timed);
-    for (const char* f : {"score", "score1", "score2"}) field(QString::fromLatin1(f))->setEnabled(!timed);
-    if (focus) field(timed ? QStringLiteral("tyme") : QStringLiteral("score"))->setFocus();
+    for (const data::Name f : {fields::scores::tyme, fields::scores::tyme1, fields::scores::tyme2}) field(f)->setEnabled(timed);
+    for (const data::Name f : {fields::scores::score, fields::scores::score1, fields::scores::score2}) field(f)->setEnabled(!timed);
+    if (focus) field(timed ? fields::scores::tyme : fields::scores::score)->setFocus();
 }
 
 void ScoresEntry::showButtonsByMode()
@@ -301,7 +322,7 @@ void ScoresEntry::showButtonsByMode()
 void ScoresEntry::showNotesButton()
 {
     const data::Record* r = members_->currentRecord();
-    buttons_.value(QStringLiteral("NOTES!"))->setVisible(r && !r->text(QStringLiteral("notes")).trimmed().isEmpty());
+    buttons_.value(QStringLiteral("NOTES!"))->setVisible(r && !r->text(fields::rider::notes).trimmed().isEmpty());
 }
 
 // ---- opening
@@ -309,35 +330,35 @@ void ScoresEntry::showNotesButton()
 void ScoresEntry::openingSteps()
 {
     data::AppState& st = *ctx().state;
-    st.set(QStringLiteral("xclick1"), false);
-    st.set(QStringLiteral("xteampos"), 0);
-    st.set(QStringLiteral("xxteampos"), 0);
-    st.set(QStringLiteral("xclick"), false);
+    st.set(vars::xclick1, false);
+    st.set(vars::xteampos, 0);
+    st.set(vars::xxteampos, 0);
+    st.set(vars::xclick, false);
     members_->refreshAtFirstRow();
     rodeos_->refreshAtFirstRow();
     if (mode_ == Mode::Add) {
-        st.set(QStringLiteral("xscnum"), Entry::kNoEntry);
+        st.set(vars::xscnum, Entry::kNoEntry);
         readPerformances();
     } else {
         const Entry& e = draft_->copy;
         goToMember(e.ridnum());
-        if (const data::Record* m = members_->currentRecord(); m && m->integer(QStringLiteral("ridnum")) == e.ridnum()) {
-            st.set(QStringLiteral("xrider"), e.ridnum());
-            st.set(QStringLiteral("xridnum"), e.ridnum());
+        if (const data::Record* m = members_->currentRecord(); m && m->integer(fields::rider::ridnum) == e.ridnum()) {
+            st.set(vars::xrider, e.ridnum());
+            st.set(vars::xridnum, e.ridnum());
         }
         goToRodeo(e.rodnum());
-        if (auto rodeo = pickedRodeo(); rodeo && rodeo->integer(QStringLiteral("rodnum")) == e.rodnum())
-            st.set(QStringLiteral("xrodeo"), e.rodnum());
-        st.set(QStringLiteral("xrodnum"), e.rodnum());
-        st.set(QStringLiteral("xscnum"), e.scnum());
+        if (auto rodeo = pickedRodeo(); rodeo && rodeo->integer(fields::rodeo::rodnum) == e.rodnum())
+            st.set(vars::xrodeo, e.rodnum());
+        st.set(vars::xrodnum, e.rodnum());
+        st.set(vars::xscnum, e.scnum());
         readPerformances();
         for (int i = 0; i < perfRows_.size(); ++i)
-            if (data::trimmedEqual(perfRows_[i].text(QStringLiteral("perfname")), e.perfname())
-                && data::trimmedEqual(perfRows_[i].text(QStringLiteral("event")), e.event())) {
+            if (data::trimmedEqual(perfRows_[i].text(fields::rodsess::perfname), e.perfname())
+                && data::trimmedEqual(perfRows_[i].text(fields::rodsess::event), e.event())) {
                 ticked_.insert(i);
                 perfCurrent_ = i;
-                st.set(QStringLiteral("xperfname"), perfRows_[i].text(QStringLiteral("perfname")));
-                st.set(QStringLiteral("xevent"), perfRows_[i].text(QStringLiteral("event")));
+                st.set(vars::xperfname, perfRows_[i].text(fields::rodsess::perfname));
+                st.set(vars::xevent, perfRows_[i].text(fields::rodsess::event));
                 break;
             }
         draft_->loadLines(*ctx().db, e.scnum());
@@ -365,8 +386,8 @@ void ScoresEntry::showPerformances()
             it->setFlags(Qt::ItemIsEnabled);
             return it;
         };
-        perfs_->setItem(i, 0, text(QStringLiteral("perfname")));
-        perfs_->setItem(i, 1, text(QStringLiteral("event")));
+        perfs_->setItem(i, 0, text(fields::rodsess::perfname));
+        perfs_->setItem(i, 1, text(fields::rodsess::event));
         auto* mark = new QTableWidgetItem;
         mark->setFlags(Qt::ItemIsEnabled);
         mark->setData(Qt::CheckStateRole, ticked_.contains(i) ? Qt::Checked : Qt::Unchecked);
@@ -378,7 +399,7 @@ void ScoresEntry::showPerformances()
 void ScoresEntry::goToMember(qint64 ridnum)
 {
     for (int i = 0; i < memberRows_->size(); ++i)
-        if (memberRows_->row(i).integer(QStringLiteral("ridnum")) == ridnum) {
+        if (memberRows_->row(i).integer(fields::rider::ridnum) == ridnum) {
             members_->goToRow(i);
             return;
         }
@@ -388,7 +409,7 @@ void ScoresEntry::goToMember(qint64 ridnum)
 void ScoresEntry::goToRodeo(qint64 rodnum)
 {
     for (int i = 0; i < rodeoRows_->size(); ++i)
-        if (rodeoRows_->row(i).integer(QStringLiteral("rodnum")) == rodnum) {
+        if (rodeoRows_->row(i).integer(fields::rodeo::rodnum) == rodnum) {
             rodeos_->goToRow(i);
             return;
         }
@@ -404,17 +425,17 @@ std::optional<data::Record> ScoresEntry::pickedRodeo() const
 void ScoresEntry::activated()
 {
     data::AppState& st = *ctx().state;
-    if (!st.flag(QStringLiteral("xclick1"))) {
+    if (!st.flag(vars::xclick1)) {
         showButtonsByMode();
         members_->setFocus();
     } else if (perfCurrent_ >= 0 && perfCurrent_ < perfRows_.size()) {
         const data::Record& p = perfRows_[perfCurrent_];
-        draft_->copy.record().setText(QStringLiteral("event"), p.text(QStringLiteral("event")));
-        static_cast<QLineEdit*>(field(QStringLiteral("event")))->setText(p.text(QStringLiteral("event")));
-        const bool timed = p.text(QStringLiteral("t_or_s")).trimmed() == QLatin1String("T");
-        const QString open = timed ? QStringLiteral("tyme") : QStringLiteral("score");
+        draft_->copy.record().setText(fields::scores::event, p.text(fields::rodsess::event));
+        static_cast<QLineEdit*>(field(fields::scores::event))->setText(p.text(fields::rodsess::event));
+        const bool timed = p.text(fields::rodsess::t_or_s).trimmed() == QLatin1String("T");
+        const QString open = timed ? fields::scores::tyme : fields::scores::score;
         field(open)->setEnabled(true);
-        field(timed ? QStringLiteral("score") : QStringLiteral("tyme"))->setEnabled(false);
+        field(timed ? fields::scores::score : fields::scores::tyme)->setEnabled(false);
         field(open)->setFocus();
     }
     showNotesButton();
@@ -436,9 +457,9 @@ void ScoresEntry::pickMember(int row)
         draft_->lines.clear();
     }
     data::AppState& st = *ctx().state;
-    st.set(QStringLiteral("xrider"), m.integer(QStringLiteral("ridnum")));
-    st.set(QStringLiteral("xridnum"), m.integer(QStringLiteral("ridnum")));
-    if (mode_ == Mode::Change) st.set(QStringLiteral("xscnum"), draft_->copy.scnum());
+    st.set(vars::xrider, m.integer(fields::rider::ridnum));
+    st.set(vars::xridnum, m.integer(fields::rider::ridnum));
+    if (mode_ == Mode::Change) st.set(vars::xscnum, draft_->copy.scnum());
     showCopy();
     showNotesButton();
 }
@@ -449,25 +470,25 @@ void ScoresEntry::pickRodeo(int row)
     takeFields();
     const data::Record r = rodeoRows_->row(row);
     data::Record& copy = draft_->copy.record();
-    copy.setText(QStringLiteral("rname"), r.text(QStringLiteral("rname")));
-    copy.setLogical(QStringLiteral("finalrod"), r.logical(QStringLiteral("finalrod")));
+    copy.setText(fields::scores::rname, r.text(fields::rodeo::rname));
+    copy.setLogical(fields::scores::finalrod, r.logical(fields::rodeo::finalrod));
     data::AppState& st = *ctx().state;
-    const qint64 rodnum = r.integer(QStringLiteral("rodnum"));
-    st.set(QStringLiteral("xrodeo"), rodnum);
-    st.set(QStringLiteral("xrodnum"), rodnum);
+    const qint64 rodnum = r.integer(fields::rodeo::rodnum);
+    st.set(vars::xrodeo, rodnum);
+    st.set(vars::xrodnum, rodnum);
     readPerformances();
     if (mode_ != Mode::Add && rodnum == draft_->copy.rodnum()) {
         for (int i = 0; i < perfRows_.size(); ++i)
-            if (data::trimmedEqual(perfRows_[i].text(QStringLiteral("perfname")), draft_->copy.perfname())
-                && data::trimmedEqual(perfRows_[i].text(QStringLiteral("event")), draft_->copy.event())) {
+            if (data::trimmedEqual(perfRows_[i].text(fields::rodsess::perfname), draft_->copy.perfname())
+                && data::trimmedEqual(perfRows_[i].text(fields::rodsess::event), draft_->copy.event())) {
                 perfCurrent_ = i;
                 break;
             }
         if (perfCurrent_ >= 0) {
             const data::Record& p = perfRows_[perfCurrent_];
-            st.set(QStringLiteral("xperfname"), p.text(QStringLiteral("perfname")));
-            st.set(QStringLiteral("xevent"), p.text(QStringLiteral("event")));
-            copy.setText(QStringLiteral("event"), p.text(QStringLiteral("event")));
+            st.set(vars::xperfname, p.text(fields::rodsess::perfname));
+            st.set(vars::xevent, p.text(fields::rodsess::event));
+            copy.setText(fields::scores::event, p.text(fields::rodsess::event));
         }
     }
     showCopy();
@@ -487,19 +508,19 @@ void ScoresEntry::tick(int row)
     data::Record& copy = draft_->copy.record();
     data::AppState& st = *ctx().state;
     perfCurrent_ = row;
-    copy.setText(QStringLiteral("perfname"), p.text(QStringLiteral("perfname")));
-    copy.setText(QStringLiteral("event"), p.text(QStringLiteral("event")));
-    st.set(QStringLiteral("xperfname"), p.text(QStringLiteral("perfname")));
-    st.set(QStringLiteral("xevent"), p.text(QStringLiteral("event")));
+    copy.setText(fields::scores::perfname, p.text(fields::rodsess::perfname));
+    copy.setText(fields::scores::event, p.text(fields::rodsess::event));
+    st.set(vars::xperfname, p.text(fields::rodsess::perfname));
+    st.set(vars::xevent, p.text(fields::rodsess::event));
     QWidget* saveButton = buttons_.value(QStringLiteral("Save Entry"));
     if (mode_ == Mode::Add) {
         const auto rodeo = pickedRodeo();
-        const bool twoEntries = rodeo && rodeo->logical(QStringLiteral("twoentry"));
-        if (!twoEntries && alreadyEntered(*ctx().db, draft_->copy.ridnum(), st.integer(QStringLiteral("xrodnum")),
-                                          p.text(QStringLiteral("event")))) {
+        const bool twoEntries = rodeo && rodeo->logical(fields::rodeo::twoentry);
+        if (!twoEntries && alreadyEntered(*ctx().db, draft_->copy.ridnum(), st.integer(vars::xrodnum),
+                                          p.text(fields::rodsess::event))) {
             saveButton->hide();
             ctx().interaction->bell();
-            ctx().interaction->timed(duplicateMessage(draft_->copy.rider(), p.text(QStringLiteral("event"))), 3);
+            ctx().interaction->timed(duplicateMessage(draft_->copy.rider(), p.text(fields::rodsess::event)), 3);
             showCopy();
             showPerformances();
             return;
@@ -536,22 +557,22 @@ void ScoresEntry::save()
 bool ScoresEntry::completeRow(const data::Record& perf)
 {
     data::AppState& st = *ctx().state;
-    const QString event = perf.text(QStringLiteral("event"));
-    if (perf.logical(QStringLiteral("tevent"))) {
+    const QString event = perf.text(fields::rodsess::event);
+    if (perf.logical(fields::rodsess::tevent)) {
         if (!ctx().registry->has(QStringLiteral("teamsel"))) return false;
         openChild(QStringLiteral("teamsel"));
-    } else if (st.flag(QStringLiteral("xdolltrack"))) {
-        const FeeBuild b = buildFeeLines(*ctx().db, *draft_, perf.integer(QStringLiteral("rodnum")), event, FeeCaller::EntryScreen);
+    } else if (st.flag(vars::xdolltrack)) {
+        const FeeBuild b = buildFeeLines(*ctx().db, *draft_, perf.integer(fields::rodsess::rodnum), event, FeeCaller::EntryScreen);
         if (!b.ok()) {
             ui::present(*ctx().interaction, b.outcome);
             return false;
         }
-        st.set(QStringLiteral("xonetime"), b.oneTimeTaken);
+        st.set(vars::xonetime, b.oneTimeTaken);
         buttons_.value(QStringLiteral("Save Entry"))->show();
         openChild(QStringLiteral("feescore"));
     }
-    setGoBoxes(perf.text(QStringLiteral("t_or_s")), true);
-    st.set(QStringLiteral("xclick1"), true);
+    setGoBoxes(perf.text(fields::rodsess::t_or_s), true);
+    st.set(vars::xclick1, true);
     return true;
 }
 
@@ -568,43 +589,43 @@ void ScoresEntry::saveAdd()
     }
     EntryStore store(*ctx().db, *ctx().clock, *ctx().random);
     const auto rodeo = pickedRodeo();
-    if (rodeo) st.set(QStringLiteral("xrodeo"), rodeo->integer(QStringLiteral("rodnum")));
+    if (rodeo) st.set(vars::xrodeo, rodeo->integer(fields::rodeo::rodnum));
     for (int row : rows) {
         const data::Record perf = perfRows_[row];
         Entry& copy = draft_->copy;
-        st.set(QStringLiteral("xperfname"), perf.text(QStringLiteral("perfname")));
-        st.set(QStringLiteral("xevent"), perf.text(QStringLiteral("event")));
-        copy.record().setText(QStringLiteral("event"), perf.text(QStringLiteral("event")));
+        st.set(vars::xperfname, perf.text(fields::rodsess::perfname));
+        st.set(vars::xevent, perf.text(fields::rodsess::event));
+        copy.record().setText(fields::scores::event, perf.text(fields::rodsess::event));
         if (copy.rider().trimmed().isEmpty() || copy.rname().trimmed().isEmpty()
-            || perf.text(QStringLiteral("event")).trimmed().isEmpty()) {
+            || perf.text(fields::rodsess::event).trimmed().isEmpty()) {
             ia.timed(QStringLiteral("A Contestant, Rodeo, and a performance MUST be selected first..."), 2, true);
             continue;
         }
-        const bool twoEntries = rodeo && rodeo->logical(QStringLiteral("twoentry"));
-        if (!twoEntries && alreadyEntered(*ctx().db, copy.ridnum(), perf.integer(QStringLiteral("rodnum")),
-                                          perf.text(QStringLiteral("event")))) {
-            ia.timed(duplicateMessage(copy.rider(), perf.text(QStringLiteral("event"))), 3, true);
+        const bool twoEntries = rodeo && rodeo->logical(fields::rodeo::twoentry);
+        if (!twoEntries && alreadyEntered(*ctx().db, copy.ridnum(), perf.integer(fields::rodsess::rodnum),
+                                          perf.text(fields::rodsess::event))) {
+            ia.timed(duplicateMessage(copy.rider(), perf.text(fields::rodsess::event)), 3, true);
             continue;
         }
         draft_->lines.clear();
         draft_->readLines.clear();
         if (!completeRow(perf)) continue;
-        const RowResult r = store.add(*draft_, perf, static_cast<int>(st.integer(QStringLiteral("xxteampos"))));
+        const RowResult r = store.add(*draft_, perf, static_cast<int>(st.integer(vars::xxteampos)));
         ui::present(ia, r.outcome);
         if (r.outcome.isFailed()) break;
-        if (r.outcome.ok()) st.set(QStringLiteral("xridnum"), draft_->copy.ridnum());
+        if (r.outcome.ok()) st.set(vars::xridnum, draft_->copy.ridnum());
         draft_->nextRow();
-        st.set(QStringLiteral("xteampos"), 0);
-        st.set(QStringLiteral("xxteampos"), 0);
-        st.set(QStringLiteral("xclick"), false);
-        st.set(QStringLiteral("xscnum"), Entry::kNoEntry);
+        st.set(vars::xteampos, 0);
+        st.set(vars::xxteampos, 0);
+        st.set(vars::xclick, false);
+        st.set(vars::xscnum, Entry::kNoEntry);
     }
     readPerformances();
     memberRows_->reload();
     members_->refresh();
-    goToMember(st.integer(QStringLiteral("xridnum")));
-    st.set(QStringLiteral("xrider"), 0);
-    st.set(QStringLiteral("xridnum"), 0);
+    goToMember(st.integer(vars::xridnum));
+    st.set(vars::xrider, 0);
+    st.set(vars::xridnum, 0);
     closingSteps();
 }
 
@@ -618,19 +639,19 @@ void ScoresEntry::saveChange()
     }
     const data::Record perf = perfRows_[perfCurrent_];
     Entry& copy = draft_->copy;
-    st.set(QStringLiteral("xperfname"), perf.text(QStringLiteral("perfname")));
-    st.set(QStringLiteral("xevent"), perf.text(QStringLiteral("event")));
-    copy.record().setText(QStringLiteral("event"), perf.text(QStringLiteral("event")));
-    if (const auto rodeo = pickedRodeo()) st.set(QStringLiteral("xrodeo"), rodeo->integer(QStringLiteral("rodnum")));
+    st.set(vars::xperfname, perf.text(fields::rodsess::perfname));
+    st.set(vars::xevent, perf.text(fields::rodsess::event));
+    copy.record().setText(fields::scores::event, perf.text(fields::rodsess::event));
+    if (const auto rodeo = pickedRodeo()) st.set(vars::xrodeo, rodeo->integer(fields::rodeo::rodnum));
     if (copy.rider().trimmed().isEmpty() || copy.rname().trimmed().isEmpty()
-        || perf.text(QStringLiteral("event")).trimmed().isEmpty()) {
+        || perf.text(fields::rodsess::event).trimmed().isEmpty()) {
         ia.timed(QStringLiteral("A Contestant, Rodeo, and a performance MUST be selected first..."), 2, true);
         closingSteps();
         return;
     }
-    data::Table scores(*ctx().db, QStringLiteral("scores"));
+    data::Table scores(*ctx().db, tbl::scores);
     const auto stored = scores.byId(entryId_);
-    if (stored && perf.integer(QStringLiteral("rodnum")) != stored->integer(QStringLiteral("rodnum"))) {
+    if (stored && perf.integer(fields::rodsess::rodnum) != stored->integer(fields::scores::rodnum)) {
         ia.timed(QStringLiteral("AN ENTRY CANNOT BE MOVED TO ANOTHER RODEO..."), 2, true);
         return;
     }
@@ -639,10 +660,10 @@ void ScoresEntry::saveChange()
         return;
     }
     EntryStore store(*ctx().db, *ctx().clock, *ctx().random);
-    const RowResult r = store.change(*draft_, entryId_, perf, static_cast<int>(st.integer(QStringLiteral("xxteampos"))));
+    const RowResult r = store.change(*draft_, entryId_, perf, static_cast<int>(st.integer(vars::xxteampos)));
     ui::present(ia, r.outcome);
-    st.set(QStringLiteral("xscnum"), Entry::kNoEntry);
-    st.set(QStringLiteral("xclick"), false);
+    st.set(vars::xscnum, Entry::kNoEntry);
+    st.set(vars::xclick, false);
     if (r.outcome.ok()) {
         draft_->blank();
         closeScreen();
@@ -654,7 +675,7 @@ void ScoresEntry::saveChange()
 void ScoresEntry::closingSteps()
 {
     ticked_.clear();
-    ctx().state->set(QStringLiteral("xonetime"), false);
+    ctx().state->set(vars::xonetime, false);
     if (mode_ == Mode::Add) draft_->blank();
     showPerformances();
     showCopy();
@@ -688,11 +709,11 @@ void ScoresEntry::deleteEntry()
 void ScoresEntry::cancel()
 {
     data::AppState& st = *ctx().state;
-    st.set(QStringLiteral("add_upd"), QStringLiteral(" "));
-    st.set(QStringLiteral("xrider"), 0);
-    st.set(QStringLiteral("xrodeo"), 0);
-    st.set(QStringLiteral("xevent"), QStringLiteral(" "));
-    st.set(QStringLiteral("xscnum"), Entry::kNoEntry);
+    st.set(vars::add_upd, QStringLiteral(" "));
+    st.set(vars::xrider, 0);
+    st.set(vars::xrodeo, 0);
+    st.set(vars::xevent, QStringLiteral(" "));
+    st.set(vars::xscnum, Entry::kNoEntry);
     ticked_.clear();
     draft_->blank();
     closeScreen();
@@ -708,9 +729,9 @@ void ScoresEntry::quickAdd()
 {
     takeFields();
     data::Record& copy = draft_->copy.record();
-    copy.setInteger(QStringLiteral("ridnum"), 0);
-    copy.setText(QStringLiteral("clss"), QString());
-    copy.setLogical(QStringLiteral("member"), false);
+    copy.setInteger(fields::scores::ridnum, 0);
+    copy.setText(fields::scores::clss, QString());
+    copy.setLogical(fields::scores::member, false);
     draft_->addedMember = 0;
     openChild(QStringLiteral("qrider"));
     memberRows_->reload();
@@ -723,7 +744,7 @@ void ScoresEntry::quickAdd()
 void ScoresEntry::notes()
 {
     const data::Record* m = members_->currentRecord();
-    draft_->notesOf = m ? m->integer(QStringLiteral("ridnum")) : 0;
+    draft_->notesOf = m ? m->integer(fields::rider::ridnum) : 0;
     openChild(QStringLiteral("rnotes"));
 }
 

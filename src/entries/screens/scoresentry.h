@@ -1,7 +1,9 @@
+// Screen scores2 "Scores Entry Screen": makes, changes or deletes entries on the draft.
 #pragma once
 
 #include "data/tablehold.h"
 #include "entries/draft.h"
+#include "ui/formbinder.h"
 #include "ui/listscreen.h"
 #include "ui/screen.h"
 
@@ -9,18 +11,16 @@
 #include <memory>
 
 class QCheckBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
-namespace ui {
-class FormBinder;
-}
-
 namespace entries {
 
-// "Scores Entry Screen" (scores2): makes ("A"), changes ("C") or deletes ("D")
-// entries on the draft that the entries list hands over in "scorecopy".
+// Adds ("A"), changes ("C") or deletes ("D") on the draft that the entries
+// list hands over in "scorecopy".
 class ScoresEntry : public ui::Screen {
     Q_OBJECT
 public:
@@ -47,6 +47,11 @@ private:
     enum class Mode { Add, Change, Delete };
 
     void buildLayout();
+    void buildPickers(QGridLayout* top);
+    QGridLayout* buildCopyBoxes(ui::FieldList& bound);
+    QGridLayout* buildResults(ui::FieldList& bound);
+    void bindCopy(const ui::FieldList& bound);
+    QHBoxLayout* buildButtons();
     QWidget* field(const QString& name) const;
     void showCopy();
     void takeFields();

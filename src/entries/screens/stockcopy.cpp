@@ -1,8 +1,9 @@
-#include "entries/screens/stcopy.h"
+#include "entries/screens/stockcopy.h"
 
 #include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/table.h"
-#include "entries/screens/drawkit.h"
 #include "entries/stock.h"
 #include "ui/action.h"
 #include "ui/buttons.h"
@@ -59,11 +60,11 @@ StockCopy::StockCopy(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ct
 void StockCopy::aboutToRun()
 {
     ctx().db->clearError();
-    rodeos_ = data::Table(*ctx().db, QStringLiteral("tmprodeo")).select({}, {}, QStringLiteral("id"));
+    rodeos_ = data::Table(*ctx().db, tbl::tmprodeo).select({}, {}, QStringLiteral("id"));
     targets_->setRodeos(rodeos_);
     picked_.reset();
     target_->clear();
-    source_->setText(ctx().state->str(QStringLiteral("xrname")));
+    source_->setText(ctx().state->str(vars::xrname));
     ui::Screen::aboutToRun();
 }
 
@@ -72,15 +73,15 @@ void StockCopy::pick(int index)
     if (index < 0 || index >= rodeos_.size()) return;
     if (targets_->currentIndex() != index) targets_->setCurrentIndex(index);
     picked_ = rodeos_[index];
-    target_->setText(picked_->text(QStringLiteral("rname")));
-    ctx().state->set(QStringLiteral("xrodnum"), picked_->integer(QStringLiteral("rodnum")));
+    target_->setText(picked_->text(fields::tmprodeo::rname));
+    ctx().state->set(vars::xrodnum, picked_->integer(fields::tmprodeo::rodnum));
 }
 
 void StockCopy::copy()
 {
     std::optional<StockTarget> target;
-    if (picked_) target = StockTarget{picked_->integer(QStringLiteral("rodnum")), picked_->text(QStringLiteral("rname"))};
-    const data::Outcome o = copyStock(*ctx().db, ctx().state->integer(QStringLiteral("xrodeo")), target);
+    if (picked_) target = StockTarget{picked_->integer(fields::tmprodeo::rodnum), picked_->text(fields::tmprodeo::rname)};
+    const data::Outcome o = copyStock(*ctx().db, ctx().state->integer(vars::xrodeo), target);
     ui::Interaction& ia = *ctx().interaction;
     if (!o.ok()) {
         // Refused or failed: nothing copied, another pick may follow.

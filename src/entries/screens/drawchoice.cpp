@@ -1,6 +1,7 @@
-#include "entries/screens/drchoice.h"
+#include "entries/screens/drawchoice.h"
 
 #include "data/appstate.h"
+#include "data/appvars.h"
 #include "ui/optiongroup.h"
 
 #include <QVBoxLayout>
@@ -23,24 +24,24 @@ DrawChoice::DrawChoice(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(
 void DrawChoice::aboutToRun()
 {
     data::AppState& s = *ctx().state;
-    s.set(QStringLiteral("xchoice"), QStringLiteral(" "));
-    s.set(QStringLiteral("xrodnum"), 0);
-    s.set(QStringLiteral("xperfname"), QStringLiteral(" "));
-    s.set(QStringLiteral("xevent"), QStringLiteral(" "));
+    s.set(vars::xchoice, QStringLiteral(" "));
+    s.set(vars::xrodnum, 0);
+    s.set(vars::xperfname, QStringLiteral(" "));
+    s.set(vars::xevent, QStringLiteral(" "));
     ui::Screen::aboutToRun();
 }
 
 void DrawChoice::choose(int i)
 {
     static const QStringList words = {QStringLiteral("Event Draw"), QStringLiteral("Stock Draw"), QStringLiteral("Exit")};
-    ctx().state->set(QStringLiteral("xchoice"), words.value(i));
+    ctx().state->set(vars::xchoice, words.value(i));
     if (i == 2) {
         closeScreen();
         return;
     }
     const QString blanks(20, QLatin1Char(' '));
-    ctx().state->set(QStringLiteral("xrodeo"), blanks);
-    ctx().state->set(QStringLiteral("xevent"), blanks);
+    ctx().state->set(vars::xrodeo, blanks);
+    ctx().state->set(vars::xevent, blanks);
     openChild(i == 0 ? QStringLiteral("draw1") : QStringLiteral("draw2"));
     // The menu is in front again with nothing chosen, so the same choice acts again.
     options_->setChoice(-1);

@@ -1,3 +1,4 @@
+// Screen stcopy "Rodeo Entries to Another Rodeo": the roughstock screen's copy of one rodeo's animals.
 #pragma once
 
 #include "data/record.h"
@@ -10,8 +11,7 @@ class QLineEdit;
 
 namespace entries {
 
-// "Rodeo Entries to Another Rodeo" of the roughstock screen: copies the
-// animals of the rodeo in `xrodeo` into a rodeo picked from `tmprodeo`.
+// Copies the animals of the rodeo in `xrodeo` into a rodeo picked from `tmprodeo`.
 class StockCopy : public ui::Screen {
     Q_OBJECT
 public:

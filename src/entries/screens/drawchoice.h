@@ -1,3 +1,4 @@
+// Screen drchoice "Make A Choice": the draw menu of "Event Draw", "Stock Draw" and "Exit".
 #pragma once
 
 #include "ui/screen.h"
@@ -8,7 +9,7 @@ class OptionGroup;
 
 namespace entries {
 
-// The draw menu: "Event Draw", "Stock Draw" and "Exit", acting when chosen.
+// Each choice acts as soon as it is chosen.
 class DrawChoice : public ui::Screen {
     Q_OBJECT
 public:

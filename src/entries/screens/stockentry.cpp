@@ -1,10 +1,12 @@
-#include "entries/screens/rentry.h"
+#include "entries/screens/stockentry.h"
 
 #include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/outcome.h"
 #include "data/table.h"
 #include "data/tableuse.h"
-#include "entries/screens/drawkit.h"
+#include "entries/screens/drawframe.h"
 #include "entries/stock.h"
 #include "rodeos/copies.h"
 #include "ui/action.h"
@@ -25,7 +27,7 @@ namespace entries {
 
 namespace {
 
-const QStringList kTables = {QStringLiteral("rodeo"), QStringLiteral("rstock"), QStringLiteral("rodsess")};
+const QStringList kTables = {tbl::rodeo, tbl::rstock, tbl::rodsess};
 
 // Letters turn to upper case while they are typed.
 class UpperCase : public QValidator {
@@ -45,33 +47,33 @@ StockEntry::StockEntry(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(
     setWindowTitle(QStringLiteral("Roughstock Data"));
     setHelpId(QStringLiteral("sentry"), ui::HelpPolicy::OnActivate);
     data::Database& db = *ctx.db;
-    ctx.state->set(QStringLiteral("xrodnum"), 0);
+    ctx.state->set(vars::xrodnum, 0);
 
-    rodeoSource_ = std::make_unique<ui::TableSource>(db, QStringLiteral("rodeo"), QStringLiteral("rname"));
+    rodeoSource_ = std::make_unique<ui::TableSource>(db, tbl::rodeo, QStringLiteral("rname"));
     rodeoSource_->reload();
     perfView_ = std::make_unique<data::View>(db, QStringLiteral("perfview"));
     perfView_->requery(*ctx.state);
     perfSource_ = std::make_unique<ui::ViewSource>(*perfView_, *ctx.state);
-    stockSource_ = std::make_unique<ui::TableSource>(db, QStringLiteral("rstock"), QStringLiteral("rnamee"));
+    stockSource_ = std::make_unique<ui::TableSource>(db, tbl::rstock, QStringLiteral("rnamee"));
     stockSource_->reload();
 
     rodeos_ = new ui::RecordGrid(ctx, *rodeoSource_,
-                                 {{QStringLiteral("Rodeo"), QStringLiteral("rname"), 220},
-                                  {QStringLiteral("Date"), QStringLiteral("rdate"), 80}},
+                                 {{QStringLiteral("Rodeo"), fields::rodeo::rname, 220},
+                                  {QStringLiteral("Date"), fields::rodeo::rdate, 80}},
                                  this);
     rodeos_->setObjectName(QStringLiteral("rodeos"));
     perfs_ = new ui::RecordGrid(ctx, *perfSource_,
-                                {{QStringLiteral("Performance"), QStringLiteral("perfname"), 170},
-                                 {QStringLiteral("Date"), QStringLiteral("perfdate"), 80},
-                                 {QStringLiteral("Event"), QStringLiteral("event"), 150},
-                                 {QStringLiteral("Max #"), QStringLiteral("ridmax"), 50}},
+                                {{QStringLiteral("Performance"), fields::rodsess::perfname, 170},
+                                 {QStringLiteral("Date"), fields::rodsess::perfdate, 80},
+                                 {QStringLiteral("Event"), fields::rodsess::event, 150},
+                                 {QStringLiteral("Max #"), fields::rodsess::ridmax, 50}},
                                 this);
     perfs_->setObjectName(QStringLiteral("performances"));
     stock_ = new ui::RecordGrid(ctx, *stockSource_,
-                                {{QStringLiteral("*Rodeo"), QStringLiteral("rnumname"), 220, QStringLiteral("rnamee"), true},
-                                 {QStringLiteral("Performance"), QStringLiteral("perfname"), 170},
-                                 {QStringLiteral("*Event"), QStringLiteral("event"), 150, QStringLiteral("event"), true},
-                                 {QStringLiteral("*Roughstock"), QStringLiteral("sname"), 200, QStringLiteral("sname"), true}},
+                                {{QStringLiteral("*Rodeo"), fields::rstock::rnumname, 220, QStringLiteral("rnamee"), true},
+                                 {QStringLiteral("Performance"), fields::rstock::perfname, 170},
+                                 {QStringLiteral("*Event"), fields::rstock::event, 150, QStringLiteral("event"), true},
+                                 {QStringLiteral("*Roughstock"), fields::rstock::sname, 200, QStringLiteral("sname"), true}},
                                 this);
     stock_->setObjectName(QStringLiteral("stock"));
     stock_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -142,9 +144,9 @@ ui::SmButt* StockEntry::button(const QString& caption) const { return buttons_.v
 void StockEntry::aboutToRun()
 {
     data::AppState& s = *ctx().state;
-    s.set(QStringLiteral("xrodnum"), 0);
-    s.set(QStringLiteral("xperfname"), QString());
-    s.set(QStringLiteral("xevent"), QString());
+    s.set(vars::xrodnum, 0);
+    s.set(vars::xperfname, QString());
+    s.set(vars::xevent, QString());
     const QString refusal = holdDrawTables(ctx(), kTables);
     stock_->refreshAtFirstRow();
     ui::Screen::aboutToRun();
@@ -173,13 +175,13 @@ void StockEntry::chooseRodeo()
     const data::Record* r = rodeos_->currentRecord();
     if (!r) return;
     data::AppState& s = *ctx().state;
-    const qint64 before = s.integer(QStringLiteral("xrodnum"));
-    s.set(QStringLiteral("xrodnum"), r->integer(QStringLiteral("rodnum")));
-    copy_.setText(QStringLiteral("rnumname"), r->text(QStringLiteral("rname")));
-    if (before != r->integer(QStringLiteral("rodnum"))) {
+    const qint64 before = s.integer(vars::xrodnum);
+    s.set(vars::xrodnum, r->integer(fields::rodeo::rodnum));
+    copy_.setText(fields::rstock::rnumname, r->text(fields::rodeo::rname));
+    if (before != r->integer(fields::rodeo::rodnum)) {
         // Another rodeo: its performances, none chosen yet.
-        s.set(QStringLiteral("xperfname"), QString());
-        s.set(QStringLiteral("xevent"), QString());
+        s.set(vars::xperfname, QString());
+        s.set(vars::xevent, QString());
         const QSignalBlocker hold(perfs_->selectionModel());
         perfView_->requery(s);
         perfs_->refreshAtFirstRow();
@@ -190,8 +192,8 @@ void StockEntry::choosePerformance()
 {
     const data::Record* p = perfs_->currentRecord();
     if (!p) return;
-    ctx().state->set(QStringLiteral("xperfname"), p->text(QStringLiteral("perfname")));
-    ctx().state->set(QStringLiteral("xevent"), p->text(QStringLiteral("event")));
+    ctx().state->set(vars::xperfname, p->text(fields::rodsess::perfname));
+    ctx().state->set(vars::xevent, p->text(fields::rodsess::event));
 }
 
 void StockEntry::setEntryMode(bool on)
@@ -208,15 +210,15 @@ void StockEntry::setSaveCaption(const QString& caption) { buttons_.value(QString
 void StockEntry::placeListsOn(qint64 rodnum, const QString& perfname, const QString& event)
 {
     for (int i = 0; i < rodeoSource_->size(); ++i)
-        if (rodeoSource_->row(i).integer(QStringLiteral("rodnum")) == rodnum) {
+        if (rodeoSource_->row(i).integer(fields::rodeo::rodnum) == rodnum) {
             rodeos_->goToRow(i);
             break;
         }
     chooseRodeo();
     for (int i = 0; i < perfSource_->size(); ++i) {
         const data::Record& p = perfSource_->row(i);
-        if (data::trimmedEqual(p.text(QStringLiteral("perfname")), perfname) &&
-            data::trimmedEqual(p.text(QStringLiteral("event")), event)) {
+        if (data::trimmedEqual(p.text(fields::rodsess::perfname), perfname) &&
+            data::trimmedEqual(p.text(fields::rodsess::event), event)) {
             perfs_->goToRow(i);
             choosePerformance();
             break;
@@ -228,7 +230,7 @@ void StockEntry::add()
 {
     copy_ = stockSource_->blank();
     name_->clear();
-    ctx().state->set(QStringLiteral("add_upd"), QStringLiteral("A"));
+    ctx().state->set(vars::add_upd, QStringLiteral("A"));
     setEntryMode(true);
     rodeos_->setFocus(Qt::OtherFocusReason);
     chooseRodeo();
@@ -241,12 +243,12 @@ void StockEntry::edit()
     copy_ = *r;
     read_ = *r;
     editId_ = r->id();
-    name_->setText(r->text(QStringLiteral("sname")));
-    ctx().state->set(QStringLiteral("add_upd"), QStringLiteral("C"));
+    name_->setText(r->text(fields::rstock::sname));
+    ctx().state->set(vars::add_upd, QStringLiteral("C"));
     setEntryMode(true);
     rodeos_->setFocus(Qt::OtherFocusReason);
-    placeListsOn(r->integer(QStringLiteral("rodnum")), r->text(QStringLiteral("perfname")),
-                 r->text(QStringLiteral("event")));
+    placeListsOn(r->integer(fields::rstock::rodnum), r->text(fields::rstock::perfname),
+                 r->text(fields::rstock::event));
 }
 
 void StockEntry::remove()
@@ -254,7 +256,7 @@ void StockEntry::remove()
     const data::Record* r = stock_->currentRecord();
     if (!r) return;
     editId_ = r->id();
-    ctx().state->set(QStringLiteral("add_upd"), QStringLiteral("D"));
+    ctx().state->set(vars::add_upd, QStringLiteral("D"));
     setSaveCaption(QStringLiteral("Delete"));
     setEntryMode(true);
     if (ctx().interaction->ask(QStringLiteral("Warning...."), QStringLiteral("Are you sure you want to DELETE this Stock entry?"),
@@ -265,7 +267,7 @@ void StockEntry::remove()
 
 void StockEntry::save()
 {
-    const QString mode = ctx().state->str(QStringLiteral("add_upd")).trimmed();
+    const QString mode = ctx().state->str(vars::add_upd).trimmed();
     if (data::editModeFrom(mode) == data::EditMode::Delete) {
         if (ctx().interaction->ask(QStringLiteral("Warning...."),
                                    QStringLiteral("Are you sure you want to DELETE this ROUGHSTOCK entry?"),
@@ -279,10 +281,10 @@ void StockEntry::save()
     }
     const data::AppState& s = *ctx().state;
     StockPlace place;
-    place.rodnum = s.integer(QStringLiteral("xrodnum"));
-    if (const data::Record* r = rodeos_->currentRecord()) place.rname = r->text(QStringLiteral("rname"));
-    place.perfname = s.str(QStringLiteral("xperfname"));
-    place.event = s.str(QStringLiteral("xevent"));
+    place.rodnum = s.integer(vars::xrodnum);
+    if (const data::Record* r = rodeos_->currentRecord()) place.rname = r->text(fields::rodeo::rname);
+    place.perfname = s.str(vars::xperfname);
+    place.event = s.str(vars::xevent);
     const bool changing = data::editModeFrom(mode) == data::EditMode::Change && read_.id() == editId_;
     const data::Outcome o = saveStock(*ctx().db, mode, editId_, name_->text(), place, nullptr, changing ? &read_ : nullptr);
     if (!o.ok()) {
@@ -313,7 +315,7 @@ void StockEntry::deleteAllOfCurrentRodeo()
     const data::Record* r = stock_->currentRecord();
     if (r && ctx().interaction->ask(QStringLiteral("Warning...."), QStringLiteral("DELETE ALL STOCK FOR THIS RODEO?"),
                                     ui::Icon::Stop, ui::Button::No) == ui::Button::Yes)
-        ui::present(*ctx().interaction, deleteAllStock(*ctx().db, r->integer(QStringLiteral("rodnum"))));
+        ui::present(*ctx().interaction, deleteAllStock(*ctx().db, r->integer(fields::rstock::rodnum)));
     stock_->refreshAtFirstRow();
 }
 
@@ -322,8 +324,8 @@ void StockEntry::copyStock()
     listBar_->hide();
     data::AppState& s = *ctx().state;
     const data::Record* r = stock_->currentRecord();
-    s.set(QStringLiteral("xrname"), r ? r->text(QStringLiteral("rnumname")) : QString());
-    s.set(QStringLiteral("xrodeo"), r ? r->integer(QStringLiteral("rodnum")) : 0);
+    s.set(vars::xrname, r ? r->text(fields::rstock::rnumname) : QString());
+    s.set(vars::xrodeo, r ? r->integer(fields::rstock::rodnum) : 0);
     if (!rodeos::buildTmprodeo(*ctx().db))
         ui::present(*ctx().interaction,
                     data::Outcome::failed(QStringLiteral("The list of rodeos to copy to could not be made.")).inBox(windowTitle()));

@@ -1,3 +1,4 @@
+// Screen rentry "Roughstock Data": the animals of every rodeo, entered for one rodeo, performance and event.
 #pragma once
 
 #include "data/record.h"
@@ -18,8 +19,7 @@ class SmButt;
 
 namespace entries {
 
-// The roughstock screen: the animals of every rodeo, entered for one rodeo,
-// performance and event; "Copy Stock" copies one rodeo's animals to another.
+// "Copy Stock" copies one rodeo's animals to another.
 class StockEntry : public ui::Screen {
     Q_OBJECT
 public:
