@@ -1,4 +1,5 @@
 #include "data/table.h"
+#include "data/names.h"
 #include "exchange/webpages.h"
 #include "support/tempfolder.h"
 
@@ -38,7 +39,7 @@ protected:
     data::Record entry(Fields f)
     {
         data::Record r = add("scores", {{"rodnum", 8}, {"rname", "FALL CLASSIC"}, {"event", "BULL RIDING"}});
-        data::Table t(db, QStringLiteral("scores"));
+        data::Table t(db, tbl::scores);
         for (const auto& [n, v] : f) r.set(QString::fromLatin1(n), v);
         EXPECT_TRUE(t.update(r));
         return r;

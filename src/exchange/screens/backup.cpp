@@ -1,5 +1,7 @@
 #include "exchange/screens/backup.h"
 
+#include "data/names.h"
+#include "data/appvars.h"
 #include "data/appstate.h"
 #include "data/clock.h"
 #include "data/database.h"
@@ -63,7 +65,7 @@ CopyFileScreen::CopyFileScreen(const ui::AppContext& ctx, QWidget* parent)
     setWindowTitle(caption());
     setWindowLook({});
     setHelpId(QStringLiteral("backup"), ui::HelpPolicy::OnActivate);
-    ctx.state->set(QStringLiteral("xchoice"), 0);
+    ctx.state->set(vars::xchoice, 0);
 
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(heading(QStringLiteral("Step #1: Compressing Data"), this));
@@ -100,9 +102,9 @@ CopyFileScreen::CopyFileScreen(const ui::AppContext& ctx, QWidget* parent)
     outer->addLayout(exitRow);
 
     connect(options_, &ui::OptionGroup::chosen, this, [this](int i) {
-        this->ctx().state->set(QStringLiteral("xchoice"), i + 1);
+        this->ctx().state->set(vars::xchoice, i + 1);
         if (i == 0) {
-            this->ctx().state->set(QStringLiteral("xrodnum"), 0);
+            this->ctx().state->set(vars::xrodnum, 0);
             openChild(QStringLiteral("pickrodeo"));
         }
     });
@@ -130,7 +132,7 @@ void CopyFileScreen::zipData()
     if (choice == 0) return;
     closeAllTables();
     if (choice == 1) {
-        const RodeoScoresFile r = writeRodeoScores(*ctx().db, *ctx().tables, ctx().state->integer(QStringLiteral("xrodnum")));
+        const RodeoScoresFile r = writeRodeoScores(*ctx().db, *ctx().tables, ctx().state->integer(vars::xrodnum));
         closeAllTables();
         if (!r.ok()) {
             ui::present(ia, data::Outcome(r.outcome).inBox(caption()).withBell());
@@ -216,17 +218,17 @@ PickRodeoScreen::PickRodeoScreen(const ui::AppContext& ctx, QWidget* parent)
     setWindowTitle(caption());
     setWindowLook({});
     setHelpId({}, ui::HelpPolicy::None);
-    if (ctx.tables) rodeo_ = data::TableHold(*ctx.tables, QStringLiteral("rodeo"), data::TableHold::Mode::Shared);
-    source_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rodeo"), QStringLiteral("rnum"));
+    if (ctx.tables) rodeo_ = data::TableHold(*ctx.tables, tbl::rodeo, data::TableHold::Mode::Shared);
+    source_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::rodeo, QStringLiteral("rnum"));
 
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(new QLabel(QStringLiteral("Highlight The Rodeo You Want To Send"), this));
     model_ = new ui::RecordTableModel(this);
     model_->setSource(source_.get());
-    model_->setColumns({{QStringLiteral("Rodeo #"), QStringLiteral("rodnum"), 70},
-                        {QStringLiteral("Name"), QStringLiteral("rname"), 220},
-                        {QStringLiteral("City"), QStringLiteral("rcity"), 150},
-                        {QStringLiteral("Date"), QStringLiteral("rdate"), 90}});
+    model_->setColumns({{QStringLiteral("Rodeo #"), fields::rodeo::rodnum, 70},
+                        {QStringLiteral("Name"), fields::rodeo::rname, 220},
+                        {QStringLiteral("City"), fields::rodeo::rcity, 150},
+                        {QStringLiteral("Date"), fields::rodeo::rdate, 90}});
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("rodeos"));
     grid_->setModel(model_);
@@ -261,7 +263,7 @@ PickRodeoScreen::~PickRodeoScreen() = default;
 void PickRodeoScreen::choose()
 {
     const int row = grid_->currentIndex().isValid() ? grid_->currentIndex().row() : (source_->size() > 0 ? 0 : -1);
-    ctx().state->set(QStringLiteral("xrodnum"), row >= 0 ? source_->row(row).integer(QStringLiteral("rodnum")) : 0);
+    ctx().state->set(vars::xrodnum, row >= 0 ? source_->row(row).integer(fields::rodeo::rodnum) : 0);
     closeScreen();
 }
 
@@ -281,8 +283,8 @@ RestFileScreen::RestFileScreen(const ui::AppContext& ctx, QWidget* parent)
     look.closeButton = true;
     setWindowLook(look);
     setHelpId(QStringLiteral("restfile"), ui::HelpPolicy::OnActivate);
-    ctx.state->set(QStringLiteral("gcfilename"), QStringLiteral(" "));
-    ctx.state->set(QStringLiteral("xchoice"), 0);
+    ctx.state->set(vars::gcfilename, QStringLiteral(" "));
+    ctx.state->set(vars::xchoice, 0);
 
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(heading(QStringLiteral("Step #1: Select Compressed File"), this));
@@ -313,8 +315,8 @@ RestFileScreen::RestFileScreen(const ui::AppContext& ctx, QWidget* parent)
     outer->addWidget(floppy);
 
     connect(options_, &ui::OptionGroup::chosen, this, [this](int i) {
-        this->ctx().state->set(QStringLiteral("xchoice"), i + 1);
-        if (i == 0) this->ctx().state->set(QStringLiteral("xrodnum"), 0);
+        this->ctx().state->set(vars::xchoice, i + 1);
+        if (i == 0) this->ctx().state->set(vars::xrodnum, 0);
     });
     connect(location, &ui::SmButt::clicked, this, &RestFileScreen::chooseFile);
     connect(buttons_[QStringLiteral("Unzip Files")], &ui::SmButt::clicked, this, &RestFileScreen::unzip);
@@ -348,7 +350,7 @@ void RestFileScreen::chooseFile()
     d.offerNew = true;
     d.directory = zips.value;
     const ui::FileAnswer a = ctx().interaction->openFile(d);
-    ctx().state->set(QStringLiteral("gcfilename"),
+    ctx().state->set(vars::gcfilename,
                      a.kind == ui::FileAnswer::Chosen && !a.path.trimmed().isEmpty() ? a.path : QStringLiteral(" "));
 }
 
@@ -356,7 +358,7 @@ void RestFileScreen::unzip()
 {
     ui::Interaction& ia = *ctx().interaction;
     closeAllTables();
-    const QString file = ctx().state->str(QStringLiteral("gcfilename")).trimmed();
+    const QString file = ctx().state->str(vars::gcfilename).trimmed();
     if (file.isEmpty()) {
         ia.timed(QStringLiteral("No file selected..."), 2);
         return;

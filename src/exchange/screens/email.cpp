@@ -1,5 +1,7 @@
 #include "exchange/screens/email.h"
 
+#include "data/names.h"
+#include "data/appvars.h"
 #include "data/appstate.h"
 #include "data/clock.h"
 #include "data/options.h"
@@ -64,15 +66,15 @@ EmailList::EmailList(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ct
 {
     setWindowTitle(QStringLiteral("Email Listing"));
     setHelpId(QStringLiteral("email"), ui::HelpPolicy::OnActivate);
-    source_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("i_email"));
+    source_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::i_email);
     source_->reload();
     grid_ = new ui::RecordGrid(
         ctx, *source_,
-        {{QStringLiteral("Sender"), QStringLiteral("sendname"), 200},
-         {QStringLiteral("Date Sent"), QStringLiteral("sdate"), 140, {}, false, ui::ColumnSpec::Show::Text, false,
-          [](const data::Record& r) { return shownStamp(r.text(QStringLiteral("sdate"))); }},
-         {QStringLiteral("Recipient"), QStringLiteral("recipemail"), 320, {}, false, ui::ColumnSpec::Show::Text, false,
-          [](const data::Record& r) { return firstLine(r.text(QStringLiteral("recipemail"))); }}},
+        {{QStringLiteral("Sender"), fields::i_email::sendname, 200},
+         {QStringLiteral("Date Sent"), fields::i_email::sdate, 140, {}, false, ui::ColumnSpec::Show::Text, false,
+          [](const data::Record& r) { return shownStamp(r.text(fields::i_email::sdate)); }},
+         {QStringLiteral("Recipient"), fields::i_email::recipemail, 320, {}, false, ui::ColumnSpec::Show::Text, false,
+          [](const data::Record& r) { return firstLine(r.text(fields::i_email::recipemail)); }}},
         this);
     grid_->setObjectName(QStringLiteral("emails"));
     message_ = new QPlainTextEdit(this);
@@ -103,7 +105,7 @@ EmailList::~EmailList() = default;
 
 void EmailList::aboutToRun()
 {
-    hold_ = holdUnlessHeld(ctx().tables, {QStringLiteral("i_email")});
+    hold_ = holdUnlessHeld(ctx().tables, {tbl::i_email});
     // F4 over the list opens nothing more.
     if (ctx().hotKeys) f4_ = ctx().hotKeys->registerKey(QKeySequence(Qt::Key_F4), [] {});
     ui::Screen::aboutToRun();
@@ -126,7 +128,7 @@ void EmailList::closing()
 void EmailList::showMessage()
 {
     const data::Record* r = grid_->currentRecord();
-    message_->setPlainText(r ? r->text(QStringLiteral("msg")) : QString());
+    message_->setPlainText(r ? r->text(fields::i_email::msg) : QString());
 }
 
 void EmailList::compose(const QString& mode)
@@ -134,7 +136,7 @@ void EmailList::compose(const QString& mode)
     const data::Record* r = grid_->currentRecord();
     if (data::editModeFrom(mode) != data::EditMode::Add && !r) return;  // nothing to change or delete
     ctx().state->set(kMode, mode);
-    ctx().state->set(QStringLiteral("xemail"), r && data::editModeFrom(mode) != data::EditMode::Add ? r->id() : 0);
+    ctx().state->set(vars::xemail, r && data::editModeFrom(mode) != data::EditMode::Add ? r->id() : 0);
     openChild(QStringLiteral("email"));
 }
 
@@ -163,14 +165,14 @@ EmailComposer::EmailComposer(const ui::AppContext& ctx, QWidget* parent) : ui::S
     form->addRow(QStringLiteral("Subject:"), subject_);
     form->addRow(QStringLiteral("Message:"), msg_);
 
-    riders_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rider"), QStringLiteral("fullname"));
+    riders_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::rider, QStringLiteral("fullname"));
     riders_->reload();
     members_ = new ui::RecordGrid(
         ctx, *riders_,
-        {{QStringLiteral("Send?"), QStringLiteral("sndmail"), 60, {}, false, ui::ColumnSpec::Show::Text, false,
+        {{QStringLiteral("Send?"), fields::rider::sndmail, 60, {}, false, ui::ColumnSpec::Show::Text, false,
           [this](const data::Record& r) { return marked_.contains(r.id()) ? QStringLiteral("Send") : QString(); }},
-         {QStringLiteral("Name"), QStringLiteral("fullname"), 240, {}, true},
-         {QStringLiteral("Email Address"), QStringLiteral("email"), 260}},
+         {QStringLiteral("Name"), fields::rider::fullname, 240, {}, true},
+         {QStringLiteral("Email Address"), fields::rider::email, 260}},
         this);
     members_->setObjectName(QStringLiteral("members"));
     outer->addWidget(new QLabel(QStringLiteral("Recipient List (contestants):"), this));
@@ -202,26 +204,26 @@ EmailComposer::~EmailComposer() = default;
 
 void EmailComposer::aboutToRun()
 {
-    hold_ = holdUnlessHeld(ctx().tables, {QStringLiteral("rider"), QStringLiteral("sysinfo"), QStringLiteral("i_email")});
+    hold_ = holdUnlessHeld(ctx().tables, {tbl::rider, tbl::sysinfo, tbl::i_email});
     if (ctx().hotKeys) f4_ = ctx().hotKeys->registerKey(QKeySequence(Qt::Key_F4), [] {});
     mode_ = ctx().state->str(kMode).trimmed();
     const auto sys = data::Settings(*ctx().db).read();
-    server_ = sys ? sys->text(QStringLiteral("smtpname")).trimmed() : QString();
-    data::Table log(*ctx().db, QStringLiteral("i_email"));
+    server_ = sys ? sys->text(fields::sysinfo::smtpname).trimmed() : QString();
+    data::Table log(*ctx().db, tbl::i_email);
     copy_ = log.blank();
     rowId_ = 0;
     if (data::editModeFrom(mode_) != data::EditMode::Add) {
-        rowId_ = ctx().state->integer(QStringLiteral("xemail"));
+        rowId_ = ctx().state->integer(vars::xemail);
         if (auto r = log.byId(rowId_)) copy_ = *r;
         asRead_ = copy_;
     } else if (sys) {
-        copy_.setText(QStringLiteral("sendname"), sys->text(QStringLiteral("emname")).trimmed());
-        copy_.setText(QStringLiteral("sendemail"), sys->text(QStringLiteral("offemail")).trimmed());
+        copy_.setText(fields::i_email::sendname, sys->text(fields::sysinfo::emname).trimmed());
+        copy_.setText(fields::i_email::sendemail, sys->text(fields::sysinfo::offemail).trimmed());
     }
-    sendname_->setText(copy_.text(QStringLiteral("sendname")));
-    sendemail_->setText(copy_.text(QStringLiteral("sendemail")));
-    subject_->setText(copy_.text(QStringLiteral("subject")));
-    msg_->setPlainText(copy_.text(QStringLiteral("msg")));
+    sendname_->setText(copy_.text(fields::i_email::sendname));
+    sendemail_->setText(copy_.text(fields::i_email::sendemail));
+    subject_->setText(copy_.text(fields::i_email::subject));
+    msg_->setPlainText(copy_.text(fields::i_email::msg));
     members_->refreshAtFirstRow();
     ui::Screen::aboutToRun();
 }
@@ -236,8 +238,8 @@ void EmailComposer::activated()
     if (del) return;
     const auto sys = data::Settings(*ctx().db).read();
     if (!sys) return;
-    if (sendname_->text().trimmed().isEmpty()) sendname_->setText(sys->text(QStringLiteral("emname")).trimmed());
-    if (sendemail_->text().trimmed().isEmpty()) sendemail_->setText(sys->text(QStringLiteral("offemail")).trimmed());
+    if (sendname_->text().trimmed().isEmpty()) sendname_->setText(sys->text(fields::sysinfo::emname).trimmed());
+    if (sendemail_->text().trimmed().isEmpty()) sendemail_->setText(sys->text(fields::sysinfo::offemail).trimmed());
 }
 
 void EmailComposer::closing()
@@ -254,7 +256,7 @@ void EmailComposer::toggleMark(int row)
     const data::Record& m = riders_->row(row);
     if (marked_.contains(m.id())) {
         marked_.remove(m.id());
-    } else if (m.text(QStringLiteral("email")).trimmed().isEmpty()) {
+    } else if (m.text(fields::rider::email).trimmed().isEmpty()) {
         ctx().interaction->untilKey(QStringLiteral("Contestant DOES NOT have an Email Address!"));
         return;
     } else {
@@ -262,27 +264,27 @@ void EmailComposer::toggleMark(int row)
     }
     QStringList list;
     for (int i = 0; i < riders_->size(); ++i)
-        if (marked_.contains(riders_->row(i).id())) list << riders_->row(i).text(QStringLiteral("email")).trimmed();
-    copy_.setText(QStringLiteral("recipemail"), list.join(QStringLiteral(", ")));
+        if (marked_.contains(riders_->row(i).id())) list << riders_->row(i).text(fields::rider::email).trimmed();
+    copy_.setText(fields::i_email::recipemail, list.join(QStringLiteral(", ")));
     members_->recordModel()->refresh();
     members_->goToRow(row);
 }
 
 void EmailComposer::takeFields()
 {
-    copy_.setText(QStringLiteral("sendname"), sendname_->text());
-    copy_.setText(QStringLiteral("sendemail"), sendemail_->text());
-    copy_.setText(QStringLiteral("subject"), subject_->text());
+    copy_.setText(fields::i_email::sendname, sendname_->text());
+    copy_.setText(fields::i_email::sendemail, sendemail_->text());
+    copy_.setText(fields::i_email::subject, subject_->text());
     // Line breaks are kept as CR LF.
     QString body = msg_->toPlainText();
     body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     body.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    copy_.setText(QStringLiteral("msg"), body);
+    copy_.setText(fields::i_email::msg, body);
 }
 
 bool EmailComposer::writeCopy()
 {
-    data::Table log(*ctx().db, QStringLiteral("i_email"));
+    data::Table log(*ctx().db, tbl::i_email);
     ctx().db->clearError();
     bool ok = false;
     if (data::editModeFrom(mode_) == data::EditMode::Add && rowId_ == 0) {
@@ -311,8 +313,8 @@ void EmailComposer::saveAndSend()
     m.fromName = sendname_->text().trimmed();
     m.fromAddress = sendemail_->text().trimmed();
     m.subject = subject_->text().trimmed();
-    m.recipients = splitAddresses(copy_.text(QStringLiteral("recipemail")));
-    m.html = plainToHtml(copy_.text(QStringLiteral("msg")).trimmed());
+    m.recipients = splitAddresses(copy_.text(fields::i_email::recipemail));
+    m.html = plainToHtml(copy_.text(fields::i_email::msg).trimmed());
     const QString why = checkMessage(m);
     if (!why.isEmpty()) {
         ctx().interaction->tell(windowTitle(), why, ui::Icon::Stop);
@@ -344,7 +346,7 @@ void EmailComposer::deleteMessage()
     if (ctx().interaction->ask(QStringLiteral("Warning...."), QStringLiteral("Are you sure you want to DELETE this Email entry?"),
                                ui::Icon::Stop, ui::Button::No) == ui::Button::Yes) {
         ctx().db->clearError();
-        if (!data::Table(*ctx().db, QStringLiteral("i_email")).remove(rowId_))
+        if (!data::Table(*ctx().db, tbl::i_email).remove(rowId_))
             ui::present(*ctx().interaction, data::Outcome::fromError(ctx().db->lastError()).inBox(windowTitle()));
     }
     finish();

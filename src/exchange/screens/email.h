@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/record.h"
+#include "data/names.h"
 #include "data/tablehold.h"
 #include "ui/hotkeys.h"
 #include "ui/recordtablemodel.h"
@@ -55,7 +56,7 @@ public:
     ~EmailComposer() override;
     ui::RecordGrid* members() const { return members_; }
     ui::SmButt* button(const QString& caption) const { return buttons_.value(caption); }
-    QString recipientList() const { return copy_.text(QStringLiteral("recipemail")); }
+    QString recipientList() const { return copy_.text(fields::i_email::recipemail); }
     void aboutToRun() override;
     // What a click on a member's mark cell does.
     void toggleMark(int row);

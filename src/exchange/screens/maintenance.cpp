@@ -1,5 +1,6 @@
 #include "exchange/screens/maintenance.h"
 
+#include "data/appvars.h"
 #include "data/appstate.h"
 #include "data/clock.h"
 #include "data/database.h"
@@ -99,7 +100,7 @@ RdxScreen::RdxScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ct
         closeAllTables();
         closeScreen();
     });
-    status_->setText(ctx.state->str(QStringLiteral("xstatus")));
+    status_->setText(ctx.state->str(vars::xstatus));
     resize(560, 420);
 }
 
@@ -112,7 +113,7 @@ void RdxScreen::closing() { closeAllTables(); }
 
 void RdxScreen::setStatus(const QString& text)
 {
-    ctx().state->set(QStringLiteral("xstatus"), text);
+    ctx().state->set(vars::xstatus, text);
     status_->setText(text);
     statusSeen_ << text;
     status_->repaint();
@@ -207,7 +208,7 @@ void ClDataScreen::process()
         if (boxes_[i]->isChecked()) ticked << i + 1;
     if (!ticked.isEmpty()) {
         data::Database& db = *ctx().db;
-        const qint64 season = ctx().state->integer(QStringLiteral("xcurryear"));
+        const qint64 season = ctx().state->integer(vars::xcurryear);
         if (ia.ask(kClearConfirmTitle, clearConfirmText(ticked, season, highestMemyear(db)), ui::Icon::Question,
                    ui::Button::No) != ui::Button::Yes)
             return;
