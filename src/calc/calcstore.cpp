@@ -416,9 +416,6 @@ RunResult calculate(data::Database& db, const std::vector<Press>& presses, std::
     data::Transaction tx(db);
     if (!tx.ok()) {
         failed.outcome = data::Outcome::fromError(db.lastError());
-        failed.outcome.message = db.lastError().kind == data::DbError::InUse || db.lastError().message.isEmpty()
-                                     ? data::dataInUseMessage()
-                                     : db.lastError().message;
         return failed;
     }
     Season season;

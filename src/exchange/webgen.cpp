@@ -237,9 +237,9 @@ data::Outcome generateSite(data::Database& db, data::TableUse& use, const QStrin
 {
     const QDir dir(folder);
     auto write = [&](const QString& name, const QByteArray& page, data::Outcome* why) {
-        QString error;
-        if (web::writePageBytes(dir.filePath(name), page, &error)) return true;
-        *why = data::Outcome::failed(error).inBox(QStringLiteral("Dynamic Web Page Generation"));
+        data::Outcome written = web::writePageBytes(dir.filePath(name), page);
+        if (written.ok()) return true;
+        *why = written.inBox(QStringLiteral("Dynamic Web Page Generation"));
         return false;
     };
     db.clearError();

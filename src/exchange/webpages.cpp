@@ -500,19 +500,14 @@ QByteArray pageBytes(const QStringList& lines)
     return out;
 }
 
-bool writePageBytes(const QString& path, const QByteArray& bytes, QString* error)
+data::Outcome writePageBytes(const QString& path, const QByteArray& bytes)
 {
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        if (error) *error = QStringLiteral("The file %1 could not be written.").arg(QFileInfo(path).fileName());
-        return false;
-    }
-    return true;
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        return data::Outcome::failed(QStringLiteral("The file %1 could not be written.").arg(QFileInfo(path).fileName()));
+    return data::Outcome::done();
 }
 
-bool writePage(const QString& path, const QStringList& lines, QString* error)
-{
-    return writePageBytes(path, pageBytes(lines), error);
-}
+data::Outcome writePage(const QString& path, const QStringList& lines) { return writePageBytes(path, pageBytes(lines)); }
 
 }  // namespace exchange::web

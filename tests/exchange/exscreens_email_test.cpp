@@ -251,7 +251,7 @@ TEST(MailPeers, RecipientsGoInMessagesOfFiftyEachOnce)
     exchange::Mailer mailer;
     mailer.setTimeouts(10, 10);
     const exchange::MailReport r = mailer.send(sink.server(), m, QDateTime(QDate(2027, 5, 2), QTime(8, 15)));
-    EXPECT_EQ(r.error, "");
+    EXPECT_TRUE(r.failure.ok()) << r.failure.message.toStdString();
     EXPECT_EQ(r.messages, 3);
     EXPECT_EQ(r.reached.size(), 120);
     EXPECT_TRUE(r.notReached.isEmpty());

@@ -655,7 +655,7 @@ void mailToMembers(World& w)
     exchange::Mailer mailer;
     mailer.setTimeouts(10, 10);
     const exchange::MailReport r = mailer.send(QStringLiteral("127.0.0.1:%1").arg(sink.port), m, QDateTime(QDate(2026, 10, 27), QTime(8, 0)));
-    ASSERT_TRUE(r.anySent() && r.notReached.isEmpty()) << s(r.error);
+    ASSERT_TRUE(r.anySent() && r.notReached.isEmpty()) << s(r.failure.message);
     QStringList got;
     for (int t = 0; t < 100 && got.isEmpty(); ++t) {
         got = QDir(box + QStringLiteral("/Maildir/new")).entryList(QDir::Files);
