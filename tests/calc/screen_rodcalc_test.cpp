@@ -1,7 +1,7 @@
 #include "calc/screens/register.h"
 #include "data/names.h"
 #include "data/appvars.h"
-#include "calc/screens/rodcalc.h"
+#include "calc/screens/calcscreen.h"
 #include "support/screenfixture.h"
 #include "ui/optiongroup.h"
 #include "ui/picbuttons.h"

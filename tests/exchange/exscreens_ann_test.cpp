@@ -1,7 +1,7 @@
 #include "data/table.h"
 #include "data/names.h"
 #include "data/appvars.h"
-#include "exchange/screens/ann.h"
+#include "exchange/screens/annscreen.h"
 #include "exchange/screens/register.h"
 #include "support/screenfixture.h"
 #include "ui/picbuttons.h"

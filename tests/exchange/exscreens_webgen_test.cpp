@@ -2,7 +2,7 @@
 #include "data/names.h"
 #include "data/appvars.h"
 #include "exchange/screens/register.h"
-#include "exchange/screens/webgen.h"
+#include "exchange/screens/webgenscreen.h"
 #include "ui/picbuttons.h"
 #include "support/screenfixture.h"
 

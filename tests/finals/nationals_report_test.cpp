@@ -1,7 +1,7 @@
 #include "finals/nationals.h"
 #include "data/names.h"
 #include "data/appvars.h"
-#include "finals/screens/natrpt.h"
+#include "finals/screens/nationalsreportscreen.h"
 #include "finals/screens/register.h"
 #include "reports/screens/output.h"
 #include "reports/screens/register.h"

@@ -2,7 +2,7 @@
 #include "data/names.h"
 #include "data/appvars.h"
 #include "finals/natmembers.h"
-#include "finals/screens/natdata.h"
+#include "finals/screens/nationalmembersscreen.h"
 #include "finals/screens/register.h"
 #include "support/screenfixture.h"
 #include "ui/picbuttons.h"

@@ -1,7 +1,7 @@
 #include "data/settings.h"
 #include "data/names.h"
 #include "data/appvars.h"
-#include "finals/screens/calcseason.h"
+#include "finals/screens/seasonpointsscreen.h"
 #include "finals/screens/register.h"
 #include "finals/seasonpoints.h"
 #include "settings/screens/settingsregister.h"

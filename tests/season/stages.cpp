@@ -4,7 +4,7 @@
 #include "data/appvars.h"
 #include "calc/calcstore.h"
 #include "calc/screens/register.h"
-#include "calc/screens/rodcalc.h"
+#include "calc/screens/calcscreen.h"
 #include "data/table.h"
 #include "entries/draw.h"
 #include "entries/stock.h"

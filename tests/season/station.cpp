@@ -4,7 +4,7 @@
 //   calc FOLDER RODNUM         opens "Points Calculations" and calculates every event of the rodeo
 #include "calc/screens/register.h"
 #include "data/appvars.h"
-#include "calc/screens/rodcalc.h"
+#include "calc/screens/calcscreen.h"
 #include "data/appstate.h"
 #include "data/clock.h"
 #include "data/database.h"

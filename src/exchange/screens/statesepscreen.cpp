@@ -1,4 +1,4 @@
-#include "exchange/screens/statesep.h"
+#include "exchange/screens/statesepscreen.h"
 
 #include "data/names.h"
 #include "data/database.h"

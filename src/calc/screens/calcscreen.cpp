@@ -1,7 +1,6 @@
-#include "calc/screens/rodcalc.h"
+#include "calc/screens/calcscreen.h"
 #include "data/names.h"
 #include "data/appvars.h"
-#include "calc/screens/register.h"
 
 #include "calc/calcstore.h"
 #include "data/appstate.h"
@@ -12,7 +11,6 @@
 #include "ui/interaction.h"
 #include "ui/optiongroup.h"
 #include "ui/picbuttons.h"
-#include "ui/registry.h"
 #include "ui/look.h"
 
 #include <QCheckBox>
@@ -33,7 +31,6 @@ namespace calc {
 
 namespace {
 
-const QString kSeason = tbl::ridevent;
 const char* const kGoFlags[] = {"fstgo", "secgo", "shtgo", "avggo"};
 
 QTableView* makeList(const QString& name, const QString& column, QStandardItemModel*& model, QWidget* parent)
@@ -219,24 +216,5 @@ void CalcScreen::runCalculation()
 }
 
 void CalcScreen::closing() { seasonHold_.release(); }
-
-void registerScreens(ui::ScreenRegistry& registry)
-{
-    registry.add(QStringLiteral("rodcalc"), [](const ui::AppContext& ctx, QWidget* parent) -> std::unique_ptr<ui::Screen> {
-        data::TableHold hold;
-        if (ctx.tables) {
-            hold = data::TableHold::exclusive(*ctx.tables, {kSeason});
-            if (!hold) {
-                if (ctx.interaction)
-                    ui::present(*ctx.interaction,
-                                data::Outcome::refused(hold.refusalMessage()).inBox(CalcScreen::caption()));
-                return nullptr;
-            }
-        }
-        auto screen = std::make_unique<CalcScreen>(ctx, parent);
-        screen->keepSeasonHold(std::move(hold));
-        return screen;
-    });
-}
 
 }  // namespace calc

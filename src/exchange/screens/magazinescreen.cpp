@@ -1,4 +1,4 @@
-#include "exchange/screens/magazine.h"
+#include "exchange/screens/magazinescreen.h"
 
 #include "data/names.h"
 #include "data/appvars.h"

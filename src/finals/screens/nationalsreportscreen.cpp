@@ -1,4 +1,4 @@
-#include "finals/screens/natrpt.h"
+#include "finals/screens/nationalsreportscreen.h"
 
 #include "data/names.h"
 #include "data/appvars.h"

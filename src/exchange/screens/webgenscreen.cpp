@@ -1,4 +1,4 @@
-#include "exchange/screens/webgen.h"
+#include "exchange/screens/webgenscreen.h"
 
 #include "data/names.h"
 #include "data/appvars.h"

@@ -1,4 +1,4 @@
-#include "finals/screens/calcseason.h"
+#include "finals/screens/seasonpointsscreen.h"
 
 #include "data/names.h"
 #include "data/appvars.h"

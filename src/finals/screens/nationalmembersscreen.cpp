@@ -1,4 +1,4 @@
-#include "finals/screens/natdata.h"
+#include "finals/screens/nationalmembersscreen.h"
 
 #include "data/appvars.h"
 #include "data/appstate.h"

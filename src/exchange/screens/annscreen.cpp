@@ -1,4 +1,4 @@
-#include "exchange/screens/ann.h"
+#include "exchange/screens/annscreen.h"
 
 #include "data/names.h"
 #include "data/table.h"
