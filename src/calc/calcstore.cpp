@@ -1,5 +1,6 @@
 #include "calc/calcstore.h"
 
+#include "data/names.h"
 #include "data/database.h"
 #include "data/rawsqlite.h"
 #include "data/tabledef.h"
@@ -355,7 +356,7 @@ void storeAll(sqlite3* h, const Season& before, const Season& after, const RunRe
     }
     if (after.bonusBuilt) {
         // the work rows take every field of their entries as now stored
-        const data::TableDef* def = data::findTable(QStringLiteral("scores"));
+        const data::TableDef* def = data::findTable(tbl::scores);
         const QStringList all = def->fieldNames();
         const QString list = columns("sbonus", all);
         const QString total = QStringLiteral("pts+pts1+pts2+ptsavg+spts");
@@ -415,9 +416,6 @@ RunResult calculate(data::Database& db, const std::vector<Press>& presses, std::
     data::Transaction tx(db);
     if (!tx.ok()) {
         failed.outcome = data::Outcome::fromError(db.lastError());
-        failed.outcome.message = db.lastError().kind == data::DbError::InUse || db.lastError().message.isEmpty()
-                                     ? data::dataInUseMessage()
-                                     : db.lastError().message;
         return failed;
     }
     Season season;

@@ -1,5 +1,7 @@
 #include "calc/engine.h"
 
+#include "data/names.h"
+
 #include <algorithm>
 
 namespace calc {
@@ -50,7 +52,7 @@ void Engine::finalsAllAround(const Rodeo& r, const Event& e, int go)
 void Engine::bonus(const Event& e)
 {
     // every finals entry of every rodeo with its finals total
-    const std::int64_t totMax = fieldMax("sbonus", QStringLiteral("totpts"));
+    const std::int64_t totMax = fieldMax("sbonus", fields::sbonus::totpts);
     s.finalsRows.clear();
     for (int i = 0; i < static_cast<int>(s.entries.size()); ++i) {
         const Entry& en = s.entries[i];
@@ -107,12 +109,12 @@ void Engine::bonus(const Event& e)
     rules.bound = e.tevent ? 8 : 4;
     rules.stopRule = true;
     rules.write = WriteValue::Positive;
-    const std::int64_t bonusMax = fieldMax("scores", QStringLiteral("ptsbonus"));
+    const std::int64_t bonusMax = fieldMax("scores", fields::scores::ptsbonus);
     std::vector<std::int64_t> earned(members.size(), 0);
     for (const Placed& pl : placeWalk(res, rules))
         if (pl.writeValue)
             for (int m : units[pl.unit])
-                earned[m] = fit(pl.value, 2, bonusMax, s.entries[members[m].first], QStringLiteral("ptsbonus"));
+                earned[m] = fit(pl.value, 2, bonusMax, s.entries[members[m].first], fields::scores::ptsbonus);
     for (std::size_t m = 0; m < members.size(); ++m) {
         s.entries[members[m].first].ptsbonus = earned[m];
         s.bonusRows[m].second = earned[m];

@@ -1,5 +1,7 @@
 #include "calc/engine.h"
 
+#include "data/names.h"
+
 #include <algorithm>
 
 namespace calc {
@@ -43,19 +45,19 @@ void Engine::rodeoStats(std::int64_t rodnum)
         }
         ++s.stats[*it].rcount;
     }
-    const std::int64_t countMax = fieldMax("rstats", QStringLiteral("rcount"));
-    const std::int64_t feeMax = fieldMax("rstats", QStringLiteral("feeamt"));
-    const std::int64_t prizeMax = fieldMax("rstats", QStringLiteral("prizeamt"));
+    const std::int64_t countMax = fieldMax("rstats", fields::rstats::rcount);
+    const std::int64_t feeMax = fieldMax("rstats", fields::rstats::feeamt);
+    const std::int64_t prizeMax = fieldMax("rstats", fields::rstats::prizeamt);
     for (auto it = rowOf.constBegin(); it != rowOf.constEnd(); ++it) {
         StatRow& r = s.stats[*it];
         const QString row = QStringLiteral("rodeo %1, %2").arg(rodnum).arg(r.event);
-        check(r.rcount, countMax, tooLarge("rstats", QStringLiteral("rcount"), row));
+        check(r.rcount, countMax, tooLarge("rstats", fields::rstats::rcount, row));
         for (const FeeRow& f : s.fees)
             if (f.rodnum == rodnum && f.event == r.event) {
                 r.feeamt = f.fee * r.rcount;
                 r.prizeamt = f.payout * r.rcount;
-                check(r.feeamt, feeMax, tooLarge("rstats", QStringLiteral("feeamt"), row));
-                check(r.prizeamt, prizeMax, tooLarge("rstats", QStringLiteral("prizeamt"), row));
+                check(r.feeamt, feeMax, tooLarge("rstats", fields::rstats::feeamt, row));
+                check(r.prizeamt, prizeMax, tooLarge("rstats", fields::rstats::prizeamt, row));
                 break;
             }
     }
@@ -71,11 +73,11 @@ void Engine::seasonTotals()
     for (int i = 0; i < static_cast<int>(s.members.size()); ++i)
         if (!memberOf.contains(s.members[i].ridnum)) memberOf.insert(s.members[i].ridnum, i);
 
-    const std::int64_t paytotMax = fieldMax("scores", QStringLiteral("paytot"));
-    const std::int64_t ptsMax = fieldMax("ridevent", QStringLiteral("pts"));
-    const std::int64_t aaMax = fieldMax("ridevent", QStringLiteral("aapts"));
-    const std::int64_t payMax = fieldMax("ridevent", QStringLiteral("payout"));
-    const std::int64_t riderAaMax = fieldMax("rider", QStringLiteral("aapts"));
+    const std::int64_t paytotMax = fieldMax("scores", fields::scores::paytot);
+    const std::int64_t ptsMax = fieldMax("ridevent", fields::ridevent::pts);
+    const std::int64_t aaMax = fieldMax("ridevent", fields::ridevent::aapts);
+    const std::int64_t payMax = fieldMax("ridevent", fields::ridevent::payout);
+    const std::int64_t riderAaMax = fieldMax("rider", fields::rider::aapts);
     QHash<QPair<std::int64_t, QString>, int> rowOf;
     for (Entry& en : s.entries) {
         en.paytot = en.payout[0] + en.payout[1] + en.payout[2] + en.payout[3];
@@ -97,14 +99,14 @@ void Engine::seasonTotals()
         r.aapts += aa;
         r.payout += en.paytot;
         const QString row = QStringLiteral("member %1, %2").arg(en.ridnum).arg(en.event);
-        check(r.pts, ptsMax, tooLarge("ridevent", QStringLiteral("pts"), row));
-        check(r.aapts, aaMax, tooLarge("ridevent", QStringLiteral("aapts"), row));
-        check(r.payout, payMax, tooLarge("ridevent", QStringLiteral("payout"), row));
+        check(r.pts, ptsMax, tooLarge("ridevent", fields::ridevent::pts, row));
+        check(r.aapts, aaMax, tooLarge("ridevent", fields::ridevent::aapts, row));
+        check(r.payout, payMax, tooLarge("ridevent", fields::ridevent::payout, row));
         auto m = memberOf.constFind(en.ridnum);
         if (m != memberOf.constEnd()) {
             Member& mem = s.members[*m];
             mem.aapts += en.aapts[First];
-            check(mem.aapts, riderAaMax, tooLarge("rider", QStringLiteral("aapts"), QString::number(en.ridnum)));
+            check(mem.aapts, riderAaMax, tooLarge("rider", fields::rider::aapts, QString::number(en.ridnum)));
         }
     }
     // the event's category: by exact name, else the first event in running order that begins with it

@@ -1,5 +1,6 @@
 #include "exchange/archive.h"
 
+#include "data/names.h"
 #include "data/database.h"
 #include "data/rawsqlite.h"
 #include "data/settings.h"
@@ -100,7 +101,7 @@ public:
 
 QStringList tablesNeverArchived()
 {
-    return {QStringLiteral("aaleaders"), QStringLiteral("ritemlist"), QStringLiteral("saleitems")};
+    return {tbl::aaleaders, tbl::ritemlist, tbl::saleitems};
 }
 
 QStringList ArchiveManifest::tableNames() const
@@ -286,7 +287,7 @@ ArchiveResult writeBackup(data::Database& db, ArchiveKind kind, const QDateTime&
     }
     const QString& folder = zips.value;
     QStringList leaveOut = tablesNeverArchived();
-    if (kind == ArchiveKind::MasterData) leaveOut << QStringLiteral("scores");
+    if (kind == ArchiveKind::MasterData) leaveOut << tbl::scores;
     return writeArchive(db, QDir(folder).filePath(archiveFileName(kind, when)),
                         kind == ArchiveKind::MasterData ? kMasterKind : kFullKind, leaveOut, when);
 }
@@ -443,7 +444,7 @@ CheckedArchive checkArchive(const QString& archivePath, const QString& workFolde
     miscounted << QStringList(listed.begin(), listed.end());
     if (!miscounted.isEmpty())
         return refuse(QStringLiteral("its data file does not hold what its manifest lists (%1)").arg(miscounted.join(", ")));
-    const qint64 settingsRows = r.manifest.rowsOf(QStringLiteral("sysinfo"));
+    const qint64 settingsRows = r.manifest.rowsOf(tbl::sysinfo);
     if (settingsRows >= 0 && settingsRows != 1)
         return refuse(QStringLiteral("its settings table holds %1 rows instead of one").arg(settingsRows));
     r.outcome = data::Outcome::done();
@@ -463,8 +464,8 @@ QList<CounterColumn> counterColumns()
     QList<CounterColumn> r;
     for (data::Counter c : {data::Counter::ridnum, data::Counter::rodnum, data::Counter::scnum, data::Counter::cnum,
                             data::Counter::stnum, data::Counter::rodfee})
-        r.append({QStringLiteral("sysinfo"), data::counterName(c)});
-    r.append({QStringLiteral("chkcount"), QStringLiteral("chkcnt")});
+        r.append({tbl::sysinfo, data::counterName(c)});
+    r.append({tbl::chkcount, fields::chkcount::chkcnt});
     return r;
 }
 
@@ -653,7 +654,7 @@ RestoreResult restoreArchive(data::Database& db, data::TableUse& use, const QStr
         liveCounters.append({c, q.next() ? q.value(0).toLongLong() : 0});
     }
     QString liveFtp;
-    if (r.manifest.rowsOf(QStringLiteral("sysinfo")) >= 0) {
+    if (r.manifest.rowsOf(tbl::sysinfo) >= 0) {
         bool ok = false;
         QSqlQuery q = db.query(QStringLiteral("SELECT ftppass FROM sysinfo LIMIT 1"), {}, &ok);
         if (!ok) return dbFail();
@@ -679,7 +680,7 @@ RestoreResult restoreArchive(data::Database& db, data::TableUse& use, const QStr
     const auto blanked = blankControlCharacters(db, r.manifest.tables);
     if (!blanked) return dbFail();
     r.blankedColumns = *blanked;
-    if (r.manifest.rowsOf(QStringLiteral("sysinfo")) >= 0) {
+    if (r.manifest.rowsOf(tbl::sysinfo) >= 0) {
         bool ok = false;
         QSqlQuery q = db.query(QStringLiteral("SELECT ftppass FROM sysinfo LIMIT 1"), {}, &ok);
         if (!ok) return dbFail();

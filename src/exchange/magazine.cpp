@@ -1,5 +1,6 @@
 #include "exchange/magazine.h"
 
+#include "data/names.h"
 #include "data/database.h"
 #include "data/settings.h"
 #include "data/table.h"
@@ -59,18 +60,18 @@ NameParts partsOf(const QString& rider)
 
 qint64 goPoints(const data::Record& r)
 {
-    return r.integer(QStringLiteral("pts")) + r.integer(QStringLiteral("pts1")) + r.integer(QStringLiteral("pts2")) +
-           r.integer(QStringLiteral("ptsavg"));
+    return r.integer(fields::scores::pts) + r.integer(fields::scores::pts1) + r.integer(fields::scores::pts2) +
+           r.integer(fields::scores::ptsavg);
 }
 
-QString ev(const data::Record& r) { return r.text(QStringLiteral("event")); }
+QString ev(const data::Record& r) { return r.text(fields::scores::event); }
 
 // Team events by their trimmed name.
 QSet<QString> teamEvents(data::Database& db)
 {
     QSet<QString> r;
-    for (const data::Record& e : data::Table(db, QStringLiteral("events")).select())
-        if (e.logical(QStringLiteral("tevent"))) r.insert(e.text(QStringLiteral("event")).trimmed());
+    for (const data::Record& e : data::Table(db, tbl::events).select())
+        if (e.logical(fields::events::tevent)) r.insert(e.text(fields::events::event).trimmed());
     return r;
 }
 
@@ -86,15 +87,15 @@ QList<Total> totalsBy(const QList<data::Record>& rows, bool perEvent, const QHas
     QList<Total> out;
     QHash<QString, int> at;
     for (const data::Record& r : rows) {
-        const qint64 id = r.integer(QStringLiteral("ridnum"));
+        const qint64 id = r.integer(fields::scores::ridnum);
         const QString key = QString::number(id) + (perEvent ? QLatin1Char('\t') + ev(r) : QString());
         auto it = at.find(key);
         if (it == at.end()) {
             it = at.insert(key, static_cast<int>(out.size()));
             out.append({r, 0, 0, sexOf.value(id)});
         }
-        out[*it].pts += r.integer(QStringLiteral("pts"));
-        out[*it].aapts += r.integer(QStringLiteral("aapts"));
+        out[*it].pts += r.integer(fields::scores::pts);
+        out[*it].aapts += r.integer(fields::scores::aapts);
     }
     return out;
 }
@@ -104,9 +105,9 @@ data::Record withTotals(const data::TableDef* def, const Total& t)
     data::Record r(def);
     for (const data::FieldDef& f : def->fields)
         if (t.first.has(f.name)) r.set(f.name, t.first.raw(f.name));
-    r.setInteger(QStringLiteral("totpts"), t.pts);
-    r.setInteger(QStringLiteral("totaapts"), t.aapts);
-    r.setText(QStringLiteral("mf"), t.mf);
+    r.setInteger(fields::sctemp::totpts, t.pts);
+    r.setInteger(fields::sctemp::totaapts, t.aapts);
+    r.setText(fields::sctemp::mf, t.mf);
     return r;
 }
 
@@ -134,7 +135,7 @@ struct Build {
         work = data::TableHold::exclusive(use, workTables);
         if (!work) return refused(work.refusalMessage(), !work.refusedTables().isEmpty());
         db.clearError();
-        rodeo = data::Table(db, QStringLiteral("rodeo")).first(QStringLiteral("rodnum=?"), {rodnum});
+        rodeo = data::Table(db, tbl::rodeo).first(QStringLiteral("rodnum=?"), {rodnum});
         sysinfo = data::Settings(db).read();
         if (db.lastError()) return fail(db.lastError().userMessage());
         if (!rodeo) return fail(QStringLiteral("Rodeo %1 cannot be found. Please choose a rodeo from the list.").arg(rodnum));
@@ -262,17 +263,17 @@ data::Outcome writeFileInPlace(const QString& path, const QByteArray& bytes)
 MagazineRun writeMagazineFile(data::Database& db, data::TableUse& use, qint64 rodnum, const QTime& now)
 {
     Build b;
-    if (!b.start(db, use, rodnum, {"tstscore", "sctemp", "sctemp1", "sctemp2"}, {"rodeo", "events", "scores", "sysinfo"}))
+    if (!b.start(db, use, rodnum, {tbl::tstscore, tbl::sctemp, tbl::sctemp1, tbl::sctemp2}, {tbl::rodeo, tbl::events, tbl::scores, tbl::sysinfo}))
         return b.run;
     const QSet<QString> teams = teamEvents(db);
-    data::Table scores(db, QStringLiteral("scores"));
+    data::Table scores(db, tbl::scores);
 
     // Rodeo standings: event, then the time up, then the score down; equal ones by entry number.
     QList<data::Record> rodeoRows = scores.select(
         QStringLiteral("rodnum=? AND (pts>0 OR pts1>0 OR pts2>0 OR ptsavg>0)"), {rodnum},
         QStringLiteral("event, tyme, score DESC, scnum, id"));
-    QStringList lines{kRodeoBanner, b.rodeo->text(QStringLiteral("rcity")).trimmed(),
-                      b.rodeo->date(QStringLiteral("rdate")).toString(QStringLiteral("MM/dd/yyyy"))};
+    QStringList lines{kRodeoBanner, b.rodeo->text(fields::rodeo::rcity).trimmed(),
+                      b.rodeo->date(fields::rodeo::rdate).toString(QStringLiteral("MM/dd/yyyy"))};
     for (int i = 0; i < rodeoRows.size();) {
         const QString event = ev(rodeoRows[i]);
         const int limit = teams.contains(event.trimmed()) ? 20 : 10;
@@ -283,8 +284,8 @@ MagazineRun writeMagazineFile(data::Database& db, data::TableUse& use, qint64 ro
             const data::Record& r = rodeoRows[i];
             lines << QStringLiteral("%1 %2\t%3\t%4")
                          .arg(++place)
-                         .arg(magazineName(r.text(QStringLiteral("rider"))),
-                              resultText(r.integer(QStringLiteral("score")), r.integer(QStringLiteral("tyme"))),
+                         .arg(magazineName(r.text(fields::scores::rider)),
+                              resultText(r.integer(fields::scores::score), r.integer(fields::scores::tyme)),
                               pointsText(goPoints(r)));
         }
         lines << QString();
@@ -298,7 +299,7 @@ MagazineRun writeMagazineFile(data::Database& db, data::TableUse& use, qint64 ro
     std::stable_sort(totals.begin(), totals.end(), [](const Total& a, const Total& b) {
         if (ev(a.first) != ev(b.first)) return ev(a.first) < ev(b.first);
         if (a.pts != b.pts) return a.pts > b.pts;
-        return a.first.integer(QStringLiteral("ridnum")) < b.first.integer(QStringLiteral("ridnum"));
+        return a.first.integer(fields::scores::ridnum) < b.first.integer(fields::scores::ridnum);
     });
     lines << kEventBanner;
     for (int i = 0; i < totals.size();) {
@@ -308,22 +309,22 @@ MagazineRun writeMagazineFile(data::Database& db, data::TableUse& use, qint64 ro
         for (; i < totals.size() && ev(totals[i].first).trimmed() == event; ++i)
             lines << QStringLiteral("%1 %2\t%3")
                          .arg(++place)
-                         .arg(magazineName(totals[i].first.text(QStringLiteral("rider"))), pointsText(totals[i].pts));
+                         .arg(magazineName(totals[i].first.text(fields::scores::rider)), pointsText(totals[i].pts));
         lines << QString();
     }
     if (totals.isEmpty()) lines << QString();
     lines << QString();
 
-    const QString name = magazineFileName(b.sysinfo->text(QStringLiteral("regname")), now);
+    const QString name = magazineFileName(b.sysinfo->text(fields::sysinfo::regname), now);
     b.finish(db, db.folder(), name, lines, [&] {
         QList<data::Record> sc;
         for (const data::Record& r : season) {
             Total t{r, 0, 0, {}};
-            sc << withTotals(data::findTable(QStringLiteral("sctemp")), t);
+            sc << withTotals(data::findTable(tbl::sctemp), t);
         }
-        return data::Table(db, QStringLiteral("tstscore")).replaceAll(rodeoRows) && data::Table(db, QStringLiteral("sctemp")).replaceAll(sc) &&
-               data::Table(db, QStringLiteral("sctemp1")).replaceAll(records(QStringLiteral("sctemp1"), totalsBy(season, true))) &&
-               data::Table(db, QStringLiteral("sctemp2")).replaceAll(records(QStringLiteral("sctemp2"), totals));
+        return data::Table(db, tbl::tstscore).replaceAll(rodeoRows) && data::Table(db, tbl::sctemp).replaceAll(sc) &&
+               data::Table(db, tbl::sctemp1).replaceAll(records(tbl::sctemp1, totalsBy(season, true))) &&
+               data::Table(db, tbl::sctemp2).replaceAll(records(tbl::sctemp2, totals));
     });
     return b.run;
 }
@@ -333,29 +334,29 @@ MagazineRun writeMagazineFile(data::Database& db, data::TableUse& use, qint64 ro
 MagazineRun writeOlderMagazineFile(data::Database& db, data::TableUse& use, qint64 rodnum)
 {
     Build b;
-    if (!b.start(db, use, rodnum, {"tstscore", "sctemp", "sctemp1", "sctemp2", "sctemp3"},
-                 {"rodeo", "events", "scores", "sysinfo", "rider"}))
+    if (!b.start(db, use, rodnum, {tbl::tstscore, tbl::sctemp, tbl::sctemp1, tbl::sctemp2, tbl::sctemp3},
+                 {tbl::rodeo, tbl::events, tbl::scores, tbl::sysinfo, tbl::rider}))
         return b.run;
-    const data::Result<QString> named = olderMagazineFileName(b.sysinfo->text(QStringLiteral("rstate")),
-                                                              b.sysinfo->integer(QStringLiteral("regnum")),
-                                                              b.rodeo->date(QStringLiteral("rdate")));
+    const data::Result<QString> named = olderMagazineFileName(b.sysinfo->text(fields::sysinfo::rstate),
+                                                              b.sysinfo->integer(fields::sysinfo::regnum),
+                                                              b.rodeo->date(fields::rodeo::rdate));
     if (!named) {
         b.fail(named.outcome.message);
         return b.run;
     }
     const QString& name = named.value;
     const QSet<QString> teams = teamEvents(db);
-    data::Table scores(db, QStringLiteral("scores"));
+    data::Table scores(db, tbl::scores);
     auto placing = [](int place, const QString& who, const QString& what) {
         return QStringLiteral("%1. %2 %3").arg(place).arg(who, what);
     };
     auto result = [](const data::Record& r) {
-        return resultText(r.integer(QStringLiteral("score")), r.integer(QStringLiteral("tyme")));
+        return resultText(r.integer(fields::scores::score), r.integer(fields::scores::tyme));
     };
-    auto nameOf = [](const data::Record& r) { return storedName(r.text(QStringLiteral("rider"))); };
+    auto nameOf = [](const data::Record& r) { return storedName(r.text(fields::scores::rider)); };
 
-    QStringList lines{kRodeoBanner, b.rodeo->date(QStringLiteral("rdate")).toString(QStringLiteral("MM/dd/yyyy")),
-                      b.rodeo->text(QStringLiteral("rcity")).trimmed()};
+    QStringList lines{kRodeoBanner, b.rodeo->date(fields::rodeo::rdate).toString(QStringLiteral("MM/dd/yyyy")),
+                      b.rodeo->text(fields::rodeo::rcity).trimmed()};
     const QList<data::Record> rodeoRows =
         scores.select(QStringLiteral("rodnum=? AND pts>0"), {rodnum}, QStringLiteral("event, pts DESC, scnum, id"));
     for (int i = 0; i < rodeoRows.size();) {
@@ -379,22 +380,22 @@ MagazineRun writeOlderMagazineFile(data::Database& db, data::TableUse& use, qint
     // High-school members only, with their sex from the roll.
     QHash<qint64, QString> sexOf;
     QSet<qint64> highSchool;
-    for (const data::Record& m : data::Table(db, QStringLiteral("rider")).select()) {
+    for (const data::Record& m : data::Table(db, tbl::rider).select()) {
         bool isNumber = false;
-        const int grade = m.text(QStringLiteral("grade")).trimmed().toInt(&isNumber);
-        const qint64 id = m.integer(QStringLiteral("ridnum"));
-        sexOf.insert(id, m.text(QStringLiteral("morf")).trimmed());
+        const int grade = m.text(fields::rider::grade).trimmed().toInt(&isNumber);
+        const qint64 id = m.integer(fields::scores::ridnum);
+        sexOf.insert(id, m.text(fields::rider::morf).trimmed());
         if (isNumber && grade >= 9 && grade <= 12) highSchool.insert(id);
     }
     QList<data::Record> season;
     for (const data::Record& r : scores.select(QStringLiteral("pts>0 OR aapts>0"), {}, QStringLiteral("id")))
-        if (highSchool.contains(r.integer(QStringLiteral("ridnum")))) season << r;
+        if (highSchool.contains(r.integer(fields::scores::ridnum))) season << r;
 
     QList<Total> standings = totalsBy(season, true, sexOf);
     std::stable_sort(standings.begin(), standings.end(), [](const Total& a, const Total& b) {
         if (ev(a.first) != ev(b.first)) return ev(a.first) < ev(b.first);
         if (a.pts != b.pts) return a.pts > b.pts;
-        return a.first.integer(QStringLiteral("ridnum")) < b.first.integer(QStringLiteral("ridnum"));
+        return a.first.integer(fields::scores::ridnum) < b.first.integer(fields::scores::ridnum);
     });
     lines << kEventBanner;
     for (int i = 0; i < standings.size();) {
@@ -416,7 +417,7 @@ MagazineRun writeOlderMagazineFile(data::Database& db, data::TableUse& use, qint
             if (t.mf == QLatin1String(sex)) of << t;
         std::stable_sort(of.begin(), of.end(), [](const Total& a, const Total& b) {
             if (a.aapts != b.aapts) return a.aapts > b.aapts;
-            return a.first.integer(QStringLiteral("ridnum")) < b.first.integer(QStringLiteral("ridnum"));
+            return a.first.integer(fields::scores::ridnum) < b.first.integer(fields::scores::ridnum);
         });
         QStringList placings;
         for (int i = 0; i < of.size() && i < 10; ++i)
@@ -428,12 +429,12 @@ MagazineRun writeOlderMagazineFile(data::Database& db, data::TableUse& use, qint
     b.finish(db, db.folder(), name, lines, [&] {
         QList<data::Record> sc;
         for (const data::Record& r : season)
-            sc << withTotals(data::findTable(QStringLiteral("sctemp")),
-                             {r, 0, 0, sexOf.value(r.integer(QStringLiteral("ridnum")))});
-        return data::Table(db, QStringLiteral("tstscore")).replaceAll(rodeoRows) && data::Table(db, QStringLiteral("sctemp")).replaceAll(sc) &&
-               data::Table(db, QStringLiteral("sctemp1")).replaceAll(records(QStringLiteral("sctemp1"), allAround)) &&
-               data::Table(db, QStringLiteral("sctemp2")).replaceAll(records(QStringLiteral("sctemp2"), standings)) &&
-               data::Table(db, QStringLiteral("sctemp3")).replaceAll(records(QStringLiteral("sctemp3"), shown));
+            sc << withTotals(data::findTable(tbl::sctemp),
+                             {r, 0, 0, sexOf.value(r.integer(fields::scores::ridnum))});
+        return data::Table(db, tbl::tstscore).replaceAll(rodeoRows) && data::Table(db, tbl::sctemp).replaceAll(sc) &&
+               data::Table(db, tbl::sctemp1).replaceAll(records(tbl::sctemp1, allAround)) &&
+               data::Table(db, tbl::sctemp2).replaceAll(records(tbl::sctemp2, standings)) &&
+               data::Table(db, tbl::sctemp3).replaceAll(records(tbl::sctemp3, shown));
     });
     return b.run;
 }

@@ -274,7 +274,7 @@ MailReport Mailer::send(const QString& server, const MailMessage& m, const QDate
     MailReport r;
     const QString why = checkMessage(m);
     if (!why.isEmpty()) {
-        r.error = why;
+        r.failure = data::Outcome::failed(why);
         return r;
     }
     // Addresses the server is never given are named like its refusals; a
@@ -293,7 +293,7 @@ MailReport Mailer::send(const QString& server, const MailMessage& m, const QDate
             pending << a;
     }
     if (pending.isEmpty()) {
-        r.error = QStringLiteral("None of the marked addresses can be used; the e-mail was not sent.");
+        r.failure = data::Outcome::failed(QStringLiteral("None of the marked addresses can be used; the e-mail was not sent."));
         return r;
     }
 
@@ -301,7 +301,7 @@ MailReport Mailer::send(const QString& server, const MailMessage& m, const QDate
     (void)init;
     CURL* c = curl_easy_init();
     if (!c) {
-        r.error = QStringLiteral("The mailer could not be started.");
+        r.failure = data::Outcome::failed(QStringLiteral("The mailer could not be started."));
         return r;
     }
     QString host = server.trimmed();
@@ -380,7 +380,7 @@ MailReport Mailer::send(const QString& server, const MailMessage& m, const QDate
         }
         if (replies.isEmpty() && r.messages == 0) {
             // Nothing got as far as a recipient: the connection, the encryption or the sender.
-            r.error = QStringLiteral("The e-mail could not be sent: %1").arg(failure);
+            r.failure = data::Outcome::failed(QStringLiteral("The e-mail could not be sent: %1").arg(failure));
             r.notReached.clear();
             break;
         }
@@ -404,7 +404,7 @@ MailReport Mailer::send(const QString& server, const MailMessage& m, const QDate
 
 data::Outcome mailOutcome(const MailReport& r, const QString& title)
 {
-    if (!r.error.isEmpty() && !r.anySent()) return data::Outcome::failed(r.error);
+    if (!r.failure.ok() && !r.anySent()) return r.failure;
     if (r.notReached.isEmpty()) return data::Outcome::done(QStringLiteral("Email(s) have been sent..."), 1.5);
     QStringList lines;
     for (const MailReport::Miss& miss : r.notReached) lines << miss.address + QStringLiteral(": ") + miss.why;

@@ -49,7 +49,7 @@ struct MailReport {
         QString address;
         QString why;
     };
-    QString error;          // nothing went out: why (the connection, the sender, the encryption)
+    data::Outcome failure;  // nothing went out: failed, saying why (the connection, the sender, the encryption)
     int recipients = 0;     // addresses given
     int messages = 0;       // messages the server took
     QStringList reached;    // addresses a message that went out was taken for

@@ -1,5 +1,6 @@
 #include "exchange/maintenance.h"
 
+#include "data/names.h"
 #include "data/database.h"
 #include "data/tabledef.h"
 #include "data/tablehold.h"
@@ -118,7 +119,7 @@ ReindexRun runReindex(data::Database& db, data::TableUse& use, const QList<int>&
             status(QStringLiteral(" ") + t.y + QStringLiteral(" data... ") + QStringLiteral(" PROCESS COMPLETE... "));
         }
         if (r.ok() && box.number == 1) {
-            if (const data::TableDef* leaders = data::findTable(QStringLiteral("aaleaders"))) {
+            if (const data::TableDef* leaders = data::findTable(tbl::aaleaders)) {
                 if (!rebuild(*leaders, {QStringLiteral("aapts")}, {QStringLiteral("aapts")}, true)) {
                     r.stoppedAt = box.number;
                 }
@@ -240,7 +241,7 @@ ClearRun clearData(data::Database& db, data::TableUse& use, const QList<int>& bo
                              " rookie=0, plenz_yrs=plenz_yrs+1, stateinfo='', natinfo='', memyear=?, member=0"),
                          {seasonYear}))
                 return fail();
-            if (!empty(QStringLiteral("ridevent")) || !empty(QStringLiteral("ridsales"))) return fail();
+            if (!empty(tbl::ridevent) || !empty(tbl::ridsales)) return fail();
             continue;
         }
         for (const QString& t : b.tables)

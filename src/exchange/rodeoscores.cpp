@@ -1,5 +1,6 @@
 #include "exchange/rodeoscores.h"
 
+#include "data/names.h"
 #include "data/database.h"
 #include "data/owntable.h"
 #include "data/settings.h"
@@ -18,8 +19,6 @@ namespace exchange {
 
 namespace {
 
-const QString kScores = QStringLiteral("scores");
-
 // Entry and confirmation numbers a file may carry: 9999999 stands for no entry.
 constexpr qint64 kLowestNumber = 1;
 constexpr qint64 kHighestNumber = 9999998;
@@ -31,8 +30,8 @@ const QStringList& nonNegativeFields()
         QStringList r;
         for (const char* stem : {"score", "tyme", "pts", "aapts", "payout", "estand"})
             for (const char* go : {"", "1", "2", "avg"}) r << QString::fromLatin1(stem) + QString::fromLatin1(go);
-        r << QStringLiteral("paytot") << QStringLiteral("spts") << QStringLiteral("ptsbonus") << QStringLiteral("totdue")
-          << QStringLiteral("amtpaid");
+        r << fields::scores::paytot << fields::scores::spts << fields::scores::ptsbonus << fields::scores::totdue
+          << fields::scores::amtpaid;
         return r;
     }();
     return fields;
@@ -45,7 +44,7 @@ QString rowFault(const QList<data::OwnTableRow>& rows)
     for (int i = 0; i < rows.size(); ++i) {
         const data::Record& rec = rows[i].record;
         const int row = i + 1;
-        for (const auto& [field, seen] : {std::pair{QStringLiteral("scnum"), &scnumRow}, std::pair{QStringLiteral("cnum"), &cnumRow}}) {
+        for (const auto& [field, seen] : {std::pair{fields::scores::scnum.str(), &scnumRow}, std::pair{fields::scores::cnum.str(), &cnumRow}}) {
             const qint64 n = rec.integer(field);
             if (n < kLowestNumber || n > kHighestNumber)
                 return QStringLiteral("row %1 holds %2 in the field %3, which must lie between %4 and %5")
@@ -87,7 +86,7 @@ RodeoScoresFile writeRodeoScores(data::Database& db, data::TableUse& use, qint64
         return r;
     }
     r.path = QDir(zips.value).filePath(r.fileName);
-    const data::TableHold hold(use, kScores, data::TableHold::Mode::Shared);
+    const data::TableHold hold(use, tbl::scores, data::TableHold::Mode::Shared);
     if (!hold) {
         r.inUse = hold.refusedInUse();
         r.outcome = data::Outcome::refused(hold.refusalMessage());
@@ -95,19 +94,19 @@ RodeoScoresFile writeRodeoScores(data::Database& db, data::TableUse& use, qint64
     }
 
     db.clearError();
-    const QList<data::Record> rows = data::Table(db, kScores).select(QStringLiteral("rodnum=?"), {rodnum}, QStringLiteral("id"));
+    const QList<data::Record> rows = data::Table(db, tbl::scores).select(QStringLiteral("rodnum=?"), {rodnum}, QStringLiteral("id"));
     if (db.lastError()) {
         r.outcome = data::Outcome::fromError(db.lastError());
         r.inUse = db.lastError().kind == data::DbError::InUse;
         return r;
     }
     const auto sysinfo = data::Settings(db).read();
-    const QString association = sysinfo ? sysinfo->text(QStringLiteral("regname")) : QString();
+    const QString association = sysinfo ? sysinfo->text(fields::sysinfo::regname) : QString();
     QList<data::OwnTableRow> fileRows;
     fileRows.reserve(rows.size());
     for (const data::Record& row : rows) fileRows.append({row, {}});
     const data::Outcome written = data::writeOwnTable(
-        r.path, data::OwnTableLayout::of(kScores), {data::kRodeoScoresKind, data::kOwnTableFormatVersion, association},
+        r.path, data::OwnTableLayout::of(tbl::scores), {data::kRodeoScoresKind, data::kOwnTableFormatVersion, association},
         fileRows, false);
     if (!written.ok()) {
         r.outcome = data::Outcome::failed(QStringLiteral("The file %1 could not be written: %2").arg(r.fileName, written.message));
@@ -135,10 +134,10 @@ RodeoScoresImport importRodeoScores(data::Database& db, data::TableUse& use, con
     };
     if (db.transactionDepth() != 0) return fail(QStringLiteral("The import cannot run inside another change."));
 
-    const data::OwnTableContents file = data::readOwnTable(path, data::OwnTableLayout::of(kScores), data::kRodeoScoresKind);
+    const data::OwnTableContents file = data::readOwnTable(path, data::OwnTableLayout::of(tbl::scores), data::kRodeoScoresKind);
     if (!file.ok()) return fail(file.outcome.message);
     QList<qint64> rodeos;
-    for (const data::OwnTableRow& row : file.rows) rodeos << row.record.integer(QStringLiteral("rodnum"));
+    for (const data::OwnTableRow& row : file.rows) rodeos << row.record.integer(fields::scores::rodnum);
     r.rodnum = rodeos.isEmpty() ? 0 : rodeos.first();
     r.rows = static_cast<int>(file.rows.size());
     if (std::any_of(rodeos.begin(), rodeos.end(), [&](qint64 n) { return n != r.rodnum; }))
@@ -151,7 +150,7 @@ RodeoScoresImport importRodeoScores(data::Database& db, data::TableUse& use, con
         return fail(QStringLiteral("The file %1 cannot be imported: %2. Nothing was imported.")
                         .arg(QDir::toNativeSeparators(path), fault));
 
-    const data::TableHold hold(use, kScores, data::TableHold::Mode::Exclusive);
+    const data::TableHold hold(use, tbl::scores, data::TableHold::Mode::Exclusive);
     if (!hold) return fail(hold.refusalMessage(), hold.refusedInUse());
 
     data::Transaction tx(db);
@@ -162,10 +161,10 @@ RodeoScoresImport importRodeoScores(data::Database& db, data::TableUse& use, con
     qint64 topScnum = 0, topCnum = 0;
     for (int i = 0; i < file.rows.size(); ++i) {
         const data::Record& rec = file.rows[i].record;
-        scnumRow.insert(rec.integer(QStringLiteral("scnum")), i + 1);
-        cnumRow.insert(rec.integer(QStringLiteral("cnum")), i + 1);
-        topScnum = std::max(topScnum, rec.integer(QStringLiteral("scnum")));
-        topCnum = std::max(topCnum, rec.integer(QStringLiteral("cnum")));
+        scnumRow.insert(rec.integer(fields::scores::scnum), i + 1);
+        cnumRow.insert(rec.integer(fields::scores::cnum), i + 1);
+        topScnum = std::max(topScnum, rec.integer(fields::scores::scnum));
+        topCnum = std::max(topCnum, rec.integer(fields::scores::cnum));
     }
     bool ok = false;
     QSqlQuery others = db.query(QStringLiteral("SELECT scnum, cnum, rodnum FROM scores WHERE rodnum<>?"), {r.rodnum}, &ok);
@@ -184,8 +183,8 @@ RodeoScoresImport importRodeoScores(data::Database& db, data::TableUse& use, con
     };
     while (others.next()) {
         const qint64 rodnum = others.value(2).toLongLong();
-        note(scnumRow, QStringLiteral("scnum"), others.value(0).toLongLong(), rodnum);
-        note(cnumRow, QStringLiteral("cnum"), others.value(1).toLongLong(), rodnum);
+        note(scnumRow, fields::scores::scnum, others.value(0).toLongLong(), rodnum);
+        note(cnumRow, fields::scores::cnum, others.value(1).toLongLong(), rodnum);
     }
     others.finish();
     if (!clash.isEmpty())
@@ -197,7 +196,7 @@ RodeoScoresImport importRodeoScores(data::Database& db, data::TableUse& use, con
                         .arg(first.field)
                         .arg(first.rodnum));
 
-    data::Table scores(db, kScores);
+    data::Table scores(db, tbl::scores);
     if (!scores.removeWhere(QStringLiteral("rodnum=?"), {r.rodnum})) return dbFail();
     for (const data::OwnTableRow& row : file.rows) {
         data::Record rec = row.record;

@@ -1,5 +1,6 @@
 #include "exchange/statesep.h"
 
+#include "data/names.h"
 #include "data/database.h"
 #include "data/owntable.h"
 #include "data/settings.h"
@@ -31,11 +32,11 @@ QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 QList<StateFile> stateFiles()
 {
-    return {{QStringLiteral("RODEO.tbl"), QStringLiteral("rodeo")},
-            {QStringLiteral("RODEOFEE.tbl"), QStringLiteral("rodeofee")},
-            {QStringLiteral("RODSESS.tbl"), QStringLiteral("rodsess")},
-            {QStringLiteral("RIDER.tbl"), QStringLiteral("rider")},
-            {QStringLiteral("SCORES.tbl"), QStringLiteral("scores")}};
+    return {{QStringLiteral("RODEO.tbl"), tbl::rodeo},
+            {QStringLiteral("RODEOFEE.tbl"), tbl::rodeofee},
+            {QStringLiteral("RODSESS.tbl"), tbl::rodsess},
+            {QStringLiteral("RIDER.tbl"), tbl::rider},
+            {QStringLiteral("SCORES.tbl"), tbl::scores}};
 }
 
 QString defaultStateFolder(const QString& dataFolder, const QString& code)
@@ -55,29 +56,29 @@ StateScan scanStates(data::Database& db, data::TableUse& use, qint64 rodnum)
         r.outcome = inUse ? data::Outcome::refused(why) : data::Outcome::failed(why);
         return r;
     };
-    const data::TableHold readers = data::TableHold::shared(use, {"scores", "rider"});
+    const data::TableHold readers = data::TableHold::shared(use, {tbl::scores, tbl::rider});
     if (!readers) return fail(readers.refusalMessage(), !readers.refusedTables().isEmpty());
-    const data::TableHold work = data::TableHold::exclusive(use, {"scortemp", "sfnound", "statedir"});
+    const data::TableHold work = data::TableHold::exclusive(use, {tbl::scortemp, tbl::sfnound, tbl::statedir});
     if (!work) return fail(work.refusalMessage(), !work.refusedTables().isEmpty());
 
     db.clearError();
     QHash<qint64, QString> stateOf;
-    for (const data::Record& m : data::Table(db, QStringLiteral("rider")).select())
-        stateOf.insert(m.integer(QStringLiteral("ridnum")), m.text(QStringLiteral("ropinst")));
+    for (const data::Record& m : data::Table(db, tbl::rider).select())
+        stateOf.insert(m.integer(fields::rider::ridnum), m.text(fields::rider::ropinst));
     const QList<data::Record> entries =
-        data::Table(db, QStringLiteral("scores")).select(QStringLiteral("rodnum=?"), {rodnum}, QStringLiteral("id"));
+        data::Table(db, tbl::scores).select(QStringLiteral("rodnum=?"), {rodnum}, QStringLiteral("id"));
     if (db.lastError()) return fail(db.lastError().userMessage());
 
     data::Transaction tx(db);
-    data::Table scortemp(db, QStringLiteral("scortemp")), sfnound(db, QStringLiteral("sfnound")),
-        statedir(db, QStringLiteral("statedir"));
+    data::Table scortemp(db, tbl::scortemp), sfnound(db, tbl::sfnound),
+        statedir(db, tbl::statedir);
     if (!tx.ok() || !scortemp.zap() || !sfnound.zap() || !statedir.zap()) return fail(db.lastError().userMessage());
     QHash<QString, int> at;
     for (const data::Record& e : entries) {
         data::Record t = scortemp.blank();
         for (const data::FieldDef& f : e.def()->fields) t.set(f.name, e.raw(f.name));
-        const QString st = stateOf.value(e.integer(QStringLiteral("ridnum")));
-        t.setText(QStringLiteral("st"), st);
+        const QString st = stateOf.value(e.integer(fields::scores::ridnum));
+        t.setText(fields::scortemp::st, st);
         if (!scortemp.insert(t)) return fail(db.lastError().userMessage());
         auto it = at.find(st);
         if (it == at.end()) {
@@ -88,11 +89,11 @@ StateScan scanStates(data::Database& db, data::TableUse& use, qint64 rodnum)
     }
     for (const StateCount& s : r.states) {
         data::Record found = sfnound.blank();
-        found.setText(QStringLiteral("state"), s.state);
-        found.setInteger(QStringLiteral("stcount"), s.entries);
+        found.setText(fields::sfnound::state, s.state);
+        found.setInteger(fields::sfnound::stcount, s.entries);
         data::Record dir = statedir.blank();
-        dir.setText(QStringLiteral("state"), s.state);
-        dir.setText(QStringLiteral("stdir"), s.folder);
+        dir.setText(fields::statedir::state, s.state);
+        dir.setText(fields::statedir::stdir, s.folder);
         if (!sfnound.insert(found) || !statedir.insert(dir)) return fail(db.lastError().userMessage());
     }
     if (!tx.commit()) return fail(db.lastError().userMessage());
@@ -108,29 +109,29 @@ StateCopy copyStates(data::Database& db, data::TableUse& use, qint64 rodnum)
         r.outcome = inUse ? data::Outcome::refused(why) : data::Outcome::failed(why);
         return r;
     };
-    const data::TableHold readers = data::TableHold::shared(use, {"rodeo", "rodeofee", "rodsess", "rider", "scores"});
+    const data::TableHold readers = data::TableHold::shared(use, {tbl::rodeo, tbl::rodeofee, tbl::rodsess, tbl::rider, tbl::scores});
     if (!readers) return fail(readers.refusalMessage(), !readers.refusedTables().isEmpty());
-    const data::TableHold dirs = data::TableHold::exclusive(use, {"statedir"});
+    const data::TableHold dirs = data::TableHold::exclusive(use, {tbl::statedir});
     if (!dirs) return fail(dirs.refusalMessage(), !dirs.refusedTables().isEmpty());
 
     db.clearError();
-    const QList<data::Record> folders = data::Table(db, QStringLiteral("statedir")).select({}, {}, QStringLiteral("id"));
+    const QList<data::Record> folders = data::Table(db, tbl::statedir).select({}, {}, QStringLiteral("id"));
     QHash<QString, QList<data::Record>> whole;
-    for (const QString& t : {QStringLiteral("rodeo"), QStringLiteral("rodeofee"), QStringLiteral("rodsess")})
+    for (const QString& t : {tbl::rodeo.str(), tbl::rodeofee.str(), tbl::rodsess.str()})
         whole.insert(t, data::Table(db, t).select({}, {}, QStringLiteral("id")));
-    const QList<data::Record> members = data::Table(db, QStringLiteral("rider")).select({}, {}, QStringLiteral("id"));
+    const QList<data::Record> members = data::Table(db, tbl::rider).select({}, {}, QStringLiteral("id"));
     const QList<data::Record> entries =
-        data::Table(db, QStringLiteral("scores")).select(QStringLiteral("rodnum=?"), {rodnum}, QStringLiteral("id"));
+        data::Table(db, tbl::scores).select(QStringLiteral("rodnum=?"), {rodnum}, QStringLiteral("id"));
     if (db.lastError()) return fail(db.lastError().userMessage());
     QHash<qint64, QString> stateOf;
-    for (const data::Record& m : members) stateOf.insert(m.integer(QStringLiteral("ridnum")), m.text(QStringLiteral("ropinst")));
+    for (const data::Record& m : members) stateOf.insert(m.integer(fields::rider::ridnum), m.text(fields::rider::ropinst));
     const auto sysinfo = data::Settings(db).read();
-    const QString association = sysinfo ? sysinfo->text(QStringLiteral("regname")) : QString();
+    const QString association = sysinfo ? sysinfo->text(fields::sysinfo::regname) : QString();
     const QString ourFolder = QFileInfo(db.folder()).canonicalFilePath();
 
     for (const data::Record& row : folders) {
-        const QString state = row.text(QStringLiteral("state"));
-        const QString folder = row.text(QStringLiteral("stdir")).trimmed();
+        const QString state = row.text(fields::statedir::state);
+        const QString folder = row.text(fields::statedir::stdir).trimmed();
         if (folder.isEmpty()) continue;
         const QFileInfo fi(folder);
         if (!fi.isDir())
@@ -153,7 +154,7 @@ StateCopy copyStates(data::Database& db, data::TableUse& use, qint64 rodnum)
             if (!c.ok()) return fail(c.outcome.message + QStringLiteral(" Nothing more was copied."));
             if (f.file == scoresFile.file)
                 for (const data::OwnTableRow& s : c.rows)
-                    if (s.record.integer(QStringLiteral("rodnum")) != rodnum) keptScores << s;
+                    if (s.record.integer(fields::scores::rodnum) != rodnum) keptScores << s;
         }
 
         std::vector<std::unique_ptr<data::OwnTableWriter>> writers;
@@ -163,12 +164,12 @@ StateCopy copyStates(data::Database& db, data::TableUse& use, qint64 rodnum)
             bool ok = w->create(QDir(folder).filePath(f.file), true);
             if (f.table == QLatin1String("rider")) {
                 for (const data::Record& m : members)
-                    if (ok && m.text(QStringLiteral("ropinst")) == state) ok = w->append(m);
+                    if (ok && m.text(fields::rider::ropinst) == state) ok = w->append(m);
             } else if (f.table == QLatin1String("scores")) {
                 for (const data::OwnTableRow& s : keptScores)
                     if (ok) ok = w->append(s);
                 for (const data::Record& e : entries) {
-                    const qint64 who = e.integer(QStringLiteral("ridnum"));
+                    const qint64 who = e.integer(fields::scores::ridnum);
                     if (ok && stateOf.contains(who) && stateOf.value(who) == state) ok = w->append(e);
                 }
             } else {

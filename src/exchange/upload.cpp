@@ -1,5 +1,6 @@
 #include "exchange/upload.h"
 
+#include "data/names.h"
 #include "data/table.h"
 
 namespace exchange {
@@ -15,8 +16,8 @@ bool isBareFileName(const QString& name)
 QStringList uploadList(data::Database& db)
 {
     QStringList out;
-    for (const data::Record& r : data::Table(db, QStringLiteral("namefile")).select({}, {}, QStringLiteral("id")))
-        out << r.text(QStringLiteral("fname")).trimmed();
+    for (const data::Record& r : data::Table(db, tbl::namefile).select({}, {}, QStringLiteral("id")))
+        out << r.text(fields::namefile::fname).trimmed();
     return out;
 }
 

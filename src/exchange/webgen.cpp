@@ -1,5 +1,6 @@
 #include "exchange/webgen.h"
 
+#include "data/names.h"
 #include "data/settings.h"
 #include "data/table.h"
 #include "data/tablehold.h"
@@ -15,23 +16,25 @@ namespace exchange {
 
 namespace {
 
+const QString kSiteTitle = QStringLiteral("Dynamic Web Page Generation");
+
 data::Outcome failed(data::Database& db, const QString& what)
 {
     const data::DbError e = db.lastError();
-    return (e ? data::Outcome::fromError(e) : data::Outcome::failed(what)).inBox(QStringLiteral("Dynamic Web Page Generation"));
+    return (e ? data::Outcome::fromError(e) : data::Outcome::failed(what)).inBox(kSiteTitle);
 }
 
 data::Outcome refused(const data::TableHold& hold)
 {
-    return data::Outcome::refused(hold.refusalMessage()).inBox(QStringLiteral("Dynamic Web Page Generation"));
+    return data::Outcome::refused(hold.refusalMessage()).inBox(kSiteTitle);
 }
 
 // Appends one file name to the upload list, a committed step of its own.
 bool listFile(data::Database& db, const QString& name)
 {
-    data::Table list(db, QStringLiteral("namefile"));
+    data::Table list(db, tbl::namefile);
     data::Record r = list.blank();
-    r.setText(QStringLiteral("fname"), name);
+    r.setText(fields::namefile::fname, name);
     return list.insert(r);
 }
 
@@ -58,7 +61,7 @@ bool copyScores(data::Database& db, const QString& table, const QString& where, 
                 const QString& order, const QStringList& extra = {}, const QVariantList& extraValues = {})
 {
     QStringList columns;
-    for (const QString& f : data::findTable(QStringLiteral("scores"))->fieldNames()) columns << data::quoteName(f);
+    for (const QString& f : data::findTable(tbl::scores)->fieldNames()) columns << data::quoteName(f);
     QString into = columns.join(QStringLiteral(", "));
     QString from = into;
     for (const QString& c : extra) {
@@ -100,8 +103,8 @@ void stableSortBy(QList<data::Record>& rows, const QList<Key>& keys, Less less)
 
 QList<data::Record> allAroundLeaders(data::Database& db)
 {
-    const data::TableDef& def = *data::findTable(QStringLiteral("aaleaders"));
-    const int aaScale = data::findTable(QStringLiteral("ridevent"))->field(QStringLiteral("aapts"))->decimals;
+    const data::TableDef& def = *data::findTable(tbl::aaleaders);
+    const int aaScale = data::findTable(tbl::ridevent)->field(fields::ridevent::aapts)->decimals;
     QHash<qint64, data::Fixed> totals;
     QList<qint64> order;
     {
@@ -141,15 +144,15 @@ QList<data::Record> allAroundLeaders(data::Database& db)
     for (qint64 n : order) {
         if (totals[n].units() == 0) continue;
         data::Record a(&def);
-        a.setInteger(QStringLiteral("ridnum"), n);
-        a.setFixed(QStringLiteral("aapts"), totals[n]);
+        a.setInteger(fields::aaleaders::ridnum, n);
+        a.setFixed(fields::aaleaders::aapts, totals[n]);
         if (const auto it = members.constFind(n); it != members.constEnd()) {
-            a.setText(QStringLiteral("fname"), it->fname);
-            a.setText(QStringLiteral("lname"), it->lname);
-            a.setText(QStringLiteral("rcity"), it->city);
-            a.setText(QStringLiteral("morf"), it->morf.trimmed() == QLatin1String("M") ? QStringLiteral("1") : QStringLiteral("2"));
+            a.setText(fields::aaleaders::fname, it->fname);
+            a.setText(fields::aaleaders::lname, it->lname);
+            a.setText(fields::aaleaders::rcity, it->city);
+            a.setText(fields::aaleaders::morf, it->morf.trimmed() == QLatin1String("M") ? QStringLiteral("1") : QStringLiteral("2"));
         }
-        keys << Key{a.text(QStringLiteral("morf")), a.integer(QStringLiteral("aapts")), a.integer(QStringLiteral("ridnum"))};
+        keys << Key{a.text(fields::aaleaders::morf), a.integer(fields::aaleaders::aapts), a.integer(fields::aaleaders::ridnum)};
         out << a;
     }
     // Girls ("2"), boys ("1"), then no member; the highest total first; ties by number.
@@ -164,8 +167,8 @@ QList<data::Record> allAroundLeaders(data::Database& db)
 QList<data::Record> eventLeaders(data::Database& db, int count)
 {
     count = std::max(count, 1);
-    const data::TableDef& def = *data::findTable(QStringLiteral("top14"));
-    const int ptsScale = data::findTable(QStringLiteral("scores"))->field(QStringLiteral("pts"))->decimals;
+    const data::TableDef& def = *data::findTable(tbl::top14);
+    const int ptsScale = data::findTable(tbl::scores)->field(fields::scores::pts)->decimals;
     struct Result {
         QString rider;
         data::Fixed pts;
@@ -189,18 +192,18 @@ QList<data::Record> eventLeaders(data::Database& db, int count)
         auto it = at.find(key);
         if (it == at.end()) {
             data::Record t(&def);
-            t.setText(QStringLiteral("ridname"), r.rider);
-            t.setFixed(QStringLiteral("tpts"), r.pts);
-            t.setInteger(QStringLiteral("numrod"), 1);
-            t.setInteger(QStringLiteral("ridnum"), r.ridnum);
-            t.setText(QStringLiteral("event"), r.event);
+            t.setText(fields::top14::ridname, r.rider);
+            t.setFixed(fields::top14::tpts, r.pts);
+            t.setInteger(fields::top14::numrod, 1);
+            t.setInteger(fields::top14::ridnum, r.ridnum);
+            t.setText(fields::top14::event, r.event);
             at.insert(key, static_cast<int>(rows.size()));
             rows << t;
         } else {
             data::Record& t = rows[*it];
-            if (t.integer(QStringLiteral("numrod")) >= count) continue;
-            t.setFixed(QStringLiteral("tpts"), t.fixed(QStringLiteral("tpts")) + r.pts);
-            t.setInteger(QStringLiteral("numrod"), t.integer(QStringLiteral("numrod")) + 1);
+            if (t.integer(fields::top14::numrod) >= count) continue;
+            t.setFixed(fields::top14::tpts, t.fixed(fields::top14::tpts) + r.pts);
+            t.setInteger(fields::top14::numrod, t.integer(fields::top14::numrod) + 1);
         }
     }
     // The order evpts: events descending, the highest total first; ties by member number.
@@ -211,7 +214,7 @@ QList<data::Record> eventLeaders(data::Database& db, int count)
     QList<Key> keys;
     keys.reserve(rows.size());
     for (const data::Record& r : rows)
-        keys << Key{r.text(QStringLiteral("event")), r.integer(QStringLiteral("tpts")), r.integer(QStringLiteral("ridnum"))};
+        keys << Key{r.text(fields::top14::event), r.integer(fields::top14::tpts), r.integer(fields::top14::ridnum)};
     stableSortBy(rows, keys, [](const Key& a, const Key& b) {
         if (a.event != b.event) return a.event > b.event;
         if (a.tpts != b.tpts) return a.tpts > b.tpts;
@@ -221,100 +224,130 @@ QList<data::Record> eventLeaders(data::Database& db, int count)
     QString event;
     int place = 0;
     for (data::Record& r : rows) {
-        const QString ev = r.text(QStringLiteral("event"));
+        const QString ev = r.text(fields::top14::event);
         place = ev == event ? place + 1 : 1;
         event = ev;
         const int limit = data::prefixMatch(ev.trimmed(), QStringLiteral("TEAM ROPING")) ? 70 : 35;
         if (place > limit) continue;
-        r.setFixed(QStringLiteral("taapts"), data::Fixed(place, 0));
+        r.setFixed(fields::top14::taapts, data::Fixed(place, 0));
         out << r;
     }
     return out;
 }
 
-data::Outcome generateSite(data::Database& db, data::TableUse& use, const QString& folder)
+namespace {
+
+// The steps of "Generate Pages", in the order they run; each returns what
+// stopped it, or done. What every page of the site is made with:
+struct Site {
+    QDir dir;
+    qint64 regnum = 0;
+    int numrod = 0;
+    QString homepage;
+};
+
+// Writes one page file of the site.
+data::Outcome writeSitePage(const Site& site, const QString& name, const QByteArray& page)
 {
-    const QDir dir(folder);
-    auto write = [&](const QString& name, const QByteArray& page, data::Outcome* why) {
-        QString error;
-        if (web::writePageBytes(dir.filePath(name), page, &error)) return true;
-        *why = data::Outcome::failed(error).inBox(QStringLiteral("Dynamic Web Page Generation"));
-        return false;
-    };
-    db.clearError();
+    data::Outcome written = web::writePageBytes(site.dir.filePath(name), page);
+    if (!written.ok()) written.inBox(kSiteTitle);
+    return written;
+}
 
-    // The draw log as a workbook.
-    {
-        data::TableHold hold = data::TableHold::shared(use, {QStringLiteral("trope")});
-        if (!hold) return refused(hold);
-        data::Table trope(db, QStringLiteral("trope"));
-        const QList<data::Record> rows = trope.select({}, {}, QStringLiteral("id"));
-        if (db.lastError()) return failed(db, QStringLiteral("The draw log could not be read."));
-        data::Outcome written = reports::writeWorkbook(dir.filePath(QStringLiteral("trope.xls")),
-                                                       reports::sheetFromRecords(QStringLiteral("trope"), trope.def(), rows));
-        if (!written.ok()) return written.inBox(QStringLiteral("Dynamic Web Page Generation"));
-    }
+// Writes one page and then appends it to the upload list.
+data::Outcome publishPage(data::Database& db, const Site& site, const QString& name, const QByteArray& page)
+{
+    data::Outcome written = writeSitePage(site, name, page);
+    if (!written.ok()) return written;
+    if (!listFile(db, name)) return failed(db, QStringLiteral("The upload list could not be written."));
+    return data::Outcome::done();
+}
 
-    const auto sys = data::Settings(db).read();
-    if (!sys) return failed(db, QStringLiteral("The settings record could not be read."));
-    const qint64 regnum = sys->integer(QStringLiteral("regnum"));
-    const int numrod = static_cast<int>(sys->integer(QStringLiteral("numrod")));
-    const QString homepage = sys->text(QStringLiteral("homepage"));
+// The draw log as a workbook.
+data::Outcome writeDrawLog(data::Database& db, data::TableUse& use, const Site& site)
+{
+    data::TableHold hold = data::TableHold::shared(use, {tbl::trope});
+    if (!hold) return refused(hold);
+    data::Table trope(db, tbl::trope);
+    const QList<data::Record> rows = trope.select({}, {}, QStringLiteral("id"));
+    if (db.lastError()) return failed(db, QStringLiteral("The draw log could not be read."));
+    data::Outcome written = reports::writeWorkbook(site.dir.filePath(QStringLiteral("trope.xls")),
+                                                   reports::sheetFromRecords(tbl::trope, trope.def(), rows));
+    if (!written.ok()) return written.inBox(kSiteTitle);
+    return data::Outcome::done();
+}
 
-    // The rodeos to publish and the upload list.
-    data::TableHold webHold = data::TableHold::exclusive(use, {QStringLiteral("rodeoweb"), QStringLiteral("namefile")});
-    if (!webHold) return refused(webHold);
-    data::Table rodeo(db, QStringLiteral("rodeo"));
-    const QList<data::Record> listed =
-        rodeo.select(QStringLiteral("rodnum IN (SELECT rodnum FROM scores WHERE posdraw>0 OR aapts>0)"), {},
-                     QStringLiteral("rodnum, id"));
+// The rodeos to publish (`rodeoweb`, rebuilt), the upload list started anew
+// and the index page; hands back the rodeos the index shows.
+data::Result<QList<web::IndexRodeo>> writeIndex(data::Database& db, const Site& site)
+{
+    const QList<data::Record> listed = data::Table(db, tbl::rodeo)
+                                           .select(QStringLiteral("rodnum IN (SELECT rodnum FROM scores WHERE posdraw>0 OR aapts>0)"),
+                                                   {}, QStringLiteral("rodnum, id"));
     if (db.lastError()) return failed(db, QStringLiteral("The rodeos could not be read."));
     QList<data::Record> web;
-    const data::TableDef& webDef = *data::findTable(QStringLiteral("rodeoweb"));
+    const data::TableDef& webDef = *data::findTable(tbl::rodeoweb);
     for (const data::Record& r : listed) {
         data::Record w(&webDef);
-        for (const char* f : {"rodnum", "rname", "rcity", "rdate"})
-            w.set(QString::fromLatin1(f), r.raw(QString::fromLatin1(f)));
+        for (const data::Name f : {fields::rodeoweb::rodnum, fields::rodeoweb::rname, fields::rodeoweb::rcity,
+                                   fields::rodeoweb::rdate})
+            w.set(f, r.raw(f));
         web << w;
     }
-    if (!rebuild(db, QStringLiteral("rodeoweb"), web)) return failed(db, QStringLiteral("The rodeo list could not be made."));
-    if (!data::Table(db, QStringLiteral("namefile")).zap())
+    if (!rebuild(db, tbl::rodeoweb, web)) return failed(db, QStringLiteral("The rodeo list could not be made."));
+    if (!data::Table(db, tbl::namefile).zap())
         return failed(db, QStringLiteral("The upload list could not be emptied."));
-    const QString index = web::indexPageName(regnum);
-    for (const QString& name : QStringList{QStringLiteral("trope.xls")} + web::performanceFiles(regnum) + QStringList{index})
+    const QString index = web::indexPageName(site.regnum);
+    for (const QString& name :
+         QStringList{QStringLiteral("trope.xls")} + web::performanceFiles(site.regnum) + QStringList{index})
         if (!listFile(db, name)) return failed(db, QStringLiteral("The upload list could not be written."));
 
     QList<web::IndexRodeo> shown;
     for (const data::Record& r : web)
-        shown << web::IndexRodeo{r.integer(QStringLiteral("rodnum")), r.text(QStringLiteral("rname")),
-                                 r.text(QStringLiteral("rcity")), r.date(QStringLiteral("rdate"))};
-    const auto note = data::Table(db, QStringLiteral("announce")).first({}, {}, QStringLiteral("id"));
-    data::Outcome why;
-    if (!write(index, web::pageBytes(web::indexPage(regnum, shown, homepage, note ? note->text(QStringLiteral("atext")) : QString())), &why))
-        return why;
+        shown << web::IndexRodeo{r.integer(fields::rodeoweb::rodnum), r.text(fields::rodeoweb::rname),
+                                 r.text(fields::rodeoweb::rcity), r.date(fields::rodeoweb::rdate)};
+    const auto note = data::Table(db, tbl::announce).first({}, {}, QStringLiteral("id"));
+    const data::Outcome written = writeSitePage(
+        site, index,
+        web::pageBytes(web::indexPage(site.regnum, shown, site.homepage, note ? note->text(fields::announce::atext) : QString())));
+    if (!written.ok()) return written;
+    return shown;
+}
 
-    // One page per listed rodeo.
+// The events whose results are scores (`t_or_s` "S"), by their trimmed name.
+QSet<QString> scoredEvents(data::Database& db)
+{
     QSet<QString> scored;
-    for (const data::Record& e : data::Table(db, QStringLiteral("events")).select({}, {}, QStringLiteral("id")))
-        if (e.text(QStringLiteral("t_or_s")).trimmed() == QLatin1String("S") &&
-            !scored.contains(e.text(QStringLiteral("event")).trimmed()))
-            scored.insert(e.text(QStringLiteral("event")).trimmed());
-    // One page per listed rodeo, from one read of their entries in rodeo and
-    // page order; one rodeo's rows are in memory at a time.
-    data::TableHold scoreHold = data::TableHold::exclusive(use, {QStringLiteral("scoreweb")});
+    for (const data::Record& e : data::Table(db, tbl::events).select({}, {}, QStringLiteral("id")))
+        if (e.text(fields::events::t_or_s).trimmed() == QLatin1String("S") &&
+            !scored.contains(e.text(fields::events::event).trimmed()))
+            scored.insert(e.text(fields::events::event).trimmed());
+    return scored;
+}
+
+// One page per listed rodeo, from one read of their entries in rodeo and page
+// order; one rodeo's rows are in memory at a time. `scoreweb` ends holding the
+// entries of the last rodeo given a page, with its mode.
+data::Outcome writeRodeoPages(data::Database& db, data::TableUse& use, const Site& site,
+                              const QList<web::IndexRodeo>& shown)
+{
+    const QSet<QString> scored = scoredEvents(db);
+    data::TableHold scoreHold = data::TableHold::exclusive(use, {tbl::scoreweb});
     if (!scoreHold) return refused(scoreHold);
     QHash<qint64, web::IndexRodeo> byNumber;
     for (const web::IndexRodeo& r : shown) byNumber.insert(r.rodnum, r);
     qint64 lastRodnum = 0;
     QString lastMode;
+    data::Outcome why;
     auto page = [&](const QList<web::RodeoEntry>& rows) {
         const qint64 rodnum = rows.first().rodnum;
-        const QString name = web::rodeoPageName(regnum, rodnum);
+        const QString name = web::rodeoPageName(site.regnum, rodnum);
         if (!listFile(db, name)) {
             why = failed(db, QStringLiteral("The upload list could not be written."));
             return false;
         }
-        if (!write(name, web::rodeoPage(regnum, byNumber.value(rodnum), rows, scored), &why)) return false;
+        why = writeSitePage(site, name, web::rodeoPage(site.regnum, byNumber.value(rodnum), rows, scored));
+        if (!why.ok()) return false;
         lastRodnum = rodnum;
         lastMode = web::rodeoPageMode(rows);
         return true;
@@ -345,47 +378,75 @@ data::Outcome generateSite(data::Database& db, data::TableUse& use, const QStrin
         if (!entries.isEmpty() && !page(entries)) return stop();
         if (!listing.commit()) return failed(db, QStringLiteral("The upload list could not be written."));
     }
-    // `scoreweb` ends holding the entries of the last rodeo given a page, with its mode.
-    if (lastRodnum != 0 && !copyScores(db, QStringLiteral("scoreweb"), QStringLiteral("rodnum=?"), {lastRodnum},
-                                       web::kRodeoPageOrder, {QStringLiteral("ds")}, {lastMode}))
+    if (lastRodnum != 0 && !copyScores(db, tbl::scoreweb, QStringLiteral("rodnum=?"), {lastRodnum},
+                                       web::kRodeoPageOrder, {fields::scoreweb::ds}, {lastMode}))
         return failed(db, QStringLiteral("The rodeo's entries could not be copied."));
-    scoreHold.release();
-    webHold.release();
+    return data::Outcome::done();
+}
 
-    // All-around leaders.
+// The all-around leaders (`aaleaders`, rebuilt) and their page.
+data::Outcome writeAllAroundPage(data::Database& db, data::TableUse& use, const Site& site)
+{
+    data::TableHold hold = data::TableHold::exclusive(use, {tbl::aaleaders});
+    if (!hold) return refused(hold);
+    const QList<data::Record> leaders = allAroundLeaders(db);
+    if (db.lastError()) return failed(db, QStringLiteral("The all-around totals could not be read."));
+    if (!rebuild(db, tbl::aaleaders, leaders)) return failed(db, QStringLiteral("The all-around leaders could not be stored."));
+    return publishPage(db, site, QStringLiteral("rgn%1aa.htm").arg(site.regnum),
+                       web::pageBytes(web::allAroundPage(site.regnum, leaders)));
+}
+
+// The event leaders (`toptemp` and `top14`, rebuilt) and their page.
+data::Outcome writeEventLeadersPage(data::Database& db, data::TableUse& use, const Site& site)
+{
+    data::TableHold hold = data::TableHold::exclusive(use, {tbl::top14, tbl::toptemp});
+    if (!hold) return refused(hold);
+    if (!copyScores(db, tbl::toptemp, QStringLiteral("pts>0"), {}, QStringLiteral("event, ridnum, pts DESC, id")))
+        return failed(db, QStringLiteral("The event results could not be stored."));
+    const QList<data::Record> leaders = eventLeaders(db, site.numrod);
+    if (db.lastError()) return failed(db, QStringLiteral("The event results could not be read."));
+    if (!rebuild(db, tbl::top14, leaders)) return failed(db, QStringLiteral("The event leaders could not be stored."));
+    return publishPage(db, site, QStringLiteral("rgn%1ev.htm").arg(site.regnum),
+                       web::pageBytes(web::eventLeadersPage(site.regnum, leaders)));
+}
+
+// The schedule page of every rodeo in date order.
+data::Outcome writeSchedulePage(data::Database& db, data::TableUse& use, const Site& site)
+{
+    data::TableHold hold = data::TableHold::exclusive(use, {tbl::rodeo});
+    if (!hold) return refused(hold);
+    const QList<data::Record> all = data::Table(db, tbl::rodeo).select({}, {}, QStringLiteral("rdate, rodnum, id"));
+    if (db.lastError()) return failed(db, QStringLiteral("The rodeos could not be read."));
+    return publishPage(db, site, QStringLiteral("rgn%1rs.htm").arg(site.regnum),
+                       web::pageBytes(web::schedulePage(site.regnum, all)));
+}
+
+}  // namespace
+
+data::Outcome generateSite(data::Database& db, data::TableUse& use, const QString& folder)
+{
+    Site site;
+    site.dir = QDir(folder);
+    db.clearError();
+    if (data::Outcome o = writeDrawLog(db, use, site); !o.ok()) return o;
+
+    const auto sys = data::Settings(db).read();
+    if (!sys) return failed(db, QStringLiteral("The settings record could not be read."));
+    site.regnum = sys->integer(fields::sysinfo::regnum);
+    site.numrod = static_cast<int>(sys->integer(fields::sysinfo::numrod));
+    site.homepage = sys->text(fields::sysinfo::homepage);
+
     {
-        data::TableHold hold = data::TableHold::exclusive(use, {QStringLiteral("aaleaders")});
-        if (!hold) return refused(hold);
-        const QList<data::Record> leaders = allAroundLeaders(db);
-        if (db.lastError()) return failed(db, QStringLiteral("The all-around totals could not be read."));
-        if (!rebuild(db, QStringLiteral("aaleaders"), leaders)) return failed(db, QStringLiteral("The all-around leaders could not be stored."));
-        const QString name = QStringLiteral("rgn%1aa.htm").arg(regnum);
-        if (!write(name, web::pageBytes(web::allAroundPage(regnum, leaders)), &why)) return why;
-        if (!listFile(db, name)) return failed(db, QStringLiteral("The upload list could not be written."));
+        // The rodeos to publish and the upload list stay this station's until
+        // every rodeo page is written.
+        data::TableHold webHold = data::TableHold::exclusive(use, {tbl::rodeoweb, tbl::namefile});
+        if (!webHold) return refused(webHold);
+        const data::Result<QList<web::IndexRodeo>> shown = writeIndex(db, site);
+        if (!shown.ok()) return shown.outcome;
+        if (data::Outcome o = writeRodeoPages(db, use, site, shown.value); !o.ok()) return o;
     }
-    // Event leaders.
-    {
-        data::TableHold hold = data::TableHold::exclusive(use, {QStringLiteral("top14"), QStringLiteral("toptemp")});
-        if (!hold) return refused(hold);
-        if (!copyScores(db, QStringLiteral("toptemp"), QStringLiteral("pts>0"), {}, QStringLiteral("event, ridnum, pts DESC, id")))
-            return failed(db, QStringLiteral("The event results could not be stored."));
-        const QList<data::Record> leaders = eventLeaders(db, numrod);
-        if (db.lastError()) return failed(db, QStringLiteral("The event results could not be read."));
-        if (!rebuild(db, QStringLiteral("top14"), leaders)) return failed(db, QStringLiteral("The event leaders could not be stored."));
-        const QString name = QStringLiteral("rgn%1ev.htm").arg(regnum);
-        if (!write(name, web::pageBytes(web::eventLeadersPage(regnum, leaders)), &why)) return why;
-        if (!listFile(db, name)) return failed(db, QStringLiteral("The upload list could not be written."));
-    }
-    // Schedule.
-    {
-        data::TableHold hold = data::TableHold::exclusive(use, {QStringLiteral("rodeo")});
-        if (!hold) return refused(hold);
-        const QList<data::Record> all = rodeo.select({}, {}, QStringLiteral("rdate, rodnum, id"));
-        if (db.lastError()) return failed(db, QStringLiteral("The rodeos could not be read."));
-        const QString name = QStringLiteral("rgn%1rs.htm").arg(regnum);
-        if (!write(name, web::pageBytes(web::schedulePage(regnum, all)), &why)) return why;
-        if (!listFile(db, name)) return failed(db, QStringLiteral("The upload list could not be written."));
-    }
+    for (auto step : {writeAllAroundPage, writeEventLeadersPage, writeSchedulePage})
+        if (data::Outcome o = step(db, use, site); !o.ok()) return o;
     return data::Outcome::done(kWebGenerated).withBell();
 }
 

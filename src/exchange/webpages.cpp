@@ -1,5 +1,6 @@
 #include "exchange/webpages.h"
 
+#include "data/names.h"
 #include "data/table.h"
 
 #include <QDir>
@@ -243,7 +244,7 @@ bool EntryReader::next(RodeoEntry& e)
         failed_ = rc != SQLITE_DONE;
         return false;
     }
-    static const data::TableDef& def = *data::findTable(QStringLiteral("scores"));
+    static const data::TableDef& def = *data::findTable(tbl::scores);
     static const int decimals[] = {def.field(QStringLiteral("tyme"))->decimals, def.field(QStringLiteral("score"))->decimals,
                                    def.field(QStringLiteral("pts"))->decimals, def.field(QStringLiteral("aapts"))->decimals,
                                    def.field(QStringLiteral("payout"))->decimals};
@@ -402,7 +403,7 @@ QStringList allAroundPage(qint64 regnum, const QList<data::Record>& leaders)
     bool first = true;
     int place = 0;
     for (const data::Record& r : leaders) {
-        const QString m = r.text(QStringLiteral("morf")).trimmed();
+        const QString m = r.text(fields::aaleaders::morf).trimmed();
         if (first || m != mark) {
             if (!first) out << line(5, "</tr>");
             first = false;
@@ -418,10 +419,10 @@ QStringList allAroundPage(qint64 regnum, const QList<data::Record>& leaders)
         }
         ++place;
         out << line(5, "<tr>") << line(0, white + QString::number(place) + ".</font></td>")
-            << line(0, white + text(r.text(QStringLiteral("fname"))) + " " + text(r.text(QStringLiteral("lname"))) +
+            << line(0, white + text(r.text(fields::aaleaders::fname)) + " " + text(r.text(fields::aaleaders::lname)) +
                            "</font></td>")
-            << line(0, white + text(r.text(QStringLiteral("rcity"))) + "</td>")
-            << line(0, "<td align=right><font color=white face=tahoma size=2>" + r.fixed(QStringLiteral("aapts")).toString() +
+            << line(0, white + text(r.text(fields::aaleaders::rcity)) + "</td>")
+            << line(0, "<td align=right><font color=white face=tahoma size=2>" + r.fixed(fields::aaleaders::aapts).toString() +
                            "</td>");
     }
     out << closingLines(regnum);
@@ -440,7 +441,7 @@ QStringList eventLeadersPage(qint64 regnum, const QList<data::Record>& leaders)
     QString event;
     bool first = true;
     for (const data::Record& r : leaders) {
-        const QString ev = r.text(QStringLiteral("event")).trimmed();
+        const QString ev = r.text(fields::top14::event).trimmed();
         if (first || ev != event) {
             if (!first) out << line(5, "</tr>");
             first = false;
@@ -452,10 +453,10 @@ QStringList eventLeadersPage(qint64 regnum, const QList<data::Record>& leaders)
                 out << line(0, "<th bgcolor=silver><font face=tahoma size=2><b>" + QString::fromLatin1(c) + "</b></th>");
         }
         out << line(5, "<tr>")
-            << line(0, white + QString::number(r.fixed(QStringLiteral("taapts")).rounded(0).units()) + ".</font></td>")
-            << line(0, white + text(r.text(QStringLiteral("ridname"))) + "</font></td>")
-            << line(0, right + QString::number(r.integer(QStringLiteral("numrod"))) + "</td>")
-            << line(0, right + r.fixed(QStringLiteral("tpts")).toString() + "</td>");
+            << line(0, white + QString::number(r.fixed(fields::top14::taapts).rounded(0).units()) + ".</font></td>")
+            << line(0, white + text(r.text(fields::top14::ridname)) + "</font></td>")
+            << line(0, right + QString::number(r.integer(fields::top14::numrod)) + "</td>")
+            << line(0, right + r.fixed(fields::top14::tpts).toString() + "</td>");
     }
     out << closingLines(regnum);
     return out;
@@ -474,9 +475,9 @@ QStringList schedulePage(qint64 regnum, const QList<data::Record>& rodeos)
     for (const char* c : {"Rodeo Name", "City", "Date"})
         out << line(0, "<th bgcolor=silver><font face=tahoma size=2><b>" + QString::fromLatin1(c) + "</b></th></font>");
     for (const data::Record& r : rodeos)
-        out << line(5, "<tr>") << line(0, white + text(r.text(QStringLiteral("rname"))) + "</font></td>")
-            << line(0, white + text(r.text(QStringLiteral("rcity"))) + "</font></td>")
-            << line(0, white + date(r.date(QStringLiteral("rdate"))) + "</td>");
+        out << line(5, "<tr>") << line(0, white + text(r.text(fields::rodeo::rname)) + "</font></td>")
+            << line(0, white + text(r.text(fields::rodeo::rcity)) + "</font></td>")
+            << line(0, white + date(r.date(fields::rodeo::rdate)) + "</td>");
     out << closingLines(regnum);
     return out;
 }
@@ -499,19 +500,14 @@ QByteArray pageBytes(const QStringList& lines)
     return out;
 }
 
-bool writePageBytes(const QString& path, const QByteArray& bytes, QString* error)
+data::Outcome writePageBytes(const QString& path, const QByteArray& bytes)
 {
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        if (error) *error = QStringLiteral("The file %1 could not be written.").arg(QFileInfo(path).fileName());
-        return false;
-    }
-    return true;
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        return data::Outcome::failed(QStringLiteral("The file %1 could not be written.").arg(QFileInfo(path).fileName()));
+    return data::Outcome::done();
 }
 
-bool writePage(const QString& path, const QStringList& lines, QString* error)
-{
-    return writePageBytes(path, pageBytes(lines), error);
-}
+data::Outcome writePage(const QString& path, const QStringList& lines) { return writePageBytes(path, pageBytes(lines)); }
 
 }  // namespace exchange::web

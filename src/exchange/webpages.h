@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "data/fixed.h"
+#include "data/outcome.h"
 #include "data/record.h"
 
 #include <QDate>
@@ -102,8 +103,8 @@ QByteArray asciiPage(const QString& line);
 QByteArray pageBytes(const QStringList& lines);
 
 // Writes a page's bytes under a temporary name renamed into place, so the last
-// run's file stays whole on a failure. False with `error` naming the file.
-bool writePageBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
-bool writePage(const QString& path, const QStringList& lines, QString* error = nullptr);
+// run's file stays whole on a failure, which the outcome tells naming the file.
+data::Outcome writePageBytes(const QString& path, const QByteArray& bytes);
+data::Outcome writePage(const QString& path, const QStringList& lines);
 
 }  // namespace exchange::web

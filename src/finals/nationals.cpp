@@ -1,5 +1,7 @@
 #include "finals/nationals.h"
 
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/appstate.h"
 #include "data/database.h"
 #include "data/table.h"
@@ -12,7 +14,7 @@ namespace finals {
 
 namespace {
 
-const QString kFreport = QStringLiteral("freport");
+const QString kFreport = tbl::freport;
 
 QList<EventOrder> orders(const QList<std::pair<const char*, const char*>>& events, const QList<int>& sixteen)
 {
@@ -77,21 +79,21 @@ const QList<EventOrder>& eventOrders(Level level)
 const QList<NationalsPage>& nationalsPages(Level level)
 {
     static const QList<NationalsPage> high = {
-        page("page1", {{1, 1}}, "finlist"),
-        page("page2", {{2, 1}, {3, 9}, {4, 17}}, "finlist2"),
-        page("page3", {{5, 1}, {6, 9}, {7, 17}}, "finlist3"),
-        page("page4", {{8, 1}, {9, 9}}, "finlist4"),
-        page("page5", {{10, 1}, {11, 17}}, "finlist5"),
-        page("page6", {{12, 1}, {13, 9}}, "finlist6"),
+        page(tbl::page1, {{1, 1}}, "finlist"),
+        page(tbl::page2, {{2, 1}, {3, 9}, {4, 17}}, "finlist2"),
+        page(tbl::page3, {{5, 1}, {6, 9}, {7, 17}}, "finlist3"),
+        page(tbl::page4, {{8, 1}, {9, 9}}, "finlist4"),
+        page(tbl::page5, {{10, 1}, {11, 17}}, "finlist5"),
+        page(tbl::page6, {{12, 1}, {13, 9}}, "finlist6"),
     };
     static const QList<NationalsPage> junior = {
-        page("page1", {{1, 1}}, "finlistj"),
-        page("page2", {{2, 1}, {3, 9}, {4, 17}}, "finlist2j"),
-        page("page3", {{5, 1}, {6, 9}, {7, 17}}, "finlist3j"),
-        page("page4", {{8, 1}, {9, 9}, {10, 17}}, "finlist4j"),
-        page("page5b", {{11, 1}}, "finlist5bj"),
-        page("page5", {{12, 1}}, "finlist5j"),
-        page("page6", {{13, 1}}, "finlist6j"),
+        page(tbl::page1, {{1, 1}}, "finlistj"),
+        page(tbl::page2, {{2, 1}, {3, 9}, {4, 17}}, "finlist2j"),
+        page(tbl::page3, {{5, 1}, {6, 9}, {7, 17}}, "finlist3j"),
+        page(tbl::page4, {{8, 1}, {9, 9}, {10, 17}}, "finlist4j"),
+        page(tbl::page5b, {{11, 1}}, "finlist5bj"),
+        page(tbl::page5, {{12, 1}}, "finlist5j"),
+        page(tbl::page6, {{13, 1}}, "finlist6j"),
     };
     return level == Level::HighSchool ? high : junior;
 }
@@ -112,22 +114,22 @@ QString finalsName(const QString& fname, const QString& lname)
 QList<data::Record> rankFinals(QList<data::Record> rows, Level level)
 {
     std::stable_sort(rows.begin(), rows.end(), [](const data::Record& a, const data::Record& b) {
-        const qint64 oa = a.integer(QStringLiteral("ord")), ob = b.integer(QStringLiteral("ord"));
+        const qint64 oa = a.integer(fields::natdata::ord), ob = b.integer(fields::natdata::ord);
         if (oa != ob) return oa < ob;
-        const data::Fixed ta = a.fixed(QStringLiteral("totpts")), tb = b.fixed(QStringLiteral("totpts"));
+        const data::Fixed ta = a.fixed(fields::natdata::totpts), tb = b.fixed(fields::natdata::totpts);
         if (ta != tb) return ta > tb;
-        return a.integer(QStringLiteral("scnum")) < b.integer(QStringLiteral("scnum"));
+        return a.integer(fields::natdata::scnum) < b.integer(fields::natdata::scnum);
     });
     qint64 order = -1;
     int place = 0;
     for (data::Record& r : rows) {
-        const qint64 o = r.integer(QStringLiteral("ord"));
+        const qint64 o = r.integer(fields::natdata::ord);
         if (o != order) {
             order = o;
             place = 0;
         }
         ++place;
-        r.setInteger(QStringLiteral("rank"), o > 0 && place <= placesOf(static_cast<int>(o), level) ? place : 0);
+        r.setInteger(fields::natdata::rank, o > 0 && place <= placesOf(static_cast<int>(o), level) ? place : 0);
     }
     return rows;
 }
@@ -138,18 +140,20 @@ data::Record fillPage(const NationalsPage& page, const QList<data::Record>& page
     for (const auto& [order, first] : page.blocks) {
         int slot = first;
         for (const data::Record& r : pageRows) {
-            if (r.integer(QStringLiteral("ord")) != order) continue;
+            if (r.integer(fields::natdata::ord) != order) continue;
             const QString n = QString::number(slot++);
-            rec.setText(QStringLiteral("name") + n, r.text(QStringLiteral("finname")));
-            rec.setText(QStringLiteral("city") + n, r.text(QStringLiteral("city")));
-            rec.setText(QStringLiteral("grade") + n, r.text(QStringLiteral("ridgrade")));
-            rec.setFixed(QStringLiteral("spts") + n, r.fixed(QStringLiteral("spts")));
-            rec.setFixed(QStringLiteral("go1") + n, r.fixed(QStringLiteral("pts")));
-            rec.setFixed(QStringLiteral("go2") + n, r.fixed(QStringLiteral("pts1")));
-            rec.setFixed(QStringLiteral("sgo") + n, r.fixed(QStringLiteral("pts2")));
-            rec.setFixed(QStringLiteral("avg") + n, r.fixed(QStringLiteral("ptsavg")));
-            rec.setFixed(QStringLiteral("bon") + n, r.fixed(QStringLiteral("ptsbonus")));
-            rec.setFixed(QStringLiteral("tot") + n, r.fixed(QStringLiteral("totpts")));
+            // the page's fields of one slot: "name1", "city1", ...
+            const auto at = [&n](const char* base) { return QString(QLatin1String(base) + n); };
+            rec.setText(at("name"), r.text(fields::natdata::finname));
+            rec.setText(at("city"), r.text(fields::natdata::city));
+            rec.setText(at("grade"), r.text(fields::natdata::ridgrade));
+            rec.setFixed(at("spts"), r.fixed(fields::natdata::spts));
+            rec.setFixed(at("go1"), r.fixed(fields::natdata::pts));
+            rec.setFixed(at("go2"), r.fixed(fields::natdata::pts1));
+            rec.setFixed(at("sgo"), r.fixed(fields::natdata::pts2));
+            rec.setFixed(at("avg"), r.fixed(fields::natdata::ptsavg));
+            rec.setFixed(at("bon"), r.fixed(fields::natdata::ptsbonus));
+            rec.setFixed(at("tot"), r.fixed(fields::natdata::totpts));
         }
     }
     return rec;
@@ -164,10 +168,10 @@ data::Outcome NationalsRun::start()
 {
     use_.closeAll();
     if (!db_.tableExists(kFreport)) return data::Outcome::failed(QStringLiteral("The table freport is missing."));
-    read_ = data::TableHold::shared(use_, {QStringLiteral("scores"), QStringLiteral("rider"), QStringLiteral("sysinfo"),
-                                           QStringLiteral("states")});
+    read_ = data::TableHold::shared(use_, {tbl::scores, tbl::rider, tbl::sysinfo,
+                                           tbl::states});
     if (!read_) return data::Outcome::refused(read_.refusalMessage());
-    QStringList work{QStringLiteral("natdata"), QStringLiteral("natdata1"), kFreport};
+    QStringList work{tbl::natdata, tbl::natdata1, kFreport};
     for (const NationalsPage& p : nationalsPages(level_)) work << p.table;
     work_ = data::TableHold::exclusive(use_, work);
     if (!work_) {
@@ -177,30 +181,30 @@ data::Outcome NationalsRun::start()
 
     // State.
     db_.clearError();
-    const std::optional<data::Record> sys = data::Table(db_, QStringLiteral("sysinfo")).first();
-    const QString code = sys ? sys->text(QStringLiteral("rstate")) : QString();
+    const std::optional<data::Record> sys = data::Table(db_, tbl::sysinfo).first();
+    const QString code = sys ? sys->text(fields::sysinfo::rstate) : QString();
     QString stateName;
     if (!code.trimmed().isEmpty()) {
-        const auto row = data::Table(db_, QStringLiteral("states")).first(QStringLiteral("code=?"), {code.trimmed()});
-        if (row) stateName = row->text(QStringLiteral("state")).trimmed();
+        const auto row = data::Table(db_, tbl::states).first(QStringLiteral("code=?"), {code.trimmed()});
+        if (row) stateName = row->text(fields::states::state).trimmed();
     }
 
     // Selection and total.
-    const data::TableDef* natdef = data::findTable(QStringLiteral("natdata"));
+    const data::TableDef* natdef = data::findTable(tbl::natdata);
     QList<data::Record> natdata;
     for (const data::Record& s :
-         data::Table(db_, QStringLiteral("scores")).select(QStringLiteral("finalrod<>0"), {}, QStringLiteral("event, id"))) {
+         data::Table(db_, tbl::scores).select(QStringLiteral("finalrod<>0"), {}, QStringLiteral("event, id"))) {
         data::Record r(natdef);
         r.copyFieldsFrom(s);
-        r.setFixed(QStringLiteral("totpts"), s.fixed(QStringLiteral("pts")) + s.fixed(QStringLiteral("pts1")) +
-                                                 s.fixed(QStringLiteral("pts2")) + s.fixed(QStringLiteral("ptsavg")) +
-                                                 s.fixed(QStringLiteral("spts")) + s.fixed(QStringLiteral("ptsbonus")));
-        r.setInteger(QStringLiteral("ord"), eventOrderOf(r.text(QStringLiteral("event")), level_));
+        r.setFixed(fields::natdata::totpts, s.fixed(fields::scores::pts) + s.fixed(fields::scores::pts1) +
+                                                 s.fixed(fields::scores::pts2) + s.fixed(fields::scores::ptsavg) +
+                                                 s.fixed(fields::scores::spts) + s.fixed(fields::scores::ptsbonus));
+        r.setInteger(fields::natdata::ord, eventOrderOf(r.text(fields::natdata::event), level_));
         natdata.append(r);
     }
     QHash<qint64, data::Record> members;
-    for (const data::Record& m : data::Table(db_, QStringLiteral("rider")).select({}, {}, QStringLiteral("id")))
-        if (!members.contains(m.integer(QStringLiteral("ridnum")))) members.insert(m.integer(QStringLiteral("ridnum")), m);
+    for (const data::Record& m : data::Table(db_, tbl::rider).select({}, {}, QStringLiteral("id")))
+        if (!members.contains(m.integer(fields::rider::ridnum))) members.insert(m.integer(fields::rider::ridnum), m);
     if (db_.lastError()) return failure(db_, QStringLiteral("The finals entries could not be read."));
 
     // Sort, counts before the cut, ranking, removal and member data.
@@ -208,19 +212,19 @@ data::Outcome NationalsRun::start()
     for (const EventOrder& o : eventOrders(level_)) {
         qint64 n = 0;
         for (const data::Record& r : ranked)
-            if (r.text(QStringLiteral("event")).trimmed().startsWith(o.event, Qt::CaseSensitive)) ++n;
+            if (r.text(fields::natdata::event).trimmed().startsWith(o.event, Qt::CaseSensitive)) ++n;
         state_.set(o.count, n);
     }
-    state_.set(QStringLiteral("xc29"), code);
-    state_.set(QStringLiteral("xc30"), stateName);
+    state_.set(vars::xc(29), code);
+    state_.set(vars::xc(30), stateName);
     QList<data::Record> natdata1;
     for (data::Record& r : ranked) {
-        if (r.integer(QStringLiteral("rank")) == 0) continue;
-        const auto m = members.constFind(r.integer(QStringLiteral("ridnum")));
+        if (r.integer(fields::natdata::rank) == 0) continue;
+        const auto m = members.constFind(r.integer(fields::natdata::ridnum));
         if (m != members.cend()) {
-            r.setText(QStringLiteral("finname"), finalsName(m->text(QStringLiteral("fname")), m->text(QStringLiteral("lname"))));
-            r.setText(QStringLiteral("city"), m->text(QStringLiteral("city")).trimmed());
-            r.setText(QStringLiteral("ridgrade"), m->text(QStringLiteral("grade")).trimmed());
+            r.setText(fields::natdata::finname, finalsName(m->text(fields::rider::fname), m->text(fields::rider::lname)));
+            r.setText(fields::natdata::city, m->text(fields::rider::city).trimmed());
+            r.setText(fields::natdata::ridgrade, m->text(fields::rider::grade).trimmed());
         }
         natdata1.append(r);
     }
@@ -228,12 +232,12 @@ data::Outcome NationalsRun::start()
     // Store: the work tables and the level's page tables, whole.
     data::Transaction tx(db_);
     if (!tx.ok()) return failure(db_, QStringLiteral("The nationals report could not be started."));
-    if (!rewrite(db_, QStringLiteral("natdata"), natdata) || !rewrite(db_, QStringLiteral("natdata1"), natdata1))
+    if (!rewrite(db_, tbl::natdata, natdata) || !rewrite(db_, tbl::natdata1, natdata1))
         return failure(db_, QStringLiteral("The nationals work tables could not be built."));
     for (const NationalsPage& p : nationalsPages(level_)) {
         QList<data::Record> rows;
         for (const data::Record& r : natdata1)
-            if (p.orders.contains(static_cast<int>(r.integer(QStringLiteral("ord"))))) rows.append(r);
+            if (p.orders.contains(static_cast<int>(r.integer(fields::natdata::ord)))) rows.append(r);
         if (!rewrite(db_, p.table, rows)) return failure(db_, QStringLiteral("The page table %1 could not be built.").arg(p.table));
     }
     if (!tx.commit()) return failure(db_, QStringLiteral("The nationals work tables could not be built."));

@@ -1,5 +1,6 @@
 #include "finals/natmembers.h"
 
+#include "data/names.h"
 #include "data/database.h"
 #include "data/table.h"
 #include "data/tableuse.h"
@@ -24,7 +25,7 @@ bool lettersAndDigits(const QString& s)
 const data::TableDef& nationalMembersTable()
 {
     static const data::TableDef def = [] {
-        data::TableDef t = *data::findTable(QStringLiteral("rider"));
+        data::TableDef t = *data::findTable(tbl::rider);
         t.fields.removeAt(t.fieldIndex(QStringLiteral("notes")));
         t.tags.clear();
         return t;
@@ -64,7 +65,7 @@ NatExport exportNationalMembers(data::Database& db, data::TableUse& use, const Q
     const data::Result<QString> name = nationalMembersFileName(ropest, today);
     if (!name.ok()) return fail(name.outcome.message);
 
-    const data::TableHold roll = data::TableHold::exclusive(use, {QStringLiteral("rider")});
+    const data::TableHold roll = data::TableHold::exclusive(use, {tbl::rider});
     if (!roll) {
         r.inUse = true;
         return fail(roll.refusalMessage());
@@ -78,7 +79,7 @@ NatExport exportNationalMembers(data::Database& db, data::TableUse& use, const Q
 
     db.clearError();
     const QList<data::Record> rows =
-        data::Table(db, QStringLiteral("rider")).select(QStringLiteral("member<>0 OR title<>''"), {}, QStringLiteral("id"));
+        data::Table(db, tbl::rider).select(QStringLiteral("member<>0 OR title<>''"), {}, QStringLiteral("id"));
     if (db.lastError()) {
         r.inUse = db.lastError().kind == data::DbError::InUse;
         return fail(db.lastError().userMessage());

@@ -1,5 +1,6 @@
 #include "finals/seasonpoints.h"
 
+#include "data/names.h"
 #include "data/database.h"
 #include "data/table.h"
 #include "data/tableuse.h"
@@ -12,9 +13,6 @@ namespace finals {
 
 namespace {
 
-const QString kScores = QStringLiteral("scores");
-const QString kOscores = QStringLiteral("oscores");
-const QString kOscores1 = QStringLiteral("oscores1");
 constexpr qint64 kMaxKnt = 99;
 
 QString memberEvent(qint64 ridnum, const QString& event) { return QString::number(ridnum) + QLatin1Char('|') + event; }
@@ -35,23 +33,23 @@ QList<data::Record> sumSeason(const QList<data::Record>& entries, int count, con
     QList<data::Record> sums;
     QHash<QString, int> at;
     for (const data::Record& e : entries) {
-        const qint64 ridnum = e.integer(QStringLiteral("ridnum"));
-        const QString key = memberEvent(ridnum, e.text(QStringLiteral("event")));
+        const qint64 ridnum = e.integer(fields::scores::ridnum);
+        const QString key = memberEvent(ridnum, e.text(fields::scores::event));
         const auto it = at.constFind(key);
         if (it == at.cend()) {
             data::Record s(&sumTable);
             s.copyFieldsFrom(e);
-            s.setInteger(QStringLiteral("knt"), 1);
-            s.setFixed(QStringLiteral("totpts"), e.fixed(QStringLiteral("pts")));
+            s.setInteger(fields::oscores1::knt, 1);
+            s.setFixed(fields::oscores1::totpts, e.fixed(fields::scores::pts));
             at.insert(key, static_cast<int>(sums.size()));
             sums.append(s);
             continue;
         }
         data::Record& s = sums[*it];
-        const qint64 knt = s.integer(QStringLiteral("knt"));
+        const qint64 knt = s.integer(fields::oscores1::knt);
         if (knt >= count) continue;
-        s.setInteger(QStringLiteral("knt"), knt + 1);
-        s.setFixed(QStringLiteral("totpts"), s.fixed(QStringLiteral("totpts")) + e.fixed(QStringLiteral("pts")));
+        s.setInteger(fields::oscores1::knt, knt + 1);
+        s.setFixed(fields::oscores1::totpts, s.fixed(fields::oscores1::totpts) + e.fixed(fields::scores::pts));
     }
     return sums;
 }
@@ -61,19 +59,19 @@ QList<int> placeSums(const QList<data::Record>& sums, const QList<data::Record>&
     // Per member, the trimmed events its season rows stand for.
     QHash<qint64, QSet<QString>> seasonEvents;
     for (const data::Record& s : sums)
-        seasonEvents[s.integer(QStringLiteral("ridnum"))].insert(s.text(QStringLiteral("event")).trimmed());
+        seasonEvents[s.integer(fields::oscores1::ridnum)].insert(s.text(fields::oscores1::event).trimmed());
 
     QList<int> target;
     target.reserve(sums.size());
     for (const data::Record& s : sums) {
-        const qint64 ridnum = s.integer(QStringLiteral("ridnum"));
-        const QString event = s.text(QStringLiteral("event")).trimmed();
+        const qint64 ridnum = s.integer(fields::oscores1::ridnum);
+        const QString event = s.text(fields::oscores1::event).trimmed();
         const QSet<QString>& own = seasonEvents[ridnum];
         int exact = -1, prefix = -1;
         for (int i = 0; i < finalsEntries.size() && exact < 0; ++i) {
             const data::Record& f = finalsEntries[i];
-            if (f.integer(QStringLiteral("ridnum")) != ridnum) continue;
-            const QString fe = f.text(QStringLiteral("event")).trimmed();
+            if (f.integer(fields::scores::ridnum) != ridnum) continue;
+            const QString fe = f.text(fields::scores::event).trimmed();
             if (fe == event && !event.isEmpty())
                 exact = i;
             else if (prefix < 0 && !own.contains(fe) && data::prefixMatch(fe, event))
@@ -86,13 +84,13 @@ QList<int> placeSums(const QList<data::Record>& sums, const QList<data::Record>&
 
 data::Outcome addSeasonPoints(data::Database& db, data::TableUse& use, qint64 numrod)
 {
-    const data::TableHold entries = data::TableHold::shared(use, {kScores});
+    const data::TableHold entries = data::TableHold::shared(use, {tbl::scores});
     if (!entries) return data::Outcome::refused(entries.refusalMessage());
-    const data::TableHold work = data::TableHold::exclusive(use, {kOscores, kOscores1});
+    const data::TableHold work = data::TableHold::exclusive(use, {tbl::oscores, tbl::oscores1});
     if (!work) return data::Outcome::refused(work.refusalMessage());
 
-    const data::TableDef* sumDef = data::findTable(kOscores1);
-    data::Table scores(db, kScores), oscores(db, kOscores), oscores1(db, kOscores1);
+    const data::TableDef* sumDef = data::findTable(tbl::oscores1);
+    data::Table scores(db, tbl::scores), oscores(db, tbl::oscores), oscores1(db, tbl::oscores1);
     const QString entryColumns = scores.def().fieldNames().join(QStringLiteral(", "));
 
     data::Transaction tx(db);
@@ -116,7 +114,7 @@ data::Outcome addSeasonPoints(data::Database& db, data::TableUse& use, qint64 nu
         return failure(db, QStringLiteral("The entries could not be copied."));
     QList<int> kept;
     for (int i = 0; i < sums.size(); ++i) {
-        if (sums[i].fixed(QStringLiteral("totpts")).isZero()) continue;
+        if (sums[i].fixed(fields::oscores1::totpts).isZero()) continue;
         if (!oscores1.insert(sums[i])) return failure(db, QStringLiteral("The season sums could not be stored."));
         kept << i;
     }
@@ -125,7 +123,7 @@ data::Outcome addSeasonPoints(data::Database& db, data::TableUse& use, qint64 nu
     for (int i : kept) {
         if (target[i] < 0) continue;
         if (!db.exec(QStringLiteral("UPDATE scores SET spts=? WHERE id=?"),
-                     {sums[i].integer(QStringLiteral("totpts")), finalsEntries[target[i]].id()}))
+                     {sums[i].integer(fields::oscores1::totpts), finalsEntries[target[i]].id()}))
             return failure(db, QStringLiteral("The season points could not be stored."));
     }
     if (!tx.commit()) return failure(db, QStringLiteral("The season points could not be stored."));

@@ -1,5 +1,7 @@
 #include "calc/screens/register.h"
-#include "calc/screens/rodcalc.h"
+#include "data/names.h"
+#include "data/appvars.h"
+#include "calc/screens/calcscreen.h"
 #include "support/screenfixture.h"
 #include "ui/optiongroup.h"
 #include "ui/picbuttons.h"
@@ -30,18 +32,18 @@ protected:
     }
     data::Record entry(int rodnum, const char* ev, testsupport::Fields more = {})
     {
-        data::Table t(db, QStringLiteral("scores"));
+        data::Table t(db, tbl::scores);
         data::Record r = t.blank();
-        r.set("rodnum", rodnum);
-        r.set("event", ev);
-        r.set("ridnum", 1);
+        r.set(fields::scores::rodnum, rodnum);
+        r.set(fields::scores::event, ev);
+        r.set(fields::scores::ridnum, 1);
         for (const auto& [name, value] : more) r.set(QString::fromLatin1(name), value);
         EXPECT_TRUE(t.insert(r));
         return r;
     }
     QString fx(const data::Record& r, const char* f)
     {
-        return data::Table(db, QStringLiteral("scores")).byId(r.id())->fixed(QString::fromLatin1(f)).toString();
+        return data::Table(db, tbl::scores).byId(r.id())->fixed(QString::fromLatin1(f)).toString();
     }
     static void moveTo(QTableView* v, int row)
     {
@@ -64,7 +66,7 @@ TEST_F(CalcScreenTest, OpensWithItsListsAndPicksTheFirstRodeo)
     runAs<calc::CalcScreen>("rodcalc", [this](calc::CalcScreen& s) {
         EXPECT_EQ(s.windowTitle(), "Points Calculations");
         EXPECT_FALSE(s.windowLook().closeButton);
-        EXPECT_EQ(state.str("xcid"), "rcalc");
+        EXPECT_EQ(state.str(vars::xcid), "rcalc");
         EXPECT_EQ(s.rodeoList()->model()->headerData(0, Qt::Horizontal).toString(), "Rodeo");
         EXPECT_EQ(column(s.rodeoList()), (QStringList{" SPRING RODEO", "FALL RODEO"}));
         EXPECT_EQ(s.eventList()->model()->headerData(0, Qt::Horizontal).toString(), "Event");
@@ -73,13 +75,13 @@ TEST_F(CalcScreenTest, OpensWithItsListsAndPicksTheFirstRodeo)
         EXPECT_EQ(s.goRounds()->choice(), -1);
         EXPECT_FALSE(s.bonusBox()->isChecked());
         EXPECT_EQ(s.statusBox()->text(), " Rodeo Selected:  SPRING RODEO");
-        EXPECT_EQ(state.integer("xrodeo"), 3);
-        EXPECT_TRUE(tables.holdsExclusive("ridevent"));
+        EXPECT_EQ(state.integer(vars::xrodeo), 3);
+        EXPECT_TRUE(tables.holdsExclusive(tbl::ridevent));
 
         moveTo(s.rodeoList(), 1);
         EXPECT_EQ(s.statusBox()->text(), " Rodeo Selected:  FALL RODEO");
-        EXPECT_EQ(state.integer("xrodnum"), 9);
-        EXPECT_EQ(state.str("xrname"), "FALL RODEO");
+        EXPECT_EQ(state.integer(vars::xrodnum), 9);
+        EXPECT_EQ(state.str(vars::xrname), "FALL RODEO");
         EXPECT_TRUE(s.goRounds()->option(0)->isVisible());
         for (int g = 1; g < 4; ++g) EXPECT_FALSE(s.goRounds()->option(g)->isVisible()) << g;
         click(s.cancelButton());
@@ -93,11 +95,11 @@ TEST_F(CalcScreenTest, CalculatesAndShowsItsMessagesAfterwards)
     const data::Record b = entry(3, "BARREL RACING", {{"tyme", "0"}});
     runAs<calc::CalcScreen>("rodcalc", [&](calc::CalcScreen& s) {
         click(s.goRounds()->option(0));
-        EXPECT_EQ(state.integer("xchoice"), 1);
+        EXPECT_EQ(state.integer(vars::xchoice), 1);
         ia.clearCalls();
         click(s.calculateButton());
         EXPECT_EQ(s.statusBox()->text(), "Complete...");
-        EXPECT_EQ(state.str("xstatus"), "Complete...");
+        EXPECT_EQ(state.str(vars::xstatus), "Complete...");
         EXPECT_EQ(ia.timedTexts(), (QStringList{"All Around Points Calculation Bypassed...",
                                                 "Payout Calculation Bypassed..."}));
         EXPECT_EQ(ia.bells(), 1);
@@ -114,10 +116,10 @@ TEST_F(CalcScreenTest, AHiddenGoRoundIsNoLongerChosen)
     const data::Record e = entry(9, "BARREL RACING", {{"tyme", "15.000"}});
     runAs<calc::CalcScreen>("rodcalc", [&](calc::CalcScreen& s) {
         click(s.goRounds()->option(1));
-        EXPECT_EQ(state.integer("xchoice"), 2);
+        EXPECT_EQ(state.integer(vars::xchoice), 2);
         moveTo(s.rodeoList(), 1);
         EXPECT_EQ(s.goRounds()->choice(), -1);
-        EXPECT_EQ(state.integer("xchoice"), 0);
+        EXPECT_EQ(state.integer(vars::xchoice), 0);
         click(s.calculateButton());
         EXPECT_EQ(s.statusBox()->text(), "Complete...");
         click(s.cancelButton());
@@ -128,10 +130,10 @@ TEST_F(CalcScreenTest, AHiddenGoRoundIsNoLongerChosen)
 TEST_F(CalcScreenTest, SeasonTotalsHeldElsewhere)
 {
     data::TableUse otherStation(path());
-    ASSERT_TRUE(otherStation.useShared("ridevent"));
+    ASSERT_TRUE(otherStation.useShared(tbl::ridevent));
     ia.answerMessage(ui::Button::Ok, data::dataInUseMessage());
     EXPECT_FALSE(registry.open("rodcalc", ctx, nullptr));
-    EXPECT_FALSE(tables.holdsExclusive("ridevent"));
+    EXPECT_FALSE(tables.holdsExclusive(tbl::ridevent));
 }
 
 TEST_F(CalcScreenTest, AFailedRunShowsItsErrorAndNotComplete)
@@ -157,7 +159,7 @@ TEST_F(CalcScreenTest, StoresTheChosenEventAfterARun)
     runAs<calc::CalcScreen>("rodcalc", [&](calc::CalcScreen& s) {
         moveTo(s.eventList(), 1);
         click(s.calculateButton());
-        EXPECT_EQ(state.str("xevent"), "POLE BENDING");
+        EXPECT_EQ(state.str(vars::xevent), "POLE BENDING");
         EXPECT_EQ(s.statusBox()->text(), "Complete...");
         click(s.cancelButton());
     });

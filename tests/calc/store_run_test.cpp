@@ -1,4 +1,5 @@
 #include "calc/calcstore.h"
+#include "data/names.h"
 #include "support/privatemount.h"
 #include "support/tempfolder.h"
 
@@ -26,20 +27,20 @@ struct StoreRun : ::testing::Test, testsupport::DataFolder {
     int next = 1;
     data::Record entry(int rodnum, const char* ev, int ridnum, testsupport::Fields more = {})
     {
-        data::Table t(db, QStringLiteral("scores"));
+        data::Table t(db, tbl::scores);
         data::Record r = t.blank();
-        r.set("scnum", next);
-        r.set("cnum", 100 + next);
+        r.set(fields::scores::scnum, next);
+        r.set(fields::scores::cnum, 100 + next);
         ++next;
-        r.set("rodnum", rodnum);
-        r.set("rname", "SPRING RODEO");
-        r.set("event", ev);
-        r.set("ridnum", ridnum);
+        r.set(fields::scores::rodnum, rodnum);
+        r.set(fields::scores::rname, "SPRING RODEO");
+        r.set(fields::scores::event, ev);
+        r.set(fields::scores::ridnum, ridnum);
         for (const auto& [name, value] : more) r.set(QString::fromLatin1(name), value);
         EXPECT_TRUE(t.insert(r));
         return r;
     }
-    data::Record reread(const data::Record& r) { return *data::Table(db, QStringLiteral("scores")).byId(r.id()); }
+    data::Record reread(const data::Record& r) { return *data::Table(db, tbl::scores).byId(r.id()); }
     QString fx(const data::Record& r, const char* f) { return r.fixed(QString::fromLatin1(f)).toString(); }
     calc::RunResult calc(int rodnum, const char* ev, int go)
     {
@@ -57,8 +58,8 @@ TEST_F(StoreRun, FirstGoIsStoredAndNothingElse)
     const calc::RunResult r = calc(7, "BARREL RACING", calc::First);
     ASSERT_TRUE(r.ok()) << r.outcome.message.toStdString();
     EXPECT_EQ(fx(reread(a), "pts"), "10.00");
-    EXPECT_EQ(reread(a).integer("estand"), 1);
-    EXPECT_EQ(reread(a).integer("estand1"), 4);
+    EXPECT_EQ(reread(a).integer(fields::scores::estand), 1);
+    EXPECT_EQ(reread(a).integer(fields::scores::estand1), 4);
     EXPECT_EQ(fx(reread(b), "tyme"), "100.000");
     EXPECT_EQ(fx(reread(b), "pts"), "0.00");
     EXPECT_EQ(fx(reread(other), "tyme"), "0.000");
@@ -96,30 +97,30 @@ TEST_F(StoreRun, BookkeepingWithoutAGoRound)
     ASSERT_EQ(team.size(), 1);
     EXPECT_EQ(fx(team[0], "payout"), "175.00");
     EXPECT_EQ(fx(team[0], "aapts"), "6.00");
-    EXPECT_EQ(team[0].integer("teampos"), 1);
+    EXPECT_EQ(team[0].integer(fields::ridevent::teampos), 1);
     EXPECT_EQ(count("ridevent", "event='STALE'"), 0);
     EXPECT_EQ(fx(rows("rider", "ridnum=1")[0], "aapts"), "0.00");
-    EXPECT_EQ(rows("ridevent", "ridnum=3 AND event='BARREL RACING'")[0].text("etype"), "S");
+    EXPECT_EQ(rows("ridevent", "ridnum=3 AND event='BARREL RACING'")[0].text(fields::ridevent::etype), "S");
 
     const auto br = rows("rstats", "rodnum=7 AND event='BARREL RACING'");
     ASSERT_EQ(br.size(), 1);
-    EXPECT_EQ((QStringList{QString::number(br[0].integer("rcount")), fx(br[0], "feeamt"), fx(br[0], "prizeamt"),
+    EXPECT_EQ((QStringList{QString::number(br[0].integer(fields::rstats::rcount)), fx(br[0], "feeamt"), fx(br[0], "prizeamt"),
                            fx(br[0], "addoll")}),
               (QStringList{"3", "150.00", "120.00", "100.00"}));
     const auto pole = rows("rstats", "rodnum=7 AND event='POLE BENDING'");
     ASSERT_EQ(pole.size(), 1);
-    EXPECT_EQ((QStringList{QString::number(pole[0].integer("rcount")), fx(pole[0], "feeamt"), fx(pole[0], "prizeamt")}),
+    EXPECT_EQ((QStringList{QString::number(pole[0].integer(fields::rstats::rcount)), fx(pole[0], "feeamt"), fx(pole[0], "prizeamt")}),
               (QStringList{"1", "0.00", "0.00"}));
     const auto other = rows("rstats", "rodnum=8");
     ASSERT_EQ(other.size(), 1);
-    EXPECT_EQ(other[0].integer("rcount"), 5);
+    EXPECT_EQ(other[0].integer(fields::rstats::rcount), 5);
     EXPECT_EQ(fx(other[0], "feeamt"), "1.00");
 
     // positions of the chosen event only, in the ranked work tables too
     EXPECT_EQ(count("ridepts"), 1);
     EXPECT_EQ(count("ridepts1"), 1);
-    EXPECT_EQ(rows("ridevent", "event='BARREL RACING'")[0].integer("eorder"), 1);
-    EXPECT_EQ(team[0].integer("eorder"), 0);
+    EXPECT_EQ(rows("ridevent", "event='BARREL RACING'")[0].integer(fields::ridevent::eorder), 1);
+    EXPECT_EQ(team[0].integer(fields::ridevent::eorder), 0);
 }
 
 TEST_F(StoreRun, AFailedWriteLeavesEverythingAsItWas)
@@ -136,7 +137,7 @@ TEST_F(StoreRun, AFailedWriteLeavesEverythingAsItWas)
     EXPECT_EQ(fx(reread(a), "pts"), "0.00");
     EXPECT_EQ(fx(reread(a), "tyme"), "15.000");
     EXPECT_EQ(fx(reread(a), "paytot"), "0.00");
-    EXPECT_EQ(rows("rstats")[0].integer("rcount"), 9);
+    EXPECT_EQ(rows("rstats")[0].integer(fields::rstats::rcount), 9);
     ASSERT_EQ(count("ridevent"), 1);
     EXPECT_EQ(fx(rows("ridevent")[0], "pts"), "4.00");
     EXPECT_EQ(db.transactionDepth(), 0);
@@ -182,7 +183,7 @@ TEST(StoreRunOnAFullDisk, TheCalculationSaysTheDiskIsFullAndStoresNothing)
     EXPECT_FALSE(r.ok());
     EXPECT_EQ(r.outcome.message, data::diskFullMessage());
     f.makeRoom();
-    EXPECT_EQ(data::Table(f.db, "scores").byId(a.id())->fixed("pts").toString(), "0.00");
-    EXPECT_EQ(data::Table(f.db, "ridevent").count(), 0);
+    EXPECT_EQ(data::Table(f.db, tbl::scores).byId(a.id())->fixed(fields::scores::pts).toString(), "0.00");
+    EXPECT_EQ(data::Table(f.db, tbl::ridevent).count(), 0);
     EXPECT_EQ(f.db.transactionDepth(), 0);
 }

@@ -1,4 +1,5 @@
 #include "data/owntable.h"
+#include "data/names.h"
 #include "data/settings.h"
 #include "data/tableuse.h"
 #include "exchange/archive.h"
@@ -130,11 +131,11 @@ TEST(ExchangeBackup, RodeoScoresFileHoldsOneRodeosEntries)
     const RodeoScoresFile r = writeRodeoScores(f.db, use, 4);
     ASSERT_TRUE(r.ok()) << r.outcome.message.toStdString();
     EXPECT_EQ(r.path, f.zips("RODEO4.ROD"));
-    const data::OwnTableContents back = data::readOwnTable(r.path, data::OwnTableLayout::of("scores"), data::kRodeoScoresKind);
+    const data::OwnTableContents back = data::readOwnTable(r.path, data::OwnTableLayout::of(tbl::scores), data::kRodeoScoresKind);
     ASSERT_TRUE(back.ok()) << back.outcome.message.toStdString();
     ASSERT_EQ(back.rows.size(), 3);
-    for (const auto& row : back.rows) EXPECT_EQ(row.record.integer("rodnum"), 4);
-    EXPECT_EQ(back.rows[0].record.integer("scnum"), 10);
+    for (const auto& row : back.rows) EXPECT_EQ(row.record.integer(fields::scores::rodnum), 4);
+    EXPECT_EQ(back.rows[0].record.integer(fields::scores::scnum), 10);
 
     // A rodeo without entries (or rodeo 0 from an empty picker) gives a file without rows.
     const RodeoScoresFile none = writeRodeoScores(f.db, use, 0);

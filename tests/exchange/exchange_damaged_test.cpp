@@ -1,6 +1,7 @@
 // Archives and rodeo data files whose numbers, settings or values would leave
 // the season unable to go on.
 #include "data/owntable.h"
+#include "data/names.h"
 #include "data/settings.h"
 #include "data/table.h"
 #include "data/tableuse.h"
@@ -60,11 +61,11 @@ qint64 saveEntry(Folder& f, qint64 rodnum)
     if (!tx.ok()) return 0;
     const data::NextNum n = data::Settings(f.db).nextnumPairJoined();
     if (!n.ok()) return 0;
-    data::Table scores(f.db, QStringLiteral("scores"));
+    data::Table scores(f.db, tbl::scores);
     data::Record e = scores.blank();
-    e.set("scnum", n.value);
-    e.set("cnum", n.second);
-    e.set("rodnum", rodnum);
+    e.set(fields::scores::scnum, n.value);
+    e.set(fields::scores::cnum, n.second);
+    e.set(fields::scores::rodnum, rodnum);
     if (!scores.insert(e) || !tx.commit()) return 0;
     return n.value;
 }
@@ -125,7 +126,7 @@ TEST(ExchangeDamaged, RodeoFilesWithNumbersThatWouldStopTheSeasonAreRefused)
         for (const data::Record& rec : good) rows.append({rec, {}});
         rows[c.row].record.setInteger(QString::fromLatin1(c.field), c.value);
         const QString file = secretary.zips("RODEO12.ROD");
-        ASSERT_TRUE(data::writeOwnTable(file, data::OwnTableLayout::of("scores"), {data::kRodeoScoresKind, 1, ""}, rows, false).ok());
+        ASSERT_TRUE(data::writeOwnTable(file, data::OwnTableLayout::of(tbl::scores), {data::kRodeoScoresKind, 1, ""}, rows, false).ok());
         const RodeoScoresImport r = importRodeoScores(live.db, use, file);
         EXPECT_FALSE(r.ok());
         EXPECT_TRUE(r.outcome.message.contains(QString::fromLatin1(c.says))) << r.outcome.message.toStdString();
@@ -138,9 +139,9 @@ TEST(ExchangeDamaged, RodeoFilesWithNumbersThatWouldStopTheSeasonAreRefused)
     // The highest numbers a file may carry still come in.
     QList<data::OwnTableRow> top;
     for (const data::Record& rec : good) top.append({rec, {}});
-    top[0].record.setInteger("cnum", 9999998);
+    top[0].record.setInteger(fields::scores::cnum, 9999998);
     const QString file = secretary.zips("RODEO12.ROD");
-    ASSERT_TRUE(data::writeOwnTable(file, data::OwnTableLayout::of("scores"), {data::kRodeoScoresKind, 1, ""}, top, false).ok());
+    ASSERT_TRUE(data::writeOwnTable(file, data::OwnTableLayout::of(tbl::scores), {data::kRodeoScoresKind, 1, ""}, top, false).ok());
     const RodeoScoresImport r = importRodeoScores(live.db, use, file);
     EXPECT_TRUE(r.ok()) << r.outcome.message.toStdString();
     EXPECT_EQ(live.counter("cnum"), 9999998);
@@ -243,14 +244,14 @@ TEST(ExchangeDamaged, ControlCharactersInArchivedTextAreRestoredAsBlanks)
     ASSERT_TRUE(r.ok()) << r.outcome.message.toStdString();
     const QList<data::Record> riders = live.rows("rider");
     ASSERT_EQ(riders.size(), 2);
-    EXPECT_EQ(riders[0].text("fname"), "AN N");
-    EXPECT_EQ(riders[0].text("lname"), "LE  E");
-    EXPECT_EQ(riders[1].text("lname"), "LEE");  // blanks at the end go, as with every stored text
-    EXPECT_EQ(riders[1].text("notes"), "one\r\n\ttwo ");
+    EXPECT_EQ(riders[0].text(fields::rider::fname), "AN N");
+    EXPECT_EQ(riders[0].text(fields::rider::lname), "LE  E");
+    EXPECT_EQ(riders[1].text(fields::rider::lname), "LEE");  // blanks at the end go, as with every stored text
+    EXPECT_EQ(riders[1].text(fields::rider::notes), "one\r\n\ttwo ");
     // A memo's line breaks are its own and are no change.
     EXPECT_EQ(r.blankedColumns, QStringList({"rider.fname", "rider.lname", "rider.notes"}));
     EXPECT_EQ(r.notice(), "Control characters in these columns were restored as blanks: rider.fname, rider.lname, rider.notes.");
-    EXPECT_EQ(live.rows("sysinfo").first().text("offemail"), "office@example.org\nsecond@example.org");
+    EXPECT_EQ(live.rows("sysinfo").first().text(fields::sysinfo::offemail), "office@example.org\nsecond@example.org");
 
     const RestoreResult plain = restoreArchive(live.db, use, good.path, kNov9);
     ASSERT_TRUE(plain.ok()) << plain.outcome.message.toStdString();

@@ -1,4 +1,5 @@
 #include "data/database.h"
+#include "data/names.h"
 #include "data/tableuse.h"
 #include "exchange/magazine.h"
 #include "exchange_fixture.h"
@@ -34,13 +35,13 @@ struct Magazine : Folder {
     }
     void entry(qint64 rodnum, qint64 ridnum, const char* rider, const char* event, testsupport::Fields f)
     {
-        data::Table t(db, "scores");
+        data::Table t(db, tbl::scores);
         data::Record r = t.blank();
-        r.set("scnum", ++scnum);
-        r.set("rodnum", rodnum);
-        r.set("ridnum", ridnum);
-        r.set("rider", rider);
-        r.set("event", event);
+        r.set(fields::scores::scnum, ++scnum);
+        r.set(fields::scores::rodnum, rodnum);
+        r.set(fields::scores::ridnum, ridnum);
+        r.set(fields::scores::rider, rider);
+        r.set(fields::scores::event, event);
         for (const auto& [k, v] : f) r.set(QString::fromLatin1(k), v);
         EXPECT_TRUE(t.insert(r));
     }

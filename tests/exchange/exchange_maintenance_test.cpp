@@ -1,4 +1,5 @@
 #include "data/table.h"
+#include "data/names.h"
 #include "data/tableuse.h"
 #include "exchange/maintenance.h"
 #include "exchange_fixture.h"
@@ -56,20 +57,20 @@ TEST(ExchangeRollOver, GradesMoveUpLeaversGoAndMarksReset)
     n = 1;
     for (const auto& g : grades) {
         SCOPED_TRACE(g.grade);
-        const auto row = data::Table(f.db, "rider").first("ridnum=?", {n++});
+        const auto row = data::Table(f.db, tbl::rider).first("ridnum=?", {n++});
         if (!g.after) {
             EXPECT_FALSE(row);
             continue;
         }
         ASSERT_TRUE(row);
-        EXPECT_EQ(row->text("grade"), QString::fromLatin1(g.after));
-        EXPECT_EQ(row->integer("plenz_yrs"), 3);
-        EXPECT_FALSE(row->logical("rookie"));
-        EXPECT_FALSE(row->logical("member"));
-        EXPECT_EQ(row->text("stateinfo"), "");
-        EXPECT_EQ(row->text("natinfo"), "");
-        EXPECT_EQ(row->integer("memyear"), 2012);
-        EXPECT_EQ(row->text("natmemnum"), "XY0042");
+        EXPECT_EQ(row->text(fields::rider::grade), QString::fromLatin1(g.after));
+        EXPECT_EQ(row->integer(fields::rider::plenz_yrs), 3);
+        EXPECT_FALSE(row->logical(fields::rider::rookie));
+        EXPECT_FALSE(row->logical(fields::rider::member));
+        EXPECT_EQ(row->text(fields::rider::stateinfo), "");
+        EXPECT_EQ(row->text(fields::rider::natinfo), "");
+        EXPECT_EQ(row->integer(fields::rider::memyear), 2012);
+        EXPECT_EQ(row->text(fields::rider::natmemnum), "XY0042");
     }
     EXPECT_EQ(f.count("ridevent"), 0);
     EXPECT_EQ(f.count("ridsales"), 0);
@@ -78,11 +79,11 @@ TEST(ExchangeRollOver, GradesMoveUpLeaversGoAndMarksReset)
     // Again: the former 7th grader, now in grade 8, leaves; the others gain another year.
     ASSERT_TRUE(clearData(f.db, use, {kUpdateContestants}, 2013).ok());
     EXPECT_EQ(f.count("rider", "ridnum=7"), 0);
-    ASSERT_TRUE(data::Table(f.db, "rider").first("ridnum=?", {12}));
-    EXPECT_EQ(data::Table(f.db, "rider").first("ridnum=?", {12})->integer("plenz_yrs"), 4);
-    ASSERT_TRUE(data::Table(f.db, "rider").first("ridnum=?", {10}));
+    ASSERT_TRUE(data::Table(f.db, tbl::rider).first("ridnum=?", {12}));
+    EXPECT_EQ(data::Table(f.db, tbl::rider).first("ridnum=?", {12})->integer(fields::rider::plenz_yrs), 4);
+    ASSERT_TRUE(data::Table(f.db, tbl::rider).first("ridnum=?", {10}));
     EXPECT_EQ(f.count("rider", "ridnum=11"), 0);  // the 11th grader of the first run, in grade 12, left now
-    EXPECT_EQ(data::Table(f.db, "rider").first("ridnum=?", {10})->text("grade"), "12");
+    EXPECT_EQ(data::Table(f.db, tbl::rider).first("ridnum=?", {10})->text(fields::rider::grade), "12");
 
     // Roll-over and then the whole roll.
     ASSERT_TRUE(clearData(f.db, use, {2, 5}, 2014).ok());
@@ -110,7 +111,7 @@ TEST(ExchangeClearData, BoxesEmptyTheirTablesOnlyAndNeverTheCounters)
     EXPECT_EQ(f.count("scores"), 0);
     EXPECT_EQ(f.count("feescore"), 0);
     EXPECT_EQ(f.count("c_email"), 0);
-    if (data::findTable("i_email")) {
+    if (data::findTable(tbl::i_email)) {
         EXPECT_EQ(f.count("i_email"), 0);
     }
     EXPECT_EQ(f.count("events"), 2);
@@ -182,7 +183,7 @@ TEST(ExchangeReindex, BoxesRebuildTheirTagsInTheirOrderAndLeaveOthersAlone)
     ASSERT_TRUE(f.db.exec("DROP INDEX rider_natmemnum"));
     for (const auto& [ev, pay] : QList<QPair<QString, int>>{{"BARRELS", 500}, {"ROPING", 100}, {"BARRELS", 900}, {"ROPING", 300}})
         f.add("scores", {{"event", ev}, {"payout", pay}});
-    if (data::findTable("aaleaders")) f.addRows("aaleaders", 7);
+    if (data::findTable(tbl::aaleaders)) f.addRows("aaleaders", 7);
     data::TableUse use(f.path());
 
     const ReindexRun r = reindex(f, use, {1, 3, 4, 10});
@@ -191,13 +192,13 @@ TEST(ExchangeReindex, BoxesRebuildTheirTagsInTheirOrderAndLeaveOthersAlone)
     EXPECT_EQ(indexKey(f.db, "jsheet_edraw"), (QStringList{"eorder", "posdraw"}));
     EXPECT_EQ(indexKey(f.db, "scores_payout"), (QStringList{"event DESC", "payout DESC"}));
     QStringList order;
-    for (const auto& row : data::Table(f.db, "scores").ordered("payout"))
-        order << row.text("event") + QString::number(row.integer("payout"));
+    for (const auto& row : data::Table(f.db, tbl::scores).ordered("payout"))
+        order << row.text(fields::scores::event) + QString::number(row.integer(fields::scores::payout));
     EXPECT_EQ(order, (QStringList{"ROPING300", "ROPING100", "BARRELS900", "BARRELS500"}));
     EXPECT_EQ(indexKey(f.db, "rider_natmemnum"), QStringList{"natmemnum"});
     EXPECT_TRUE(indexKey(f.db, "rider_grade").isEmpty());  // no box names it
     EXPECT_EQ(indexKey(f.db, "aalist_gtotal"), QStringList{"gtotal DESC"});
-    if (data::findTable("aaleaders")) {
+    if (data::findTable(tbl::aaleaders)) {
         EXPECT_EQ(f.count("aaleaders"), 0);
         EXPECT_EQ(indexKey(f.db, "aaleaders_aapts"), (QStringList{"morf DESC", "aapts DESC"}));
     }
@@ -231,7 +232,7 @@ TEST(ExchangeReindex, StatusTextsFollowTheBoxesAndFeesComeTwice)
 TEST(ExchangeReindex, ATableHeldElsewhereStopsAtItsBox)
 {
     Folder f;
-    if (data::findTable("aaleaders")) f.addRows("aaleaders", 2);
+    if (data::findTable(tbl::aaleaders)) f.addRows("aaleaders", 2);
     extest::OtherStation other;
     other.hold(f.path(), "events");
     data::TableUse use(f.path());
@@ -245,7 +246,7 @@ TEST(ExchangeReindex, ATableHeldElsewhereStopsAtItsBox)
     EXPECT_EQ(r.done, QList<int>{1});
     EXPECT_EQ(r.stoppedAt, 2);
     EXPECT_EQ(started, (QList<int>{1, 2}));
-    if (data::findTable("aaleaders")) {
+    if (data::findTable(tbl::aaleaders)) {
         EXPECT_EQ(f.count("aaleaders"), 0);
     }
     EXPECT_TRUE(use.held().isEmpty());

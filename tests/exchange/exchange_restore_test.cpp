@@ -1,4 +1,5 @@
 #include "data/owntable.h"
+#include "data/names.h"
 #include "data/settings.h"
 #include "data/table.h"
 #include "data/tableuse.h"
@@ -50,7 +51,7 @@ TEST(ExchangeRestore, MasterArchiveReplacesItsTablesAndKeepsTheRest)
     live.addRows("rider", 120);
     live.addRows("saleitems", 5);
     live.addRows("ritemlist", 4);
-    const bool leaders = data::findTable("aaleaders") != nullptr;
+    const bool leaders = data::findTable(tbl::aaleaders) != nullptr;
     if (leaders) live.addRows("aaleaders", 7);
     live.setCounter("scnum", 900);
     live.setCounter("ridnum", 10);
@@ -63,7 +64,7 @@ TEST(ExchangeRestore, MasterArchiveReplacesItsTablesAndKeepsTheRest)
     EXPECT_EQ(live.count("rider"), 100);
     EXPECT_EQ(live.count("rodeo"), 3);
     EXPECT_EQ(live.count("scores"), 50);
-    EXPECT_EQ(live.rows("scores").first().integer("scnum"), scoresBefore.first().integer("scnum"));
+    EXPECT_EQ(live.rows("scores").first().integer(fields::scores::scnum), scoresBefore.first().integer(fields::scores::scnum));
     EXPECT_EQ(live.count("saleitems"), 5);
     EXPECT_EQ(live.count("ritemlist"), 4);
     if (leaders) {
@@ -227,7 +228,7 @@ TEST(ExchangeImport, MixedOrClashingFilesAreRefusedWhole)
     const QString mixed = secretary.zips("MIXED.ROD");
     QList<data::OwnTableRow> rows;
     for (const auto& rec : secretary.rows("scores")) rows.append({rec, {}});
-    ASSERT_TRUE(data::writeOwnTable(mixed, data::OwnTableLayout::of("scores"), {data::kRodeoScoresKind, 1, ""}, rows, false).ok());
+    ASSERT_TRUE(data::writeOwnTable(mixed, data::OwnTableLayout::of(tbl::scores), {data::kRodeoScoresKind, 1, ""}, rows, false).ok());
 
     Folder live;
     live.addScores(12, 3, 1);
@@ -239,7 +240,7 @@ TEST(ExchangeImport, MixedOrClashingFilesAreRefusedWhole)
 
     const QString clashing = secretary.zips("RODEO12.ROD");
     rows.removeLast();
-    ASSERT_TRUE(data::writeOwnTable(clashing, data::OwnTableLayout::of("scores"), {data::kRodeoScoresKind, 1, ""}, rows, false).ok());
+    ASSERT_TRUE(data::writeOwnTable(clashing, data::OwnTableLayout::of(tbl::scores), {data::kRodeoScoresKind, 1, ""}, rows, false).ok());
     const RodeoScoresImport c = importRodeoScores(live.db, use, clashing);
     EXPECT_FALSE(c.ok());
     EXPECT_TRUE(c.outcome.message.contains("9002")) << c.outcome.message.toStdString();
@@ -251,7 +252,7 @@ TEST(ExchangeImport, MixedOrClashingFilesAreRefusedWhole)
     extest::OtherStation other;
     other.hold(live.path(), "scores");
     QList<data::OwnTableRow> one{rows.first()};
-    ASSERT_TRUE(data::writeOwnTable(clashing, data::OwnTableLayout::of("scores"), {data::kRodeoScoresKind, 1, ""}, one, false).ok());
+    ASSERT_TRUE(data::writeOwnTable(clashing, data::OwnTableLayout::of(tbl::scores), {data::kRodeoScoresKind, 1, ""}, one, false).ok());
     const RodeoScoresImport held = importRodeoScores(live.db, use, clashing);
     EXPECT_TRUE(held.inUse);
     EXPECT_EQ(live.count("scores"), 5);

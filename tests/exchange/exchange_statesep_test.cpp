@@ -1,4 +1,5 @@
 #include "data/owntable.h"
+#include "data/names.h"
 #include "data/table.h"
 #include "data/tableuse.h"
 #include "exchange/statesep.h"
@@ -92,10 +93,10 @@ TEST(ExchangeStateSep, EachStateFolderGetsItsMembersAndEntries)
         EXPECT_EQ(s.fileRows(tx.path(), "RODEOFEE.tbl", "rodeofee").size(), 1);
         EXPECT_EQ(s.fileRows(tx.path(), "RODSESS.tbl", "rodsess").size(), 1);
         QList<qint64> members;
-        for (const auto& m : s.fileRows(tx.path(), "RIDER.tbl", "rider")) members << m.integer("ridnum");
+        for (const auto& m : s.fileRows(tx.path(), "RIDER.tbl", "rider")) members << m.integer(fields::rider::ridnum);
         EXPECT_EQ(members, (QList<qint64>{1, 2}));
         QList<qint64> entries;
-        for (const auto& e : s.fileRows(tx.path(), "SCORES.tbl", "scores")) entries << e.integer("scnum");
+        for (const auto& e : s.fileRows(tx.path(), "SCORES.tbl", "scores")) entries << e.integer(fields::scores::scnum);
         EXPECT_EQ(entries, (QList<qint64>{6, 1, 2, 4}));  // rodeo 8's entry kept, rodeo 9's TX entries once
     }
 

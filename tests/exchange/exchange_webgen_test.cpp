@@ -1,4 +1,5 @@
 #include "data/settings.h"
+#include "data/names.h"
 #include "data/table.h"
 #include "data/tableuse.h"
 #include "exchange/webgen.h"
@@ -32,12 +33,12 @@ protected:
     {
         data::Record r = add("scores", {{"rodnum", rodnum}, {"event", "BULL RIDING"}, {"rider", "RIDER, A"}});
         for (const auto& [f, v] : more) r.set(QString::fromLatin1(f), v);
-        EXPECT_TRUE(data::Table(db, QStringLiteral("scores")).update(r));
+        EXPECT_TRUE(data::Table(db, tbl::scores).update(r));
     }
     QStringList uploadList()
     {
         QStringList out;
-        for (const auto& r : rows("namefile")) out << r.text("fname");
+        for (const auto& r : rows("namefile")) out << r.text(fields::namefile::fname);
         return out;
     }
     QString page(const QString& name)
@@ -68,7 +69,7 @@ TEST_F(WebGen, ListsTheRodeosWithFirstGoDrawsOrPointsAndWritesTheSite)
     EXPECT_EQ(o.message, " Web Pages have been generated...PROCESS COMPLETE! ");
     EXPECT_TRUE(o.bell);
     QList<qint64> listed;
-    for (const auto& r : rows("rodeoweb")) listed << r.integer("rodnum");
+    for (const auto& r : rows("rodeoweb")) listed << r.integer(fields::rodeoweb::rodnum);
     EXPECT_EQ(listed, (QList<qint64>{1, 4, 10}));
     EXPECT_EQ(uploadList(), (QStringList{"trope.xls", "satperfjh.pdf", "sunperfjh.pdf", "rgn3.htm", "rgn3rod1.htm",
                                          "rgn3rod4.htm", "rgn3rod10.htm", "rgn3aa.htm", "rgn3ev.htm", "rgn3rs.htm"}));
@@ -76,11 +77,11 @@ TEST_F(WebGen, ListsTheRodeosWithFirstGoDrawsOrPointsAndWritesTheSite)
     EXPECT_TRUE(page("rgn3rod1.htm").contains("colspan=\"4\""));
     EXPECT_TRUE(page("rgn3rod10.htm").contains("colspan=\"4\""));
     EXPECT_EQ(rows("scoreweb").size(), 1);  // the last listed rodeo's entries
-    EXPECT_EQ(rows("scoreweb").value(0).integer("rodnum"), 10);
-    EXPECT_EQ(rows("scoreweb").value(0).text("ds"), "D");
+    EXPECT_EQ(rows("scoreweb").value(0).integer(fields::scoreweb::rodnum), 10);
+    EXPECT_EQ(rows("scoreweb").value(0).text(fields::scoreweb::ds), "D");
     ASSERT_EQ(rows("toptemp").size(), 1);  // every entry with 1st-go points
-    EXPECT_EQ(rows("toptemp")[0].integer("rodnum"), 2);
-    EXPECT_EQ(rows("toptemp")[0].fixed("pts").toString(), "5.00");
+    EXPECT_EQ(rows("toptemp")[0].integer(fields::toptemp::rodnum), 2);
+    EXPECT_EQ(rows("toptemp")[0].fixed(fields::toptemp::pts).toString(), "5.00");
     EXPECT_TRUE(page("rgn3.htm").startsWith("<htm>\r\n     <head>\r\n"));
     EXPECT_TRUE(page("rgn3.htm").contains("<a href=\"https://club.example\">"));
     // The schedule lists all five by date.
@@ -114,11 +115,11 @@ TEST_F(WebGen, EventLeadersCountTheBestFirstGoResults)
         QStringList out;
         for (const auto& r : rows)
             out << QString("%1 %2. %3 %4 %5")
-                       .arg(r.text("event"))
-                       .arg(r.fixed("taapts").rounded(0).units())
-                       .arg(r.text("ridname"))
-                       .arg(r.integer("numrod"))
-                       .arg(r.fixed("tpts").toString());
+                       .arg(r.text(fields::top14::event))
+                       .arg(r.fixed(fields::top14::taapts).rounded(0).units())
+                       .arg(r.text(fields::top14::ridname))
+                       .arg(r.integer(fields::top14::numrod))
+                       .arg(r.fixed(fields::top14::tpts).toString());
         return out;
     };
     EXPECT_EQ(shown(exchange::eventLeaders(db, 4)),
@@ -139,7 +140,7 @@ TEST_F(WebGen, PlacesAreCutAfterThirtyFiveOrSeventyInTeamRoping)
             add("scores", {{"rodnum", 1}, {"ridnum", i}, {"rider", "X"}, {"event", event}, {"pts", QString::number(i)}});
     ASSERT_TRUE(db.commit());
     QHash<QString, int> per;
-    for (const auto& r : exchange::eventLeaders(db, 4)) ++per[r.text("event")];
+    for (const auto& r : exchange::eventLeaders(db, 4)) ++per[r.text(fields::top14::event)];
     EXPECT_EQ(per.value("TEAM ROPING"), 70);
     EXPECT_EQ(per.value("Team Roping"), 35);
     EXPECT_EQ(per.value("BAREBACK"), 35);
@@ -185,7 +186,7 @@ TEST_F(WebGen, ATableHeldElsewhereStopsTheRunAtItsStep)
     rodeo(1, "ONE", "2027-05-01");
     entry(1, {{"posdraw", 1}, {"pts", "3.00"}});
     data::TableUse other(path());
-    ASSERT_TRUE(other.useShared("top14"));
+    ASSERT_TRUE(other.useShared(tbl::top14));
     const data::Outcome o = exchange::generateSite(db, use, path());
     EXPECT_TRUE(o.isRefused());
     EXPECT_EQ(o.message, data::dataInUseMessage());

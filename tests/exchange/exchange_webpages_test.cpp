@@ -1,4 +1,5 @@
 #include "data/table.h"
+#include "data/names.h"
 #include "exchange/webpages.h"
 #include "support/tempfolder.h"
 
@@ -38,7 +39,7 @@ protected:
     data::Record entry(Fields f)
     {
         data::Record r = add("scores", {{"rodnum", 8}, {"rname", "FALL CLASSIC"}, {"event", "BULL RIDING"}});
-        data::Table t(db, QStringLiteral("scores"));
+        data::Table t(db, tbl::scores);
         for (const auto& [n, v] : f) r.set(QString::fromLatin1(n), v);
         EXPECT_TRUE(t.update(r));
         return r;
@@ -131,12 +132,12 @@ TEST_F(WebPages, APageIsWrittenWholeInAsciiWithCrLfOrNotAtAll)
 {
     const QString path = dir.filePath("rgn3.htm");
     // Beyond Latin-1 and beyond the first plane too: one reference per character.
-    ASSERT_TRUE(web::writePage(path, {"<htm>", QString("  \u00e9\u20ac\U0001F40E"), "</htm>"}));
+    ASSERT_TRUE(web::writePage(path, {"<htm>", QString("  \u00e9\u20ac\U0001F40E"), "</htm>"}).ok());
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("<htm>\r\n  &#233;&#8364;&#128014;\r\n</htm>\r\n"));
     f.close();
-    QString error;
-    EXPECT_FALSE(web::writePage(dir.filePath("nofolder/rgn3aa.htm"), {"<htm>"}, &error));
-    EXPECT_TRUE(error.contains("rgn3aa.htm"));
+    const data::Outcome failed = web::writePage(dir.filePath("nofolder/rgn3aa.htm"), {"<htm>"});
+    EXPECT_FALSE(failed.ok());
+    EXPECT_TRUE(failed.message.contains("rgn3aa.htm"));
 }

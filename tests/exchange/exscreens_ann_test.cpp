@@ -1,5 +1,7 @@
 #include "data/table.h"
-#include "exchange/screens/ann.h"
+#include "data/names.h"
+#include "data/appvars.h"
+#include "exchange/screens/annscreen.h"
 #include "exchange/screens/register.h"
 #include "support/screenfixture.h"
 #include "ui/picbuttons.h"
@@ -14,8 +16,8 @@ struct AnnDesk : ::testing::Test, ScreenDesk {
     AnnDesk() { exchange::registerScreens(registry); }
     QString stored()
     {
-        const auto r = data::Table(db, QStringLiteral("announce")).first({}, {}, QStringLiteral("id"));
-        return r ? r->text("atext") : QString("<none>");
+        const auto r = data::Table(db, tbl::announce).first({}, {}, QStringLiteral("id"));
+        return r ? r->text(fields::announce::atext) : QString("<none>");
     }
 };
 
@@ -24,14 +26,14 @@ struct AnnDesk : ::testing::Test, ScreenDesk {
 TEST_F(AnnDesk, TheTextIsStoredWhenTheBoxIsLeftAndSaveClosesEveryTable)
 {
     EXPECT_EQ(count("announce"), 1);  // delivered with the data
-    ASSERT_TRUE(tables.useShared("rider"));
-    state.set("xcid", "utility");
+    ASSERT_TRUE(tables.useShared(tbl::rider));
+    state.set(vars::xcid, "utility");
     runInFront("ann", [this](ui::Screen& s) {
         auto& a = dynamic_cast<exchange::AnnScreen&>(s);
         EXPECT_EQ(s.windowTitle(), "Announcements");
         EXPECT_FALSE(s.windowLook().closeButton);
-        EXPECT_EQ(state.str("xcid"), "utility");
-        EXPECT_TRUE(tables.holdsShared("announce"));
+        EXPECT_EQ(state.str(vars::xcid), "utility");
+        EXPECT_TRUE(tables.holdsShared(tbl::announce));
         a.textBox()->setFocus();
         a.textBox()->setPlainText("  Finals moved\nto Casper  ");
         a.button("Save")->setFocus();  // leaving the box stores it

@@ -1,8 +1,12 @@
 #include "data/owntable.h"
+#include "data/names.h"
+#include "data/appvars.h"
 #include "exchange/archive.h"
 #include "exchange/filecopy.h"
 #include "exchange/rodeoscores.h"
-#include "exchange/screens/backup.h"
+#include "exchange/screens/copyfilescreen.h"
+#include "exchange/screens/pickrodeoscreen.h"
+#include "exchange/screens/restfilescreen.h"
 #include "exchange/screens/register.h"
 #include "exchange_fixture.h"
 #include "support/screenfixture.h"
@@ -63,13 +67,13 @@ TEST(ExScreensBackup, FullAndMasterBackupsTellWhereTheArchiveIs)
 {
     Desk d;
     d.addScores(4, 3, 1);
-    d.state.set("xchoice", 5);
+    d.state.set(vars::xchoice, 5);
     d.run("copyfile", [&](ui::Screen& s) {
         auto& screen = as<exchange::CopyFileScreen>(s);
         EXPECT_EQ(s.windowTitle(), "Copy Files for Backup");
         EXPECT_FALSE(s.windowLook().closeButton);
-        EXPECT_EQ(d.state.str("xcid"), "backup");
-        EXPECT_EQ(d.state.integer("xchoice"), 0);
+        EXPECT_EQ(d.state.str(vars::xcid), "backup");
+        EXPECT_EQ(d.state.integer(vars::xchoice), 0);
         EXPECT_EQ(screen.options()->choice(), -1);
         EXPECT_TRUE(screen.options()->option(1)->toolTip().startsWith(
             "Use this backup if you want to send the master data to a Rodeo Secretary.  PREVIOUS"));
@@ -103,14 +107,14 @@ TEST(ExScreensBackup, TheSingleRodeoOptionPicksARodeoAndWritesItsFile)
     d.addRodeo(4, "SPRING");
     d.addScores(9, 2, 1);
     d.addScores(4, 1, 10);
-    d.state.set("xrodnum", 77);
+    d.state.set(vars::xrodnum, 77);
     int picked = 0;
     d.ia.allowScreen("pickrodeo", [&](ui::Screen& s) {
         auto& picker = as<exchange::PickRodeoScreen>(s);
         EXPECT_EQ(s.windowTitle(), "Rodeo Selection");
         EXPECT_FALSE(s.windowLook().closeButton);
-        EXPECT_EQ(d.state.integer("xrodnum"), 0);
-        EXPECT_EQ(d.state.str("xcid"), "backup");  // the picker keeps no topic of its own
+        EXPECT_EQ(d.state.integer(vars::xrodnum), 0);
+        EXPECT_EQ(d.state.str(vars::xcid), "backup");  // the picker keeps no topic of its own
         QTableView* grid = picker.grid();
         ASSERT_EQ(grid->model()->rowCount(), 2);
         // In rodeo-number order, the lowest highlighted.
@@ -124,7 +128,7 @@ TEST(ExScreensBackup, TheSingleRodeoOptionPicksARodeoAndWritesItsFile)
     d.run("copyfile", [&](ui::Screen& s) {
         auto& screen = as<exchange::CopyFileScreen>(s);
         choose(screen.options(), 0);
-        EXPECT_EQ(d.state.integer("xrodnum"), 4);
+        EXPECT_EQ(d.state.integer(vars::xrodnum), 4);
         d.ia.answerMessage(ui::Button::Ok, "STATE SECRETARY");
         click(screen.button("Zip Data"));
         EXPECT_EQ(d.seen().mid(0, 2),
@@ -134,10 +138,10 @@ TEST(ExScreensBackup, TheSingleRodeoOptionPicksARodeoAndWritesItsFile)
                                "SECRETARY!"}));
         // Choosing the option again opens the picker again.
         choose(screen.options(), 0);
-        EXPECT_EQ(d.state.integer("xrodnum"), 9);
+        EXPECT_EQ(d.state.integer(vars::xrodnum), 9);
     });
     EXPECT_EQ(d.ia.screensRun().count("pickrodeo"), 2);
-    const auto back = data::readOwnTable(d.zips("RODEO4.ROD"), data::OwnTableLayout::of("scores"), data::kRodeoScoresKind);
+    const auto back = data::readOwnTable(d.zips("RODEO4.ROD"), data::OwnTableLayout::of(tbl::scores), data::kRodeoScoresKind);
     ASSERT_TRUE(back.ok());
     EXPECT_EQ(back.rows.size(), 1);
 }
@@ -145,12 +149,12 @@ TEST(ExScreensBackup, TheSingleRodeoOptionPicksARodeoAndWritesItsFile)
 TEST(ExScreensBackup, AnEmptyPickerGivesRodeoZero)
 {
     Desk d;
-    d.state.set("xrodnum", 3);
+    d.state.set(vars::xrodnum, 3);
     d.ia.onScreen("pickrodeo", [&](ui::Screen& s) { click(as<exchange::PickRodeoScreen>(s).selectButton()); });
     d.run("copyfile", [&](ui::Screen& s) {
         auto& screen = as<exchange::CopyFileScreen>(s);
         choose(screen.options(), 0);
-        EXPECT_EQ(d.state.integer("xrodnum"), 0);
+        EXPECT_EQ(d.state.integer(vars::xrodnum), 0);
         d.ia.answerMessage(ui::Button::Ok, "RODEO0.ROD");
         click(screen.button("Zip Data"));
     });
@@ -222,13 +226,13 @@ TEST(ExScreensRestore, RestoreAndImportFromTheScreen)
     Desk d;
     d.addScores(12, 1, 1);
     d.addScores(7, 2, 50);
-    d.state.set("gcfilename", "left over");
+    d.state.set(vars::gcfilename, "left over");
     d.run("restfile", [&](ui::Screen& s) {
         auto& screen = as<exchange::RestFileScreen>(s);
         EXPECT_EQ(s.windowTitle(), "Restore Files From Backup");
         EXPECT_TRUE(s.windowLook().closeButton);
-        EXPECT_EQ(d.state.str("xcid"), "restfile");
-        EXPECT_EQ(d.state.str("gcfilename"), " ");
+        EXPECT_EQ(d.state.str(vars::xcid), "restfile");
+        EXPECT_EQ(d.state.str(vars::gcfilename), " ");
         click(screen.button("Unzip Files"));
         EXPECT_EQ(d.seen(), QStringList{"timed:No file selected...|2s"});
 
@@ -241,7 +245,7 @@ TEST(ExScreensRestore, RestoreAndImportFromTheScreen)
         EXPECT_EQ(pick.file.title, "Choose a Rodeo Data File");
         EXPECT_EQ(pick.file.extension, "ROD");
         EXPECT_TRUE(pick.file.offerNew);
-        EXPECT_EQ(d.state.str("gcfilename"), rod.path);
+        EXPECT_EQ(d.state.str(vars::gcfilename), rod.path);
         d.ia.clearCalls();
         click(screen.button("Unzip Files"));
         EXPECT_EQ(d.seen(), (QStringList{"!timed:Importing Scores From: " + rod.path + "|2s",
@@ -253,7 +257,7 @@ TEST(ExScreensRestore, RestoreAndImportFromTheScreen)
         choose(screen.options(), 0);
         d.ia.answerOpenFile({ui::FileAnswer::New, {}});
         click(screen.button("File Location"));
-        EXPECT_EQ(d.state.str("gcfilename"), " ");
+        EXPECT_EQ(d.state.str(vars::gcfilename), " ");
         d.ia.answerOpenFile({ui::FileAnswer::Chosen, dt.path});
         click(screen.button("File Location"));
         EXPECT_EQ(d.ia.callsOf("openFile").last().file.title, "Choose a Compressed File");
@@ -262,7 +266,7 @@ TEST(ExScreensRestore, RestoreAndImportFromTheScreen)
         EXPECT_EQ(d.seen(), QStringList{"!timed:Expansion of Files Complete...|2s"});
         EXPECT_EQ(d.count("rider"), 4);
         EXPECT_EQ(d.count("scores"), 3);
-        EXPECT_EQ(d.state.integer("xcurryear"), 2013);
+        EXPECT_EQ(d.state.integer(vars::xcurryear), 2013);
 
         // Held at another station: the in-use message, nothing restored.
         d.add("rider", {});
@@ -312,7 +316,7 @@ TEST(ExScreensRestore, ControlCharactersBlankedByTheRestoreAreNamed)
         EXPECT_EQ(d.seen(), (QStringList{"message:Restore Files From Backup|Control characters in these columns were "
                                          "restored as blanks: rider.fname.",
                                          "!timed:Expansion of Files Complete...|2s"}));
-        EXPECT_EQ(d.rows("rider").first().text("fname"), "A NN");
+        EXPECT_EQ(d.rows("rider").first().text(fields::rider::fname), "A NN");
         s.close();
     });
 }

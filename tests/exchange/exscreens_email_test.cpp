@@ -1,8 +1,11 @@
 #include "data/options.h"
+#include "data/names.h"
+#include "data/appvars.h"
 #include "data/settings.h"
 #include "data/table.h"
 #include "exchange/mailer.h"
-#include "exchange/screens/email.h"
+#include "exchange/screens/emailcomposer.h"
+#include "exchange/screens/emaillist.h"
 #include "exchange/screens/register.h"
 #include "peers.h"
 #include "support/screenfixture.h"
@@ -249,7 +252,7 @@ TEST(MailPeers, RecipientsGoInMessagesOfFiftyEachOnce)
     exchange::Mailer mailer;
     mailer.setTimeouts(10, 10);
     const exchange::MailReport r = mailer.send(sink.server(), m, QDateTime(QDate(2027, 5, 2), QTime(8, 15)));
-    EXPECT_EQ(r.error, "");
+    EXPECT_TRUE(r.failure.ok()) << r.failure.message.toStdString();
     EXPECT_EQ(r.messages, 3);
     EXPECT_EQ(r.reached.size(), 120);
     EXPECT_TRUE(r.notReached.isEmpty());
@@ -298,12 +301,12 @@ TEST(MailPeers, ARecipientDeferredInAMessageThatTookNobodyIsNamedNotRetried)
 
 TEST_F(MailDesk, MarksBuildTheListAndSaveAndSendMailsTheMarkedMembers)
 {
-    state.set("add_upd", "A");
+    state.set(vars::add_upd, "A");
     run("email", [this](ui::Screen& s) {
         auto& c = dynamic_cast<exchange::EmailComposer&>(s);
         EXPECT_EQ(s.windowTitle(), "Generate/Send Email");
         EXPECT_FALSE(s.windowLook().closeButton);
-        EXPECT_EQ(state.str("xcid"), "email");
+        EXPECT_EQ(state.str(vars::xcid), "email");
         EXPECT_EQ(child<QLineEdit>(s, "sendname")->text(), "RODEO OFFICE");
         EXPECT_FALSE(c.button("Delete")->isVisible());
         c.toggleMark(2);  // COLE
@@ -328,9 +331,9 @@ TEST_F(MailDesk, MarksBuildTheListAndSaveAndSendMailsTheMarkedMembers)
     EXPECT_EQ(bodyOf(got[0]), "Line 1<br>Line 2");
     const auto log = rows("i_email");
     ASSERT_EQ(log.size(), 1);
-    EXPECT_EQ(log[0].text("sdate"), "2027-05-02 08:15:00");
-    EXPECT_EQ(log[0].text("recipemail"), "c@x.test");
-    EXPECT_EQ(log[0].text("msg"), "Line 1\r\nLine 2");
+    EXPECT_EQ(log[0].text(fields::i_email::sdate), "2027-05-02 08:15:00");
+    EXPECT_EQ(log[0].text(fields::i_email::recipemail), "c@x.test");
+    EXPECT_EQ(log[0].text(fields::i_email::msg), "Line 1\r\nLine 2");
     EXPECT_TRUE(ia.timedTexts().contains("Email(s) have been sent..."));
     EXPECT_EQ(count("rider", "sndmail=1"), 0);
 }
@@ -338,7 +341,7 @@ TEST_F(MailDesk, MarksBuildTheListAndSaveAndSendMailsTheMarkedMembers)
 TEST_F(MailDesk, AFailedSendKeepsTheRowWithoutADateAndSaveOnlyNeverDates)
 {
     data::Settings(db).writeField("smtpname", "127.0.0.1:1");
-    state.set("add_upd", "A");
+    state.set(vars::add_upd, "A");
     run("email", [this](ui::Screen& s) {
         auto& c = dynamic_cast<exchange::EmailComposer&>(s);
         c.toggleMark(0);
@@ -347,21 +350,21 @@ TEST_F(MailDesk, AFailedSendKeepsTheRowWithoutADateAndSaveOnlyNeverDates)
     });
     auto log = rows("i_email");
     ASSERT_EQ(log.size(), 1);
-    EXPECT_EQ(log[0].text("sdate"), "");
+    EXPECT_EQ(log[0].text(fields::i_email::sdate), "");
     const auto shown = ia.callsOf("timed").last();
     EXPECT_TRUE(shown.text.startsWith("The e-mail could not be sent")) << shown.text.toStdString();
     EXPECT_EQ(shown.seconds, 0);
     EXPECT_FALSE(shown.noWait);
 
-    state.set("add_upd", "A");
+    state.set(vars::add_upd, "A");
     run("email", [](ui::Screen& s) { press(dynamic_cast<exchange::EmailComposer&>(s), "Save Only"); });
     EXPECT_EQ(rows("i_email").size(), 2);
-    EXPECT_EQ(rows("i_email")[1].text("sdate"), "");
+    EXPECT_EQ(rows("i_email")[1].text(fields::i_email::sdate), "");
 }
 
 TEST_F(MailDesk, ALineBreakInTheSubjectSendsNothingAndF4StaysQuiet)
 {
-    state.set("add_upd", "A");
+    state.set(vars::add_upd, "A");
     ia.answerMessage(ui::Button::Ok, "line break");
     run("email", [this](ui::Screen& s) {
         auto& c = dynamic_cast<exchange::EmailComposer&>(s);
@@ -394,7 +397,7 @@ TEST_F(MailDesk, F4OverAScreenOpensTheListAndExitKeepsThatScreensTables)
         auto& l = dynamic_cast<exchange::EmailList&>(s);
         EXPECT_EQ(s.windowTitle(), "Email Listing");
         EXPECT_FALSE(s.windowLook().closeButton);
-        EXPECT_EQ(state.str("xcid"), "email");
+        EXPECT_EQ(state.str(vars::xcid), "email");
         EXPECT_EQ(l.grid()->recordModel()->index(0, 1).data().toString(), "05/01/2027 07:00:00");
         EXPECT_EQ(l.messageBox()->toPlainText(), "Hello");
         QTest::keyClick(&s, Qt::Key_F4);  // the list is in front: nothing more opens
@@ -405,12 +408,12 @@ TEST_F(MailDesk, F4OverAScreenOpensTheListAndExitKeepsThatScreensTables)
         press(l, "Exit");
     });
     run("scores1", [this](ui::Screen& s) {
-        ASSERT_TRUE(tables.useShared("rider"));
-        ASSERT_TRUE(tables.useShared("i_email"));
+        ASSERT_TRUE(tables.useShared(tbl::rider));
+        ASSERT_TRUE(tables.useShared(tbl::i_email));
         QTest::keyClick(&s, Qt::Key_F4);
         settle();
-        EXPECT_TRUE(tables.holdsShared("rider"));
-        EXPECT_TRUE(tables.holdsShared("i_email"));
+        EXPECT_TRUE(tables.holdsShared(tbl::rider));
+        EXPECT_TRUE(tables.holdsShared(tbl::i_email));
         EXPECT_EQ(registry.current(), &s);
     });
     EXPECT_EQ(count("i_email"), 0);
@@ -433,7 +436,7 @@ TEST_F(MailDesk, FortyTwoMarkedMembersReachEveryoneTheServerTakesAndTheMissedAre
     data::Settings(db).writeField("emname", QString("Asociaci\u00f3n de Rodeo Escolar \u00d1and\u00fa y \u00c9l"));
     const QString subject = QString("R\u00e9sultats du rod\u00e9o de printemps \u00e0 LAND\u00c9R: tous les "
                                     "\u00e9l\u00e8ves et leurs parents sont invit\u00e9s \u00e0 la f\u00eate");
-    state.set("add_upd", "A");
+    state.set(vars::add_upd, "A");
     ia.answerMessage(ui::Button::Ok, "Not reached");
     run("email", [&](ui::Screen& s) {
         auto& c = dynamic_cast<exchange::EmailComposer&>(s);
@@ -466,14 +469,14 @@ TEST_F(MailDesk, FortyTwoMarkedMembersReachEveryoneTheServerTakesAndTheMissedAre
     EXPECT_EQ(received.keys(), good);
     for (auto it = received.begin(); it != received.end(); ++it) EXPECT_EQ(it.value(), 1) << it.key().toStdString();
     EXPECT_EQ(ids.size(), got.size()) << "each message has its own Message-ID";
-    EXPECT_EQ(rows("i_email").value(0).text("sdate"), "2027-05-02 08:15:00");
+    EXPECT_EQ(rows("i_email").value(0).text(fields::i_email::sdate), "2027-05-02 08:15:00");
 }
 
 TEST_F(MailDesk, ASendTimeThatCannotBeStoredIsTold)
 {
     ASSERT_TRUE(db.exec("CREATE TRIGGER keep_sdate BEFORE UPDATE OF sdate ON i_email "
                         "BEGIN SELECT RAISE(ABORT, 'the disk refused the write'); END"));
-    state.set("add_upd", "A");
+    state.set(vars::add_upd, "A");
     ia.answerMessage(ui::Button::Ok, "its send time could not be stored");
     run("email", [this](ui::Screen& s) {
         auto& c = dynamic_cast<exchange::EmailComposer&>(s);
@@ -484,7 +487,7 @@ TEST_F(MailDesk, ASendTimeThatCannotBeStoredIsTold)
     EXPECT_TRUE(ia.allUsed());
     EXPECT_EQ(MailSink::instance->messages().size(), 1);
     EXPECT_TRUE(ia.timedTexts().contains("Email(s) have been sent..."));
-    EXPECT_EQ(rows("i_email").value(0).text("sdate"), "");
+    EXPECT_EQ(rows("i_email").value(0).text(fields::i_email::sdate), "");
 }
 
 TEST_F(MailDesk, TheMailEncryptionChoiceDecidesAndACertificateThatFailsIsNamed)
@@ -496,7 +499,7 @@ TEST_F(MailDesk, TheMailEncryptionChoiceDecidesAndACertificateThatFailsIsNamed)
         SCOPED_TRACE(data::encryptionText(choice).toStdString());
         ia.clearCalls();
         ASSERT_TRUE(data::setEncryptionOption(db, data::kSmtpEncryption, choice));
-        state.set("add_upd", "A");
+        state.set(vars::add_upd, "A");
         run("email", [this](ui::Screen& s) {
             auto& c = dynamic_cast<exchange::EmailComposer&>(s);
             c.toggleMark(0);
@@ -517,22 +520,22 @@ TEST_F(MailDesk, TheMailEncryptionChoiceDecidesAndACertificateThatFailsIsNamed)
 
 TEST_F(MailDesk, ASaveWritesOnlyWhatItChangedAndNeverOverAnotherStationsChange)
 {
-    data::Table log(db, "i_email");
+    data::Table log(db, tbl::i_email);
     data::Record r = log.blank();
-    r.setText("sendname", "OFFICE");
-    r.setText("sendemail", "office@x.test");
-    r.setText("subject", "Old subject");
-    r.setText("msg", "Old text");
+    r.setText(fields::i_email::sendname, "OFFICE");
+    r.setText(fields::i_email::sendemail, "office@x.test");
+    r.setText(fields::i_email::subject, "Old subject");
+    r.setText(fields::i_email::msg, "Old text");
     ASSERT_TRUE(log.insert(r));
     auto otherStation = [&](const char* subject) {
         data::Record o = r;
-        o.setText("subject", subject);
-        ASSERT_TRUE(log.updateFields(r.id(), {"subject"}, o));
+        o.setText(fields::i_email::subject, subject);
+        ASSERT_TRUE(log.updateFields(r.id(), {fields::i_email::subject}, o));
     };
 
     // another station retitles the message while this one changes its text: both stay
-    state.set("add_upd", "C");
-    state.set("xemail", r.id());
+    state.set(vars::add_upd, "C");
+    state.set(vars::xemail, r.id());
     run("email", [&](ui::Screen& s) {
         otherStation("Their subject");
         child<QPlainTextEdit>(s, "msg")->setPlainText("New text");
@@ -540,11 +543,11 @@ TEST_F(MailDesk, ASaveWritesOnlyWhatItChangedAndNeverOverAnotherStationsChange)
     });
     auto stored = log.byId(r.id());
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->text("subject"), "Their subject");
-    EXPECT_EQ(stored->text("msg"), "New text");
+    EXPECT_EQ(stored->text(fields::i_email::subject), "Their subject");
+    EXPECT_EQ(stored->text(fields::i_email::msg), "New text");
 
     // both change the subject: nothing of this save is written and the user is told
-    state.set("add_upd", "C");
+    state.set(vars::add_upd, "C");
     run("email", [&](ui::Screen& s) {
         otherStation("Second subject");
         ia.answerMessage(ui::Button::Ok, "This record was changed at another station.");
@@ -555,7 +558,7 @@ TEST_F(MailDesk, ASaveWritesOnlyWhatItChangedAndNeverOverAnotherStationsChange)
     });
     stored = log.byId(r.id());
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->text("subject"), "Second subject");
-    EXPECT_EQ(stored->text("msg"), "New text");
+    EXPECT_EQ(stored->text(fields::i_email::subject), "Second subject");
+    EXPECT_EQ(stored->text(fields::i_email::msg), "New text");
     EXPECT_TRUE(ia.messageTexts().contains("This record was changed at another station."));
 }

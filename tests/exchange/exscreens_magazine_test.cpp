@@ -1,8 +1,10 @@
 #include "data/owntable.h"
+#include "data/names.h"
+#include "data/appvars.h"
 #include "exchange/magazine.h"
-#include "exchange/screens/magazine.h"
+#include "exchange/screens/magazinescreen.h"
 #include "exchange/screens/register.h"
-#include "exchange/screens/statesep.h"
+#include "exchange/screens/statesepscreen.h"
 #include "exchange/statesep.h"
 #include "exchange_fixture.h"
 #include "support/screenfixture.h"
@@ -49,19 +51,19 @@ void clickRow(QTableView* grid, int row)
 TEST(ExScreensMagazine, APickedRodeoGivesItsFileAndTheMessages)
 {
     Desk d;
-    d.state.set("xchoice", 4);
+    d.state.set(vars::xchoice, 4);
     d.run("file2mag1", [&](ui::Screen& s) {
         auto& screen = as<exchange::MagazineScreen>(s);
         EXPECT_EQ(s.windowTitle(), "Generate File For Magazine");
-        EXPECT_EQ(d.state.str("xchoice"), "");
+        EXPECT_EQ(d.state.str(vars::xchoice), "");
         // In rodeo-number order.
         EXPECT_EQ(screen.rodeos()->model()->rowCount(), 2);
         d.ia.answerMessage(ui::Button::Ok, "rodeo");
         click(screen.button("Generate File"));
         EXPECT_EQ(d.ia.bells(), 1);
         clickRow(screen.rodeos(), 1);
-        EXPECT_EQ(d.state.integer("xrodnum"), 7);
-        EXPECT_EQ(d.state.str("xrodeo"), "SPRING");
+        EXPECT_EQ(d.state.integer(vars::xrodnum), 7);
+        EXPECT_EQ(d.state.str(vars::xrodeo), "SPRING");
         d.ia.clearCalls();
         click(screen.button("Generate File"));
         EXPECT_EQ(screen.status()->text(), "Text file ' Example_Rodeo_Club50709.TXT ' has been generated...");
@@ -94,7 +96,7 @@ TEST(ExScreensStateSep, BeginProcessWarnsForEachStateAndAFolderClickChangesIt)
         EXPECT_FALSE(s.isModal());
         EXPECT_FALSE(s.windowLook().closeButton);
         EXPECT_EQ(screen.states()->model()->rowCount(), 0);  // emptied on opening
-        EXPECT_TRUE(d.tables.holdsExclusive("sfnound"));
+        EXPECT_TRUE(d.tables.holdsExclusive(tbl::sfnound));
         EXPECT_EQ(screen.rodeos()->model()->index(0, 0).data().toString().trimmed(), "7");  // stored order
         d.ia.answerMessage(ui::Button::Ok, "TX");
         d.ia.answerMessage(ui::Button::Ok, "VOLQ");
@@ -135,8 +137,8 @@ TEST(ExScreensStateSep, AppendFilesCopiesTheRodeoChosenOnTheList)
         click(screen.button("Exit"));
     });
     const data::OwnTableContents c = data::readOwnTable(QDir(tx.path()).filePath("SCORES.tbl"),
-                                                        data::OwnTableLayout::of("scores"), exchange::kStateFolderKind);
+                                                        data::OwnTableLayout::of(tbl::scores), exchange::kStateFolderKind);
     ASSERT_TRUE(c.ok()) << c.outcome.message.toStdString();
     ASSERT_EQ(c.rows.size(), 1);
-    EXPECT_EQ(c.rows[0].record.integer("scnum"), 5);
+    EXPECT_EQ(c.rows[0].record.integer(fields::scores::scnum), 5);
 }

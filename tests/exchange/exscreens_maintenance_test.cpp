@@ -1,5 +1,8 @@
 #include "data/table.h"
-#include "exchange/screens/maintenance.h"
+#include "data/names.h"
+#include "data/appvars.h"
+#include "exchange/screens/cldatascreen.h"
+#include "exchange/screens/rdxscreen.h"
 #include "exchange/screens/register.h"
 #include "exchange_fixture.h"
 #include "support/screenfixture.h"
@@ -38,13 +41,13 @@ struct RdxDesk : extest::Folder, Station {
 TEST(ExScreensRdx, OpensCleanAndANoBoxRunOnlyClosesTheScreen)
 {
     RdxDesk d;
-    d.tables.useShared("rider");
+    d.tables.useShared(tbl::rider);
     bool closedByItself = false;
     d.runInFront("rdx", [&](ui::Screen& s) {
         auto& screen = as<exchange::RdxScreen>(s);
         EXPECT_EQ(s.windowTitle(), "Re-Index Utility");
         EXPECT_TRUE(s.windowLook().closeButton);
-        EXPECT_EQ(d.state.str("xcid"), "rdx");
+        EXPECT_EQ(d.state.str(vars::xcid), "rdx");
         EXPECT_TRUE(d.tables.held().isEmpty());  // all tables closed on opening
         EXPECT_EQ(screen.packOption()->choice(), 0);
         for (int n = 1; n <= 10; ++n) {
@@ -100,7 +103,7 @@ TEST(ExScreensRdx, ABoxRefusedAsInUseKeepsTheScreenOpen)
         EXPECT_FALSE(s.isVisible());
         EXPECT_EQ(screen.status()->text(), " COMPLETE... ");
     });
-    EXPECT_EQ(d.state.str("xstatus"), " COMPLETE... ");
+    EXPECT_EQ(d.state.str(vars::xstatus), " COMPLETE... ");
     EXPECT_EQ(d.ia.timedTexts(), QStringList{" Please wait..."});
     EXPECT_TRUE(d.tables.held().isEmpty());
 }
@@ -110,12 +113,12 @@ TEST(ExScreensClData, ConfirmBackupThenClearAndTheBoxesStayTicked)
     RdxDesk d;
     d.add("rider", {{"grade", "11"}, {"memyear", 2012}});
     d.add("rodeo", {{"rodnum", 1}});
-    d.state.set("xcurryear", 2012);
+    d.state.set(vars::xcurryear, 2012);
     d.run("cldata", [&](ui::Screen& s) {
         auto& screen = as<exchange::ClDataScreen>(s);
         EXPECT_EQ(s.windowTitle(), "Clear Old Data");
         EXPECT_TRUE(s.windowLook().closeButton);
-        EXPECT_EQ(d.state.str("xcid"), "notfound");
+        EXPECT_EQ(d.state.str(vars::xcid), "notfound");
         EXPECT_EQ(screen.box(5)->text(), "Delete ALL Contestants");
 
         // No box: bell and the completion only.
@@ -138,7 +141,7 @@ TEST(ExScreensClData, ConfirmBackupThenClearAndTheBoxesStayTicked)
         EXPECT_TRUE(d.ia.timedTexts().isEmpty());
 
         // Yes, and the backup first.
-        d.state.set("xcurryear", 2013);
+        d.state.set(vars::xcurryear, 2013);
         d.ia.clearCalls();
         d.ia.answerMessage(ui::Button::Yes, "Rodeo Data");
         d.ia.answerMessage(ui::Button::Yes, "backup");
@@ -149,8 +152,8 @@ TEST(ExScreensClData, ConfirmBackupThenClearAndTheBoxesStayTicked)
         EXPECT_TRUE(screen.box(2)->isChecked());
     });
     EXPECT_EQ(d.count("rodeo"), 0);
-    ASSERT_TRUE(data::Table(d.db, "rider").first());
-    EXPECT_EQ(data::Table(d.db, "rider").first()->text("grade"), "12");
+    ASSERT_TRUE(data::Table(d.db, tbl::rider).first());
+    EXPECT_EQ(data::Table(d.db, tbl::rider).first()->text(fields::rider::grade), "12");
     const QJsonObject dt = extest::readArchive(d.zips("DT110912.ZIP"));
     EXPECT_EQ(dt.value("tables").toObject().value("rodeo").toInt(), 1);  // made before anything was cleared
 }

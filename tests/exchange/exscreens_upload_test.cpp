@@ -3,7 +3,7 @@
 #include "data/table.h"
 #include "exchange/ftpupload.h"
 #include "exchange/screens/register.h"
-#include "exchange/screens/webgen.h"
+#include "exchange/screens/webgenscreen.h"
 #include "peers.h"
 #include "support/screenfixture.h"
 #include "ui/hotkeys.h"

@@ -1,6 +1,8 @@
 #include "data/settings.h"
+#include "data/names.h"
+#include "data/appvars.h"
 #include "exchange/screens/register.h"
-#include "exchange/screens/webgen.h"
+#include "exchange/screens/webgenscreen.h"
 #include "ui/picbuttons.h"
 #include "support/screenfixture.h"
 
@@ -26,20 +28,20 @@ TEST_F(WebDesk, GeneratePagesWritesTheSiteAndSaysSoCancelClosesEveryTable)
 {
     add("rodeo", {{"rodnum", 1}, {"rname", "ONE"}, {"rdate", "2027-05-01"}});
     add("scores", {{"rodnum", 1}, {"event", "BULL RIDING"}, {"rider", "A"}, {"posdraw", 1}});
-    state.set("xcid", "utility");
-    ASSERT_TRUE(tables.useShared("rider"));
+    state.set(vars::xcid, "utility");
+    ASSERT_TRUE(tables.useShared(tbl::rider));
     runAs<exchange::WebGenScreen>("webgen", [this](exchange::WebGenScreen& s) {
         EXPECT_EQ(s.windowTitle(), "Dynamic Web Page Generation");
         EXPECT_FALSE(s.windowLook().closeButton);
         EXPECT_EQ(s.statusBox()->text(), "Generate Results Web Pages?");
-        EXPECT_EQ(state.str("xcid"), "utility");
+        EXPECT_EQ(state.str(vars::xcid), "utility");
         const int bells = ia.bells();
         press(s, "Generate Pages");
         EXPECT_EQ(ia.bells(), bells + 1);
         EXPECT_EQ(s.statusBox()->text(), " Web Pages have been generated...PROCESS COMPLETE! ");
         EXPECT_TRUE(QFile::exists(QDir(path()).filePath("rgn3rod1.htm")));
         EXPECT_TRUE(tables.held().isEmpty());
-        ASSERT_TRUE(tables.useShared("rider"));
+        ASSERT_TRUE(tables.useShared(tbl::rider));
         press(s, "Cancel");
         EXPECT_FALSE(s.isVisible());
     });
@@ -50,7 +52,7 @@ TEST_F(WebDesk, GeneratePagesWritesTheSiteAndSaysSoCancelClosesEveryTable)
 TEST_F(WebDesk, ARefusedStepShowsTheInUseMessageAndKeepsTheStatus)
 {
     data::TableUse other(path());
-    ASSERT_TRUE(other.useShared("namefile"));
+    ASSERT_TRUE(other.useShared(tbl::namefile));
     ia.answerMessage(ui::Button::Ok, data::dataInUseMessage());
     runAs<exchange::WebGenScreen>("webgen", [](exchange::WebGenScreen& s) {
         press(s, "Generate Pages");

@@ -1,5 +1,7 @@
 #include "finals/nationals.h"
-#include "finals/screens/natrpt.h"
+#include "data/names.h"
+#include "data/appvars.h"
+#include "finals/screens/nationalsreportscreen.h"
 #include "finals/screens/register.h"
 #include "reports/screens/output.h"
 #include "reports/screens/register.h"
@@ -58,7 +60,7 @@ protected:
     QList<qint64> ranked(const char* event)
     {
         QList<qint64> l;
-        for (const auto& r : data::Table(db, "natdata1").select("event=?", {event}, "rank")) l << r.integer("scnum");
+        for (const auto& r : data::Table(db, tbl::natdata1).select("event=?", {event}, "rank")) l << r.integer(fields::natdata1::scnum);
         return l;
     }
     // The titles of the previews shown so far, and their pages' lines.
@@ -103,33 +105,33 @@ TEST_F(NationalsReport, HighSchoolCountsRanksAndCutsEachEvent)
     ASSERT_TRUE(db.exec("UPDATE sysinfo SET rstate='XY'"));
 
     ASSERT_TRUE(start(finals::Level::HighSchool).ok());
-    EXPECT_EQ(state.integer("xc50"), 11) << "the lower-case row counts nowhere";
-    EXPECT_EQ(state.integer("xc57"), 1);
-    EXPECT_EQ(state.integer("xc59"), 20);
-    EXPECT_EQ(state.integer("xc51"), 0);
-    EXPECT_EQ(state.str("xc29"), "XY");
-    EXPECT_EQ(state.str("xc30"), "") << "no states row for the code";
+    EXPECT_EQ(state.integer(vars::xc(50)), 11) << "the lower-case row counts nowhere";
+    EXPECT_EQ(state.integer(vars::xc(57)), 1);
+    EXPECT_EQ(state.integer(vars::xc(59)), 20);
+    EXPECT_EQ(state.integer(vars::xc(51)), 0);
+    EXPECT_EQ(state.str(vars::xc(29)), "XY");
+    EXPECT_EQ(state.str(vars::xc(30)), "") << "no states row for the code";
 
     EXPECT_EQ(count("natdata"), 33) << "every finals entry, ordinary rodeos left out";
     EXPECT_EQ(ranked("BARREL RACING"), (QList<qint64>{1, 10, 11, 12, 13, 14, 15, 501}))
         << "equal totals rank by entry number; the ninth and later are cut";
     EXPECT_EQ(count("natdata1", "scnum=30"), 0) << "order 0 is dropped";
     EXPECT_EQ(count("natdata1", "event='TEAM ROPING'"), 16);
-    ASSERT_TRUE(data::Table(db, "natdata1").first("event='TEAM ROPING'", {}, "rank DESC"));
-    EXPECT_EQ(data::Table(db, "natdata1").first("event='TEAM ROPING'", {}, "rank DESC")->integer("scnum"), 115);
-    const auto saddle = data::Table(db, "natdata1").first("scnum=50");
+    ASSERT_TRUE(data::Table(db, tbl::natdata1).first("event='TEAM ROPING'", {}, "rank DESC"));
+    EXPECT_EQ(data::Table(db, tbl::natdata1).first("event='TEAM ROPING'", {}, "rank DESC")->integer(fields::natdata1::scnum), 115);
+    const auto saddle = data::Table(db, tbl::natdata1).first("scnum=50");
     ASSERT_TRUE(saddle);
-    EXPECT_EQ(saddle->integer("ord"), 8);
-    EXPECT_EQ(saddle->integer("rank"), 1);
+    EXPECT_EQ(saddle->integer(fields::natdata1::ord), 8);
+    EXPECT_EQ(saddle->integer(fields::natdata1::rank), 1);
 
-    const auto best = data::Table(db, "natdata1").first("scnum=1");
+    const auto best = data::Table(db, tbl::natdata1).first("scnum=1");
     ASSERT_TRUE(best);
-    EXPECT_EQ(best->fixed("totpts"), money("95.00"));
-    EXPECT_EQ(best->text("finname"), "MARYJOSEPHIN VANDERWOUDEBE");
-    EXPECT_EQ(best->text("city"), "ABILENE");
-    EXPECT_EQ(best->text("ridgrade"), "11");
-    ASSERT_TRUE(data::Table(db, "natdata1").first("scnum=10"));
-    EXPECT_EQ(data::Table(db, "natdata1").first("scnum=10")->text("finname"), "") << "no member: blank";
+    EXPECT_EQ(best->fixed(fields::natdata1::totpts), money("95.00"));
+    EXPECT_EQ(best->text(fields::natdata1::finname), "MARYJOSEPHIN VANDERWOUDEBE");
+    EXPECT_EQ(best->text(fields::natdata1::city), "ABILENE");
+    EXPECT_EQ(best->text(fields::natdata1::ridgrade), "11");
+    ASSERT_TRUE(data::Table(db, tbl::natdata1).first("scnum=10"));
+    EXPECT_EQ(data::Table(db, tbl::natdata1).first("scnum=10")->text(fields::natdata1::finname), "") << "no member: blank";
     // The level's page tables hold their orders' ranked rows.
     EXPECT_EQ(count("page1"), 8);
     EXPECT_EQ(count("page4"), 1);
@@ -146,33 +148,33 @@ TEST_F(NationalsReport, EachBlockFillsFromItsFirstSlotInRankOrder)
     member(8, "KIM", "ROE", "ALPINE", "9");
 
     const data::Record p = page(finals::Level::HighSchool, 1);
-    EXPECT_EQ(p.text("name1"), "");
-    EXPECT_EQ(p.fixed("tot1"), money("30.00"));
-    EXPECT_EQ(p.fixed("tot3"), money("28.00"));
+    EXPECT_EQ(p.text(fields::freport::name1), "");
+    EXPECT_EQ(p.fixed(fields::freport::tot1), money("30.00"));
+    EXPECT_EQ(p.fixed(fields::freport::tot3), money("28.00"));
     // Slot 4 holds the fourth goat row, with every field its own.
-    EXPECT_EQ(p.text("name4"), "KIM ROE");
-    EXPECT_EQ(p.text("city4"), "ALPINE");
-    EXPECT_EQ(p.text("grade4"), "9");
-    EXPECT_EQ(p.fixed("go14"), money("1"));
-    EXPECT_EQ(p.fixed("go24"), money("2"));
-    EXPECT_EQ(p.fixed("sgo4"), money("3"));
-    EXPECT_EQ(p.fixed("avg4"), money("4"));
-    EXPECT_EQ(p.fixed("spts4"), money("5"));
-    EXPECT_EQ(p.fixed("bon4"), money("6"));
-    EXPECT_EQ(p.fixed("tot4"), money("21"));
-    EXPECT_TRUE(p.text("name5").isEmpty());
-    EXPECT_TRUE(p.fixed("tot5").isZero());
+    EXPECT_EQ(p.text(fields::freport::name4), "KIM ROE");
+    EXPECT_EQ(p.text(fields::freport::city4), "ALPINE");
+    EXPECT_EQ(p.text(fields::freport::grade4), "9");
+    EXPECT_EQ(p.fixed(fields::freport::go14), money("1"));
+    EXPECT_EQ(p.fixed(fields::freport::go24), money("2"));
+    EXPECT_EQ(p.fixed(fields::freport::sgo4), money("3"));
+    EXPECT_EQ(p.fixed(fields::freport::avg4), money("4"));
+    EXPECT_EQ(p.fixed(fields::freport::spts4), money("5"));
+    EXPECT_EQ(p.fixed(fields::freport::bon4), money("6"));
+    EXPECT_EQ(p.fixed(fields::freport::tot4), money("21"));
+    EXPECT_TRUE(p.text(fields::freport::name5).isEmpty());
+    EXPECT_TRUE(p.fixed(fields::freport::tot5).isZero());
     // The eight best poles from slot 9, the best first; no breakaway: 17 on stay blank.
-    EXPECT_EQ(p.text("name9"), "AMY DOE");
-    EXPECT_EQ(p.fixed("tot9"), money("59.00"));
-    EXPECT_EQ(p.fixed("tot16"), money("52.00"));
-    EXPECT_EQ(p.fixed("tot17"), money("0.00"));
-    EXPECT_EQ(p.text("name17"), "");
+    EXPECT_EQ(p.text(fields::freport::name9), "AMY DOE");
+    EXPECT_EQ(p.fixed(fields::freport::tot9), money("59.00"));
+    EXPECT_EQ(p.fixed(fields::freport::tot16), money("52.00"));
+    EXPECT_EQ(p.fixed(fields::freport::tot17), money("0.00"));
+    EXPECT_EQ(p.text(fields::freport::name17), "");
     // freport holds exactly that record.
     const QList<data::Record> stored = rows("freport");
     ASSERT_EQ(stored.size(), 1);
-    EXPECT_EQ(stored[0].fixed("tot9"), money("59.00"));
-    EXPECT_TRUE(stored[0].fixed("tot4").isZero() == false);
+    EXPECT_EQ(stored[0].fixed(fields::freport::tot9), money("59.00"));
+    EXPECT_TRUE(stored[0].fixed(fields::freport::tot4).isZero() == false);
 }
 
 TEST_F(NationalsReport, JuniorHighHasItsOwnNamesAndLeavesNothingForHighSchool)
@@ -184,23 +186,23 @@ TEST_F(NationalsReport, JuniorHighHasItsOwnNamesAndLeavesNothingForHighSchool)
     finals("CALF ROPING", 40, "50");
 
     const data::Record p = page(finals::Level::JuniorHigh, 2);
-    EXPECT_EQ(state.integer("xc54"), 2);
-    EXPECT_EQ(state.integer("xc55"), 9);
-    EXPECT_EQ(state.integer("xc56"), 1);
-    EXPECT_EQ(p.fixed("tot1"), money("31"));
-    EXPECT_EQ(p.fixed("tot2"), money("30"));
-    EXPECT_TRUE(p.fixed("tot3").isZero());
-    EXPECT_EQ(p.fixed("tot9"), money("28"));
-    EXPECT_EQ(p.fixed("tot16"), money("21")) << "the ninth chute dogger is cut";
-    EXPECT_EQ(p.fixed("tot17"), money("7"));
-    EXPECT_TRUE(p.fixed("tot18").isZero());
+    EXPECT_EQ(state.integer(vars::xc(54)), 2);
+    EXPECT_EQ(state.integer(vars::xc(55)), 9);
+    EXPECT_EQ(state.integer(vars::xc(56)), 1);
+    EXPECT_EQ(p.fixed(fields::freport::tot1), money("31"));
+    EXPECT_EQ(p.fixed(fields::freport::tot2), money("30"));
+    EXPECT_TRUE(p.fixed(fields::freport::tot3).isZero());
+    EXPECT_EQ(p.fixed(fields::freport::tot9), money("28"));
+    EXPECT_EQ(p.fixed(fields::freport::tot16), money("21")) << "the ninth chute dogger is cut";
+    EXPECT_EQ(p.fixed(fields::freport::tot17), money("7"));
+    EXPECT_TRUE(p.fixed(fields::freport::tot18).isZero());
     EXPECT_EQ(count("page5b"), 0);
 
     // High school: "CALFROPING" is no event of its own, "CALF ROPING" is.
     const data::Record h = page(finals::Level::HighSchool, 2);
-    EXPECT_EQ(state.integer("xc54"), 1);
-    EXPECT_EQ(state.integer("xc55"), 0);
-    EXPECT_EQ(h.fixed("tot1"), money("50"));
+    EXPECT_EQ(state.integer(vars::xc(54)), 1);
+    EXPECT_EQ(state.integer(vars::xc(55)), 0);
+    EXPECT_EQ(h.fixed(fields::freport::tot1), money("50"));
     for (int slot = 2; slot <= 24; ++slot) EXPECT_TRUE(h.fixed(QStringLiteral("tot%1").arg(slot)).isZero()) << slot;
     EXPECT_EQ(count("page3"), 1);
 }
@@ -211,25 +213,25 @@ TEST_F(NationalsReport, ScreenStartsFromTheStoredFiguresAndShowsEveryPageInTurn)
                         "ftpts=35000, rstate='TX'"));
     finals("BARREL RACING", 1, "40", 3);
     member(3, "JANE", "SMITH", "ABILENE", "12");
-    tables.useShared("scores");
+    tables.useShared(tbl::scores);
     runAs<finals::NationalsReportScreen>("natrpt", [&](finals::NationalsReportScreen& s) {
         EXPECT_EQ(s.windowTitle(), "Nationals Report Data");
         EXPECT_FALSE(s.closable());
         EXPECT_EQ(s.helpPolicy(), ui::HelpPolicy::None);
         EXPECT_TRUE(tables.held().isEmpty()) << "opening closes all tables";
-        EXPECT_EQ(state.str("xc1"), QString(36, ' '));
-        EXPECT_EQ(state.str("xc10"), QString(25, ' '));
-        EXPECT_EQ(state.value("xc25").value<data::Fixed>(), money("50.00"));
-        EXPECT_EQ(state.value("xc26").value<data::Fixed>(), money("350.00"));
-        EXPECT_EQ(state.integer("xchoice"), 1);
+        EXPECT_EQ(state.str(vars::xc(1)), QString(36, ' '));
+        EXPECT_EQ(state.str(vars::xc(10)), QString(25, ' '));
+        EXPECT_EQ(state.value(vars::xc(25)).value<data::Fixed>(), money("50.00"));
+        EXPECT_EQ(state.value(vars::xc(26)).value<data::Fixed>(), money("350.00"));
+        EXPECT_EQ(state.integer(vars::xchoice), 1);
         EXPECT_EQ(s.pointsBox(6)->focusPolicy() & Qt::TabFocus, 0) << "Tab passes the total by";
         EXPECT_TRUE(s.pointsBox(6)->isReadOnly());
 
         replaceText(s.nameBox(0), "ann lee");
-        EXPECT_EQ(state.str("xc1").trimmed(), "ANN LEE");
+        EXPECT_EQ(state.str(vars::xc(1)).trimmed(), "ANN LEE");
         typeAndLeave(s.cityBox(0), "abilene");
         typeAndLeave(s.pointsBox(5), "25.00");
-        EXPECT_EQ(state.value("xc26").value<data::Fixed>(), money("325.00")) << "the total follows at once";
+        EXPECT_EQ(state.value(vars::xc(26)).value<data::Fixed>(), money("325.00")) << "the total follows at once";
         EXPECT_EQ(s.pointsBox(6)->value(), money("325.00"));
 
         click(s.outputs()->button(ui::OutScreen));
@@ -243,18 +245,18 @@ TEST_F(NationalsReport, ScreenStartsFromTheStoredFiguresAndShowsEveryPageInTurn)
         EXPECT_TRUE(tables.held().isEmpty()) << "the run ends with every table closed";
 
         click(s.level()->option(1));
-        EXPECT_EQ(state.integer("xchoice"), 2);
+        EXPECT_EQ(state.integer(vars::xchoice), 2);
         click(s.outputs()->button(ui::OutPrinter));
         EXPECT_EQ(previewTitles().mid(6), pageTitles("Junior High", {"1", "2", "3", "4", "5b", "5", "6"}))
             << "the printer shows the preview as well";
         click(s.outputs()->button(ui::OutExit));
     });
     EXPECT_FALSE(registry.isRunning("natrpt"));
-    ASSERT_TRUE(data::Table(db, "sysinfo").first());
-    EXPECT_EQ(data::Table(db, "sysinfo").first()->fixed("fbpts"), money("50.00")) << "nothing written back";
+    ASSERT_TRUE(data::Table(db, tbl::sysinfo).first());
+    EXPECT_EQ(data::Table(db, tbl::sysinfo).first()->fixed(fields::sysinfo::fbpts), money("50.00")) << "nothing written back";
     runAs<finals::NationalsReportScreen>("natrpt", [&](finals::NationalsReportScreen& s) {
         EXPECT_EQ(s.pointsBox(5)->value(), money("50.00"));
-        EXPECT_EQ(state.value("xc26").value<data::Fixed>(), money("350.00"));
+        EXPECT_EQ(state.value(vars::xc(26)).value<data::Fixed>(), money("350.00"));
         EXPECT_EQ(s.nameBox(0)->text(), QString(36, ' '));
         EXPECT_EQ(s.level()->choice(), 0);
     });
@@ -264,7 +266,7 @@ TEST_F(NationalsReport, TotalOfSixFullFiguresShowsWhole)
 {
     runAs<finals::NationalsReportScreen>("natrpt", [&](finals::NationalsReportScreen& s) {
         for (int i = 0; i < 6; ++i) typeAndLeave(s.pointsBox(i), "999.99");
-        EXPECT_EQ(state.value("xc26").value<data::Fixed>(), money("5999.94"));
+        EXPECT_EQ(state.value(vars::xc(26)).value<data::Fixed>(), money("5999.94"));
         EXPECT_EQ(s.pointsBox(6)->value(), money("5999.94"));
         click(s.outputs()->button(ui::OutScreen));
         ASSERT_EQ(ia.previews().size(), 6);
@@ -309,7 +311,7 @@ TEST_F(NationalsReport, PageBufferHeldByAnotherStationStopsTheRunBeforeAnyPage)
     holder.kill();
     holder.waitForFinished();
     EXPECT_TRUE(ia.previews().isEmpty());
-    EXPECT_EQ(rows("natdata").value(0).integer("scnum"), 77) << "nothing rebuilt";
+    EXPECT_EQ(rows("natdata").value(0).integer(fields::natdata::scnum), 77) << "nothing rebuilt";
     EXPECT_TRUE(tables.held().isEmpty());
 }
 

@@ -1,6 +1,8 @@
 #include "data/owntable.h"
+#include "data/names.h"
+#include "data/appvars.h"
 #include "finals/natmembers.h"
-#include "finals/screens/natdata.h"
+#include "finals/screens/nationalmembersscreen.h"
 #include "finals/screens/register.h"
 #include "support/screenfixture.h"
 #include "ui/picbuttons.h"
@@ -23,7 +25,7 @@ protected:
     NationalMembers()
     {
         finals::registerScreens(registry);
-        state.set("xropest", "TX");
+        state.set(vars::xropest, "TX");
         clock.setToday(QDate(2012, 4, 2));
         EXPECT_TRUE(QDir(path()).mkdir("export"));
         member(1, "P", true, "", "");
@@ -48,7 +50,7 @@ protected:
             data::readOwnTable(exportPath(name), finals::nationalMembersLayout(), data::kNationalMembersKind);
         EXPECT_TRUE(c.ok()) << c.outcome.message.toStdString();
         QStringList names;
-        for (const auto& row : c.rows) names << row.record.text("lname");
+        for (const auto& row : c.rows) names << row.record.text(fields::rider::lname);
         return names;
     }
     // Presses "Generate File" once on a fresh screen; `drive` looks at the screen afterwards.
@@ -63,8 +65,8 @@ protected:
 
 TEST_F(NationalMembers, WritesMembersAndPositionHoldersWithoutNotes)
 {
-    state.set("xchoice", "left over");
-    ASSERT_TRUE(tables.useShared("scores"));  // a table of the menu below
+    state.set(vars::xchoice, "left over");
+    ASSERT_TRUE(tables.useShared(tbl::scores));  // a table of the menu below
     const QString file = exportPath("TX-04022012.mbr");
     ia.answerMessage(ui::Button::Ok, "PLEASE EMAIL THIS FILE");
     runAs<finals::NationalMembersScreen>("natdata", [&](finals::NationalMembersScreen& s) {
@@ -72,8 +74,8 @@ TEST_F(NationalMembers, WritesMembersAndPositionHoldersWithoutNotes)
         EXPECT_TRUE(s.closable());
         EXPECT_EQ(s.helpPolicy(), ui::HelpPolicy::None);
         EXPECT_TRUE(tables.held().isEmpty()) << "opening closes all tables";
-        EXPECT_EQ(state.str("xchoice"), "");
-        EXPECT_EQ(state.str("xchoice1"), "");
+        EXPECT_EQ(state.str(vars::xchoice), "");
+        EXPECT_EQ(state.str(vars::xchoice1), "");
         EXPECT_EQ(child<QLabel>(s, "text2")->text(), "NO DATA WILL BE LOST OR ALTERED IN ANY WAY!");
         EXPECT_EQ(s.status()->focusPolicy() & Qt::TabFocus, 0) << "Tab skips the status box";
         ui::SmButt* gen = s.button("Generate File");
@@ -95,8 +97,8 @@ TEST_F(NationalMembers, WritesMembersAndPositionHoldersWithoutNotes)
     EXPECT_EQ(box[0].text, "THE FILE " + file +
                                " HAS BEEN GENERATED IN YOUR 'EXPORT' FOLDER...\rPLEASE EMAIL THIS FILE TO THE NATIONAL "
                                "OFFICE");
-    EXPECT_EQ(state.str("xchoice1"), file);
-    EXPECT_EQ(state.str("xchoice"), "PROCESS COMPLETE...");
+    EXPECT_EQ(state.str(vars::xchoice1), file);
+    EXPECT_EQ(state.str(vars::xchoice), "PROCESS COMPLETE...");
     EXPECT_TRUE(tables.held().isEmpty());
 
     EXPECT_EQ(namesIn("TX-04022012.mbr"), (QStringList{"P", "Q", "S"}));
@@ -111,7 +113,7 @@ TEST_F(NationalMembers, WritesMembersAndPositionHoldersWithoutNotes)
         ASSERT_TRUE(q.exec("SELECT name FROM pragma_table_info('rider') ORDER BY cid"));
         QStringList cols;
         while (q.next()) cols << q.value(0).toString();
-        QStringList expected = data::findTable("rider")->fieldNames();
+        QStringList expected = data::findTable(tbl::rider)->fieldNames();
         expected.removeAll("notes");
         EXPECT_EQ(cols, expected);
         EXPECT_TRUE(cols.contains("ssn"));
@@ -132,7 +134,7 @@ TEST_F(NationalMembers, TheSameDayReplacesTheFileAndTheNextDayWritesAnother)
     generate();
     EXPECT_EQ(exported(), (QStringList{"TX-04022012.mbr", "TX-04032012.mbr"}));
 
-    state.set("xropest", "");
+    state.set(vars::xropest, "");
     ia.answerMessage(ui::Button::Ok, "/export/-04032012.mbr");
     generate();
     EXPECT_EQ(namesIn("-04032012.mbr").size(), 4);
@@ -152,7 +154,7 @@ TEST_F(NationalMembers, NothingIsWrittenWhenTheRollIsInUseOrTheFileCannotBeNamed
         ASSERT_EQ(box.size(), 1);
         EXPECT_NE(box[0].title, "PLEASE READ");
         EXPECT_EQ(box[0].icon, ui::Icon::Stop);
-        EXPECT_EQ(data::Table(db, "rider").count(), 4);
+        EXPECT_EQ(data::Table(db, tbl::rider).count(), 4);
     };
     {
         QProcess holder;
@@ -163,9 +165,9 @@ TEST_F(NationalMembers, NothingIsWrittenWhenTheRollIsInUseOrTheFileCannotBeNamed
         holder.kill();
         holder.waitForFinished();
     }
-    state.set("xropest", "T/");
+    state.set(vars::xropest, "T/");
     refused("\"T/\"");
-    state.set("xropest", "TX");
+    state.set(vars::xropest, "TX");
     ASSERT_TRUE(QDir(exportPath("")).removeRecursively());
     refused("export");
     EXPECT_FALSE(QDir(exportPath("")).exists());

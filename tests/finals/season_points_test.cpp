@@ -1,5 +1,7 @@
 #include "data/settings.h"
-#include "finals/screens/calcseason.h"
+#include "data/names.h"
+#include "data/appvars.h"
+#include "finals/screens/seasonpointsscreen.h"
 #include "finals/screens/register.h"
 #include "finals/seasonpoints.h"
 #include "settings/screens/settingsregister.h"
@@ -49,7 +51,7 @@ protected:
                               {"finalrod", finals}})
             .id();
     }
-    data::Fixed spts(qint64 id) { return data::Table(db, "scores").byId(id)->fixed("spts"); }
+    data::Fixed spts(qint64 id) { return data::Table(db, tbl::scores).byId(id)->fixed(fields::scores::spts); }
     data::Outcome calc(qint64 numrod) { return finals::addSeasonPoints(db, tables, numrod); }
     void setRodeoCount(qint64 n)
     {
@@ -68,7 +70,7 @@ TEST_F(SeasonPoints, RodeoCountRaisedOnTheSettingsScreenSumsTheBestFirstGoResult
         typeAndLeave(child(s, "numrod"), "5");
         click(child(s, "Exit (saved)"));
     });
-    ASSERT_EQ(state.integer("xnumrod"), 5);
+    ASSERT_EQ(state.integer(vars::xnumrod), 5);
 
     runAs<finals::SeasonPointsScreen>("calcseason", [&](finals::SeasonPointsScreen& s) {
         EXPECT_EQ(s.windowTitle(), "Season Points Calculation");
@@ -112,16 +114,16 @@ TEST_F(SeasonPoints, RodeoCountRaisedOnTheSettingsScreenSumsTheBestFirstGoResult
     // The work tables: every ordinary entry best first, and one sum per member and event.
     const QList<data::Record> all = rows("oscores");
     ASSERT_EQ(all.size(), 8);
-    EXPECT_EQ(all.first().fixed("pts"), money("10.00"));
-    EXPECT_EQ(all.last().fixed("pts"), money("0.00"));
+    EXPECT_EQ(all.first().fixed(fields::oscores::pts), money("10.00"));
+    EXPECT_EQ(all.last().fixed(fields::oscores::pts), money("0.00"));
     const QList<data::Record> sums = rows("oscores1");
     ASSERT_EQ(sums.size(), 2) << "member 102's sum of 0 is dropped";
-    EXPECT_EQ(sums[0].integer("ridnum"), 101);
-    EXPECT_EQ(sums[0].integer("knt"), 4);
-    EXPECT_EQ(sums[0].fixed("totpts"), money("32.00"));
-    EXPECT_EQ(sums[0].fixed("pts"), money("10.00")) << "the best entry's fields";
-    EXPECT_EQ(sums[1].integer("ridnum"), 103);
-    EXPECT_EQ(sums[1].fixed("totpts"), money("7.00"));
+    EXPECT_EQ(sums[0].integer(fields::oscores1::ridnum), 101);
+    EXPECT_EQ(sums[0].integer(fields::oscores1::knt), 4);
+    EXPECT_EQ(sums[0].fixed(fields::oscores1::totpts), money("32.00"));
+    EXPECT_EQ(sums[0].fixed(fields::oscores1::pts), money("10.00")) << "the best entry's fields";
+    EXPECT_EQ(sums[1].integer(fields::oscores1::ridnum), 103);
+    EXPECT_EQ(sums[1].fixed(fields::oscores1::totpts), money("7.00"));
 }
 
 TEST_F(SeasonPoints, ResultsCountedFollowTheRodeoCount)
@@ -155,8 +157,8 @@ TEST_F(SeasonPoints, AnEqualEventNameWinsOverALongerOneThatBeginsWithIt)
     // member's own season event names exactly stays for that event.
     ASSERT_TRUE(db.exec("DELETE FROM scores WHERE ridnum=104 AND event='BREAKAWAY ROPING' AND finalrod=0"));
     ASSERT_TRUE(calc(5).ok());
-    ASSERT_TRUE(data::Table(db, "scores").first("ridnum=104 AND finalrod<>0"));
-    EXPECT_EQ(spts(data::Table(db, "scores").first("ridnum=104 AND finalrod<>0")->id()), money("5.00"));
+    ASSERT_TRUE(data::Table(db, tbl::scores).first("ridnum=104 AND finalrod<>0"));
+    EXPECT_EQ(spts(data::Table(db, tbl::scores).first("ridnum=104 AND finalrod<>0")->id()), money("5.00"));
 
     ASSERT_TRUE(db.exec("DELETE FROM scores WHERE ridnum=104"));
     const qint64 roping = entry(104, "BREAKAWAY ROPING", "0.00", true);
@@ -196,7 +198,7 @@ TEST_F(SeasonPoints, AFailedWriteLeavesEverySeasonPointAsItWas)
     EXPECT_EQ(spts(f1), money("32.00"));
     EXPECT_EQ(spts(f2), money("12.34")) << "not cleared either";
     EXPECT_EQ(count("oscores1"), sumsBefore);
-    EXPECT_EQ(rows("oscores1")[0].fixed("totpts"), money("32.00"));
+    EXPECT_EQ(rows("oscores1")[0].fixed(fields::oscores1::totpts), money("32.00"));
 }
 
 TEST_F(SeasonPoints, AWorkTableOrTheEntriesHeldElsewhereRefuseTheRun)

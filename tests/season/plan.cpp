@@ -1,5 +1,6 @@
 #include "plan.h"
 
+#include "data/names.h"
 #include "data/database.h"
 #include "data/fixed.h"
 #include "data/table.h"
@@ -220,10 +221,10 @@ bool setUpAssociation(data::Database& db, QString* error)
 int enterRodeo(data::Database& db, const data::Clock& clock, data::Random& random, int rodnum, QString* error)
 {
     entries::EntryStore store(db, clock, random);
-    data::Table riders(db, QStringLiteral("rider"));
-    data::Table perfs(db, QStringLiteral("rodsess"));
-    data::Table scores(db, QStringLiteral("scores"));
-    const auto rodeo = data::Table(db, QStringLiteral("rodeo")).first(QStringLiteral("rodnum=?"), {rodnum});
+    data::Table riders(db, tbl::rider);
+    data::Table perfs(db, tbl::rodsess);
+    data::Table scores(db, tbl::scores);
+    const auto rodeo = data::Table(db, tbl::rodeo).first(QStringLiteral("rodnum=?"), {rodnum});
     if (!rodeo) {
         *error = QStringLiteral("no rodeo %1").arg(rodnum);
         return -1;
@@ -237,7 +238,7 @@ int enterRodeo(data::Database& db, const data::Clock& clock, data::Random& rando
             return -1;
         }
         d.copy.takeMember(*member);
-        d.copy.record().setText(QStringLiteral("rname"), rodeo->text(QStringLiteral("rname")));
+        d.copy.record().setText(fields::scores::rname, rodeo->text(fields::rodeo::rname));
         const auto perf = perfs.first(QStringLiteral("rodnum=? AND trim(event)=?"), {rodnum, p.event});
         if (!perf) {
             *error = QStringLiteral("no performance of %1").arg(p.event);

@@ -1,8 +1,10 @@
 #include "season.h"
 
+#include "data/names.h"
+#include "data/appvars.h"
 #include "calc/calcstore.h"
 #include "calc/screens/register.h"
-#include "calc/screens/rodcalc.h"
+#include "calc/screens/calcscreen.h"
 #include "data/table.h"
 #include "entries/draw.h"
 #include "entries/stock.h"
@@ -185,9 +187,9 @@ void quickEntry(World& w)
             qint64 lastPos = 0;
             for (int i = 0; i < n; ++i) {
                 const data::Record row = list.rows().row(i);
-                EXPECT_GT(row.integer(QStringLiteral("posdraw")), lastPos) << "draw order";
-                lastPos = row.integer(QStringLiteral("posdraw"));
-                const qint64 v = plannedResult(row.integer(QStringLiteral("scnum")), 0, scored);
+                EXPECT_GT(row.integer(fields::scores::posdraw), lastPos) << "draw order";
+                lastPos = row.integer(fields::scores::posdraw);
+                const qint64 v = plannedResult(row.integer(fields::scores::scnum), 0, scored);
                 typeInCell(list.grid(), i, scored ? entries::EntriesList::kScore : entries::EntriesList::kTime,
                            data::Fixed(v, scored ? 1 : 3).toString());
             }
@@ -196,16 +198,16 @@ void quickEntry(World& w)
     });
     for (const QString& ev : kTypedEvents) {
         const bool scored = ev == QLatin1String("BAREBACK");
-        for (const data::Record& r : data::Table(w.db, QStringLiteral("scores")).select(QStringLiteral("rodnum=1 AND trim(event)=?"), {ev}))
+        for (const data::Record& r : data::Table(w.db, tbl::scores).select(QStringLiteral("rodnum=1 AND trim(event)=?"), {ev}))
             EXPECT_EQ(r.fixed(scored ? QStringLiteral("score") : QStringLiteral("tyme")),
-                      data::Fixed(plannedResult(r.integer(QStringLiteral("scnum")), 0, scored), scored ? 1 : 3))
-                << "entry " << r.integer(QStringLiteral("scnum"));
+                      data::Fixed(plannedResult(r.integer(fields::scores::scnum), 0, scored), scored ? 1 : 3))
+                << "entry " << r.integer(fields::scores::scnum);
     }
 }
 
 void drawAndScore(World& w)
 {
-    data::Table scores(w.db, QStringLiteral("scores"));
+    data::Table scores(w.db, tbl::scores);
     std::mt19937 gen(11);
     auto pick = [&gen](int count) { return static_cast<int>(gen() % static_cast<unsigned>(count)); };
     for (const RodeoPlan& r : rodeos()) {
@@ -218,8 +220,8 @@ void drawAndScore(World& w)
             const QList<int> positions = entries::drawNumbers(QList<bool>(rows.size(), true), pick);
             ASSERT_EQ(positions.size(), rows.size());
             ASSERT_TRUE(entries::positionsConsistent(positions, static_cast<int>(rows.size())));
-            for (int i = 0; i < rows.size(); ++i) rows[i].setInteger(QStringLiteral("posdraw"), positions[i]);
-            const data::DbError err = entries::saveDrawField(w.db, rows, before, QStringLiteral("posdraw"), e.team);
+            for (int i = 0; i < rows.size(); ++i) rows[i].setInteger(fields::scores::posdraw, positions[i]);
+            const data::DbError err = entries::saveDrawField(w.db, rows, before, fields::scores::posdraw, e.team);
             ASSERT_FALSE(err) << s(err.message);
             // the stock draw for the rough stock
             if (e.rough) {
@@ -236,8 +238,8 @@ void drawAndScore(World& w)
                                                           QStringLiteral("id"));
                 const QList<data::Record> was = drawn;
                 const QStringList given = entries::drawStock(static_cast<int>(drawn.size()), animals, 0, e.name, pick);
-                for (int i = 0; i < drawn.size(); ++i) drawn[i].setText(QStringLiteral("roughname"), given.value(i));
-                ASSERT_FALSE(entries::saveDrawField(w.db, drawn, was, QStringLiteral("roughname"), false));
+                for (int i = 0; i < drawn.size(); ++i) drawn[i].setText(fields::scores::roughname, given.value(i));
+                ASSERT_FALSE(entries::saveDrawField(w.db, drawn, was, fields::scores::roughname, false));
             }
         }
         // results of every go-round the rodeo holds; the short go of the finals takes its best ten
@@ -251,10 +253,10 @@ void drawAndScore(World& w)
             QList<data::Record> rows =
                 scores.select(QStringLiteral("rodnum=? AND trim(event)=?"), {r.rodnum, e.name}, QStringLiteral("id"));
             for (data::Record& row : rows) {
-                const qint64 scnum = row.integer(QStringLiteral("scnum"));
+                const qint64 scnum = row.integer(fields::scores::scnum);
                 // a team's heeler shares the header's time
-                const qint64 key = (e.team && row.integer(QStringLiteral("teampos")) == 2)
-                                       ? scalar(w.db, "SELECT scnum FROM scores WHERE cnum=?", {row.integer(QStringLiteral("cnumt"))})
+                const qint64 key = (e.team && row.integer(fields::scores::teampos) == 2)
+                                       ? scalar(w.db, "SELECT scnum FROM scores WHERE cnum=?", {row.integer(fields::scores::cnumt)})
                                        : scnum;
                 const int gos = finals ? 2 : 1;
                 for (int g = 0; g < gos; ++g) {
@@ -275,9 +277,9 @@ void drawAndScore(World& w)
                 int pos = static_cast<int>(std::min<qsizetype>(best.size(), 10));
                 for (int i = 0; i < best.size() && i < 10; ++i) {
                     data::Record& b = best[i];
-                    b.setInteger(QStringLiteral("posdraw2"), pos--);
+                    b.setInteger(fields::scores::posdraw2, pos--);
                     const QString f = (scored ? QStringLiteral("score") : QStringLiteral("tyme")) + QStringLiteral("2");
-                    b.set(f, data::Fixed(plannedResult(b.integer(QStringLiteral("scnum")), 2, scored), scored ? 1 : 3).toString());
+                    b.set(f, data::Fixed(plannedResult(b.integer(fields::scores::scnum), 2, scored), scored ? 1 : 3).toString());
                     ASSERT_TRUE(scores.updateFields(b.id(), {QStringLiteral("posdraw2"), f}, b));
                 }
             }
@@ -332,11 +334,11 @@ void calculation(World& w)
 
         // the spring rodeo's 1st go, event by event, through the screen
         QTableView* rodeos = c.rodeoList();
-        for (int r = 0; r < rodeos->model()->rowCount() && st.state.integer(QStringLiteral("xrodnum")) != 1; ++r) {
+        for (int r = 0; r < rodeos->model()->rowCount() && st.state.integer(vars::xrodnum) != 1; ++r) {
             rodeos->setCurrentIndex(rodeos->model()->index(r, 0));
             testsupport::settle();
         }
-        ASSERT_EQ(st.state.integer(QStringLiteral("xrodnum")), 1);
+        ASSERT_EQ(st.state.integer(vars::xrodnum), 1);
         testsupport::click(c.goRounds()->option(0));
         QTableView* evs = c.eventList();
         for (int r = 0; r < evs->model()->rowCount(); ++r) {
@@ -653,7 +655,7 @@ void mailToMembers(World& w)
     exchange::Mailer mailer;
     mailer.setTimeouts(10, 10);
     const exchange::MailReport r = mailer.send(QStringLiteral("127.0.0.1:%1").arg(sink.port), m, QDateTime(QDate(2026, 10, 27), QTime(8, 0)));
-    ASSERT_TRUE(r.anySent() && r.notReached.isEmpty()) << s(r.error);
+    ASSERT_TRUE(r.anySent() && r.notReached.isEmpty()) << s(r.failure.message);
     QStringList got;
     for (int t = 0; t < 100 && got.isEmpty(); ++t) {
         got = QDir(box + QStringLiteral("/Maildir/new")).entryList(QDir::Files);
@@ -765,8 +767,8 @@ void reindex(World& w)
 void rollOver(World& w)
 {
     QHash<qint64, QString> grades;
-    for (const data::Record& r : data::Table(w.db, QStringLiteral("rider")).select())
-        grades.insert(r.integer(QStringLiteral("ridnum")), r.text(QStringLiteral("grade")).trimmed());
+    for (const data::Record& r : data::Table(w.db, tbl::rider).select())
+        grades.insert(r.integer(fields::rider::ridnum), r.text(fields::rider::grade).trimmed());
     const qint64 scnumBefore = scalar(w.db, "SELECT scnum FROM sysinfo");
 
     ASSERT_TRUE(w.db.exec(QStringLiteral("UPDATE sysinfo SET curryear=2027")));
@@ -776,7 +778,7 @@ void rollOver(World& w)
     const QHash<QString, QString> next = {{"6", "7"}, {"7", "8"}, {"9", "10"}, {"10", "11"}, {"11", "12"}};
     int stayed = 0;
     for (auto it = grades.constBegin(); it != grades.constEnd(); ++it) {
-        const auto now = data::Table(w.db, QStringLiteral("rider")).first(QStringLiteral("ridnum=?"), {it.key()});
+        const auto now = data::Table(w.db, tbl::rider).first(QStringLiteral("ridnum=?"), {it.key()});
         const bool leaves = it.value() == "12" || it.value() == "8";
         if (leaves) {
             EXPECT_FALSE(now) << "member " << it.key() << " of grade " << s(it.value()) << " has left";
@@ -784,8 +786,8 @@ void rollOver(World& w)
         }
         ASSERT_TRUE(now) << "member " << it.key() << " stays";
         ++stayed;
-        EXPECT_EQ(now->text(QStringLiteral("grade")).trimmed(), next.value(it.value(), it.value())) << it.key();
-        EXPECT_EQ(now->integer(QStringLiteral("memyear")), 2027);
+        EXPECT_EQ(now->text(fields::rider::grade).trimmed(), next.value(it.value(), it.value())) << it.key();
+        EXPECT_EQ(now->integer(fields::rider::memyear), 2027);
     }
     EXPECT_GT(stayed, 0);
     for (const char* t : {"scores", "feescore", "rodeo", "rstats", "ridevent", "c_email"})

@@ -3,7 +3,8 @@
 //   enter FOLDER RODNUM        makes the rodeo's planned entries through the entry save
 //   calc FOLDER RODNUM         opens "Points Calculations" and calculates every event of the rodeo
 #include "calc/screens/register.h"
-#include "calc/screens/rodcalc.h"
+#include "data/appvars.h"
+#include "calc/screens/calcscreen.h"
 #include "data/appstate.h"
 #include "data/clock.h"
 #include "data/database.h"
@@ -47,11 +48,11 @@ int calculate(data::Database& db, int rodnum)
         c.activateWindow();
         if (!QTest::qWaitForWindowActive(&c)) ok = false;
         QTableView* rodeos = c.rodeoList();
-        for (int r = 0; r < rodeos->model()->rowCount() && st.state.integer(QStringLiteral("xrodnum")) != rodnum; ++r) {
+        for (int r = 0; r < rodeos->model()->rowCount() && st.state.integer(vars::xrodnum) != rodnum; ++r) {
             rodeos->setCurrentIndex(rodeos->model()->index(r, 0));
             testsupport::settle();
         }
-        if (st.state.integer(QStringLiteral("xrodnum")) != rodnum) ok = false;
+        if (st.state.integer(vars::xrodnum) != rodnum) ok = false;
         testsupport::click(c.goRounds()->option(0));
         QTableView* evs = c.eventList();
         for (int r = 0; r < evs->model()->rowCount(); ++r) {

@@ -133,7 +133,7 @@ KNOWN = {
     "reports/weekend.cpp": {
         "DROP TABLE IF EXISTS %1": {"%1": "recpt1"},
     },
-    "entries/screens/rentry.cpp": {
+    "entries/screens/stockentry.cpp": {
         "DELETE ALL STOCK FOR THIS RODEO?": ("text", "a question to the user"),
     },
 }
@@ -153,6 +153,7 @@ DYNAMIC_FRAGMENTS = {
 # run time), by file and the variable or expression as written.
 TABLE_OF_RECEIVER = {
     ("entries/draw.cpp", "scores"): ["scores"],
+    ("exchange/statesep.cpp", "t"): ["rodeo", "rodeofee", "rodsess"],
     ("finals/nationals.cpp", "p.table"): ["page1", "page2", "page3", "page4", "page5", "page5b", "page6"],
 }
 
@@ -173,8 +174,7 @@ VERB_RE = re.compile(r"^\s*(?:(?:%s)\s+\S|(?:%s)\s*$)" % ("|".join(VERBS), "|".j
 IDENTITY = {"QStringLiteral", "QLatin1String", "QLatin1StringView", "QString", "QString::fromLatin1",
             "QString::fromUtf8", "QStringView", "f"}
 QUOTING = {"quoteName", "data::quoteName"}
-# Calls that leave the text as it is.
-NO_CHANGE = {"toUtf8", "toLatin1", "simplified", "trimmed"}
+NO_CHANGE = {"toUtf8", "toLatin1", "simplified", "trimmed", "str"}
 
 # Table calls: method -> (index of the where argument, index of the order argument,
 # index of the tag argument), None where the call has none.
@@ -414,6 +414,11 @@ class Evaluator:
         try:
             if self.depth > 8:
                 raise Dynamic(name)
+            parts = name.split("::")
+            if len(parts) == 2 and parts[0] == "tbl":
+                return [parts[1].rstrip("_")]  # a generated table name constant
+            if len(parts) == 3 and parts[0] == "fields":
+                return [parts[1] if parts[2] == "table" else parts[2].rstrip("_")]  # a generated field name
             bare = name.split("::")[-1]
             ranges = self.locals_of(name, at) or self.consts.get(name) or self.consts.get(bare)
             if not ranges:

@@ -1,12 +1,16 @@
 #include "exchange/screens/register.h"
 
-#include "exchange/screens/ann.h"
-#include "exchange/screens/backup.h"
-#include "exchange/screens/email.h"
-#include "exchange/screens/magazine.h"
-#include "exchange/screens/maintenance.h"
-#include "exchange/screens/statesep.h"
-#include "exchange/screens/webgen.h"
+#include "exchange/screens/annscreen.h"
+#include "exchange/screens/copyfilescreen.h"
+#include "exchange/screens/pickrodeoscreen.h"
+#include "exchange/screens/restfilescreen.h"
+#include "exchange/screens/emailcomposer.h"
+#include "exchange/screens/emaillist.h"
+#include "exchange/screens/magazinescreen.h"
+#include "exchange/screens/cldatascreen.h"
+#include "exchange/screens/rdxscreen.h"
+#include "exchange/screens/statesepscreen.h"
+#include "exchange/screens/webgenscreen.h"
 #include "ui/registry.h"
 
 namespace exchange {

@@ -1,8 +1,8 @@
 #include "finals/screens/register.h"
 
-#include "finals/screens/calcseason.h"
-#include "finals/screens/natdata.h"
-#include "finals/screens/natrpt.h"
+#include "finals/screens/seasonpointsscreen.h"
+#include "finals/screens/nationalmembersscreen.h"
+#include "finals/screens/nationalsreportscreen.h"
 #include "ui/registry.h"
 
 namespace finals {

@@ -1,5 +1,6 @@
-#include "exchange/screens/statesep.h"
+#include "exchange/screens/statesepscreen.h"
 
+#include "data/names.h"
 #include "data/database.h"
 #include "data/table.h"
 #include "data/tableuse.h"
@@ -39,7 +40,7 @@ QTableView* makeGrid(const QString& name, ui::RecordTableModel* model, QWidget* 
 
 QString countText(const data::Record& r)
 {
-    return QLocale(QLocale::English).toString(r.integer(QStringLiteral("stcount")));
+    return QLocale(QLocale::English).toString(r.integer(fields::sfnound::stcount));
 }
 
 }  // namespace
@@ -53,24 +54,24 @@ StateSepScreen::StateSepScreen(const ui::AppContext& ctx, QWidget* parent)
     setModal(false);
     setHelpId({}, ui::HelpPolicy::None);
 
-    rodeoSource_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rodeo"));
-    stateSource_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("sfnound"));
-    folderSource_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("statedir"));
+    rodeoSource_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::rodeo);
+    stateSource_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::sfnound);
+    folderSource_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::statedir);
     rodeoModel_ = new ui::RecordTableModel(this);
     rodeoModel_->setSource(rodeoSource_.get());
-    rodeoModel_->setColumns({{QStringLiteral("Rodeo #"), QStringLiteral("rodnum"), 70},
-                             {QStringLiteral("Name"), QStringLiteral("rname"), 200},
-                             {QStringLiteral("City"), QStringLiteral("rcity"), 140},
-                             {QStringLiteral("Date"), QStringLiteral("rdate"), 90}});
+    rodeoModel_->setColumns({{QStringLiteral("Rodeo #"), fields::rodeo::rodnum, 70},
+                             {QStringLiteral("Name"), fields::rodeo::rname, 200},
+                             {QStringLiteral("City"), fields::rodeo::rcity, 140},
+                             {QStringLiteral("Date"), fields::rodeo::rdate, 90}});
     stateModel_ = new ui::RecordTableModel(this);
     stateModel_->setSource(stateSource_.get());
-    ui::ColumnSpec found(QStringLiteral("Scores Found"), QStringLiteral("stcount"), 100);
+    ui::ColumnSpec found(QStringLiteral("Scores Found"), fields::sfnound::stcount, 100);
     found.text = countText;
-    stateModel_->setColumns({{QStringLiteral("State"), QStringLiteral("state"), 60}, found});
+    stateModel_->setColumns({{QStringLiteral("State"), fields::sfnound::state, 60}, found});
     folderModel_ = new ui::RecordTableModel(this);
     folderModel_->setSource(folderSource_.get());
-    folderModel_->setColumns({{QStringLiteral("State"), QStringLiteral("state"), 60},
-                              {QStringLiteral("Files found in:"), QStringLiteral("stdir"), 300}});
+    folderModel_->setColumns({{QStringLiteral("State"), fields::statedir::state, 60},
+                              {QStringLiteral("Files found in:"), fields::statedir::stdir, 300}});
 
     auto* outer = new QVBoxLayout(this);
     rodeoGrid_ = makeGrid(QStringLiteral("rodeos"), rodeoModel_, this);
@@ -113,13 +114,13 @@ void StateSepScreen::aboutToRun()
 {
     ui::Screen::aboutToRun();
     // Both lists are this station's alone while the screen is open.
-    lists_ = data::TableHold::exclusive(*ctx().tables, {QStringLiteral("sfnound"), QStringLiteral("statedir")});
+    lists_ = data::TableHold::exclusive(*ctx().tables, {tbl::sfnound, tbl::statedir});
     if (!lists_) {
         ctx().interaction->tell(caption(), lists_.refusalMessage(), ui::Icon::Stop, true);
         begin_->setEnabled(false);
         append_->setEnabled(false);
     } else {
-        listsOpen_ = data::Table(*ctx().db, QStringLiteral("sfnound")).zap();
+        listsOpen_ = data::Table(*ctx().db, tbl::sfnound).zap();
     }
     reloadLists();
 }
@@ -160,7 +161,7 @@ void StateSepScreen::reloadLists()
     folderModel_->refresh();
     int row = 0;
     for (int i = 0; i < rodeoSource_->size(); ++i)
-        if (rodeoSource_->row(i).integer(QStringLiteral("rodnum")) == chosen) row = i;
+        if (rodeoSource_->row(i).integer(fields::rodeo::rodnum) == chosen) row = i;
     if (rodeoModel_->rowCount() > 0) rodeoGrid_->selectRow(row);
 }
 
@@ -168,7 +169,7 @@ qint64 StateSepScreen::chosenRodeo() const
 {
     const QModelIndex i = rodeoGrid_->currentIndex();
     if (!i.isValid() || i.row() >= rodeoSource_->size()) return -1;
-    return rodeoSource_->row(i.row()).integer(QStringLiteral("rodnum"));
+    return rodeoSource_->row(i.row()).integer(fields::rodeo::rodnum);
 }
 
 void StateSepScreen::beginProcess()

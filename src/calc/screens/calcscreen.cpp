@@ -1,5 +1,6 @@
-#include "calc/screens/rodcalc.h"
-#include "calc/screens/register.h"
+#include "calc/screens/calcscreen.h"
+#include "data/names.h"
+#include "data/appvars.h"
 
 #include "calc/calcstore.h"
 #include "data/appstate.h"
@@ -10,7 +11,6 @@
 #include "ui/interaction.h"
 #include "ui/optiongroup.h"
 #include "ui/picbuttons.h"
-#include "ui/registry.h"
 #include "ui/look.h"
 
 #include <QCheckBox>
@@ -31,7 +31,6 @@ namespace calc {
 
 namespace {
 
-const QString kSeason = QStringLiteral("ridevent");
 const char* const kGoFlags[] = {"fstgo", "secgo", "shtgo", "avggo"};
 
 QTableView* makeList(const QString& name, const QString& column, QStandardItemModel*& model, QWidget* parent)
@@ -112,9 +111,9 @@ CalcScreen::CalcScreen(const ui::AppContext& ctx, QWidget* parent)
     root->addLayout(buttons);
 
     connect(goRounds_, &ui::OptionGroup::chosen, this,
-            [this](int i) { this->ctx().state->set(QStringLiteral("xchoice"), i + 1); });
+            [this](int i) { this->ctx().state->set(vars::xchoice, i + 1); });
     connect(bonus_, &QCheckBox::toggled, this,
-            [this](bool on) { this->ctx().state->set(QStringLiteral("xchoice7"), on); });
+            [this](bool on) { this->ctx().state->set(vars::xchoice7, on); });
     connect(calculate_, &ui::SmButt::clicked, this, &CalcScreen::runCalculation);
     connect(cancel_, &ui::SmButt::clicked, this, [this] {
         if (this->ctx().tables) this->ctx().tables->closeAll();
@@ -131,16 +130,16 @@ CalcScreen::~CalcScreen() { delete rodeoRows_; }
 void CalcScreen::loadLists()
 {
     data::AppState& st = *ctx().state;
-    st.set(QStringLiteral("xrodeo"), 0);
-    st.set(QStringLiteral("xrodnum"), 0);
-    st.set(QStringLiteral("xchoice"), 0);
-    st.set(QStringLiteral("xchoice7"), false);
+    st.set(vars::xrodeo, 0);
+    st.set(vars::xrodnum, 0);
+    st.set(vars::xchoice, 0);
+    st.set(vars::xchoice7, false);
 
-    *rodeoRows_ = data::Table(*ctx().db, QStringLiteral("rodeo")).ordered(QStringLiteral("rnum"));
-    for (const data::Record& r : *rodeoRows_) rodeoModel_->appendRow(new QStandardItem(r.text(QStringLiteral("rname"))));
-    for (const data::Record& e : data::Table(*ctx().db, QStringLiteral("events")).ordered(QStringLiteral("porder"))) {
-        eventNames_ << e.text(QStringLiteral("event"));
-        eventModel_->appendRow(new QStandardItem(e.text(QStringLiteral("event"))));
+    *rodeoRows_ = data::Table(*ctx().db, tbl::rodeo).ordered(QStringLiteral("rnum"));
+    for (const data::Record& r : *rodeoRows_) rodeoModel_->appendRow(new QStandardItem(r.text(fields::rodeo::rname)));
+    for (const data::Record& e : data::Table(*ctx().db, tbl::events).ordered(QStringLiteral("porder"))) {
+        eventNames_ << e.text(fields::events::event);
+        eventModel_->appendRow(new QStandardItem(e.text(fields::events::event)));
     }
     if (!rodeoRows_->isEmpty()) rodeos_->setCurrentIndex(rodeoModel_->index(0, 0));
     if (!eventNames_.isEmpty()) events_->setCurrentIndex(eventModel_->index(0, 0));
@@ -159,24 +158,24 @@ void CalcScreen::pickRodeo(int row)
     if (row < 0 || row >= rodeoRows_->size()) return;
     const data::Record& r = (*rodeoRows_)[row];
     data::AppState& st = *ctx().state;
-    st.set(QStringLiteral("xrname"), r.text(QStringLiteral("rname")));
-    st.set(QStringLiteral("xrodeo"), r.integer(QStringLiteral("rodnum")));
-    st.set(QStringLiteral("xrodnum"), r.integer(QStringLiteral("rodnum")));
-    setStatus(QStringLiteral(" Rodeo Selected:  ") + r.text(QStringLiteral("rname")).trimmed());
+    st.set(vars::xrname, r.text(fields::rodeo::rname));
+    st.set(vars::xrodeo, r.integer(fields::rodeo::rodnum));
+    st.set(vars::xrodnum, r.integer(fields::rodeo::rodnum));
+    setStatus(QStringLiteral(" Rodeo Selected:  ") + r.text(fields::rodeo::rname).trimmed());
     for (int g = 0; g < 4; ++g) {
         const bool held = r.logical(QString::fromLatin1(kGoFlags[g]));
         goRounds_->option(g)->setVisible(held);
         // a go-round the rodeo does not hold is no longer chosen
         if (!held && goRounds_->choice() == g) {
             goRounds_->setChoice(-1);
-            st.set(QStringLiteral("xchoice"), 0);
+            st.set(vars::xchoice, 0);
         }
     }
 }
 
 void CalcScreen::setStatus(const QString& text)
 {
-    ctx().state->set(QStringLiteral("xstatus"), text);
+    ctx().state->set(vars::xstatus, text);
     status_->setText(text);
     status_->repaint();
 }
@@ -188,18 +187,18 @@ void CalcScreen::runCalculation()
     if (row < 0 || ev < 0) return;
     data::AppState& st = *ctx().state;
     Press p;
-    p.rodnum = (*rodeoRows_)[row].integer(QStringLiteral("rodnum"));
+    p.rodnum = (*rodeoRows_)[row].integer(fields::rodeo::rodnum);
     p.event = eventNames_[ev];
-    p.go = static_cast<int>(st.integer(QStringLiteral("xchoice"))) - 1;
-    p.bonus = st.flag(QStringLiteral("xchoice7"));
-    const QVariant bpts = st.value(QStringLiteral("xbpts"));
+    p.go = static_cast<int>(st.integer(vars::xchoice)) - 1;
+    p.bonus = st.flag(vars::xchoice7);
+    const QVariant bpts = st.value(vars::xbpts);
     const std::int64_t bonusPoints =
         bpts.canConvert<data::Fixed>() ? bpts.value<data::Fixed>().rounded(2).units() : 0;
 
     setStatus(QStringLiteral("Processing..."));
     last_ = calculate(*ctx().db, {p}, bonusPoints);
     ui::Interaction& ia = *ctx().interaction;
-    st.set(QStringLiteral("xevent"), p.event);
+    st.set(vars::xevent, p.event);
     if (!last_.ok()) {
         setStatus(QString());
         ui::present(ia, data::Outcome(last_.outcome).inBox(caption()).withBell());
@@ -217,24 +216,5 @@ void CalcScreen::runCalculation()
 }
 
 void CalcScreen::closing() { seasonHold_.release(); }
-
-void registerScreens(ui::ScreenRegistry& registry)
-{
-    registry.add(QStringLiteral("rodcalc"), [](const ui::AppContext& ctx, QWidget* parent) -> std::unique_ptr<ui::Screen> {
-        data::TableHold hold;
-        if (ctx.tables) {
-            hold = data::TableHold::exclusive(*ctx.tables, {kSeason});
-            if (!hold) {
-                if (ctx.interaction)
-                    ui::present(*ctx.interaction,
-                                data::Outcome::refused(hold.refusalMessage()).inBox(CalcScreen::caption()));
-                return nullptr;
-            }
-        }
-        auto screen = std::make_unique<CalcScreen>(ctx, parent);
-        screen->keepSeasonHold(std::move(hold));
-        return screen;
-    });
-}
 
 }  // namespace calc

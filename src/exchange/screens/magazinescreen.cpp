@@ -1,5 +1,7 @@
-#include "exchange/screens/magazine.h"
+#include "exchange/screens/magazinescreen.h"
 
+#include "data/names.h"
+#include "data/appvars.h"
 #include "data/appstate.h"
 #include "data/clock.h"
 #include "data/database.h"
@@ -26,15 +28,15 @@ MagazineScreen::MagazineScreen(const ui::AppContext& ctx, bool older, QWidget* p
     setWindowTitle(caption());
     setWindowLook({});
     setHelpId({}, ui::HelpPolicy::None);
-    ctx.state->set(QStringLiteral("xchoice"), QString());
-    if (ctx.tables) held_ = data::holdEach(*ctx.tables, {QStringLiteral("rodeo"), QStringLiteral("events")});
-    source_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rodeo"), QStringLiteral("rnum"));
+    ctx.state->set(vars::xchoice, QString());
+    if (ctx.tables) held_ = data::holdEach(*ctx.tables, {tbl::rodeo, tbl::events});
+    source_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::rodeo, QStringLiteral("rnum"));
 
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(new QLabel(QStringLiteral("Rodeo"), this));
     model_ = new ui::RecordTableModel(this);
     model_->setSource(source_.get());
-    model_->setColumns({{QStringLiteral("Rodeo"), QStringLiteral("rname"), 260}});
+    model_->setColumns({{QStringLiteral("Rodeo"), fields::rodeo::rname, 260}});
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("rodeos"));
     grid_->setModel(model_);
@@ -84,8 +86,8 @@ void MagazineScreen::pick(int row)
 {
     if (row < 0 || row >= source_->size()) return;
     const data::Record& r = source_->row(row);
-    ctx().state->set(QStringLiteral("xrodeo"), r.text(QStringLiteral("rname")));
-    ctx().state->set(QStringLiteral("xrodnum"), r.integer(QStringLiteral("rodnum")));
+    ctx().state->set(vars::xrodeo, r.text(fields::rodeo::rname));
+    ctx().state->set(vars::xrodnum, r.integer(fields::rodeo::rodnum));
     picked_ = true;
 }
 
@@ -96,7 +98,7 @@ void MagazineScreen::generate()
         ia.tell(caption(), QStringLiteral("Please click the rodeo the file is for first."), ui::Icon::Information, true);
         return;
     }
-    const qint64 rodnum = ctx().state->integer(QStringLiteral("xrodnum"));
+    const qint64 rodnum = ctx().state->integer(vars::xrodnum);
     const QTime now = (ctx().clock ? ctx().clock->now() : QDateTime::currentDateTime()).time();
     const MagazineRun r = older_ ? writeOlderMagazineFile(*ctx().db, *ctx().tables, rodnum)
                                  : writeMagazineFile(*ctx().db, *ctx().tables, rodnum, now);
@@ -105,7 +107,7 @@ void MagazineScreen::generate()
         return;
     }
     const QString status = magazineStatusText(r.fileName);
-    ctx().state->set(QStringLiteral("xstatus"), status);
+    ctx().state->set(vars::xstatus, status);
     status_->setText(status);
     ia.timed(magazineDoneText(r.fileName), 8, true);
 }

@@ -1,5 +1,7 @@
-#include "finals/screens/natrpt.h"
+#include "finals/screens/nationalsreportscreen.h"
 
+#include "data/names.h"
+#include "data/appvars.h"
 #include "data/appstate.h"
 #include "data/table.h"
 #include "data/tableuse.h"
@@ -27,11 +29,11 @@ const QStringList kPoints = {QStringLiteral("Max Points Before Finals"), QString
                              QStringLiteral("Max Points 2nd Go"),        QStringLiteral("Max Points Final Go"),
                              QStringLiteral("Max Points Average"),       QStringLiteral("Bonus Points"),
                              QStringLiteral("Max Total Points")};
-const QStringList kSysinfoPoints = {QStringLiteral("fspts"), QStringLiteral("f1go"), QStringLiteral("f2go"),
-                                    QStringLiteral("fsgo"),  QStringLiteral("fago"), QStringLiteral("fbpts"),
-                                    QStringLiteral("ftpts")};
+const QStringList kSysinfoPoints = {fields::sysinfo::fspts, fields::sysinfo::f1go, fields::sysinfo::f2go,
+                                    fields::sysinfo::fsgo,  fields::sysinfo::fago, fields::sysinfo::fbpts,
+                                    fields::sysinfo::ftpts};
 
-QString pointsVar(int i) { return QStringLiteral("xc%1").arg(20 + i); }
+QString pointsVar(int i) { return vars::xc(20 + i); }
 
 }  // namespace
 
@@ -51,10 +53,10 @@ NationalsReportScreen::NationalsReportScreen(const ui::AppContext& ctx, QWidget*
         st.set(QStringLiteral("xc%1").arg(2 * i + 1), QString(36, QLatin1Char(' ')));
         st.set(QStringLiteral("xc%1").arg(2 * i + 2), QString(25, QLatin1Char(' ')));
     }
-    const std::optional<data::Record> sys = data::Table(*ctx.db, QStringLiteral("sysinfo")).first();
+    const std::optional<data::Record> sys = data::Table(*ctx.db, tbl::sysinfo).first();
     for (int i = 0; i < 7; ++i)
         st.set(pointsVar(i), QVariant::fromValue(sys ? sys->fixed(kSysinfoPoints[i]) : data::Fixed(0, 2)));
-    st.set(QStringLiteral("xchoice"), 1);
+    st.set(vars::xchoice, 1);
 
     auto* lay = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
@@ -108,7 +110,7 @@ NationalsReportScreen::NationalsReportScreen(const ui::AppContext& ctx, QWidget*
     level_ = new ui::OptionGroup({QStringLiteral("High School"), QStringLiteral("Junior High")}, Qt::Vertical, this);
     level_->setObjectName(QStringLiteral("xchoice"));
     level_->setChoice(0);
-    connect(level_, &ui::OptionGroup::chosen, this, [this](int i) { this->ctx().state->set(QStringLiteral("xchoice"), i + 1); });
+    connect(level_, &ui::OptionGroup::chosen, this, [this](int i) { this->ctx().state->set(vars::xchoice, i + 1); });
     pts->addWidget(level_, 0, 2, 3, 1);
     lay->addLayout(pts);
 
@@ -130,7 +132,7 @@ void NationalsReportScreen::sumPoints()
 void NationalsReportScreen::run()
 {
     ui::guard(ctx(), caption(), [this] {
-        const Level level = ctx().state->integer(QStringLiteral("xchoice")) == 2 ? Level::JuniorHigh : Level::HighSchool;
+        const Level level = ctx().state->integer(vars::xchoice) == 2 ? Level::JuniorHigh : Level::HighSchool;
         NationalsRun run(*ctx().db, *ctx().tables, *ctx().state, level);
         data::Outcome o = run.start();
         for (int i = 0; o.ok() && i < run.pageCount(); ++i) {

@@ -1,5 +1,8 @@
-#include "exchange/screens/email.h"
+#include "exchange/screens/emailcomposer.h"
+#include "exchange/screens/screenkit.h"
 
+#include "data/names.h"
+#include "data/appvars.h"
 #include "data/appstate.h"
 #include "data/clock.h"
 #include "data/options.h"
@@ -25,121 +28,6 @@
 
 namespace exchange {
 
-namespace {
-
-const QString kMode = QStringLiteral("add_upd");
-
-// The first line of a recipient list wrapped at 500 characters, at a blank.
-QString firstLine(const QString& list)
-{
-    if (list.size() <= 500) return list;
-    const qsizetype cut = list.lastIndexOf(QLatin1Char(' '), 500);
-    return list.left(cut > 0 ? cut : 500);
-}
-
-QString shownStamp(const QString& stamp)
-{
-    const QDateTime t = QDateTime::fromString(stamp, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    return t.isValid() ? t.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss")) : QString();
-}
-
-// Takes each table for the screen unless this station has it already.
-std::vector<data::TableHold> holdUnlessHeld(data::TableUse* use, const QStringList& tables)
-{
-    std::vector<data::TableHold> taken;
-    if (!use) return taken;
-    for (const QString& t : tables) {
-        if (use->holdsShared(t) || use->holdsExclusive(t)) continue;
-        data::TableHold hold(*use, t, data::TableHold::Mode::Shared);
-        if (hold) taken.push_back(std::move(hold));
-    }
-    return taken;
-}
-
-}  // namespace
-
-// ---- the list
-
-EmailList::EmailList(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("email1"), parent)
-{
-    setWindowTitle(QStringLiteral("Email Listing"));
-    setHelpId(QStringLiteral("email"), ui::HelpPolicy::OnActivate);
-    source_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("i_email"));
-    source_->reload();
-    grid_ = new ui::RecordGrid(
-        ctx, *source_,
-        {{QStringLiteral("Sender"), QStringLiteral("sendname"), 200},
-         {QStringLiteral("Date Sent"), QStringLiteral("sdate"), 140, {}, false, ui::ColumnSpec::Show::Text, false,
-          [](const data::Record& r) { return shownStamp(r.text(QStringLiteral("sdate"))); }},
-         {QStringLiteral("Recipient"), QStringLiteral("recipemail"), 320, {}, false, ui::ColumnSpec::Show::Text, false,
-          [](const data::Record& r) { return firstLine(r.text(QStringLiteral("recipemail"))); }}},
-        this);
-    grid_->setObjectName(QStringLiteral("emails"));
-    message_ = new QPlainTextEdit(this);
-    message_->setObjectName(QStringLiteral("msg"));
-    message_->setReadOnly(true);
-    auto* outer = new QVBoxLayout(this);
-    outer->addWidget(grid_, 2);
-    outer->addWidget(new QLabel(QStringLiteral("Message"), this));
-    outer->addWidget(message_, 1);
-    auto* row = new QHBoxLayout;
-    outer->addLayout(row);
-    row->addStretch(1);
-    for (const char* c : {"Add", "Edit", "Delete", "Exit"}) {
-        ui::SmButt* b = ui::makeButton(QString::fromLatin1(c), this);
-        buttons_.insert(QString::fromLatin1(c), b);
-        row->addWidget(b);
-    }
-    row->addStretch(1);
-    connect(buttons_["Add"], &ui::SmButt::clicked, this, [this] { compose(data::editModeText(data::EditMode::Add)); });
-    connect(buttons_["Edit"], &ui::SmButt::clicked, this, [this] { compose(data::editModeText(data::EditMode::Change)); });
-    connect(buttons_["Delete"], &ui::SmButt::clicked, this, [this] { compose(data::editModeText(data::EditMode::Delete)); });
-    connect(buttons_["Exit"], &ui::SmButt::clicked, this, [this] { closeScreen(); });
-    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { showMessage(); });
-    resize(720, 480);
-}
-
-EmailList::~EmailList() = default;
-
-void EmailList::aboutToRun()
-{
-    hold_ = holdUnlessHeld(ctx().tables, {QStringLiteral("i_email")});
-    // F4 over the list opens nothing more.
-    if (ctx().hotKeys) f4_ = ctx().hotKeys->registerKey(QKeySequence(Qt::Key_F4), [] {});
-    ui::Screen::aboutToRun();
-}
-
-void EmailList::activated()
-{
-    grid_->refresh();
-    showMessage();
-    grid_->setFocus(Qt::OtherFocusReason);
-}
-
-void EmailList::closing()
-{
-    if (ctx().hotKeys && f4_) ctx().hotKeys->unregisterKey(f4_);
-    f4_ = 0;
-    hold_.clear();
-}
-
-void EmailList::showMessage()
-{
-    const data::Record* r = grid_->currentRecord();
-    message_->setPlainText(r ? r->text(QStringLiteral("msg")) : QString());
-}
-
-void EmailList::compose(const QString& mode)
-{
-    const data::Record* r = grid_->currentRecord();
-    if (data::editModeFrom(mode) != data::EditMode::Add && !r) return;  // nothing to change or delete
-    ctx().state->set(kMode, mode);
-    ctx().state->set(QStringLiteral("xemail"), r && data::editModeFrom(mode) != data::EditMode::Add ? r->id() : 0);
-    openChild(QStringLiteral("email"));
-}
-
-// ---- the composer
-
 EmailComposer::EmailComposer(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("email"), parent)
 {
     setWindowTitle(QStringLiteral("Generate/Send Email"));
@@ -163,14 +51,14 @@ EmailComposer::EmailComposer(const ui::AppContext& ctx, QWidget* parent) : ui::S
     form->addRow(QStringLiteral("Subject:"), subject_);
     form->addRow(QStringLiteral("Message:"), msg_);
 
-    riders_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rider"), QStringLiteral("fullname"));
+    riders_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::rider, QStringLiteral("fullname"));
     riders_->reload();
     members_ = new ui::RecordGrid(
         ctx, *riders_,
-        {{QStringLiteral("Send?"), QStringLiteral("sndmail"), 60, {}, false, ui::ColumnSpec::Show::Text, false,
+        {{QStringLiteral("Send?"), fields::rider::sndmail, 60, {}, false, ui::ColumnSpec::Show::Text, false,
           [this](const data::Record& r) { return marked_.contains(r.id()) ? QStringLiteral("Send") : QString(); }},
-         {QStringLiteral("Name"), QStringLiteral("fullname"), 240, {}, true},
-         {QStringLiteral("Email Address"), QStringLiteral("email"), 260}},
+         {QStringLiteral("Name"), fields::rider::fullname, 240, {}, true},
+         {QStringLiteral("Email Address"), fields::rider::email, 260}},
         this);
     members_->setObjectName(QStringLiteral("members"));
     outer->addWidget(new QLabel(QStringLiteral("Recipient List (contestants):"), this));
@@ -202,26 +90,26 @@ EmailComposer::~EmailComposer() = default;
 
 void EmailComposer::aboutToRun()
 {
-    hold_ = holdUnlessHeld(ctx().tables, {QStringLiteral("rider"), QStringLiteral("sysinfo"), QStringLiteral("i_email")});
+    hold_ = screenkit::holdUnlessHeld(ctx().tables, {tbl::rider, tbl::sysinfo, tbl::i_email});
     if (ctx().hotKeys) f4_ = ctx().hotKeys->registerKey(QKeySequence(Qt::Key_F4), [] {});
-    mode_ = ctx().state->str(kMode).trimmed();
+    mode_ = ctx().state->str(vars::add_upd).trimmed();
     const auto sys = data::Settings(*ctx().db).read();
-    server_ = sys ? sys->text(QStringLiteral("smtpname")).trimmed() : QString();
-    data::Table log(*ctx().db, QStringLiteral("i_email"));
+    server_ = sys ? sys->text(fields::sysinfo::smtpname).trimmed() : QString();
+    data::Table log(*ctx().db, tbl::i_email);
     copy_ = log.blank();
     rowId_ = 0;
     if (data::editModeFrom(mode_) != data::EditMode::Add) {
-        rowId_ = ctx().state->integer(QStringLiteral("xemail"));
+        rowId_ = ctx().state->integer(vars::xemail);
         if (auto r = log.byId(rowId_)) copy_ = *r;
         asRead_ = copy_;
     } else if (sys) {
-        copy_.setText(QStringLiteral("sendname"), sys->text(QStringLiteral("emname")).trimmed());
-        copy_.setText(QStringLiteral("sendemail"), sys->text(QStringLiteral("offemail")).trimmed());
+        copy_.setText(fields::i_email::sendname, sys->text(fields::sysinfo::emname).trimmed());
+        copy_.setText(fields::i_email::sendemail, sys->text(fields::sysinfo::offemail).trimmed());
     }
-    sendname_->setText(copy_.text(QStringLiteral("sendname")));
-    sendemail_->setText(copy_.text(QStringLiteral("sendemail")));
-    subject_->setText(copy_.text(QStringLiteral("subject")));
-    msg_->setPlainText(copy_.text(QStringLiteral("msg")));
+    sendname_->setText(copy_.text(fields::i_email::sendname));
+    sendemail_->setText(copy_.text(fields::i_email::sendemail));
+    subject_->setText(copy_.text(fields::i_email::subject));
+    msg_->setPlainText(copy_.text(fields::i_email::msg));
     members_->refreshAtFirstRow();
     ui::Screen::aboutToRun();
 }
@@ -236,8 +124,8 @@ void EmailComposer::activated()
     if (del) return;
     const auto sys = data::Settings(*ctx().db).read();
     if (!sys) return;
-    if (sendname_->text().trimmed().isEmpty()) sendname_->setText(sys->text(QStringLiteral("emname")).trimmed());
-    if (sendemail_->text().trimmed().isEmpty()) sendemail_->setText(sys->text(QStringLiteral("offemail")).trimmed());
+    if (sendname_->text().trimmed().isEmpty()) sendname_->setText(sys->text(fields::sysinfo::emname).trimmed());
+    if (sendemail_->text().trimmed().isEmpty()) sendemail_->setText(sys->text(fields::sysinfo::offemail).trimmed());
 }
 
 void EmailComposer::closing()
@@ -254,7 +142,7 @@ void EmailComposer::toggleMark(int row)
     const data::Record& m = riders_->row(row);
     if (marked_.contains(m.id())) {
         marked_.remove(m.id());
-    } else if (m.text(QStringLiteral("email")).trimmed().isEmpty()) {
+    } else if (m.text(fields::rider::email).trimmed().isEmpty()) {
         ctx().interaction->untilKey(QStringLiteral("Contestant DOES NOT have an Email Address!"));
         return;
     } else {
@@ -262,27 +150,27 @@ void EmailComposer::toggleMark(int row)
     }
     QStringList list;
     for (int i = 0; i < riders_->size(); ++i)
-        if (marked_.contains(riders_->row(i).id())) list << riders_->row(i).text(QStringLiteral("email")).trimmed();
-    copy_.setText(QStringLiteral("recipemail"), list.join(QStringLiteral(", ")));
+        if (marked_.contains(riders_->row(i).id())) list << riders_->row(i).text(fields::rider::email).trimmed();
+    copy_.setText(fields::i_email::recipemail, list.join(QStringLiteral(", ")));
     members_->recordModel()->refresh();
     members_->goToRow(row);
 }
 
 void EmailComposer::takeFields()
 {
-    copy_.setText(QStringLiteral("sendname"), sendname_->text());
-    copy_.setText(QStringLiteral("sendemail"), sendemail_->text());
-    copy_.setText(QStringLiteral("subject"), subject_->text());
+    copy_.setText(fields::i_email::sendname, sendname_->text());
+    copy_.setText(fields::i_email::sendemail, sendemail_->text());
+    copy_.setText(fields::i_email::subject, subject_->text());
     // Line breaks are kept as CR LF.
     QString body = msg_->toPlainText();
     body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     body.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    copy_.setText(QStringLiteral("msg"), body);
+    copy_.setText(fields::i_email::msg, body);
 }
 
 bool EmailComposer::writeCopy()
 {
-    data::Table log(*ctx().db, QStringLiteral("i_email"));
+    data::Table log(*ctx().db, tbl::i_email);
     ctx().db->clearError();
     bool ok = false;
     if (data::editModeFrom(mode_) == data::EditMode::Add && rowId_ == 0) {
@@ -311,8 +199,8 @@ void EmailComposer::saveAndSend()
     m.fromName = sendname_->text().trimmed();
     m.fromAddress = sendemail_->text().trimmed();
     m.subject = subject_->text().trimmed();
-    m.recipients = splitAddresses(copy_.text(QStringLiteral("recipemail")));
-    m.html = plainToHtml(copy_.text(QStringLiteral("msg")).trimmed());
+    m.recipients = splitAddresses(copy_.text(fields::i_email::recipemail));
+    m.html = plainToHtml(copy_.text(fields::i_email::msg).trimmed());
     const QString why = checkMessage(m);
     if (!why.isEmpty()) {
         ctx().interaction->tell(windowTitle(), why, ui::Icon::Stop);
@@ -344,7 +232,7 @@ void EmailComposer::deleteMessage()
     if (ctx().interaction->ask(QStringLiteral("Warning...."), QStringLiteral("Are you sure you want to DELETE this Email entry?"),
                                ui::Icon::Stop, ui::Button::No) == ui::Button::Yes) {
         ctx().db->clearError();
-        if (!data::Table(*ctx().db, QStringLiteral("i_email")).remove(rowId_))
+        if (!data::Table(*ctx().db, tbl::i_email).remove(rowId_))
             ui::present(*ctx().interaction, data::Outcome::fromError(ctx().db->lastError()).inBox(windowTitle()));
     }
     finish();

@@ -1,5 +1,7 @@
-#include "exchange/screens/webgen.h"
+#include "exchange/screens/webgenscreen.h"
 
+#include "data/names.h"
+#include "data/appvars.h"
 #include "data/appstate.h"
 #include "data/options.h"
 #include "data/tableuse.h"
@@ -125,7 +127,7 @@ void WebGenScreen::closing()
 
 void WebGenScreen::showStatus(const QString& text)
 {
-    ctx().state->set(QStringLiteral("xstatus"), text);
+    ctx().state->set(vars::xstatus, text);
     status_->setText(text);
 }
 
@@ -151,8 +153,8 @@ void WebGenScreen::sendToInternet()
     data::Database& db = *ctx().db;
     data::Settings settings(db);
     const auto sys = settings.read();
-    const QString host = sys ? sys->text(QStringLiteral("ftphost")) : QString();
-    const QString user = sys ? sys->text(QStringLiteral("ftpuser")) : QString();
+    const QString host = sys ? sys->text(fields::sysinfo::ftphost) : QString();
+    const QString user = sys ? sys->text(fields::sysinfo::ftpuser) : QString();
     const QString password = settings.readFtpPassword();
 
     FtpUploader ftp;
@@ -188,7 +190,7 @@ void WebGenScreen::sendToInternet()
     const QDir folder(db.folder());
     QStringList names;
     {
-        data::TableHold hold = data::TableHold::shared(*ctx().tables, {QStringLiteral("namefile")});
+        data::TableHold hold = data::TableHold::shared(*ctx().tables, {tbl::namefile});
         names = uploadList(db);
     }
     for (const QString& name : names) {

@@ -1,3 +1,4 @@
+// Screen rdx "Re-Index Utility": rebuilds the index tags of the ticked tables and packs the data file.
 #pragma once
 
 #include "ui/screen.h"
@@ -16,8 +17,6 @@ class SmButt;
 
 namespace exchange {
 
-// "Re-Index Utility" (`rdx`): rebuilds the index tags of the ticked tables and
-// packs the data file.
 class RdxScreen : public ui::Screen {
     Q_OBJECT
 public:
@@ -47,27 +46,6 @@ private:
     ui::OptionGroup* pack_ = nullptr;
     QLineEdit* status_ = nullptr;
     QStringList statusSeen_;
-};
-
-// "Clear Old Data" (`cldata`): empties the season's data box by box and rolls
-// the members over into the new season.
-class ClDataScreen : public ui::Screen {
-    Q_OBJECT
-public:
-    static QString caption() { return QStringLiteral("Clear Old Data"); }
-    ClDataScreen(const ui::AppContext& ctx, QWidget* parent = nullptr);
-
-    QCheckBox* box(int number) const { return boxes_.value(number - 1); }
-    ui::SmButt* button(const QString& caption) const { return buttons_.value(caption); }
-
-protected:
-    void closing() override;
-
-private:
-    void process();
-
-    QList<QCheckBox*> boxes_;
-    QHash<QString, ui::SmButt*> buttons_;
 };
 
 }  // namespace exchange

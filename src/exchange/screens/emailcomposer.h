@@ -1,6 +1,8 @@
+// Screen email "Generate/Send Email": one message, its recipients marked among the members.
 #pragma once
 
 #include "data/record.h"
+#include "data/names.h"
 #include "data/tablehold.h"
 #include "ui/hotkeys.h"
 #include "ui/recordtablemodel.h"
@@ -20,34 +22,6 @@ class SmButt;
 
 namespace exchange {
 
-// "Email Listing": every message composed, with Add, Edit and Delete into the composer.
-class EmailList : public ui::Screen {
-    Q_OBJECT
-public:
-    explicit EmailList(const ui::AppContext& ctx, QWidget* parent = nullptr);
-    ~EmailList() override;
-    ui::RecordGrid* grid() const { return grid_; }
-    QPlainTextEdit* messageBox() const { return message_; }
-    ui::SmButt* button(const QString& caption) const { return buttons_.value(caption); }
-    void aboutToRun() override;
-
-protected:
-    void activated() override;
-    void closing() override;
-
-private:
-    void compose(const QString& mode);
-    void showMessage();
-
-    std::unique_ptr<ui::TableSource> source_;
-    ui::RecordGrid* grid_;
-    QPlainTextEdit* message_;
-    QHash<QString, ui::SmButt*> buttons_;
-    std::vector<data::TableHold> hold_;  // what it took; tables the station had already are left alone
-    ui::HotKeys::Handle f4_ = 0;
-};
-
-// "Generate/Send Email": one message, its recipients marked among the members.
 class EmailComposer : public ui::Screen {
     Q_OBJECT
 public:
@@ -55,7 +29,7 @@ public:
     ~EmailComposer() override;
     ui::RecordGrid* members() const { return members_; }
     ui::SmButt* button(const QString& caption) const { return buttons_.value(caption); }
-    QString recipientList() const { return copy_.text(QStringLiteral("recipemail")); }
+    QString recipientList() const { return copy_.text(fields::i_email::recipemail); }
     void aboutToRun() override;
     // What a click on a member's mark cell does.
     void toggleMark(int row);

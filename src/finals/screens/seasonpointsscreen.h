@@ -1,3 +1,4 @@
+// Screen calcseason "Season Points Calculation": adds the ordinary rodeos' points to the finals entries.
 #pragma once
 
 #include "data/rowsource.h"
@@ -13,9 +14,6 @@ class SmButt;
 
 namespace finals {
 
-// "Season Points Calculation" (`calcseason`): the finals rodeos, and "Add
-// Season Points", which carries each member's best first-go points of the
-// ordinary rodeos into the member's finals entries.
 class SeasonPointsScreen : public ui::Screen {
     Q_OBJECT
 public:

@@ -1,3 +1,4 @@
+// Screen ann "Announcements": the index page's announcement, stored whenever the box is left.
 #pragma once
 
 #include "ui/screen.h"
@@ -10,8 +11,6 @@ class SmButt;
 
 namespace exchange {
 
-// "Announcements": the text of the index page's announcement box, written
-// into the one `announce` record whenever the box is left.
 class AnnScreen : public ui::Screen {
     Q_OBJECT
 public:

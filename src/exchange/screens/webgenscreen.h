@@ -1,3 +1,4 @@
+// Screen webgen "Dynamic Web Page Generation": writes the results web site and sends it up.
 #pragma once
 
 #include "ui/screen.h"
@@ -10,7 +11,6 @@ class SmButt;
 
 namespace exchange {
 
-// "Dynamic Web Page Generation": writes the results web site and sends it up.
 class WebGenScreen : public ui::Screen {
     Q_OBJECT
 public:

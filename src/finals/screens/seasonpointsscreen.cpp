@@ -1,5 +1,7 @@
-#include "finals/screens/calcseason.h"
+#include "finals/screens/seasonpointsscreen.h"
 
+#include "data/names.h"
+#include "data/appvars.h"
 #include "data/appstate.h"
 #include "data/tableuse.h"
 #include "finals/seasonpoints.h"
@@ -19,9 +21,9 @@ namespace {
 
 QList<ui::ColumnSpec> rodeoColumns()
 {
-    return {{QStringLiteral("Rodeo #"), QStringLiteral("rodnum"), 70},
-            {QStringLiteral("Rodeo Name"), QStringLiteral("rname"), 240},
-            {QStringLiteral("Date"), QStringLiteral("rdate"), 90}};
+    return {{QStringLiteral("Rodeo #"), fields::rodeo::rodnum, 70},
+            {QStringLiteral("Rodeo Name"), fields::rodeo::rname, 240},
+            {QStringLiteral("Date"), fields::rodeo::rdate, 90}};
 }
 
 }  // namespace
@@ -32,8 +34,8 @@ SeasonPointsScreen::SeasonPointsScreen(const ui::AppContext& ctx, QWidget* paren
     setWindowTitle(caption());
     setHelpId({}, ui::HelpPolicy::None);  // F1 shows the utilities menu's topic
 
-    if (ctx.tables) rodeo_ = data::TableHold(*ctx.tables, QStringLiteral("rodeo"), data::TableHold::Mode::Shared);
-    source_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rodeo"), QStringLiteral("rnum"),
+    if (ctx.tables) rodeo_ = data::TableHold(*ctx.tables, tbl::rodeo, data::TableHold::Mode::Shared);
+    source_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::rodeo, QStringLiteral("rnum"),
                                                 QStringLiteral("finalrod<>0"));
 
     auto* lay = new QVBoxLayout(this);
@@ -84,7 +86,7 @@ void SeasonPointsScreen::addSeasonPoints()
 {
     ui::guard(ctx(), caption(), [this] {
         data::Outcome o =
-            finals::addSeasonPoints(*ctx().db, *ctx().tables, ctx().state->integer(QStringLiteral("xnumrod")));
+            finals::addSeasonPoints(*ctx().db, *ctx().tables, ctx().state->integer(vars::xnumrod));
         if (o.ok()) {
             // Every table of the station, the caller's too.
             ctx().tables->closeAll();

@@ -1,3 +1,4 @@
+// Screen statesep "State Separation of Contestants": a rodeo's entries split into a folder per state.
 #pragma once
 
 #include "data/tablehold.h"
@@ -16,9 +17,6 @@ class TableSource;
 
 namespace exchange {
 
-// "State Separation of Contestants" (`statesep`): one rodeo's entries split by
-// their members' state into a folder per state. Not modal; it stays where it
-// opened.
 class StateSepScreen : public ui::Screen {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
-#include "finals/screens/natdata.h"
+#include "finals/screens/nationalmembersscreen.h"
 
+#include "data/appvars.h"
 #include "data/appstate.h"
 #include "data/clock.h"
 #include "data/tableuse.h"
@@ -26,8 +27,8 @@ NationalMembersScreen::NationalMembersScreen(const ui::AppContext& ctx, QWidget*
     setHelpId({}, ui::HelpPolicy::None);  // F1 shows the utilities menu's topic
 
     if (ctx.tables) ctx.tables->closeAll();
-    ctx.state->set(QStringLiteral("xchoice"), QString());
-    ctx.state->set(QStringLiteral("xchoice1"), QString());
+    ctx.state->set(vars::xchoice, QString());
+    ctx.state->set(vars::xchoice1, QString());
 
     auto* lay = new QVBoxLayout(this);
     const QStringList texts = {
@@ -81,14 +82,14 @@ ui::SmButt* NationalMembersScreen::button(const QString& caption) const { return
 void NationalMembersScreen::generate()
 {
     const QDate today = ctx().clock ? ctx().clock->today() : QDate::currentDate();
-    const NatExport r = exportNationalMembers(*ctx().db, *ctx().tables, ctx().state->str(QStringLiteral("xropest")), today);
-    if (!r.path.isEmpty()) ctx().state->set(QStringLiteral("xchoice1"), r.path);
+    const NatExport r = exportNationalMembers(*ctx().db, *ctx().tables, ctx().state->str(vars::xropest), today);
+    if (!r.path.isEmpty()) ctx().state->set(vars::xchoice1, r.path);
     if (!r.ok()) {
         ui::present(*ctx().interaction, data::Outcome(r.outcome).inBox(caption()));
         return;
     }
     ctx().tables->closeAll();
-    ctx().state->set(QStringLiteral("xchoice"), kNatCompleteStatus);
+    ctx().state->set(vars::xchoice, kNatCompleteStatus);
     status_->setText(kNatCompleteStatus);
     cancel_->setButtCaption(QStringLiteral("Exit"));
     cancel_->init();

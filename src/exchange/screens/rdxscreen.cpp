@@ -1,5 +1,7 @@
-#include "exchange/screens/maintenance.h"
+#include "exchange/screens/rdxscreen.h"
+#include "exchange/screens/screenkit.h"
 
+#include "data/appvars.h"
 #include "data/appstate.h"
 #include "data/clock.h"
 #include "data/database.h"
@@ -26,14 +28,6 @@ namespace {
 const QString kPointer = QStringLiteral("arrow2.png");
 const QString kDone = QStringLiteral("a_save1.bmp");
 
-QLabel* picture(const QString& name, QWidget* parent)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setPixmap(ui::loadPicture(name));
-    return l;
-}
-
 void setPicture(QLabel* l, const QString& name)
 {
     l->setObjectName(name);
@@ -41,8 +35,6 @@ void setPicture(QLabel* l, const QString& name)
 }
 
 }  // namespace
-
-// ---- rdx
 
 RdxScreen::RdxScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("rdx"), parent)
 {
@@ -64,7 +56,7 @@ RdxScreen::RdxScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ct
     auto* grid = new QGridLayout;
     left->addLayout(grid);
     for (const ReindexBox& b : reindexBoxes()) {
-        auto* pointer = picture(kPointer, this);
+        auto* pointer = screenkit::picture(kPointer, this);
         pointer->setFixedSize(24, 20);
         pointer->hide();
         auto* box = new QCheckBox(b.caption, this);
@@ -81,7 +73,7 @@ RdxScreen::RdxScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ct
 
     auto* right = new QVBoxLayout;
     outer->addLayout(right);
-    right->addWidget(picture(QStringLiteral("rdx1.png"), this), 0, Qt::AlignHCenter);
+    right->addWidget(screenkit::picture(QStringLiteral("rdx1.png"), this), 0, Qt::AlignHCenter);
     right->addStretch(1);
     for (const char* c : {"Flag ALL", "Clea ALL", "Process", "Exit"}) {
         ui::SmButt* b = ui::makeButton(QString::fromLatin1(c), this);
@@ -99,7 +91,7 @@ RdxScreen::RdxScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ct
         closeAllTables();
         closeScreen();
     });
-    status_->setText(ctx.state->str(QStringLiteral("xstatus")));
+    status_->setText(ctx.state->str(vars::xstatus));
     resize(560, 420);
 }
 
@@ -112,7 +104,7 @@ void RdxScreen::closing() { closeAllTables(); }
 
 void RdxScreen::setStatus(const QString& text)
 {
-    ctx().state->set(QStringLiteral("xstatus"), text);
+    ctx().state->set(vars::xstatus, text);
     status_->setText(text);
     statusSeen_ << text;
     status_->repaint();
@@ -157,79 +149,6 @@ void RdxScreen::process()
     if (r.packFailed) ui::present(ia, data::Outcome(r.outcome).inBox(caption(), data::Icon::Warning));
     ia.timed(QStringLiteral(" Please wait..."), 2);
     closeScreen();
-}
-
-// ---- cldata
-
-ClDataScreen::ClDataScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("cldata"), parent)
-{
-    setWindowTitle(caption());
-    ui::WindowLook look;
-    look.closeButton = true;
-    setWindowLook(look);
-    setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
-
-    auto* outer = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    outer->addLayout(top);
-    top->addWidget(new QLabel(QStringLiteral("Check the appropriate box to delete that data"), this), 1);
-    top->addWidget(picture(QStringLiteral("cldata.png"), this));
-    for (const ClearBox& b : clearBoxes()) {
-        auto* box = new QCheckBox(b.caption, this);
-        box->setObjectName(QStringLiteral("box%1").arg(b.number));
-        outer->addWidget(box);
-        boxes_ << box;
-    }
-    auto* row = new QHBoxLayout;
-    outer->addLayout(row);
-    row->addStretch(1);
-    for (const char* c : {"Process", "Cancel"}) {
-        ui::SmButt* b = ui::makeButton(QString::fromLatin1(c), this);
-        buttons_.insert(QString::fromLatin1(c), b);
-        row->addWidget(b);
-    }
-    row->addStretch(1);
-    connect(buttons_[QStringLiteral("Process")], &ui::SmButt::clicked, this, &ClDataScreen::process);
-    connect(buttons_[QStringLiteral("Cancel")], &ui::SmButt::clicked, this, [this] { closeScreen(); });
-    resize(440, 320);
-}
-
-void ClDataScreen::closing()
-{
-    if (ctx().tables) ctx().tables->closeAll();
-}
-
-void ClDataScreen::process()
-{
-    ui::Interaction& ia = *ctx().interaction;
-    QList<int> ticked;
-    for (int i = 0; i < boxes_.size(); ++i)
-        if (boxes_[i]->isChecked()) ticked << i + 1;
-    if (!ticked.isEmpty()) {
-        data::Database& db = *ctx().db;
-        const qint64 season = ctx().state->integer(QStringLiteral("xcurryear"));
-        if (ia.ask(kClearConfirmTitle, clearConfirmText(ticked, season, highestMemyear(db)), ui::Icon::Question,
-                   ui::Button::No) != ui::Button::Yes)
-            return;
-        if (ia.ask(kClearBackupTitle, clearBackupText(), ui::Icon::Question, ui::Button::Yes) == ui::Button::Yes) {
-            if (ctx().tables) ctx().tables->closeAll();
-            const ArchiveResult backup = writeBackup(
-                db, ArchiveKind::Full, ctx().clock ? ctx().clock->now() : QDateTime::currentDateTime());
-            if (!backup.ok()) {
-                data::Outcome o = backup.outcome;
-                o.message += QStringLiteral("\nNothing was cleared.");
-                ui::present(ia, o.inBox(caption()).withBell());
-                return;
-            }
-        }
-        if (ctx().tables) ctx().tables->closeAll();
-        const ClearRun r = clearData(db, *ctx().tables, ticked, season);
-        if (!r.ok()) {
-            ui::present(ia, data::Outcome(r.outcome).inBox(caption()).withBell());
-            return;
-        }
-    }
-    ia.timed(QStringLiteral("Process Complete..."), 2, true);
 }
 
 }  // namespace exchange

@@ -1,3 +1,4 @@
+// Screen file2mag1 and file2mag "Generate File For Magazine": a rodeo's magazine file, new or older layout.
 #pragma once
 
 #include "data/tablehold.h"
@@ -17,8 +18,6 @@ class TableSource;
 
 namespace exchange {
 
-// "Generate File For Magazine": `file2mag1` writes the magazine file, `file2mag`
-// the older layout.
 class MagazineScreen : public ui::Screen {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
-#include "exchange/screens/ann.h"
+#include "exchange/screens/annscreen.h"
 
+#include "data/names.h"
 #include "data/table.h"
 #include "data/tablehold.h"
 #include "data/tableuse.h"
@@ -38,15 +39,15 @@ void AnnScreen::aboutToRun()
 {
     QString refusal;
     if (ctx().tables) {
-        data::TableHold hold = data::TableHold::shared(*ctx().tables, {QStringLiteral("announce")});
+        data::TableHold hold = data::TableHold::shared(*ctx().tables, {tbl::announce});
         if (hold.ok())
             hold.keep();
         else
             refusal = hold.refusalMessage();
     }
     ctx().db->clearError();
-    const auto r = data::Table(*ctx().db, QStringLiteral("announce")).first({}, {}, QStringLiteral("id"));
-    text_->setPlainText(r ? r->text(QStringLiteral("atext")) : QString());
+    const auto r = data::Table(*ctx().db, tbl::announce).first({}, {}, QStringLiteral("id"));
+    text_->setPlainText(r ? r->text(fields::announce::atext) : QString());
     ui::Screen::aboutToRun();
     if (!refusal.isEmpty()) ctx().interaction->tell(windowTitle(), refusal, ui::Icon::Stop);
     text_->setFocus(Qt::OtherFocusReason);
@@ -61,18 +62,18 @@ bool AnnScreen::eventFilter(QObject* watched, QEvent* event)
 
 void AnnScreen::store()
 {
-    data::Table t(*ctx().db, QStringLiteral("announce"));
+    data::Table t(*ctx().db, tbl::announce);
     ctx().db->clearError();
     auto r = t.first({}, {}, QStringLiteral("id"));
     const QString text = text_->toPlainText();
     bool ok = false;
     if (r) {
-        if (r->text(QStringLiteral("atext")) == text) return;
-        r->setText(QStringLiteral("atext"), text);
+        if (r->text(fields::announce::atext) == text) return;
+        r->setText(fields::announce::atext, text);
         ok = t.updateFields(r->id(), {QStringLiteral("atext")}, *r);
     } else {
         data::Record n = t.blank();
-        n.setText(QStringLiteral("atext"), text);
+        n.setText(fields::announce::atext, text);
         ok = t.insert(n);
     }
     if (!ok) ui::present(*ctx().interaction, data::Outcome::fromError(ctx().db->lastError()).inBox(windowTitle()));

@@ -1,3 +1,4 @@
+// Screen natrpt "Nationals Report Data": title holders, maximum points and the level's pages.
 #pragma once
 
 #include "ui/screen.h"
@@ -13,8 +14,6 @@ class OutputRow;
 
 namespace finals {
 
-// "Nationals Report Data" (`natrpt`): title holders and maximum points as
-// heading globals, the level, and the level's pages one preview after another.
 class NationalsReportScreen : public ui::Screen {
     Q_OBJECT
 public:

@@ -1,3 +1,4 @@
+// Screen rodcalc "Points Calculations": one go-round's results of an event made points and money.
 #pragma once
 
 #include "calc/driver.h"
@@ -23,9 +24,6 @@ class SmButt;
 
 namespace calc {
 
-// "Points Calculations" (`rodcalc`): pick a rodeo, a go-round and an event,
-// then "Calculate $" turns that go-round's results into points and money and
-// rebuilds the statistics, season totals and standings.
 class CalcScreen : public ui::Screen {
     Q_OBJECT
 public:

@@ -1,3 +1,4 @@
+// Screen natdata "Export Members to National Office": writes the national members file.
 #pragma once
 
 #include "ui/screen.h"
@@ -10,8 +11,6 @@ class SmButt;
 
 namespace finals {
 
-// "Export Members to National Office" (`natdata`): writes the national
-// members file into the data folder's "export" folder.
 class NationalMembersScreen : public ui::Screen {
     Q_OBJECT
 public:
