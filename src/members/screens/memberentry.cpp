@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/appstate.h"
 #include "data/clock.h"
 #include "data/database.h"
@@ -53,7 +55,7 @@ constexpr FlagCaption kFlags[] = {
 };
 
 // Number fields shown in masked edits.
-const QStringList kNumberFields = {"ridnum", "age", "bcknum", "fbacknum", "region", "jhyrs"};
+const QStringList kNumberFields = {fields::rider::ridnum, fields::rider::age, fields::rider::bcknum, fields::rider::fbacknum, fields::rider::region, fields::rider::jhyrs};
 
 qint64 digitsValue(const QString& s)
 {
@@ -77,9 +79,9 @@ MembershipScreen::MembershipScreen(const ui::AppContext& ctx, QWidget* parent)
     setHelpId(QString(), ui::HelpPolicy::None);  // F1 shows the member list's topic
 
     data::AppState& st = *ctx.state;
-    mode_ = data::editModeFrom(st.str(QStringLiteral("add_upd")), data::EditMode::Change);
-    ropest_ = st.str(QStringLiteral("xropest")).trimmed();
-    curryear_ = static_cast<int>(st.integer(QStringLiteral("xcurryear")));
+    mode_ = data::editModeFrom(st.str(vars::add_upd), data::EditMode::Change);
+    ropest_ = st.str(vars::xropest).trimmed();
+    curryear_ = static_cast<int>(st.integer(vars::xcurryear));
     copy_ = loadScreenCopy(st);
     // The number of decimals shown is the screen's own: its spinners show whole
     // numbers, and nothing run-wide is changed that would have to be restored.
@@ -177,20 +179,20 @@ void MembershipScreen::bind()
     // changes does not rewrite what was typed before.
     binder_->setLive(false);
     for (const QString& f : std::as_const(typed_)) binder_->onEdit(f, [this, f] { storeTyped(f); });
-    for (const QString& f : {QStringLiteral("morf"), QStringLiteral("plenz_yrs"), QStringLiteral("schtype"),
-                             QStringLiteral("memyear"), QStringLiteral("membdate")})
+    for (const data::Name f : {fields::rider::morf, fields::rider::plenz_yrs, fields::rider::schtype,
+                             fields::rider::memyear, fields::rider::membdate})
         binder_->onEdit(f, [this, f] { binder_->store(f); });
-    binder_->onLeave(QStringLiteral("st"), [this] { leaveSt(); });
-    binder_->onLeave(QStringLiteral("bday"), [this] { leaveBday(); });
-    binder_->onLeave(QStringLiteral("inssent"), [this] { leaveInssent(); });
-    binder_->onLeave(QStringLiteral("natmemnum"), [this] { leaveNatmemnum(); });
-    binder_->onEdit(QStringLiteral("member"), [this] { setMemberTick(copy_.logical(QStringLiteral("member"))); });
-    binder_->onEdit(QStringLiteral("clss"), [this] { chooseDivision(clss_->choice()); });
-    binder_->onLeave(QStringLiteral("clss"), [this] { leaveDivision(); });
-    binder_->onEdit(QStringLiteral("grade"), [this] {
+    binder_->onLeave(fields::rider::st, [this] { leaveSt(); });
+    binder_->onLeave(fields::rider::bday, [this] { leaveBday(); });
+    binder_->onLeave(fields::rider::inssent, [this] { leaveInssent(); });
+    binder_->onLeave(fields::rider::natmemnum, [this] { leaveNatmemnum(); });
+    binder_->onEdit(fields::rider::member, [this] { setMemberTick(copy_.logical(fields::rider::member)); });
+    binder_->onEdit(fields::rider::clss, [this] { chooseDivision(clss_->choice()); });
+    binder_->onLeave(fields::rider::clss, [this] { leaveDivision(); });
+    binder_->onEdit(fields::rider::grade, [this] {
         const int v = grade_->value();
-        copy_.setText(QStringLiteral("grade"), v >= 6 && v <= 12 ? gradeText(v) : QString());
-        ctx().state->set(QStringLiteral("xchoice9"), gradeValue(copy_.text(QStringLiteral("grade"))));
+        copy_.setText(fields::rider::grade, v >= 6 && v <= 12 ? gradeText(v) : QString());
+        ctx().state->set(vars::xchoice9, gradeValue(copy_.text(fields::rider::grade)));
     });
 }
 
@@ -229,29 +231,29 @@ void MembershipScreen::build()
 
     // Contact
     QGridLayout* contact = section(QStringLiteral("Contestant"));
-    row(contact, QStringLiteral("First Name:"), required(textField(QStringLiteral("fname"), true)));
-    row(contact, QStringLiteral("Last Name:"), required(textField(QStringLiteral("lname"), true)));
-    row(contact, QStringLiteral("Address:"), textField(QStringLiteral("addr1"), true));
-    row(contact, QString(), textField(QStringLiteral("addr2"), true));
-    row(contact, QStringLiteral("City:"), textField(QStringLiteral("city"), true));
+    row(contact, QStringLiteral("First Name:"), required(textField(fields::rider::fname, true)));
+    row(contact, QStringLiteral("Last Name:"), required(textField(fields::rider::lname, true)));
+    row(contact, QStringLiteral("Address:"), textField(fields::rider::addr1, true));
+    row(contact, QString(), textField(fields::rider::addr2, true));
+    row(contact, QStringLiteral("City:"), textField(fields::rider::city, true));
     {
         auto* line = new QWidget(this);
         auto* h = new QHBoxLayout(line);
         h->setContentsMargins(0, 0, 0, 0);
-        ui::MaskedEdit* st = textField(QStringLiteral("st"), true);
+        ui::MaskedEdit* st = textField(fields::rider::st, true);
         st->setMaximumWidth(40);
         h->addWidget(st);
         h->addWidget(caption(QStringLiteral("Zip:"), line));
-        h->addWidget(maskedField(QStringLiteral("zip"), zipMask(copy_.text(QStringLiteral("st")))), 1);
+        h->addWidget(maskedField(fields::rider::zip, zipMask(copy_.text(fields::rider::st))), 1);
         row(contact, QStringLiteral("St:"), line);
     }
-    row(contact, QStringLiteral("Email Address:"), textField(QStringLiteral("email"), false));
-    row(contact, QStringLiteral("Phone:"), maskedField(QStringLiteral("phone"), QStringLiteral("999-999-9999")));
+    row(contact, QStringLiteral("Email Address:"), textField(fields::rider::email, false));
+    row(contact, QStringLiteral("Phone:"), maskedField(fields::rider::phone, QStringLiteral("999-999-9999")));
     row(contact, QStringLiteral("Cell/Alt Phone:"),
-        maskedField(QStringLiteral("cphone"), QStringLiteral("999-999-9999")));
-    row(contact, QStringLiteral("SSN:"), maskedField(QStringLiteral("ssn"), QStringLiteral("999-99-9999")));
+        maskedField(fields::rider::cphone, QStringLiteral("999-999-9999")));
+    row(contact, QStringLiteral("SSN:"), maskedField(fields::rider::ssn, QStringLiteral("999-99-9999")));
     {
-        row(contact, QStringLiteral("Birth Date:"), required(dateField(QStringLiteral("bday"))));
+        row(contact, QStringLiteral("Birth Date:"), required(dateField(fields::rider::bday)));
     }
     {
         auto* line = new QWidget(this);
@@ -262,55 +264,55 @@ void MembershipScreen::build()
         ui::markReadOnly(refYear_);
         refYear_->setMaximumWidth(60);
         h->addWidget(refYear_);
-        ui::MaskedEdit* age = maskedField(QStringLiteral("age"), QStringLiteral("99"));
+        ui::MaskedEdit* age = maskedField(fields::rider::age, QStringLiteral("99"));
         age->setMaximumWidth(40);
         h->addWidget(age);
         h->addStretch(1);
         row(contact, QStringLiteral("Age as of August 1st"), line);
     }
-    morf_ = optionField(QStringLiteral("morf"), {QStringLiteral("Male"), QStringLiteral("Female")},
+    morf_ = optionField(fields::rider::morf, {QStringLiteral("Male"), QStringLiteral("Female")},
                         {QStringLiteral("M"), QStringLiteral("F")});
     row(contact, QString(), required(morf_));
     contact->setRowStretch(contact->rowCount(), 1);
 
     // Membership
     QGridLayout* membership = section(QStringLiteral("Membership"));
-    row(membership, QStringLiteral("Rookie:"), flagBox(QStringLiteral("rookie"), QString()));
+    row(membership, QStringLiteral("Rookie:"), flagBox(fields::rider::rookie, QString()));
     {
-        row(membership, QStringLiteral("Member?:"), required(flagBox(QStringLiteral("member"), QString())));
+        row(membership, QStringLiteral("Member?:"), required(flagBox(fields::rider::member, QString())));
     }
     {
-        ui::MaskedEdit* nat = maskedField(QStringLiteral("natmemnum"), natMask(QString()));
+        ui::MaskedEdit* nat = maskedField(fields::rider::natmemnum, natMask(QString()));
         // The prefix stays: entering the field puts the cursor after it.
         nat->setSelectOnEntry(false);
         nat->installEventFilter(this);
         row(membership, QStringLiteral("PLENZ Member #:"), required(nat));
     }
-    row(membership, QStringLiteral("Back #:"), maskedField(QStringLiteral("bcknum"), QStringLiteral("99999")));
+    row(membership, QStringLiteral("Back #:"), maskedField(fields::rider::bcknum, QStringLiteral("99999")));
     {
-        ui::MaskedEdit* fb = maskedField(QStringLiteral("fbacknum"), QStringLiteral("999999"));
+        ui::MaskedEdit* fb = maskedField(fields::rider::fbacknum, QStringLiteral("999999"));
         fb->setFocusPolicy(Qt::ClickFocus);
         row(membership, QStringLiteral("Finals Back #:"), fb);
     }
-    memyear_ = spinnerField(QStringLiteral("memyear"), 2010, 2050);
+    memyear_ = spinnerField(fields::rider::memyear, 2010, 2050);
     row(membership, QStringLiteral("Membership Year:"), memyear_);
-    row(membership, QStringLiteral("Memebership Date:"), required(dateField(QStringLiteral("membdate"))));
-    row(membership, QStringLiteral("Region/District"), maskedField(QStringLiteral("region"), QStringLiteral("99")));
+    row(membership, QStringLiteral("Memebership Date:"), required(dateField(fields::rider::membdate)));
+    row(membership, QStringLiteral("Region/District"), maskedField(fields::rider::region, QStringLiteral("99")));
     {
-        ui::MaskedEdit* ropinst = textField(QStringLiteral("ropinst"), true);
+        ui::MaskedEdit* ropinst = textField(fields::rider::ropinst, true);
         fields_.last().readOnlyField();
         row(membership, QStringLiteral("Member of what state"), required(ropinst));
     }
     // The division is the screen's own: choosing one may change the member number.
-    clss_ = optionField(QStringLiteral("clss"), {QStringLiteral("HS"), QStringLiteral("JH")},
+    clss_ = optionField(fields::rider::clss, {QStringLiteral("HS"), QStringLiteral("JH")},
                         {QStringLiteral("HS"), QStringLiteral("JH")});
     row(membership, QStringLiteral("Division:"), required(clss_));
     const QStringList years = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
-    plenz_ = optionField(QStringLiteral("plenz_yrs"), years, years);
+    plenz_ = optionField(fields::rider::plenz_yrs, years, years);
     row(membership, QStringLiteral("Years in Assoc.\n(include current year):"), plenz_);
-    row(membership, QStringLiteral("Years in JH?"), maskedField(QStringLiteral("jhyrs"), QStringLiteral("9")));
+    row(membership, QStringLiteral("Years in JH?"), maskedField(fields::rider::jhyrs, QStringLiteral("9")));
     {
-        ui::MaskedEdit* rid = maskedField(QStringLiteral("ridnum"), QStringLiteral("999999"));
+        ui::MaskedEdit* rid = maskedField(fields::rider::ridnum, QStringLiteral("999999"));
         fields_.last().readOnlyField();
         row(membership, QStringLiteral("Internal Membership #:"), rid);
     }
@@ -318,19 +320,19 @@ void MembershipScreen::build()
 
     // School, family, position, sizes
     QGridLayout* school = section(QStringLiteral("School and Family"));
-    row(school, QStringLiteral("School:"), textField(QStringLiteral("school"), true));
-    schtype_ = optionField(QStringLiteral("schtype"),
+    row(school, QStringLiteral("School:"), textField(fields::rider::school, true));
+    schtype_ = optionField(fields::rider::schtype,
                            {QStringLiteral("Public"), QStringLiteral("Private"), QStringLiteral("Home")},
                            {QStringLiteral("PUBLIC"), QStringLiteral("PRIVATE"), QStringLiteral("HOME")});
     row(school, QString(), schtype_);
     // The grade is stored as its text ("9", "10"...), not as the spinner's number.
-    grade_ = spinnerField(QStringLiteral("grade"), 6, 12);
+    grade_ = spinnerField(fields::rider::grade, 6, 12);
     row(school, QStringLiteral("Grade:"), required(grade_));
-    row(school, QStringLiteral("Mother's First Name:"), textField(QStringLiteral("moth_f"), true));
-    row(school, QStringLiteral("Mother's Last Name:"), textField(QStringLiteral("moth_l"), true));
-    row(school, QStringLiteral("Father's First Name:"), textField(QStringLiteral("fath_f"), true));
-    row(school, QStringLiteral("Father's Last Name:"), textField(QStringLiteral("fath_l"), true));
-    row(school, QStringLiteral("Company:"), textField(QStringLiteral("coname"), true));
+    row(school, QStringLiteral("Mother's First Name:"), textField(fields::rider::moth_f, true));
+    row(school, QStringLiteral("Mother's Last Name:"), textField(fields::rider::moth_l, true));
+    row(school, QStringLiteral("Father's First Name:"), textField(fields::rider::fath_f, true));
+    row(school, QStringLiteral("Father's Last Name:"), textField(fields::rider::fath_l, true));
+    row(school, QStringLiteral("Company:"), textField(fields::rider::coname, true));
     {
         positionLabel_ = caption(QStringLiteral("If not a member, select position:"), this);
         positionList_ = new QComboBox(this);
@@ -352,13 +354,13 @@ void MembershipScreen::build()
         school->addWidget(positionList_, r + 1, 0);
         school->addWidget(titleBox_, r + 1, 1);
     }
-    row(school, QStringLiteral("Shirt/Blouse:"), textField(QStringLiteral("shirt"), false));
-    row(school, QStringLiteral("Jeans:"), textField(QStringLiteral("jeans"), false));
-    row(school, QStringLiteral("Boots:"), textField(QStringLiteral("boots"), false));
-    row(school, QStringLiteral("Hat:"), textField(QStringLiteral("hat"), false));
-    row(school, QStringLiteral("Jacket:"), textField(QStringLiteral("jacket"), false));
+    row(school, QStringLiteral("Shirt/Blouse:"), textField(fields::rider::shirt, false));
+    row(school, QStringLiteral("Jeans:"), textField(fields::rider::jeans, false));
+    row(school, QStringLiteral("Boots:"), textField(fields::rider::boots, false));
+    row(school, QStringLiteral("Hat:"), textField(fields::rider::hat, false));
+    row(school, QStringLiteral("Jacket:"), textField(fields::rider::jacket, false));
     {
-        ui::DateEdit* ins = dateField(QStringLiteral("inssent"));
+        ui::DateEdit* ins = dateField(fields::rider::inssent);
         ins->setReadOnly(true);
         ins->setFocusPolicy(Qt::ClickFocus);
         ins->installEventFilter(this);
@@ -404,7 +406,7 @@ void MembershipScreen::showCopy()
         if (qobject_cast<ui::OptionGroup*>(binder_->widget(f)) || f == QLatin1String("grade")) continue;
         binder_->load(f);
     }
-    refYear_->setText(ctx().state->str(QStringLiteral("xlastyear")));
+    refYear_->setText(ctx().state->str(vars::xlastyear));
 }
 
 // Where the cursor goes for a field a save refused: an entry box, the grade,
@@ -423,22 +425,22 @@ QWidget* MembershipScreen::fieldWidget(const QString& field) const
 void MembershipScreen::activated()
 {
     if (mode_ == data::EditMode::Change) {
-        const QString morf = copy_.text(QStringLiteral("morf")).trimmed();
+        const QString morf = copy_.text(fields::rider::morf).trimmed();
         morf_->setChoice(morf == QLatin1String("M") ? 0 : morf == QLatin1String("F") ? 1 : -1);
         binder_->load(QStringLiteral("plenz_yrs"));
-        const QString sch = copy_.text(QStringLiteral("schtype")).trimmed();
+        const QString sch = copy_.text(fields::rider::schtype).trimmed();
         schtype_->setChoice(sch == QLatin1String("PRIVATE") ? 1 : sch == QLatin1String("HOME") ? 2 : 0);
     }
-    grade_->setValueQuietly(gradeValue(copy_.text(QStringLiteral("grade"))));
+    grade_->setValueQuietly(gradeValue(copy_.text(fields::rider::grade)));
     showPositionControls();
     setZipMask();
 
-    const QString clss = copy_.text(QStringLiteral("clss")).trimmed();
+    const QString clss = copy_.text(fields::rider::clss).trimmed();
     clss_->setChoice(clss == QLatin1String("HS") ? 0 : clss == QLatin1String("JH") ? 1 : -1);
-    const DivisionAtActivation div = divisionAtActivation(clss, copy_.text(QStringLiteral("natmemnum")), ropest_);
+    const DivisionAtActivation div = divisionAtActivation(clss, copy_.text(fields::rider::natmemnum), ropest_);
     if (div.missing) {
         ui::present(*ctx().interaction, *div.missing);
-    } else if (div.natmemnum != copy_.text(QStringLiteral("natmemnum"))) {
+    } else if (div.natmemnum != copy_.text(fields::rider::natmemnum)) {
         setNatmemnum(div.natmemnum);
     }
     // A new member takes the association's state; without one no member can be saved.
@@ -453,10 +455,10 @@ void MembershipScreen::activated()
 void MembershipScreen::chooseDivision(int option)
 {
     ui::MaskedEdit* nat = binder_->widgetAs<ui::MaskedEdit>(QStringLiteral("natmemnum"));
-    const DivisionState current{copy_.text(QStringLiteral("clss")), nat->value(), nat->mask()};
+    const DivisionState current{copy_.text(fields::rider::clss), nat->value(), nat->mask()};
     const DivisionState next = members::chooseDivision(mode_, option == 0 ? QStringLiteral("HS") : QStringLiteral("JH"),
                                                        current, opening_.storedClss, opening_.storedNatmemnum, ropest_);
-    copy_.setText(QStringLiteral("clss"), next.clss);
+    copy_.setText(fields::rider::clss, next.clss);
     nat->setMask(next.mask);
     setNatmemnum(next.natmemnum);
 }
@@ -464,12 +466,12 @@ void MembershipScreen::chooseDivision(int option)
 void MembershipScreen::setNatmemnum(const QString& number)
 {
     binder_->widgetAs<ui::MaskedEdit>(QStringLiteral("natmemnum"))->setValue(number);
-    copy_.setText(QStringLiteral("natmemnum"), number);
+    copy_.setText(fields::rider::natmemnum, number);
 }
 
 void MembershipScreen::leaveDivision()
 {
-    if (!copy_.text(QStringLiteral("clss")).trimmed().isEmpty()) return;
+    if (!copy_.text(fields::rider::clss).trimmed().isEmpty()) return;
     ui::present(*ctx().interaction, divisionMissingNotice());
     // The cursor goes back, but a button clicked meanwhile still runs, so
     // "Exit" always leaves a screen on which no division was chosen.
@@ -483,7 +485,7 @@ void MembershipScreen::leaveNatmemnum()
     // it would turn the typed digits into another number.
     if (ropest_.isEmpty()) return;
     ui::MaskedEdit* nat = binder_->widgetAs<ui::MaskedEdit>(QStringLiteral("natmemnum"));
-    const QString done = completeNatmemnum(nat->value(), copy_.text(QStringLiteral("clss")));
+    const QString done = completeNatmemnum(nat->value(), copy_.text(fields::rider::clss));
     if (done != nat->value()) setNatmemnum(done);
 }
 
@@ -498,14 +500,14 @@ void MembershipScreen::setZipMask()
     ui::MaskedEdit* zip = binder_->widgetAs<ui::MaskedEdit>(QStringLiteral("zip"));
     {
         const QSignalBlocker block(zip);
-        zip->setMask(zipMask(copy_.text(QStringLiteral("st"))));
+        zip->setMask(zipMask(copy_.text(fields::rider::st)));
     }
     binder_->load(QStringLiteral("zip"));
 }
 
 void MembershipScreen::setAge(int age)
 {
-    copy_.setInteger(QStringLiteral("age"), age);
+    copy_.setInteger(fields::rider::age, age);
     binder_->load(QStringLiteral("age"));
 }
 
@@ -518,15 +520,15 @@ void MembershipScreen::leaveBday()
         ui::keepFocusAfterRefusal(bday);
         return;
     }
-    copy_.setDate(QStringLiteral("bday"), bday->date());
+    copy_.setDate(fields::rider::bday, bday->date());
     setAge(check.age);
 }
 
 void MembershipScreen::leaveInssent()
 {
     ui::DateEdit* ins = binder_->widgetAs<ui::DateEdit>(QStringLiteral("inssent"));
-    if (ins->isAcceptable()) copy_.setText(QStringLiteral("inssent"), ins->isoValue());
-    const QDate bday = copy_.date(QStringLiteral("bday"));
+    if (ins->isAcceptable()) copy_.setText(fields::rider::inssent, ins->isoValue());
+    const QDate bday = copy_.date(fields::rider::bday);
     if (bday.isValid()) setAge(ageOn(bday, curryear_));
 }
 
@@ -542,7 +544,7 @@ void MembershipScreen::setMemberTick(bool on)
 
 void MembershipScreen::showPositionControls()
 {
-    const bool shown = !copy_.logical(QStringLiteral("member"));
+    const bool shown = !copy_.logical(fields::rider::member);
     positionLabel_->setVisible(shown);
     positionList_->setVisible(shown);
     titleBox_->setVisible(shown);
@@ -582,7 +584,7 @@ void MembershipScreen::save()
         ui::present(*ctx().interaction, data::Outcome(res.outcome).inBox(windowTitle()));
         return;
     }
-    ctx().state->set(QStringLiteral("xrider"), res.row.integer(QStringLiteral("ridnum")));
+    ctx().state->set(vars::xrider, res.row.integer(fields::rider::ridnum));
     ui::present(*ctx().interaction, res.outcome);
     blankScreenCopy(*ctx().state);
     closeScreen();
@@ -595,7 +597,7 @@ void MembershipScreen::exit()
 
 void MembershipScreen::closing()
 {
-    ctx().state->set(QStringLiteral("add_upd"), QStringLiteral(" "));
+    ctx().state->set(vars::add_upd, QStringLiteral(" "));
 }
 
 }  // namespace members
