@@ -1,5 +1,6 @@
 #include "settings/fieldrules.h"
 
+#include "data/names.h"
 #include "data/database.h"
 #include "data/settings.h"
 #include "data/mask.h"
@@ -54,7 +55,7 @@ QList<FieldRule> makeEditorFields()
 
 const data::FieldDef* sysinfoField(const QString& field)
 {
-    const data::TableDef* def = data::findTable(QStringLiteral("sysinfo"));
+    const data::TableDef* def = data::findTable(tbl::sysinfo);
     return def ? def->field(field) : nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "settings/screens/feebreak.h"
 
+#include "data/names.h"
 #include "data/database.h"
 #include "data/table.h"
 #include "data/tableuse.h"
@@ -21,7 +22,6 @@ namespace settings {
 namespace {
 
 const QString kTable = QStringLiteral("feebrk");
-const QString kClasses = QStringLiteral("ridclass");
 const QStringList kEditable{"sdesc", "amt", "nsamt", "uamt", "onetime"};
 
 }  // namespace
@@ -49,7 +49,7 @@ public:
     int appendRow(const data::Record& r) override
     {
         data::Record line = r;
-        line.setText(QStringLiteral("ridclss"), class_);
+        line.setText(fields::feebrk::ridclss, class_);
         error_.clear();
         const data::Outcome added = addFeeLine(db_, line);
         if (!added.ok()) {
@@ -163,22 +163,22 @@ FeeBreakdown::FeeBreakdown(const ui::AppContext& ctx, QWidget* parent)
     connect(classes_, &QComboBox::currentIndexChanged, this, [this] { chooseClassification(); });
 
     sdesc_ = new QLineEdit;
-    sdesc_->setObjectName(QStringLiteral("sdesc"));
+    sdesc_->setObjectName(fields::feebrk::sdesc);
     sdesc_->setMaxLength(40);
     addEntryField(QStringLiteral("Description"), sdesc_);
     amt_ = new ui::MoneyEdit(QStringLiteral("9,999.99"));
-    amt_->setObjectName(QStringLiteral("amt"));
+    amt_->setObjectName(fields::feebrk::amt);
     addEntryField(QStringLiteral("$ Amt. (stock)"), amt_);
     nsamt_ = new ui::MoneyEdit(QStringLiteral("9,999.99"));
-    nsamt_->setObjectName(QStringLiteral("nsamt"));
+    nsamt_->setObjectName(fields::feebrk::nsamt);
     addEntryField(QStringLiteral("$ Amt. (non-stock)"), nsamt_);
     for (QWidget* amount : {static_cast<QWidget*>(amt_), static_cast<QWidget*>(nsamt_)})
         ui::sizeToField(amount, static_cast<int>(QStringLiteral("9,999.99").size()));
     uamt_ = new QCheckBox(QStringLiteral("Keep $ Amount in Scores Fees?"));
-    uamt_->setObjectName(QStringLiteral("uamt"));
+    uamt_->setObjectName(fields::feebrk::uamt);
     addEntryField(QString(), uamt_);
     onetime_ = new QCheckBox(QStringLiteral("One Time Charge per Rodeo?"));
-    onetime_->setObjectName(QStringLiteral("onetime"));
+    onetime_->setObjectName(fields::feebrk::onetime);
     addEntryField(QString(), onetime_);
 
     resize(720, 460);
@@ -194,9 +194,9 @@ void FeeBreakdown::fillClassifications()
 {
     const QSignalBlocker block(classes_);
     classes_->clear();
-    data::Table t(*ctx().db, kClasses);
+    data::Table t(*ctx().db, tbl::ridclass);
     // In the order the classifications were stored.
-    for (const data::Record& r : t.select({}, {}, QStringLiteral("id"))) classes_->addItem(r.text(QStringLiteral("ridclss")));
+    for (const data::Record& r : t.select({}, {}, QStringLiteral("id"))) classes_->addItem(r.text(fields::ridclass::ridclss));
     classes_->setCurrentIndex(classes_->count() > 0 ? 0 : -1);
 }
 
@@ -214,7 +214,7 @@ void FeeBreakdown::activated()
         ui::GridEditor::activated();
         return;
     }
-    if (ctx().tables && !classesHold_) classesHold_ = data::TableHold(*ctx().tables, kClasses, data::TableHold::Mode::Shared);
+    if (ctx().tables && !classesHold_) classesHold_ = data::TableHold(*ctx().tables, tbl::ridclass, data::TableHold::Mode::Shared);
     fillClassifications();
     lines().setClassification(classes_->currentIndex() >= 0 ? classes_->currentText() : QString());
     ui::GridEditor::activated();
@@ -225,26 +225,26 @@ void FeeBreakdown::activated()
 data::Record FeeBreakdown::blankCopy() const
 {
     data::Record r = source().blank();
-    r.setText(QStringLiteral("ridclss"), classification());
+    r.setText(fields::feebrk::ridclss, classification());
     return r;
 }
 
 void FeeBreakdown::loadEntry(const data::Record& copy)
 {
-    sdesc_->setText(copy.text(QStringLiteral("sdesc")));
-    amt_->setValue(copy.fixed(QStringLiteral("amt")));
-    nsamt_->setValue(copy.fixed(QStringLiteral("nsamt")));
-    uamt_->setChecked(copy.logical(QStringLiteral("uamt")));
-    onetime_->setChecked(copy.logical(QStringLiteral("onetime")));
+    sdesc_->setText(copy.text(fields::feebrk::sdesc));
+    amt_->setValue(copy.fixed(fields::feebrk::amt));
+    nsamt_->setValue(copy.fixed(fields::feebrk::nsamt));
+    uamt_->setChecked(copy.logical(fields::feebrk::uamt));
+    onetime_->setChecked(copy.logical(fields::feebrk::onetime));
 }
 
 void FeeBreakdown::storeEntry(data::Record& copy)
 {
-    copy.setText(QStringLiteral("sdesc"), sdesc_->text());
-    copy.setFixed(QStringLiteral("amt"), amt_->value());
-    copy.setFixed(QStringLiteral("nsamt"), nsamt_->value());
-    copy.setLogical(QStringLiteral("uamt"), uamt_->isChecked());
-    copy.setLogical(QStringLiteral("onetime"), onetime_->isChecked());
+    copy.setText(fields::feebrk::sdesc, sdesc_->text());
+    copy.setFixed(fields::feebrk::amt, amt_->value());
+    copy.setFixed(fields::feebrk::nsamt, nsamt_->value());
+    copy.setLogical(fields::feebrk::uamt, uamt_->isChecked());
+    copy.setLogical(fields::feebrk::onetime, onetime_->isChecked());
 }
 
 void FeeBreakdown::stateChanged(State s) { classRow_->setVisible(s == State::List); }

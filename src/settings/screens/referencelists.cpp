@@ -1,5 +1,6 @@
 #include "settings/screens/referencelists.h"
 
+#include "data/names.h"
 #include "ui/maskededit.h"
 
 #include <QHeaderView>
@@ -11,9 +12,9 @@ OneTextListScreen::Kind OneTextListScreen::classifications()
     Kind k;
     k.screen = QStringLiteral("clss1");
     k.caption = QStringLiteral("Classifications");
-    k.table = QStringLiteral("ridclass");  // in the order the rows were added
+    k.table = tbl::ridclass;  // in the order the rows were added
     k.header = QStringLiteral("Contestant Classification");
-    k.field = QStringLiteral("ridclss");
+    k.field = fields::ridclass::ridclss;
     k.label = QStringLiteral("Contestant Classification");
     k.mask = QString(20, QLatin1Char('!'));
     k.question = QStringLiteral("Are you sure you want to DELETE this CLASS entry?");
@@ -26,10 +27,10 @@ OneTextListScreen::Kind OneTextListScreen::performanceNames()
     Kind k;
     k.screen = QStringLiteral("pnames");
     k.caption = QStringLiteral("Performances");
-    k.table = QStringLiteral("pnames");
+    k.table = tbl::pnames;
     k.order = QStringLiteral("perfn");
     k.header = QStringLiteral("Performance Names");
-    k.field = QStringLiteral("perfn");
+    k.field = fields::pnames::perfn;
     k.label = QStringLiteral("Performance Name");
     k.width = 30;
     k.question = QStringLiteral("Are you sure you want to DELETE this PERFORMANCE entry?");
@@ -115,7 +116,7 @@ QList<ui::ColumnSpec> salesColumns()
 
 SalesItemsScreen::SalesItemsScreen(const ui::AppContext& ctx, QWidget* parent)
     : GridEditor(ctx, QStringLiteral("sales1"), QStringLiteral("Sales Items"),
-                 std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("saleitems")), salesColumns(),
+                 std::make_unique<ui::TableSource>(*ctx.db, tbl::saleitems), salesColumns(),
                  salesSettings(), parent)
 {
     setHelpId(QStringLiteral("sales"), ui::HelpPolicy::OnActivate);
@@ -127,25 +128,25 @@ SalesItemsScreen::SalesItemsScreen(const ui::AppContext& ctx, QWidget* parent)
 
     desc_ = new ui::MaskedEdit(this);
     desc_->setWidth(50);
-    desc_->setObjectName(QStringLiteral("saledesc"));
+    desc_->setObjectName(fields::saleitems::saledesc);
     desc_->setMinimumWidth(380);
     addEntryField(QStringLiteral("Description of Sale"), desc_);
     minimum_ = new ui::MoneyEdit(QStringLiteral("9,999.99"), this);
-    minimum_->setObjectName(QStringLiteral("mindoll"));
+    minimum_->setObjectName(fields::saleitems::mindoll);
     minimum_->setMaximumWidth(100);
     addEntryField(QStringLiteral("$ Minimum"), minimum_);
 }
 
 void SalesItemsScreen::loadEntry(const data::Record& copy)
 {
-    desc_->setValue(copy.text(QStringLiteral("saledesc")));
-    minimum_->setValue(copy.fixed(QStringLiteral("mindoll")));
+    desc_->setValue(copy.text(fields::saleitems::saledesc));
+    minimum_->setValue(copy.fixed(fields::saleitems::mindoll));
 }
 
 void SalesItemsScreen::storeEntry(data::Record& copy)
 {
-    copy.setText(QStringLiteral("saledesc"), desc_->value());
-    copy.setFixed(QStringLiteral("mindoll"), minimum_->value());
+    copy.setText(fields::saleitems::saledesc, desc_->value());
+    copy.setFixed(fields::saleitems::mindoll, minimum_->value());
 }
 
 void SalesItemsScreen::closing()

@@ -1,4 +1,5 @@
-#include "settings/screens/utfile.h"
+#include "data/names.h"
+#include "settings//screens/utfile.h"
 
 #include "data/appstate.h"
 #include "data/database.h"
@@ -30,7 +31,6 @@ namespace settings {
 
 namespace {
 
-const QString kSysinfo = QStringLiteral("sysinfo");
 
 // Stands for a stored password: the screen never holds the password itself.
 const QString kPasswordStandIn(8, QLatin1Char('*'));
@@ -48,7 +48,7 @@ ui::SmButt* smButton(const QString& caption, QWidget* parent)
 }  // namespace
 
 SettingsEditor::SettingsEditor(const ui::AppContext& ctx, QWidget* parent)
-    : ui::Screen(ctx, QStringLiteral("utfile"), parent), copy_(data::findTable(kSysinfo))
+    : ui::Screen(ctx, QStringLiteral("utfile"), parent), copy_(data::findTable(tbl::sysinfo))
 {
     setWindowTitle(caption());
     ui::WindowLook look;
@@ -102,7 +102,7 @@ SettingsEditor::SettingsEditor(const ui::AppContext& ctx, QWidget* parent)
     binder_->onAnyLeave([this](const QString& field) { leave(field, edited(field)); });
 
     if (ctx.tables) {
-        sysinfo_ = data::TableHold(*ctx.tables, kSysinfo, data::TableHold::Mode::Shared);
+        sysinfo_ = data::TableHold(*ctx.tables, tbl::sysinfo, data::TableHold::Mode::Shared);
         refused_ = !sysinfo_ && !sysinfo_.readsWithoutHold();
     }
     load();
@@ -142,7 +142,7 @@ QWidget* SettingsEditor::buildAssociation()
     g->addWidget(label(QStringLiteral("ST")), row, 2);
     {
         ui::MaskedEdit* st = textBox("rstate");
-        ui::sizeToField(st, data::findTable(kSysinfo)->field(QStringLiteral("rstate"))->width);
+        ui::sizeToField(st, data::findTable(tbl::sysinfo)->field(QStringLiteral("rstate"))->width);
         g->addWidget(st, row, 3, Qt::AlignLeft);
     }
     ++row;
@@ -335,7 +335,7 @@ void SettingsEditor::load()
         shown_.insert(rule.field, stored);
         display(rule.field, stored);
     }
-    passwordStored_ = !row->text(QStringLiteral("ftppass")).isEmpty();
+    passwordStored_ = !row->text(fields::sysinfo::ftppass).isEmpty();
     // A password the folder's key no longer opens is asked for again, not shown as stored.
     passwordLost_ = passwordStored_ && data::Settings(*ctx().db).ftpPasswordLost();
     if (passwordLost_) passwordStored_ = false;
