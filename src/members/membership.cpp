@@ -1,9 +1,8 @@
 #include "members/membership.h"
 
-#include "data/appvars.h"
 #include "data/names.h"
-#include "data/appstate.h"
 #include "data/table.h"
+#include "members/rider.h"
 
 #include <algorithm>
 
@@ -34,13 +33,12 @@ QString digitsOf(const QString& natmemnum, const QString& clss)
 }
 }  // namespace
 
-OpeningState openCopy(data::Record& copy, data::EditMode mode, data::AppState& state)
+OpeningState openCopy(data::Record& copy, data::EditMode mode, const QString& ropest, qint64 curryear)
 {
-    const QString ropest = state.str(vars::xropest).trimmed();
     OpeningState o;
     if (mode == data::EditMode::Add) {
         copy.setText(fields::rider::ropinst, ropest);
-        copy.setInteger(fields::rider::memyear, state.integer(vars::xcurryear));
+        copy.setInteger(fields::rider::memyear, curryear);
         copy.setLogical(fields::rider::member, true);
         copy.setLogical(fields::rider::rookie, true);
     } else {
@@ -49,9 +47,6 @@ OpeningState openCopy(data::Record& copy, data::EditMode mode, data::AppState& s
         if (blank(copy.text(fields::rider::ropinst))) copy.setText(fields::rider::ropinst, ropest);
     }
     o.grade = gradeValue(copy.text(fields::rider::grade));
-    state.set(vars::xclss, o.storedClss);
-    state.set(vars::xnatmemnum, o.storedNatmemnum);
-    state.set(vars::xchoice9, o.grade);
     return o;
 }
 
@@ -173,16 +168,16 @@ std::optional<SaveRefusal> checkSave(const data::Record& copy)
         {fields::rider::clss, "A DIVISION MUST BE ENTERED BEFORE SAVING THIS ENTRY..."},
     };
     auto refuse = [&](const Check& c) { return SaveRefusal{c.field.str(), err, QString::fromLatin1(c.text), true, true}; };
-    const bool member = copy.logical(fields::rider::member);
-    if (member && blank(copy.text(fields::rider::grade))) return refuse(grade);
+    const Rider r(copy);
+    if (r.member() && blank(r.grade())) return refuse(grade);
     for (const auto& c : common)
         if (blank(copy.text(c.field))) return refuse(c);
-    if (member) {
-        if (!copy.date(fields::rider::bday).isValid())
+    if (r.member()) {
+        if (!r.bday().isValid())
             return refuse({fields::rider::bday, "A BIRTH DATE MUST BE ENTERED BEFORE SAVING THIS ENTRY..."});
-        if (blank(copy.text(fields::rider::natmemnum)))
+        if (blank(r.natmemnum()))
             return refuse({fields::rider::natmemnum, "AN PLENZ # MUST BE ENTERED BEFORE SAVING THIS ENTRY..."});
-    } else if (!copy.date(fields::rider::membdate).isValid()) {
+    } else if (!r.membdate().isValid()) {
         return SaveRefusal{fields::rider::membdate, QStringLiteral("ERROR"),
                            QStringLiteral("A MEMBERSHIP DATE MUST BE ENTERED..."), false, true};
     }

@@ -3,6 +3,7 @@
 #include "data/names.h"
 #include "data/settings.h"
 #include "data/table.h"
+#include "members/rider.h"
 
 namespace members {
 
@@ -35,7 +36,7 @@ QString fullName(const QString& lname, const QString& fname)
 
 QString rnumberFor(qint64 regnum) { return QString::number(regnum).rightJustified(2, QLatin1Char('0')); }
 
-data::Record blankRider() { return data::Record(data::findTable(tbl::rider)); }
+data::Record blankRider() { return Rider().record(); }
 
 void applyInvariants(data::Record& r)
 {
@@ -86,9 +87,10 @@ SaveResult MemberRoll::addMember(const data::Record& copy)
         res.outcome = data::Outcome::fromError(n.error);
         return res;
     }
-    data::Record row = blankRider();
+    Rider added;
+    data::Record& row = added.record();
     row.copyFieldsFrom(copy);
-    row.setInteger(fields::rider::ridnum, n.value);
+    added.setRidnum(n.value);
     row.setText(fields::rider::rnumber, rnumberFor(sys->integer(fields::sysinfo::regnum)));
     row.setText(fields::rider::notes, QString());
     applyInvariants(row);
@@ -106,8 +108,7 @@ SaveResult MemberRoll::saveChanges(const data::Record& copy)
 {
     SaveResult res;
     if (refused(copy, res)) return res;
-    const qint64 ridnum = copy.integer(fields::rider::ridnum);
-    std::optional<data::Record> stored = byRidnum(ridnum);
+    std::optional<data::Record> stored = byRidnum(Rider(copy).ridnum());
     if (!stored) {
         res.outcome = db_.lastError() ? data::Outcome::fromError(db_.lastError())
                                       : data::Outcome::failed(QStringLiteral(

@@ -5,6 +5,7 @@
 #include "data/table.h"
 #include "data/tablehold.h"
 #include "rodeos/items.h"
+#include "rodeos/rodeo.h"
 
 #include <QHash>
 
@@ -62,11 +63,11 @@ CopyRodeoResult copyRodeo(data::Database& db, qint64 sourceRodnum, const QString
     data::Transaction tx(db);
     if (!tx.ok()) return fail(errorText(db));
 
-    data::Record r = rodeo.blank();
-    r.copyFieldsFrom(*source);
-    r.setInteger(fields::rodeo::rodnum, rodnum);
-    r.setText(fields::rodeo::rname, data::cutToWidth(newName, 20));
-    if (!rodeo.insert(r)) return fail(errorText(db));
+    Rodeo r(rodeo.blank());
+    r.record().copyFieldsFrom(*source);
+    r.setRodnum(rodnum);
+    r.setRname(data::cutToWidth(newName, 20));
+    if (!rodeo.insert(r.record())) return fail(errorText(db));
     res.status << kRodeoDataCopied;
 
     // Fee rows, rodfee included (it is no key).

@@ -1,11 +1,11 @@
 #include "rodeos/editor.h"
 
-#include "data/appvars.h"
 #include "data/names.h"
 #include "data/settings.h"
 #include "data/table.h"
 #include "data/tablehold.h"
 #include "rodeos/items.h"
+#include "rodeos/rodeo.h"
 
 namespace rodeos {
 
@@ -29,24 +29,26 @@ bool writeOver(data::Database& db, const data::Record& copy)
 
 }  // namespace
 
-data::Record blankRodeo() { return data::Record(data::findTable(tbl::rodeo)); }
+data::Record blankRodeo() { return Rodeo().record(); }
 
 std::optional<data::Record> storedRodeo(data::Database& db, qint64 rodnum)
 {
     return data::Table(db, tbl::rodeo).first(QStringLiteral("rodnum=?"), {rodnum});
 }
 
-NewRodeo beginAdd(data::Database& db, data::AppState& state)
+NewRodeo beginAdd(data::Database& db)
 {
     NewRodeo r;
-    r.copy = blankRodeo();
+    Rodeo rodeo;
     const data::NextNum n = data::Settings(db).nextnum(data::Counter::rodnum);
     if (!n.ok()) {
         r.outcome = data::Outcome::fromError(n.error);
+        r.copy = rodeo.record();
         return r;
     }
-    r.copy.setInteger(fields::rodeo::rodnum, n.value);
-    state.set(vars::xrodnum, n.value);
+    rodeo.setRodnum(n.value);
+    r.rodnum = n.value;
+    r.copy = rodeo.record();
     return r;
 }
 
@@ -75,11 +77,12 @@ data::Outcome saveRodeo(data::Database& db, data::EditMode mode, data::Record co
                   const QList<data::Record>& itemsOfThisAdd)
 {
     if (mode == data::EditMode::Delete) return {};
-    if (copy.text(fields::rodeo::rname).trimmed().isEmpty()) {
+    Rodeo rodeoCopy(std::move(copy));
+    if (rodeoCopy.rname().trimmed().isEmpty()) {
         return data::Outcome::refused(kNoNameMessage).withBell();
     }
-    copy.setInteger(fields::rodeo::payplace, places);
-    const qint64 rodnum = copy.integer(fields::rodeo::rodnum);
+    rodeoCopy.setPayplace(places);
+    const qint64 rodnum = rodeoCopy.rodnum();
     data::Table rodeo(db, tbl::rodeo);
     data::Table items(db, tbl::roditems);
 
@@ -91,9 +94,9 @@ data::Outcome saveRodeo(data::Database& db, data::EditMode mode, data::Record co
         if (exists < 0) return failure(db);
         if (exists > 0) return data::Outcome::failed(QStringLiteral("Rodeo number %1 is already stored.").arg(rodnum));
         data::Record r = rodeo.blank();
-        r.copyFieldsFrom(copy);
+        r.copyFieldsFrom(rodeoCopy.record());
         if (!rodeo.insert(r)) return failure(db);
-    } else if (!writeOver(db, copy)) {
+    } else if (!writeOver(db, rodeoCopy.record())) {
         return failure(db);
     }
     if (addMissingFeeRows(db, rodnum) < 0) return failure(db);

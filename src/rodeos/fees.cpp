@@ -3,6 +3,7 @@
 #include "data/names.h"
 #include "data/settings.h"
 #include "data/table.h"
+#include "rodeos/rodeo.h"
 
 namespace rodeos {
 
@@ -34,7 +35,7 @@ Fixed feeScreenAssocFee(data::Database& db, qint64 rodnum, const Fixed& editorVa
 {
     data::Table rodeo(db, tbl::rodeo);
     const auto stored = rodeo.first(QStringLiteral("rodnum=?"), {rodnum});
-    return stored ? stored->fixed(fields::rodeo::assocfee) : editorValue.rounded(1);
+    return stored ? Rodeo(*stored).assocfee() : editorValue.rounded(1);
 }
 
 data::Record newFeeRow(qint64 rodnum)

@@ -2,6 +2,7 @@
 
 #include "data/names.h"
 #include "data/table.h"
+#include "rodeos/rodeo.h"
 
 #include <QHash>
 
@@ -72,21 +73,17 @@ StatsResult rebuildStats(data::Database& db, data::EditMode mode, data::Record& 
         t.paytotal += s.fixed(fields::rstats::prizeamt) + s.fixed(fields::rstats::addoll);
     }
 
-    data::Record withTotals = copy;
-    withTotals.setInteger(fields::rodeo::contotal, t.contotal);
-    withTotals.setInteger(fields::rodeo::enttotal, t.enttotal);
-    withTotals.setFixed(fields::rodeo::feetotal, t.feetotal);
-    withTotals.setFixed(fields::rodeo::adoltotal, t.adoltotal);
-    withTotals.setFixed(fields::rodeo::paytotal, t.paytotal);
+    Rodeo withTotals(copy);
+    withTotals.setTotals(t);
     if (mode != data::EditMode::Add) {
         const auto stored = rodeo.first(QStringLiteral("rodnum=?"), {rodnum});
         if (db.lastError()) return fail();
         if (stored &&
-            !rodeo.updateFields(stored->id(), {fields::rodeo::contotal, fields::rodeo::enttotal, fields::rodeo::feetotal, fields::rodeo::adoltotal, fields::rodeo::paytotal}, withTotals))
+            !rodeo.updateFields(stored->id(), Rodeo::totalFields(), withTotals.record()))
             return fail();
     }
     if (!tx.commit()) return fail();
-    copy = withTotals;
+    copy = withTotals.record();
     res.rows = rows;
     res.totals = t;
     return res;

@@ -221,11 +221,8 @@ TEST(SaveChecks, NonMemberRoadNeedsMembershipDateNotGrade)
 
 TEST(MembershipCopy, OpeningValuesAndMemberTick)
 {
-    data::AppState st;
-    st.set(vars::xropest, "TX");
-    st.set(vars::xcurryear, 2027);
     data::Record add = blankRider();
-    openCopy(add, data::EditMode::Add, st);
+    openCopy(add, data::EditMode::Add, QStringLiteral("TX"), 2027);
     EXPECT_EQ(add.text(fields::rider::ropinst), "TX");
     EXPECT_EQ(add.integer(fields::rider::memyear), 2027);
     EXPECT_TRUE(add.logical(fields::rider::member));
@@ -235,11 +232,10 @@ TEST(MembershipCopy, OpeningValuesAndMemberTick)
     data::Record quick = blankRider();  // as the quick add leaves it
     quick.setText(fields::rider::clss, "SENIOR GIRLS");
     quick.setText(fields::rider::grade, "10");
-    const OpeningState o = openCopy(quick, data::EditMode::Change, st);
+    const OpeningState o = openCopy(quick, data::EditMode::Change, QStringLiteral("TX"), 2027);
     EXPECT_EQ(quick.text(fields::rider::ropinst), "TX");
     EXPECT_EQ(o.storedClss, "SENIOR GIRLS");
-    EXPECT_EQ(st.str(vars::xclss), "SENIOR GIRLS");
-    EXPECT_EQ(st.integer(vars::xchoice9), 10);
+    EXPECT_EQ(o.grade, 10);
     EXPECT_EQ(quick.logical(fields::rider::member), false);  // change mode keeps the row's values
 
     data::Record holder = blankRider();

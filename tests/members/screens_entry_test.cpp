@@ -125,6 +125,9 @@ TEST(MembershipEntry, NationalNumberInChangeModeFollowsTheStoredOne)
     MemberDesk d;
     const data::Record hs = d.addRider(5, "SMITH", "JOHN", "HS", "TX0012");
     d.openEntry("C", &hs, [&](ui::Screen& s) {
+        // What the screen keeps from opening: the stored division and number.
+        EXPECT_EQ(d.state.str(vars::xclss), "HS");
+        EXPECT_EQ(d.state.str(vars::xnatmemnum), "TX0012");
         activate(s);
         ui::MaskedEdit* nat = edit(s, "natmemnum");
         EXPECT_TRUE(d.ia.timedTexts().isEmpty());  // a division is there

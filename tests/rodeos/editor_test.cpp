@@ -44,11 +44,10 @@ TEST_F(RodeoEditor, AddSavesRecordFeeRowsAndOnlyThisAddsItems)
 
     state.set(vars::xrodeo, 0);
     state.set(vars::xrodnum, 0);
-    NewRodeo n = beginAdd(db, state);
+    NewRodeo n = beginAdd(db);
     ASSERT_TRUE(n.outcome.ok()) << n.outcome.message.toStdString();
     EXPECT_EQ(n.copy.integer(fields::rodeo::rodnum), 41);
-    EXPECT_EQ(state.integer(vars::xrodnum), 41);
-    EXPECT_EQ(state.integer(vars::xrodeo), 0);
+    EXPECT_EQ(n.rodnum, 41);
 
     // A fee row typed on the entry-fees screen during the add.
     add("rodeofee", {{"rodnum", 41}, {"event", "BARRELS"}, {"fee", "25.00"}, {"rodfee", 3}});

@@ -85,7 +85,10 @@ MembershipScreen::MembershipScreen(const ui::AppContext& ctx, QWidget* parent)
     copy_ = loadScreenCopy(st);
     // The number of decimals shown is the screen's own: its spinners show whole
     // numbers, and nothing run-wide is changed that would have to be restored.
-    opening_ = openCopy(copy_, mode_, st);
+    opening_ = openCopy(copy_, mode_, ropest_, curryear_);
+    st.set(vars::xclss, opening_.storedClss);
+    st.set(vars::xnatmemnum, opening_.storedNatmemnum);
+    st.set(vars::xchoice9, opening_.grade);
 
     if (ctx.tables) titles_ = data::TableHold(*ctx.tables, kTitles, data::TableHold::Mode::Shared);
     if (ctx.db) positions_ = positionList(*ctx.db);

@@ -112,11 +112,13 @@ void RodeoEditor::aboutToRun()
         perfview1_->open(state);
         rodfeeview_->open(state);
         if (mode_ == data::EditMode::Add) {
-            const NewRodeo n = beginAdd(*ctx().db, state);
-            if (n.outcome.ok())
+            const NewRodeo n = beginAdd(*ctx().db);
+            if (n.outcome.ok()) {
                 st_.copy = n.copy;
-            else
+                state.set(vars::xrodnum, n.rodnum);  // xrodeo stays as the list set it (0)
+            } else {
                 refusal = n.outcome.message;
+            }
         } else if (auto r = storedRodeo(*ctx().db, state.integer(vars::xrodeo))) {
             st_.copy = *r;
         }
