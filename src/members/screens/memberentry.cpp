@@ -199,25 +199,15 @@ void MembershipScreen::bind()
     });
 }
 
+// Laid out to fit a 1024x768 display with its title bar: three columns of
+// sections over the events and the buttons.
 void MembershipScreen::build()
 {
-    // Laid out to fit a 1024x768 display with its title bar.
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(4, 4, 4, 4);
     root->setSpacing(4);
     auto* columns = new QHBoxLayout;
     root->addLayout(columns);
-
-    auto required = [this](QWidget* w) {
-        auto* box = new QWidget(this);
-        auto* h = new QHBoxLayout(box);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(w, 1);
-        auto* star = new QLabel(QStringLiteral("*"), box);
-        star->setStyleSheet(QStringLiteral("color: rgb(192,0,0); font-weight: bold;"));
-        h->addWidget(star);
-        return box;
-    };
     auto section = [&](const QString& title) {
         auto* g = new QGroupBox(title, this);
         auto* grid = new QGridLayout(g);
@@ -226,19 +216,43 @@ void MembershipScreen::build()
         columns->addWidget(g, 1);
         return grid;
     };
-    auto row = [this](QGridLayout* grid, const QString& text, QWidget* w) {
-        const int r = grid->rowCount();
-        if (!text.isEmpty()) grid->addWidget(caption(text, this), r, 0);
-        grid->addWidget(w, r, 1);
-    };
+    buildContact(section(QStringLiteral("Contestant")));
+    buildMembership(section(QStringLiteral("Membership")));
+    buildSchool(section(QStringLiteral("School and Family")));
+    root->addWidget(buildEvents());
+    root->addLayout(buildButtons());
+    resize(990, 690);
+    bind();
+}
 
-    // Contact
-    QGridLayout* contact = section(QStringLiteral("Contestant"));
-    row(contact, QStringLiteral("First Name:"), required(textField(fields::rider::fname, true)));
-    row(contact, QStringLiteral("Last Name:"), required(textField(fields::rider::lname, true)));
-    row(contact, QStringLiteral("Address:"), textField(fields::rider::addr1, true));
-    row(contact, QString(), textField(fields::rider::addr2, true));
-    row(contact, QStringLiteral("City:"), textField(fields::rider::city, true));
+// A field marked required by a red "*" after it.
+QWidget* MembershipScreen::required(QWidget* w)
+{
+    auto* box = new QWidget(this);
+    auto* h = new QHBoxLayout(box);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(w, 1);
+    auto* star = new QLabel(QStringLiteral("*"), box);
+    star->setStyleSheet(QStringLiteral("color: rgb(192,0,0); font-weight: bold;"));
+    h->addWidget(star);
+    return box;
+}
+
+// A captioned row at the foot of a section.
+void MembershipScreen::row(QGridLayout* grid, const QString& text, QWidget* w)
+{
+    const int r = grid->rowCount();
+    if (!text.isEmpty()) grid->addWidget(caption(text, this), r, 0);
+    grid->addWidget(w, r, 1);
+}
+
+void MembershipScreen::buildContact(QGridLayout* grid)
+{
+    row(grid, QStringLiteral("First Name:"), required(textField(fields::rider::fname, true)));
+    row(grid, QStringLiteral("Last Name:"), required(textField(fields::rider::lname, true)));
+    row(grid, QStringLiteral("Address:"), textField(fields::rider::addr1, true));
+    row(grid, QString(), textField(fields::rider::addr2, true));
+    row(grid, QStringLiteral("City:"), textField(fields::rider::city, true));
     {
         auto* line = new QWidget(this);
         auto* h = new QHBoxLayout(line);
@@ -248,15 +262,15 @@ void MembershipScreen::build()
         h->addWidget(st);
         h->addWidget(caption(QStringLiteral("Zip:"), line));
         h->addWidget(maskedField(fields::rider::zip, zipMask(copy_.text(fields::rider::st))), 1);
-        row(contact, QStringLiteral("St:"), line);
+        row(grid, QStringLiteral("St:"), line);
     }
-    row(contact, QStringLiteral("Email Address:"), textField(fields::rider::email, false));
-    row(contact, QStringLiteral("Phone:"), maskedField(fields::rider::phone, QStringLiteral("999-999-9999")));
-    row(contact, QStringLiteral("Cell/Alt Phone:"),
+    row(grid, QStringLiteral("Email Address:"), textField(fields::rider::email, false));
+    row(grid, QStringLiteral("Phone:"), maskedField(fields::rider::phone, QStringLiteral("999-999-9999")));
+    row(grid, QStringLiteral("Cell/Alt Phone:"),
         maskedField(fields::rider::cphone, QStringLiteral("999-999-9999")));
-    row(contact, QStringLiteral("SSN:"), maskedField(fields::rider::ssn, QStringLiteral("999-99-9999")));
+    row(grid, QStringLiteral("SSN:"), maskedField(fields::rider::ssn, QStringLiteral("999-99-9999")));
     {
-        row(contact, QStringLiteral("Birth Date:"), required(dateField(fields::rider::bday)));
+        row(grid, QStringLiteral("Birth Date:"), required(dateField(fields::rider::bday)));
     }
     {
         auto* line = new QWidget(this);
@@ -271,71 +285,76 @@ void MembershipScreen::build()
         age->setMaximumWidth(40);
         h->addWidget(age);
         h->addStretch(1);
-        row(contact, QStringLiteral("Age as of August 1st"), line);
+        row(grid, QStringLiteral("Age as of August 1st"), line);
     }
     morf_ = optionField(fields::rider::morf, {QStringLiteral("Male"), QStringLiteral("Female")},
                         {QStringLiteral("M"), QStringLiteral("F")});
-    row(contact, QString(), required(morf_));
-    contact->setRowStretch(contact->rowCount(), 1);
+    row(grid, QString(), required(morf_));
+    grid->setRowStretch(grid->rowCount(), 1);
 
-    // Membership
-    QGridLayout* membership = section(QStringLiteral("Membership"));
-    row(membership, QStringLiteral("Rookie:"), flagBox(fields::rider::rookie, QString()));
+}
+
+void MembershipScreen::buildMembership(QGridLayout* grid)
+{
+    row(grid, QStringLiteral("Rookie:"), flagBox(fields::rider::rookie, QString()));
     {
-        row(membership, QStringLiteral("Member?:"), required(flagBox(fields::rider::member, QString())));
+        row(grid, QStringLiteral("Member?:"), required(flagBox(fields::rider::member, QString())));
     }
     {
         ui::MaskedEdit* nat = maskedField(fields::rider::natmemnum, natMask(QString()));
         // The prefix stays: entering the field puts the cursor after it.
         nat->setSelectOnEntry(false);
         nat->installEventFilter(this);
-        row(membership, QStringLiteral("PLENZ Member #:"), required(nat));
+        row(grid, QStringLiteral("PLENZ Member #:"), required(nat));
     }
-    row(membership, QStringLiteral("Back #:"), maskedField(fields::rider::bcknum, QStringLiteral("99999")));
+    row(grid, QStringLiteral("Back #:"), maskedField(fields::rider::bcknum, QStringLiteral("99999")));
     {
         ui::MaskedEdit* fb = maskedField(fields::rider::fbacknum, QStringLiteral("999999"));
         fb->setFocusPolicy(Qt::ClickFocus);
-        row(membership, QStringLiteral("Finals Back #:"), fb);
+        row(grid, QStringLiteral("Finals Back #:"), fb);
     }
     memyear_ = spinnerField(fields::rider::memyear, 2010, 2050);
-    row(membership, QStringLiteral("Membership Year:"), memyear_);
-    row(membership, QStringLiteral("Memebership Date:"), required(dateField(fields::rider::membdate)));
-    row(membership, QStringLiteral("Region/District"), maskedField(fields::rider::region, QStringLiteral("99")));
+    row(grid, QStringLiteral("Membership Year:"), memyear_);
+    row(grid, QStringLiteral("Memebership Date:"), required(dateField(fields::rider::membdate)));
+    row(grid, QStringLiteral("Region/District"), maskedField(fields::rider::region, QStringLiteral("99")));
     {
         ui::MaskedEdit* ropinst = textField(fields::rider::ropinst, true);
         fields_.last().readOnlyField();
-        row(membership, QStringLiteral("Member of what state"), required(ropinst));
+        row(grid, QStringLiteral("Member of what state"), required(ropinst));
     }
     // The division is the screen's own: choosing one may change the member number.
     clss_ = optionField(fields::rider::clss, {QStringLiteral("HS"), QStringLiteral("JH")},
                         {QStringLiteral("HS"), QStringLiteral("JH")});
-    row(membership, QStringLiteral("Division:"), required(clss_));
+    row(grid, QStringLiteral("Division:"), required(clss_));
     const QStringList years = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
     plenz_ = optionField(fields::rider::plenz_yrs, years, years);
-    row(membership, QStringLiteral("Years in Assoc.\n(include current year):"), plenz_);
-    row(membership, QStringLiteral("Years in JH?"), maskedField(fields::rider::jhyrs, QStringLiteral("9")));
+    row(grid, QStringLiteral("Years in Assoc.\n(include current year):"), plenz_);
+    row(grid, QStringLiteral("Years in JH?"), maskedField(fields::rider::jhyrs, QStringLiteral("9")));
     {
         ui::MaskedEdit* rid = maskedField(fields::rider::ridnum, QStringLiteral("999999"));
         fields_.last().readOnlyField();
-        row(membership, QStringLiteral("Internal Membership #:"), rid);
+        row(grid, QStringLiteral("Internal Membership #:"), rid);
     }
-    membership->setRowStretch(membership->rowCount(), 1);
+    grid->setRowStretch(grid->rowCount(), 1);
 
-    // School, family, position, sizes
-    QGridLayout* school = section(QStringLiteral("School and Family"));
-    row(school, QStringLiteral("School:"), textField(fields::rider::school, true));
+}
+
+// School, family, position and sizes.
+void MembershipScreen::buildSchool(QGridLayout* grid)
+{
+    row(grid, QStringLiteral("School:"), textField(fields::rider::school, true));
     schtype_ = optionField(fields::rider::schtype,
                            {QStringLiteral("Public"), QStringLiteral("Private"), QStringLiteral("Home")},
                            {QStringLiteral("PUBLIC"), QStringLiteral("PRIVATE"), QStringLiteral("HOME")});
-    row(school, QString(), schtype_);
+    row(grid, QString(), schtype_);
     // The grade is stored as its text ("9", "10"...), not as the spinner's number.
     grade_ = spinnerField(fields::rider::grade, 6, 12);
-    row(school, QStringLiteral("Grade:"), required(grade_));
-    row(school, QStringLiteral("Mother's First Name:"), textField(fields::rider::moth_f, true));
-    row(school, QStringLiteral("Mother's Last Name:"), textField(fields::rider::moth_l, true));
-    row(school, QStringLiteral("Father's First Name:"), textField(fields::rider::fath_f, true));
-    row(school, QStringLiteral("Father's Last Name:"), textField(fields::rider::fath_l, true));
-    row(school, QStringLiteral("Company:"), textField(fields::rider::coname, true));
+    row(grid, QStringLiteral("Grade:"), required(grade_));
+    row(grid, QStringLiteral("Mother's First Name:"), textField(fields::rider::moth_f, true));
+    row(grid, QStringLiteral("Mother's Last Name:"), textField(fields::rider::moth_l, true));
+    row(grid, QStringLiteral("Father's First Name:"), textField(fields::rider::fath_f, true));
+    row(grid, QStringLiteral("Father's Last Name:"), textField(fields::rider::fath_l, true));
+    row(grid, QStringLiteral("Company:"), textField(fields::rider::coname, true));
     {
         positionLabel_ = caption(QStringLiteral("If not a member, select position:"), this);
         positionList_ = new QComboBox(this);
@@ -352,26 +371,30 @@ void MembershipScreen::build()
         titleBox_ = new QLineEdit(this);
         titleBox_->setObjectName(QStringLiteral("title"));
         fields_ << ui::BoundField("title").readOnlyField();
-        const int r = school->rowCount();
-        school->addWidget(positionLabel_, r, 0, 1, 2);
-        school->addWidget(positionList_, r + 1, 0);
-        school->addWidget(titleBox_, r + 1, 1);
+        const int r = grid->rowCount();
+        grid->addWidget(positionLabel_, r, 0, 1, 2);
+        grid->addWidget(positionList_, r + 1, 0);
+        grid->addWidget(titleBox_, r + 1, 1);
     }
-    row(school, QStringLiteral("Shirt/Blouse:"), textField(fields::rider::shirt, false));
-    row(school, QStringLiteral("Jeans:"), textField(fields::rider::jeans, false));
-    row(school, QStringLiteral("Boots:"), textField(fields::rider::boots, false));
-    row(school, QStringLiteral("Hat:"), textField(fields::rider::hat, false));
-    row(school, QStringLiteral("Jacket:"), textField(fields::rider::jacket, false));
+    row(grid, QStringLiteral("Shirt/Blouse:"), textField(fields::rider::shirt, false));
+    row(grid, QStringLiteral("Jeans:"), textField(fields::rider::jeans, false));
+    row(grid, QStringLiteral("Boots:"), textField(fields::rider::boots, false));
+    row(grid, QStringLiteral("Hat:"), textField(fields::rider::hat, false));
+    row(grid, QStringLiteral("Jacket:"), textField(fields::rider::jacket, false));
     {
         ui::DateEdit* ins = dateField(fields::rider::inssent);
         ins->setReadOnly(true);
         ins->setFocusPolicy(Qt::ClickFocus);
         ins->installEventFilter(this);
-        row(school, QStringLiteral("Sent to Insurance:"), ins);
+        row(grid, QStringLiteral("Sent to Insurance:"), ins);
     }
-    school->setRowStretch(school->rowCount(), 1);
+    grid->setRowStretch(grid->rowCount(), 1);
 
-    // Events and sponsor teams, skipped by the Tab key.
+}
+
+// The events and sponsor teams, skipped by the Tab key.
+QGroupBox* MembershipScreen::buildEvents()
+{
     auto* events = new QGroupBox(QStringLiteral("Events"), this);
     auto* eg = new QGridLayout(events);
     eg->setVerticalSpacing(2);
@@ -383,8 +406,11 @@ void MembershipScreen::build()
         eg->addWidget(b, n % 5, n / 5);
         ++n;
     }
-    root->addWidget(events);
+    return events;
+}
 
+QLayout* MembershipScreen::buildButtons()
+{
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(caption(QStringLiteral("\"*\" equals required field"), this));
     bottom->addStretch(1);
@@ -396,9 +422,7 @@ void MembershipScreen::build()
     connect(exitBtn, &ui::SmButt::clicked, this, &MembershipScreen::exit);
     bottom->addWidget(saveBtn);
     bottom->addWidget(exitBtn);
-    root->addLayout(bottom);
-    resize(990, 690);
-    bind();
+    return bottom;
 }
 
 // Every field from the copy, quietly (no field writes back while it is filled).

@@ -11,6 +11,9 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLayout;
 class QLabel;
 class QLineEdit;
 
@@ -42,6 +45,13 @@ protected:
 
 private:
     void build();
+    void buildContact(QGridLayout* grid);
+    void buildMembership(QGridLayout* grid);
+    void buildSchool(QGridLayout* grid);
+    QGroupBox* buildEvents();
+    QLayout* buildButtons();
+    QWidget* required(QWidget* w);
+    void row(QGridLayout* grid, const QString& text, QWidget* w);
     void bind();
     void showCopy();
 

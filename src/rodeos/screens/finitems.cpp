@@ -67,6 +67,9 @@ FinItems::FinItems(const ui::AppContext& ctx, QWidget* parent)
     addEntryField(QString(), linenum_);
     addEntryField(QString(), desc_);
     addEntryField(QString(), amt_);
+    // The income/expense choice is kept by hand: onEdit shows it, storeEntry codes it.
+    bindEntry({ui::BoundField(fields::ritemlist::linenum).masked(linenum_->mask()), ui::BoundField(fields::ritemlist::roddesc),
+               ui::BoundField(fields::ritemlist::amt).masked(amt_->mask())});
     connect(choice_, &ui::OptionGroup::chosen, this, [this](int i) { this->ctx().state->set(vars::xchoice, i + 1); });
 
     // "Save" and "Cancel" of this screen are the small picture buttons; they
@@ -107,20 +110,11 @@ void FinItems::onDelete(const data::Record& current)
     buttonBars()->show();
 }
 
-void FinItems::loadEntry(const data::Record& copy)
-{
-    linenum_->setValue(copy.fixed(fields::ritemlist::linenum));
-    desc_->setValue(copy.text(fields::ritemlist::roddesc));
-    amt_->setValue(copy.fixed(fields::ritemlist::amt));
-}
-
 void FinItems::storeEntry(data::Record& copy)
 {
     // Neither option chosen counts as "Expense".
+    ui::GridEditor::storeEntry(copy);
     copy.setText(fields::ritemlist::i_or_e, choice_->choice() == 0 ? QStringLiteral("I") : QStringLiteral("E"));
-    copy.setFixed(fields::ritemlist::linenum, linenum_->value());
-    copy.setText(fields::ritemlist::roddesc, desc_->value());
-    copy.setFixed(fields::ritemlist::amt, amt_->value());
 }
 
 }  // namespace rodeos

@@ -21,7 +21,6 @@ public:
     FinItems(const ui::AppContext& ctx, QWidget* parent);
 
 protected:
-    void loadEntry(const data::Record& copy) override;
     void storeEntry(data::Record& copy) override;
     void onEdit(const data::Record& current) override;
     void onDelete(const data::Record& current) override;

@@ -103,16 +103,17 @@ EventsScreen::EventsScreen(const ui::AppContext& ctx, QWidget* parent)
 
     countAa_ = checkBox(QStringLiteral("Calculate AA?"), fields::events::countaa, page);
     addEntryField(QString(), countAa_);
+
+    // The two option groups are coded by hand (see loadEntry).
+    bindEntry({ui::BoundField(fields::events::event).masked(name_->mask()), ui::BoundField(fields::events::porder),
+               ui::BoundField(fields::events::roughstock), ui::BoundField(fields::events::tevent),
+               ui::BoundField(fields::events::lev), ui::BoundField(fields::events::countaa)});
+    name_->setMaximumWidth(name_->fontMetrics().horizontalAdvance(QString(24, QLatin1Char('M'))));
 }
 
 void EventsScreen::loadEntry(const data::Record& copy)
 {
-    name_->setValue(copy.text(fields::events::event));
-    order_->setValueQuietly(static_cast<int>(copy.integer(fields::events::porder)));
-    stock_->setChecked(copy.logical(fields::events::roughstock));
-    team_->setChecked(copy.logical(fields::events::tevent));
-    level_->setValueQuietly(static_cast<int>(copy.integer(fields::events::lev)));
-    countAa_->setChecked(copy.logical(fields::events::countaa));
+    ui::GridEditor::loadEntry(copy);
     // The two option groups belong to no field: an add keeps whatever they
     // show, an edit shows the event's own coding.
     if (data::editModeFrom(mode()) != data::EditMode::Change) return;
@@ -124,14 +125,9 @@ void EventsScreen::loadEntry(const data::Record& copy)
 
 void EventsScreen::storeEntry(data::Record& copy)
 {
-    copy.setText(fields::events::event, name_->value());
-    copy.setInteger(fields::events::porder, order_->value());
-    copy.setLogical(fields::events::roughstock, stock_->isChecked());
+    ui::GridEditor::storeEntry(copy);
     copy.setText(fields::events::t_or_s, timeOrScore_->choice() == 0 ? QStringLiteral("T") : QStringLiteral("S"));
-    copy.setLogical(fields::events::tevent, team_->isChecked());
-    copy.setInteger(fields::events::lev, level_->value());
     copy.setText(fields::events::etype, category_->choice() == 0 ? QStringLiteral("S") : QStringLiteral("W"));
-    copy.setLogical(fields::events::countaa, countAa_->isChecked());
 }
 
 void EventsScreen::payoutLevelRefused(int value)

@@ -180,6 +180,9 @@ FeeBreakdown::FeeBreakdown(const ui::AppContext& ctx, QWidget* parent)
     onetime_ = new QCheckBox(QStringLiteral("One Time Charge per Rodeo?"));
     onetime_->setObjectName(fields::feebrk::onetime);
     addEntryField(QString(), onetime_);
+    bindEntry({ui::BoundField(fields::feebrk::sdesc), ui::BoundField(fields::feebrk::amt).masked(amt_->mask()),
+               ui::BoundField(fields::feebrk::nsamt).masked(nsamt_->mask()), ui::BoundField(fields::feebrk::uamt),
+               ui::BoundField(fields::feebrk::onetime)});
 
     resize(720, 460);
 }
@@ -227,24 +230,6 @@ data::Record FeeBreakdown::blankCopy() const
     data::Record r = source().blank();
     r.setText(fields::feebrk::ridclss, classification());
     return r;
-}
-
-void FeeBreakdown::loadEntry(const data::Record& copy)
-{
-    sdesc_->setText(copy.text(fields::feebrk::sdesc));
-    amt_->setValue(copy.fixed(fields::feebrk::amt));
-    nsamt_->setValue(copy.fixed(fields::feebrk::nsamt));
-    uamt_->setChecked(copy.logical(fields::feebrk::uamt));
-    onetime_->setChecked(copy.logical(fields::feebrk::onetime));
-}
-
-void FeeBreakdown::storeEntry(data::Record& copy)
-{
-    copy.setText(fields::feebrk::sdesc, sdesc_->text());
-    copy.setFixed(fields::feebrk::amt, amt_->value());
-    copy.setFixed(fields::feebrk::nsamt, nsamt_->value());
-    copy.setLogical(fields::feebrk::uamt, uamt_->isChecked());
-    copy.setLogical(fields::feebrk::onetime, onetime_->isChecked());
 }
 
 void FeeBreakdown::stateChanged(State s) { classRow_->setVisible(s == State::List); }

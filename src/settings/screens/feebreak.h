@@ -28,8 +28,6 @@ public:
     QString classification() const;
 
 protected:
-    void loadEntry(const data::Record& copy) override;
-    void storeEntry(data::Record& copy) override;
     data::Record blankCopy() const override;
     void stateChanged(State s) override;
     void activated() override;

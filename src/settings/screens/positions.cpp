@@ -50,11 +50,8 @@ PositionsScreen::PositionsScreen(const ui::AppContext& ctx, QWidget* parent)
     title_->setFocusPolicy(Qt::ClickFocus);  // outside the Tab order; Add and Edit put the cursor there
     title_->setMinimumWidth(300);
     addEntryField(QStringLiteral("TITLE"), title_);
+    bindEntry({ui::BoundField(fields::titles::position).masked(title_->mask())});
 }
-
-void PositionsScreen::loadEntry(const data::Record& copy) { title_->setValue(copy.text(fields::titles::position)); }
-
-void PositionsScreen::storeEntry(data::Record& copy) { copy.setText(fields::titles::position, title_->value()); }
 
 bool PositionsScreen::mayDelete(const data::Record& row)
 {

@@ -21,8 +21,6 @@ public:
     static const QString kRefusal;  // shown when a protected position is to be deleted
 
 protected:
-    void loadEntry(const data::Record& copy) override;
-    void storeEntry(data::Record& copy) override;
     bool mayDelete(const data::Record& row) override;
 
 private:

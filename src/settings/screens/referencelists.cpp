@@ -77,11 +77,8 @@ OneTextListScreen::OneTextListScreen(const ui::AppContext& ctx, const Kind& kind
     edit_->setObjectName(kind.field);
     edit_->setMinimumWidth(300);
     addEntryField(kind.label, edit_);
+    bindEntry({ui::BoundField(kind.field).masked(kind.mask)});
 }
-
-void OneTextListScreen::loadEntry(const data::Record& copy) { edit_->setValue(copy.text(kind_.field)); }
-
-void OneTextListScreen::storeEntry(data::Record& copy) { copy.setText(kind_.field, edit_->value()); }
 
 // ---- sales items
 
@@ -135,18 +132,7 @@ SalesItemsScreen::SalesItemsScreen(const ui::AppContext& ctx, QWidget* parent)
     minimum_->setObjectName(fields::saleitems::mindoll);
     minimum_->setMaximumWidth(100);
     addEntryField(QStringLiteral("$ Minimum"), minimum_);
-}
-
-void SalesItemsScreen::loadEntry(const data::Record& copy)
-{
-    desc_->setValue(copy.text(fields::saleitems::saledesc));
-    minimum_->setValue(copy.fixed(fields::saleitems::mindoll));
-}
-
-void SalesItemsScreen::storeEntry(data::Record& copy)
-{
-    copy.setText(fields::saleitems::saledesc, desc_->value());
-    copy.setFixed(fields::saleitems::mindoll, minimum_->value());
+    bindEntry({ui::BoundField(fields::saleitems::saledesc), ui::BoundField(fields::saleitems::mindoll).masked(minimum_->mask())});
 }
 
 void SalesItemsScreen::closing()

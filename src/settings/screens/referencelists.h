@@ -25,8 +25,6 @@ public:
     OneTextListScreen(const ui::AppContext& ctx, const Kind& kind, QWidget* parent = nullptr);
 
 protected:
-    void loadEntry(const data::Record& copy) override;
-    void storeEntry(data::Record& copy) override;
 
 private:
     Kind kind_;
@@ -40,8 +38,6 @@ public:
     explicit SalesItemsScreen(const ui::AppContext& ctx, QWidget* parent = nullptr);
 
 protected:
-    void loadEntry(const data::Record& copy) override;
-    void storeEntry(data::Record& copy) override;
     void closing() override;
 
 private:
