@@ -4,7 +4,7 @@
 #include <QProcess>
 #include <QRadioButton>
 
-#include "members/screens/memberentry.h"
+#include "members/screens/membershipscreen.h"
 #include "data/appvars.h"
 #include "data/names.h"
 #include "screens_fixture.h"

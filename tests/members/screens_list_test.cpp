@@ -6,7 +6,7 @@
 #include "data/database.h"
 #include "data/appvars.h"
 #include "data/names.h"
-#include "members/screens/memberlist.h"
+#include "members/screens/memberlistscreen.h"
 #include "screens_fixture.h"
 #include "ui/dateedit.h"
 #include "ui/listscreen.h"

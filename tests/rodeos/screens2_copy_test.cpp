@@ -1,8 +1,8 @@
 #include "rodeos/copies.h"
 #include "data/appvars.h"
 #include "data/names.h"
-#include "rodeos/screens/entcopy.h"
-#include "rodeos/screens/rodcopy.h"
+#include "rodeos/screens/entcopyscreen.h"
+#include "rodeos/screens/rodcopyscreen.h"
 #include "screens_fixture.h"
 #include "ui/maskededit.h"
 

@@ -1,7 +1,7 @@
 #include "data/view.h"
 #include "data/names.h"
 #include "data/appvars.h"
-#include "rodeos/screens/fees.h"
+#include "rodeos/screens/feesscreen.h"
 #include "screens_fixture.h"
 #include "ui/listscreen.h"
 #include "ui/maskededit.h"

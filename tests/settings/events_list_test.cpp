@@ -2,7 +2,7 @@
 #include "data/appvars.h"
 #include "data/names.h"
 #include "data/table.h"
-#include "settings/screens/events.h"
+#include "settings/screens/eventsscreen.h"
 #include "support/screenfixture.h"
 #include "ui/hotkeys.h"
 #include "ui/optiongroup.h"

@@ -3,7 +3,8 @@
 #include "data/appvars.h"
 #include "data/names.h"
 #include "data/table.h"
-#include "settings/screens/referencelists.h"
+#include "settings/screens/onetextlistscreen.h"
+#include "settings/screens/salesitemsscreen.h"
 #include "settings/screens/register.h"
 #include "ui/maskededit.h"
 

@@ -3,7 +3,7 @@
 #include "data/appvars.h"
 #include "data/names.h"
 #include "data/table.h"
-#include "settings/screens/positions.h"
+#include "settings/screens/positionsscreen.h"
 #include "settings/screens/register.h"
 #include "ui/maskededit.h"
 

@@ -2,7 +2,7 @@
 
 #include "data/appvars.h"
 #include "data/names.h"
-#include "settings/screens/feebreak.h"
+#include "settings/screens/feebreakdown.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "settingsscreens_fixture.h"
 #include "data/appvars.h"
 #include "data/names.h"
-#include "settings/screens/utfile.h"
+#include "settings/screens/settingseditor.h"
 
 #include "data/options.h"
 

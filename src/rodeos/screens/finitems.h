@@ -1,3 +1,4 @@
+// Screen finitems "Financial Items": the financial-items template every new rodeo copies.
 #pragma once
 
 #include "ui/grideditor.h"

@@ -1,3 +1,4 @@
+// Screen fees "Entry Fees": the entry fee rows of the rodeo in hand.
 #pragma once
 
 #include "data/fixed.h"

@@ -1,4 +1,4 @@
-#include "settings/screens/positions.h"
+#include "settings/screens/positionsscreen.h"
 
 #include "data/names.h"
 #include "ui/maskededit.h"

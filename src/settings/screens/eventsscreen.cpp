@@ -1,4 +1,4 @@
-#include "settings/screens/events.h"
+#include "settings/screens/eventsscreen.h"
 
 #include "data/names.h"
 #include "data/outcome.h"

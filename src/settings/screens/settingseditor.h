@@ -1,3 +1,4 @@
+// Screen utfile "Association Information": the settings record edited in place.
 #pragma once
 
 #include "data/record.h"

@@ -1,4 +1,4 @@
-#include "settings/screens/querydict.h"
+#include "settings/screens/querydictionary.h"
 
 #include "data/database.h"
 #include "ui/buttons.h"

@@ -1,4 +1,4 @@
-#include "rodeos/screens/rodcopy.h"
+#include "rodeos/screens/rodcopyscreen.h"
 
 #include "data/appvars.h"
 #include "data/appstate.h"

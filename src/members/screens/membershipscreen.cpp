@@ -1,4 +1,4 @@
-#include "members/screens/memberentry.h"
+#include "members/screens/membershipscreen.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "settings/screens/referencelists.h"
+#include "settings/screens/onetextlistscreen.h"
 
 #include "data/names.h"
 #include "ui/maskededit.h"
@@ -78,68 +78,6 @@ OneTextListScreen::OneTextListScreen(const ui::AppContext& ctx, const Kind& kind
     edit_->setMinimumWidth(300);
     addEntryField(kind.label, edit_);
     bindEntry({ui::BoundField(kind.field).masked(kind.mask)});
-}
-
-// ---- sales items
-
-namespace {
-
-ui::GridEditor::Settings salesSettings()
-{
-    ui::GridEditor::Settings s =
-        listSettings(QStringLiteral("Are you sure you want to DELETE this Sale Item?"), true);
-    s.deleteQuestion->title = QStringLiteral("Warning");
-    s.deleteQuestion->defaultButton = ui::Button::Yes;
-    s.answerVariable = QStringLiteral("ans");
-    s.afterDelete = ui::GridEditor::Landing::FirstRow;
-    return s;
-}
-
-QList<ui::ColumnSpec> salesColumns()
-{
-    ui::ColumnSpec desc;
-    desc.caption = QStringLiteral("Description of Sale");
-    desc.field = QStringLiteral("saledesc");
-    desc.width = 400;
-    ui::ColumnSpec min;
-    min.caption = QStringLiteral("$ Minimum");
-    min.field = QStringLiteral("mindoll");
-    min.width = 100;
-    min.show = ui::ColumnSpec::Show::Money;
-    return {desc, min};
-}
-
-}  // namespace
-
-SalesItemsScreen::SalesItemsScreen(const ui::AppContext& ctx, QWidget* parent)
-    : GridEditor(ctx, QStringLiteral("sales1"), QStringLiteral("Sales Items"),
-                 std::make_unique<ui::TableSource>(*ctx.db, tbl::saleitems), salesColumns(),
-                 salesSettings(), parent)
-{
-    setHelpId(QStringLiteral("sales"), ui::HelpPolicy::OnActivate);
-    setClosesAllTablesOnExit(true);
-    ui::WindowLook look;
-    look.closeButton = look.minimiseButton = look.maximiseButton = true;
-    setWindowLook(look);
-    grid()->horizontalHeader()->setStretchLastSection(true);
-
-    desc_ = new ui::MaskedEdit(this);
-    desc_->setWidth(50);
-    desc_->setObjectName(fields::saleitems::saledesc);
-    desc_->setMinimumWidth(380);
-    addEntryField(QStringLiteral("Description of Sale"), desc_);
-    minimum_ = new ui::MoneyEdit(QStringLiteral("9,999.99"), this);
-    minimum_->setObjectName(fields::saleitems::mindoll);
-    minimum_->setMaximumWidth(100);
-    addEntryField(QStringLiteral("$ Minimum"), minimum_);
-    bindEntry({ui::BoundField(fields::saleitems::saledesc), ui::BoundField(fields::saleitems::mindoll).masked(minimum_->mask())});
-}
-
-void SalesItemsScreen::closing()
-{
-    GridEditor::closing();
-    // Closed from its title bar too, it closes every table as "Exit" does.
-    closeAllTables();
 }
 
 }  // namespace settings

@@ -1,4 +1,4 @@
-#include "settings/screens/fpoints.h"
+#include "settings/screens/finalspoints.h"
 
 #include "data/database.h"
 #include "data/settings.h"

@@ -1,4 +1,4 @@
-#include "settings/screens/feebreak.h"
+#include "settings/screens/feebreakdown.h"
 
 #include "data/names.h"
 #include "data/database.h"

@@ -1,3 +1,4 @@
+// Screen sttitle "Positions": the positions a non-member can hold.
 #pragma once
 
 #include "ui/grideditor.h"

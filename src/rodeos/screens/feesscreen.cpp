@@ -1,4 +1,4 @@
-#include "rodeos/screens/fees.h"
+#include "rodeos/screens/feesscreen.h"
 
 #include "data/appvars.h"
 #include "data/names.h"

@@ -1,4 +1,4 @@
-#include "members/screens/memberlist.h"
+#include "members/screens/memberlistscreen.h"
 
 #include "data/appvars.h"
 #include "data/names.h"

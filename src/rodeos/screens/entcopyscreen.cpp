@@ -1,4 +1,4 @@
-#include "rodeos/screens/entcopy.h"
+#include "rodeos/screens/entcopyscreen.h"
 
 #include "data/appvars.h"
 #include "data/names.h"

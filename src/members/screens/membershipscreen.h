@@ -1,3 +1,4 @@
+// Screen rider4 "Membership Entry Screen": edits one member in add or change mode.
 #pragma once
 
 #include <QList>

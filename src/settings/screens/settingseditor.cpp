@@ -1,8 +1,8 @@
-#include "data/names.h"
-#include "settings//screens/utfile.h"
+#include "settings/screens/settingseditor.h"
 
 #include "data/appstate.h"
 #include "data/database.h"
+#include "data/names.h"
 #include "data/options.h"
 #include "data/settings.h"
 #include "data/tableuse.h"

@@ -1,10 +1,10 @@
+// Screen clss1 "Classifications", pnames "Performances": a reference list of one text per row.
 #pragma once
 
 #include "ui/grideditor.h"
 
 namespace ui {
 class MaskedEdit;
-class MoneyEdit;
 }  // namespace ui
 
 namespace settings {
@@ -24,25 +24,9 @@ public:
 
     OneTextListScreen(const ui::AppContext& ctx, const Kind& kind, QWidget* parent = nullptr);
 
-protected:
-
 private:
     Kind kind_;
     ui::MaskedEdit* edit_;
-};
-
-// "sales1": the sales items with their minimum amounts.
-class SalesItemsScreen : public ui::GridEditor {
-    Q_OBJECT
-public:
-    explicit SalesItemsScreen(const ui::AppContext& ctx, QWidget* parent = nullptr);
-
-protected:
-    void closing() override;
-
-private:
-    ui::MaskedEdit* desc_;
-    ui::MoneyEdit* minimum_;
 };
 
 }  // namespace settings

@@ -1,3 +1,4 @@
+// Screen feebreak "Entry Fee Breakdown": the fee breakdown lines of each classification.
 #pragma once
 
 #include "data/tablehold.h"
