@@ -50,7 +50,7 @@ data::Result<QString> newMembersFileName(const data::Record& sysinfo, const QDat
 
 data::OwnTableLayout newMembersLayout()
 {
-    return data::OwnTableLayout::of(QStringLiteral("rider"), {data::text("regionn", 4)});
+    return data::OwnTableLayout::of(tbl::rider, {data::text("regionn", 4)});
 }
 
 QString newMembersCompleteMessage(const QString& fileName)

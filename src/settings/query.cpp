@@ -277,7 +277,7 @@ bool Dictionary::write(const QString& table, const QString& field, const QString
     bool ok = true;
     if (row) {
         row->setText(fields::aadict::caption, caption);
-        ok = t.updateFields(row->id(), {QStringLiteral("caption")}, *row);
+        ok = t.updateFields(row->id(), {fields::aadict::caption}, *row);
     } else {
         data::Record r = t.blank();
         r.setText(fields::aadict::tblname, table);

@@ -15,23 +15,23 @@ namespace {
 QList<ui::ColumnSpec> memberColumns()
 {
     using ui::ColumnSpec;
-    auto col = [](const char* caption, const char* field, int width, const char* tag) {
+    auto col = [](const char* caption, const QString& field, int width, const char* tag) {
         ColumnSpec c;
         c.caption = QString::fromLatin1(caption);
-        c.field = QString::fromLatin1(field);
+        c.field = field;
         c.width = width;
         c.sortTag = QString::fromLatin1(tag);
         c.ingrid = !c.sortTag.isEmpty();
         return c;
     };
     QList<ColumnSpec> cols = {
-        col("*Last Name", "lname", 140, "rname"),
-        col("First Name", "fname", 110, ""),
-        col("*Email", "email", 190, "email"),
-        col("Class", "clss", 60, ""),
-        col("Rookie?", "rookie", 60, ""),
-        col("*Phone", "phone", 100, "phone"),
-        col("*Member #", "natmemnum", 80, "natmemnum"),
+        col("*Last Name", fields::rider::lname, 140, "rname"),
+        col("First Name", fields::rider::fname, 110, ""),
+        col("*Email", fields::rider::email, 190, "email"),
+        col("Class", fields::rider::clss, 60, ""),
+        col("Rookie?", fields::rider::rookie, 60, ""),
+        col("*Phone", fields::rider::phone, 100, "phone"),
+        col("*Member #", fields::rider::natmemnum, 80, "natmemnum"),
     };
     cols[4].show = ColumnSpec::Show::Check;
     return cols;

@@ -36,22 +36,21 @@ namespace members {
 
 namespace {
 
-const QString kTitles = QStringLiteral("titles");
 
 struct FlagCaption {
-    const char* field;
+    data::Name field;
     const char* caption;
 };
 // The event interests, then the sponsor teams.
 constexpr FlagCaption kFlags[] = {
-    {"bcalf", "Tiedown Roping"},    {"bsteer", "Steer Wrestling"}, {"bbare", "Bareback Riding"},
-    {"bsaddle", "Saddle Bronc"},    {"bbull", "Bull Riding"},      {"gteam", "Team Roping"},
-    {"gbarrel", "Barrel Racing"},   {"gpole", "Pole Bending"},     {"gqueen", "Queen's Contest"},
-    {"ggoat", "Goat Tying"},        {"gbreak", "Breakaway"},       {"gcut", "Cutting"},
-    {"bchute", "Chute Dogging"},    {"ribbon", "Ribbon Roping"},   {"bacsaddle", "Saddle Bronc-BAC"},
-    {"bacbare", "Bareback-BAC"},    {"rifle", "Rifle Shoot"},      {"trap", "Trap Shoot"},
-    {"quirnt", "Quirn Team"},       {"quirnet", "Elite Team"},     {"quirnat", "Academic Team"},
-    {"quirncapt", "Quirn Captain"},
+    {fields::rider::bcalf, "Tiedown Roping"},    {fields::rider::bsteer, "Steer Wrestling"}, {fields::rider::bbare, "Bareback Riding"},
+    {fields::rider::bsaddle, "Saddle Bronc"},    {fields::rider::bbull, "Bull Riding"},      {fields::rider::gteam, "Team Roping"},
+    {fields::rider::gbarrel, "Barrel Racing"},   {fields::rider::gpole, "Pole Bending"},     {fields::rider::gqueen, "Queen's Contest"},
+    {fields::rider::ggoat, "Goat Tying"},        {fields::rider::gbreak, "Breakaway"},       {fields::rider::gcut, "Cutting"},
+    {fields::rider::bchute, "Chute Dogging"},    {fields::rider::ribbon, "Ribbon Roping"},   {fields::rider::bacsaddle, "Saddle Bronc-BAC"},
+    {fields::rider::bacbare, "Bareback-BAC"},    {fields::rider::rifle, "Rifle Shoot"},      {fields::rider::trap, "Trap Shoot"},
+    {fields::rider::quirnt, "Quirn Team"},       {fields::rider::quirnet, "Elite Team"},     {fields::rider::quirnat, "Academic Team"},
+    {fields::rider::quirncapt, "Quirn Captain"},
 };
 
 // Number fields shown in masked edits.
@@ -90,7 +89,7 @@ MembershipScreen::MembershipScreen(const ui::AppContext& ctx, QWidget* parent)
     st.set(vars::xnatmemnum, opening_.storedNatmemnum);
     st.set(vars::xchoice9, opening_.grade);
 
-    if (ctx.tables) titles_ = data::TableHold(*ctx.tables, kTitles, data::TableHold::Mode::Shared);
+    if (ctx.tables) titles_ = data::TableHold(*ctx.tables, tbl::titles, data::TableHold::Mode::Shared);
     if (ctx.db) positions_ = positionList(*ctx.db);
 
     build();
@@ -366,11 +365,11 @@ void MembershipScreen::buildSchool(QGridLayout* grid)
         connect(positionList_, &QComboBox::activated, this, [this](int i) {
             if (i < 0 || i >= positions_.size()) return;
             choosePosition(copy_, positions_[i]);
-            binder_->load(QStringLiteral("title"));
+            binder_->load(fields::rider::title);
         });
         titleBox_ = new QLineEdit(this);
-        titleBox_->setObjectName(QStringLiteral("title"));
-        fields_ << ui::BoundField("title").readOnlyField();
+        titleBox_->setObjectName(fields::rider::title);
+        fields_ << ui::BoundField(fields::rider::title).readOnlyField();
         const int r = grid->rowCount();
         grid->addWidget(positionLabel_, r, 0, 1, 2);
         grid->addWidget(positionList_, r + 1, 0);
@@ -401,7 +400,7 @@ QGroupBox* MembershipScreen::buildEvents()
     eg->setContentsMargins(6, 2, 6, 2);
     int n = 0;
     for (const auto& f : kFlags) {
-        QCheckBox* b = flagBox(QString::fromLatin1(f.field), QString::fromLatin1(f.caption));
+        QCheckBox* b = flagBox(f.field, QString::fromLatin1(f.caption));
         b->setFocusPolicy(Qt::ClickFocus);
         eg->addWidget(b, n % 5, n / 5);
         ++n;
@@ -454,7 +453,7 @@ void MembershipScreen::activated()
     if (mode_ == data::EditMode::Change) {
         const QString morf = copy_.text(fields::rider::morf).trimmed();
         morf_->setChoice(morf == QLatin1String("M") ? 0 : morf == QLatin1String("F") ? 1 : -1);
-        binder_->load(QStringLiteral("plenz_yrs"));
+        binder_->load(fields::rider::plenz_yrs);
         const QString sch = copy_.text(fields::rider::schtype).trimmed();
         schtype_->setChoice(sch == QLatin1String("PRIVATE") ? 1 : sch == QLatin1String("HOME") ? 2 : 0);
     }
@@ -481,7 +480,7 @@ void MembershipScreen::activated()
 
 void MembershipScreen::chooseDivision(int option)
 {
-    ui::MaskedEdit* nat = binder_->widgetAs<ui::MaskedEdit>(QStringLiteral("natmemnum"));
+    ui::MaskedEdit* nat = binder_->widgetAs<ui::MaskedEdit>(fields::rider::natmemnum);
     const DivisionState current{copy_.text(fields::rider::clss), nat->value(), nat->mask()};
     const DivisionState next = members::chooseDivision(mode_, option == 0 ? QStringLiteral("HS") : QStringLiteral("JH"),
                                                        current, opening_.storedClss, opening_.storedNatmemnum, ropest_);
@@ -492,7 +491,7 @@ void MembershipScreen::chooseDivision(int option)
 
 void MembershipScreen::setNatmemnum(const QString& number)
 {
-    binder_->widgetAs<ui::MaskedEdit>(QStringLiteral("natmemnum"))->setValue(number);
+    binder_->widgetAs<ui::MaskedEdit>(fields::rider::natmemnum)->setValue(number);
     copy_.setText(fields::rider::natmemnum, number);
 }
 
@@ -511,7 +510,7 @@ void MembershipScreen::leaveNatmemnum()
     // The completion puts the digits after the state's code; without a state
     // it would turn the typed digits into another number.
     if (ropest_.isEmpty()) return;
-    ui::MaskedEdit* nat = binder_->widgetAs<ui::MaskedEdit>(QStringLiteral("natmemnum"));
+    ui::MaskedEdit* nat = binder_->widgetAs<ui::MaskedEdit>(fields::rider::natmemnum);
     const QString done = completeNatmemnum(nat->value(), copy_.text(fields::rider::clss));
     if (done != nat->value()) setNatmemnum(done);
 }
@@ -524,23 +523,23 @@ void MembershipScreen::leaveSt() { setZipMask(); }
 // under the old mask may have lost characters the new one keeps.
 void MembershipScreen::setZipMask()
 {
-    ui::MaskedEdit* zip = binder_->widgetAs<ui::MaskedEdit>(QStringLiteral("zip"));
+    ui::MaskedEdit* zip = binder_->widgetAs<ui::MaskedEdit>(fields::rider::zip);
     {
         const QSignalBlocker block(zip);
         zip->setMask(zipMask(copy_.text(fields::rider::st)));
     }
-    binder_->load(QStringLiteral("zip"));
+    binder_->load(fields::rider::zip);
 }
 
 void MembershipScreen::setAge(int age)
 {
     copy_.setInteger(fields::rider::age, age);
-    binder_->load(QStringLiteral("age"));
+    binder_->load(fields::rider::age);
 }
 
 void MembershipScreen::leaveBday()
 {
-    ui::DateEdit* bday = binder_->widgetAs<ui::DateEdit>(QStringLiteral("bday"));
+    ui::DateEdit* bday = binder_->widgetAs<ui::DateEdit>(fields::rider::bday);
     const BirthDateCheck check = checkBirthDate(bday->date(), ctx().clock->today(), curryear_);
     if (!check.accepted) {
         ctx().interaction->bell();
@@ -553,7 +552,7 @@ void MembershipScreen::leaveBday()
 
 void MembershipScreen::leaveInssent()
 {
-    ui::DateEdit* ins = binder_->widgetAs<ui::DateEdit>(QStringLiteral("inssent"));
+    ui::DateEdit* ins = binder_->widgetAs<ui::DateEdit>(fields::rider::inssent);
     if (ins->isAcceptable()) copy_.setText(fields::rider::inssent, ins->isoValue());
     const QDate bday = copy_.date(fields::rider::bday);
     if (bday.isValid()) setAge(ageOn(bday, curryear_));
@@ -564,7 +563,7 @@ void MembershipScreen::leaveInssent()
 void MembershipScreen::setMemberTick(bool on)
 {
     setMember(copy_, on);
-    binder_->load(QStringLiteral("title"));
+    binder_->load(fields::rider::title);
     if (on) positionList_->setCurrentIndex(-1);
     showPositionControls();
 }
@@ -580,12 +579,12 @@ void MembershipScreen::showPositionControls()
 bool MembershipScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (!binder_) return Screen::eventFilter(watched, event);  // still being built
-    if (watched == binder_->widgetAs<ui::MaskedEdit>(QStringLiteral("natmemnum")) && event->type() == QEvent::FocusIn) {
-        auto* nat = binder_->widgetAs<ui::MaskedEdit>(QStringLiteral("natmemnum"));
+    if (watched == binder_->widgetAs<ui::MaskedEdit>(fields::rider::natmemnum) && event->type() == QEvent::FocusIn) {
+        auto* nat = binder_->widgetAs<ui::MaskedEdit>(fields::rider::natmemnum);
         QTimer::singleShot(0, nat, [nat] { nat->setCursorPosition(static_cast<int>(nat->value().size())); });
     }
-    if (watched == binder_->widgetAs<ui::DateEdit>(QStringLiteral("inssent")) && event->type() == QEvent::MouseButtonDblClick) {
-        ui::DateEdit* ins = binder_->widgetAs<ui::DateEdit>(QStringLiteral("inssent"));
+    if (watched == binder_->widgetAs<ui::DateEdit>(fields::rider::inssent) && event->type() == QEvent::MouseButtonDblClick) {
+        ui::DateEdit* ins = binder_->widgetAs<ui::DateEdit>(fields::rider::inssent);
         ins->setReadOnly(false);
         ins->setStyleSheet(QStringLiteral("color: rgb(0,0,128);"));
     }

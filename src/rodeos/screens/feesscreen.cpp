@@ -29,18 +29,18 @@ namespace {
 QList<ui::ColumnSpec> feeColumns()
 {
     using Show = ui::ColumnSpec::Show;
-    auto money = [](const char* caption, const char* field, int width) {
-        return ui::ColumnSpec(QString::fromLatin1(caption), QString::fromLatin1(field), width, {}, false, Show::Money);
+    auto money = [](const char* caption, const QString& field, int width) {
+        return ui::ColumnSpec(QString::fromLatin1(caption), field, width, {}, false, Show::Money);
     };
     return {
         ui::ColumnSpec(QStringLiteral("Event"), fields::rodeofee::event, 160),
-        money("Fee", "fee", 70),
-        money("Stock Charge", "stcharge", 90),
-        money("Awards Fee", "awards", 80),
-        money("Office Fee", "offfee", 75),
-        money("Assoc. Fee", "apcent", 75),
-        money("Payout", "payout", 70),
-        money("Added Money", "adddoll", 90),
+        money("Fee", fields::rodeofee::fee, 70),
+        money("Stock Charge", fields::rodeofee::stcharge, 90),
+        money("Awards Fee", fields::rodeofee::awards, 80),
+        money("Office Fee", fields::rodeofee::offfee, 75),
+        money("Assoc. Fee", fields::rodeofee::apcent, 75),
+        money("Payout", fields::rodeofee::payout, 70),
+        money("Added Money", fields::rodeofee::adddoll, 90),
     };
 }
 
@@ -123,7 +123,7 @@ FeesScreen::FeesScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(
     form->addRow(QStringLiteral("Added Money:"), added);
     auto* assocRow = new QHBoxLayout;
     assocShown_ = new ui::MoneyEdit(QStringLiteral("99.9"), this);
-    assocShown_->setObjectName(QStringLiteral("assocfee"));
+    assocShown_->setObjectName(fields::rodeo::assocfee);
     ui::markReadOnly(assocShown_);
     assocShown_->setMaximumWidth(60);
     assocRow->addWidget(assocShown_);
@@ -161,7 +161,7 @@ FeesScreen::FeesScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(
     connect(eventGrid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { eventMoved(); });
     eventGrid_->installEventFilter(new FocusWatch(this, [this] { eventMoved(); }));
     connect(eventGrid_, &QAbstractItemView::clicked, this, [this] {
-        if (mode_ != Mode::Rest) fields_.value(QStringLiteral("fee"))->setFocus(Qt::OtherFocusReason);
+        if (mode_ != Mode::Rest) fields_.value(fields::rodeofee::fee)->setFocus(Qt::OtherFocusReason);
     });
     setMode(Mode::Rest);
     // Fixed: the lists and buttons that come and go with the mode never resize it.
@@ -174,7 +174,7 @@ void FeesScreen::aboutToRun()
 {
     QString refusal;
     if (data::TableUse* use = ctx().tables)
-        for (const QString& t : {QStringLiteral("rodeofee"), QStringLiteral("events")}) {
+        for (const data::Name t : {tbl::rodeofee, tbl::events}) {
             data::TableHold hold(*use, t, data::TableHold::Mode::Shared);
             if (hold)
                 held_.push_back(std::move(hold));
@@ -263,8 +263,8 @@ void FeesScreen::amountLeft(const QString& field)
     writeField(field);
     data::Record row = view_->row(r);
     applyFeeArithmetic(row, assocfee_);
-    for (const char* f : {"apcent", "payout"}) {
-        const QString name = QString::fromLatin1(f);
+    for (const data::Name f : {fields::rodeofee::apcent, fields::rodeofee::payout}) {
+        const QString name = f;
         view_->setValue(r, name, row.raw(name));
         fields_.value(name)->setValue(view_->row(r).fixed(name));
     }
@@ -310,7 +310,7 @@ void FeesScreen::edit()
             break;
         }
     placingEvents_ = false;
-    fields_.value(QStringLiteral("fee"))->setFocus(Qt::OtherFocusReason);
+    fields_.value(fields::rodeofee::fee)->setFocus(Qt::OtherFocusReason);
 }
 
 QList<qint64> FeesScreen::ids() const

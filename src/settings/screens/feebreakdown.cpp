@@ -21,8 +21,8 @@ namespace settings {
 
 namespace {
 
-const QString kTable = QStringLiteral("feebrk");
-const QStringList kEditable{"sdesc", "amt", "nsamt", "uamt", "onetime"};
+const QStringList kEditable{fields::feebrk::sdesc, fields::feebrk::amt, fields::feebrk::nsamt, fields::feebrk::uamt,
+                             fields::feebrk::onetime};
 
 }  // namespace
 
@@ -30,7 +30,7 @@ const QStringList kEditable{"sdesc", "amt", "nsamt", "uamt", "onetime"};
 // line takes its number in the same step as it is written.
 class FeeLineSource : public ui::RowSource {
 public:
-    explicit FeeLineSource(data::Database& db) : db_(db), table_(db, kTable) { order_ = QStringLiteral("lnum"); }
+    explicit FeeLineSource(data::Database& db) : db_(db), table_(db, tbl::feebrk) { order_ = QStringLiteral("lnum"); }
 
     void setClassification(const QString& c) { class_ = c.trimmed(); }
     QString classification() const { return class_; }
@@ -109,17 +109,17 @@ namespace {
 QList<ui::ColumnSpec> columns()
 {
     using Show = ui::ColumnSpec::Show;
-    auto col = [](const char* caption, const char* field, int width, Show show) {
-        ui::ColumnSpec c(QString::fromLatin1(caption), QString::fromLatin1(field), width);
+    auto col = [](const char* caption, const QString& field, int width, Show show) {
+        ui::ColumnSpec c(QString::fromLatin1(caption), field, width);
         c.show = show;
         return c;
     };
     return {
-        col("Description", "sdesc", 260, Show::Text),
-        col("$ Amt. (stock)", "amt", 100, Show::Money),
-        col("$ Amt. (non-stock)", "nsamt", 120, Show::Money),
-        col("Keep $", "uamt", 60, Show::Check),
-        col("One Time Charge?", "onetime", 130, Show::Check),
+        col("Description", fields::feebrk::sdesc, 260, Show::Text),
+        col("$ Amt. (stock)", fields::feebrk::amt, 100, Show::Money),
+        col("$ Amt. (non-stock)", fields::feebrk::nsamt, 120, Show::Money),
+        col("Keep $", fields::feebrk::uamt, 60, Show::Check),
+        col("One Time Charge?", fields::feebrk::onetime, 130, Show::Check),
     };
 }
 
@@ -154,7 +154,7 @@ FeeBreakdown::FeeBreakdown(const ui::AppContext& ctx, QWidget* parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(new QLabel(QStringLiteral("Classification"), classRow_));
     classes_ = new QComboBox(classRow_);
-    classes_->setObjectName(QStringLiteral("ridclss"));
+    classes_->setObjectName(fields::ridclass::ridclss);
     classes_->setMinimumWidth(200);
     ui::setEmptyHint(classes_, QStringLiteral("No classifications yet: add them under Utilities, Classes."));
     row->addWidget(classes_);

@@ -1,5 +1,6 @@
 #include "settings/screens/finalspoints.h"
 
+#include "data/names.h"
 #include "data/database.h"
 #include "data/settings.h"
 #include "settings/fieldrules.h"
@@ -51,10 +52,10 @@ FinalsPoints::FinalsPoints(const ui::AppContext& ctx, QWidget* parent)
         form->addRow(captionOf(f), e);
     }
     total_ = new QLineEdit;
-    total_->setObjectName(kFinalsTotalField);
+    total_->setObjectName(fields::sysinfo::ftpts);
     ui::markReadOnly(total_);
     total_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    total_->setText((row ? row->fixed(kFinalsTotalField) : data::Fixed(0, 2)).toString());
+    total_->setText((row ? row->fixed(fields::sysinfo::ftpts) : data::Fixed(0, 2)).toString());
     form->addRow(kFinalsTotalCaption, total_);
 
     auto* buttons = new QHBoxLayout;

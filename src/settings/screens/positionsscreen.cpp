@@ -31,7 +31,7 @@ QList<ui::ColumnSpec> positionColumns()
 {
     ui::ColumnSpec c;
     c.caption = QStringLiteral("Title");
-    c.field = QStringLiteral("position");
+    c.field = fields::titles::position;
     c.width = 330;
     c.ingrid = true;
     return {c};
