@@ -167,7 +167,9 @@ std::optional<SaveRefusal> checkSave(const data::Record& copy)
         {fields::rider::morf, "MALE/FEMALE MUST BE ENTERED BEFORE SAVING THIS ENTRY..."},
         {fields::rider::clss, "A DIVISION MUST BE ENTERED BEFORE SAVING THIS ENTRY..."},
     };
-    auto refuse = [&](const Check& c) { return SaveRefusal{c.field.str(), err, QString::fromLatin1(c.text), true, true}; };
+    auto refuse = [&](const Check& c) {
+        return SaveRefusal{c.field.str(), err, QString::fromLatin1(c.text), true, true};
+    };
     const Rider r(copy);
     if (r.member() && blank(r.grade())) return refuse(grade);
     for (const auto& c : common)

@@ -9,22 +9,33 @@ namespace members {
 
 const QStringList& upperCaseFields()
 {
-    static const QStringList f = {fields::rider::fname,  fields::rider::lname,   fields::rider::addr1,  fields::rider::addr2,  fields::rider::city,   fields::rider::st,     fields::rider::zip,   fields::rider::natmemnum,
-                                  fields::rider::ropinst, fields::rider::title,  fields::rider::school, fields::rider::moth_f, fields::rider::moth_l, fields::rider::fath_f, fields::rider::fath_l, fields::rider::coname};
+    static const QStringList f = {
+        fields::rider::fname,   fields::rider::lname,  fields::rider::addr1,  fields::rider::addr2,
+        fields::rider::city,    fields::rider::st,     fields::rider::zip,    fields::rider::natmemnum,
+        fields::rider::ropinst, fields::rider::title,  fields::rider::school, fields::rider::moth_f,
+        fields::rider::moth_l,  fields::rider::fath_f, fields::rider::fath_l, fields::rider::coname};
     return f;
 }
 
 const QStringList& screenFields()
 {
     static const QStringList f = {
-        fields::rider::fname,  fields::rider::lname,   fields::rider::addr1,     fields::rider::addr2,   fields::rider::city,     fields::rider::st,      fields::rider::zip,    fields::rider::email,     fields::rider::phone,
-        fields::rider::cphone, fields::rider::ssn,     fields::rider::bday,      fields::rider::age,     fields::rider::morf,     fields::rider::rookie,  fields::rider::member, fields::rider::natmemnum, fields::rider::bcknum,
-        fields::rider::fbacknum, fields::rider::memyear, fields::rider::membdate, fields::rider::region, fields::rider::ropinst,  fields::rider::clss,    fields::rider::plenz_yrs, fields::rider::jhyrs,  fields::rider::school,
-        fields::rider::schtype, fields::rider::grade,  fields::rider::moth_f,    fields::rider::moth_l,  fields::rider::fath_f,   fields::rider::fath_l,  fields::rider::coname, fields::rider::title,     fields::rider::natsend,
-        fields::rider::shirt,  fields::rider::jeans,   fields::rider::boots,     fields::rider::hat,     fields::rider::jacket,   fields::rider::inssent,
-        fields::rider::bcalf,  fields::rider::bsteer,  fields::rider::bbare,     fields::rider::bsaddle, fields::rider::bbull,    fields::rider::gteam,   fields::rider::gbarrel, fields::rider::gpole,    fields::rider::gqueen,
-        fields::rider::ggoat,  fields::rider::gbreak,  fields::rider::gcut,      fields::rider::bchute,  fields::rider::ribbon,   fields::rider::bacsaddle, fields::rider::bacbare, fields::rider::rifle,  fields::rider::trap,
-        fields::rider::quirnt, fields::rider::quirnet, fields::rider::quirnat,   fields::rider::quirncapt,
+        fields::rider::fname,     fields::rider::lname,   fields::rider::addr1,    fields::rider::addr2,
+        fields::rider::city,      fields::rider::st,      fields::rider::zip,      fields::rider::email,
+        fields::rider::phone,     fields::rider::cphone,  fields::rider::ssn,      fields::rider::bday,
+        fields::rider::age,       fields::rider::morf,    fields::rider::rookie,   fields::rider::member,
+        fields::rider::natmemnum, fields::rider::bcknum,  fields::rider::fbacknum, fields::rider::memyear,
+        fields::rider::membdate,  fields::rider::region,  fields::rider::ropinst,  fields::rider::clss,
+        fields::rider::plenz_yrs, fields::rider::jhyrs,   fields::rider::school,   fields::rider::schtype,
+        fields::rider::grade,     fields::rider::moth_f,  fields::rider::moth_l,   fields::rider::fath_f,
+        fields::rider::fath_l,    fields::rider::coname,  fields::rider::title,    fields::rider::natsend,
+        fields::rider::shirt,     fields::rider::jeans,   fields::rider::boots,    fields::rider::hat,
+        fields::rider::jacket,    fields::rider::inssent, fields::rider::bcalf,    fields::rider::bsteer,
+        fields::rider::bbare,     fields::rider::bsaddle, fields::rider::bbull,    fields::rider::gteam,
+        fields::rider::gbarrel,   fields::rider::gpole,   fields::rider::gqueen,   fields::rider::ggoat,
+        fields::rider::gbreak,    fields::rider::gcut,    fields::rider::bchute,   fields::rider::ribbon,
+        fields::rider::bacsaddle, fields::rider::bacbare, fields::rider::rifle,    fields::rider::trap,
+        fields::rider::quirnt,    fields::rider::quirnet, fields::rider::quirnat,  fields::rider::quirncapt,
     };
     return f;
 }
@@ -36,7 +47,10 @@ QString fullName(const QString& lname, const QString& fname)
 
 QString rnumberFor(qint64 regnum) { return QString::number(regnum).rightJustified(2, QLatin1Char('0')); }
 
-data::Record blankRider() { return Rider().record(); }
+data::Record blankRider()
+{
+    return Rider().record();
+}
 
 void applyInvariants(data::Record& r)
 {

@@ -203,7 +203,8 @@ CopyEntriesResult copyEntries(data::Database& db, data::TableUse& use, qint64 so
         QHash<qint64, qint64> newScnum;  // source scnum -> copy's scnum
         QHash<qint64, data::Fixed> due;
         for (int i = 0; i < entries.size(); ++i)
-            if (!newScnum.contains(entries[i].integer(fields::scores::scnum))) newScnum.insert(entries[i].integer(fields::scores::scnum), n.value + i);
+            if (!newScnum.contains(entries[i].integer(fields::scores::scnum)))
+                newScnum.insert(entries[i].integer(fields::scores::scnum), n.value + i);
         for (const auto& l : sourceLines) {
             const qint64 s = l.integer(fields::feescore::scnum);
             if (newScnum.contains(s)) due[newScnum.value(s)] += l.fixed(fields::feescore::amt);
@@ -216,7 +217,8 @@ CopyEntriesResult copyEntries(data::Database& db, data::TableUse& use, qint64 so
             c.setInteger(fields::rodtemp::rodnum, target->rodnum);
             c.setText(fields::rodtemp::rname, target->rname);
             for (const auto& f : resetFields()) c.setInteger(f, 0);
-            for (const data::Name f : {fields::rodtemp::rto, fields::rodtemp::mto, fields::rodtemp::vto}) c.setLogical(f, false);
+            for (const data::Name f : {fields::rodtemp::rto, fields::rodtemp::mto, fields::rodtemp::vto})
+                c.setLogical(f, false);
             const qint64 scnum = n.value + i;
             c.setInteger(fields::rodtemp::scnum, scnum);
             c.setInteger(fields::rodtemp::cnum, n.second + i);

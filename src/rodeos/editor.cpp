@@ -29,7 +29,10 @@ bool writeOver(data::Database& db, const data::Record& copy)
 
 }  // namespace
 
-data::Record blankRodeo() { return Rodeo().record(); }
+data::Record blankRodeo()
+{
+    return Rodeo().record();
+}
 
 std::optional<data::Record> storedRodeo(data::Database& db, qint64 rodnum)
 {

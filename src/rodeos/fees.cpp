@@ -21,8 +21,8 @@ FeeFigures feeFigures(const Fixed& fee, const Fixed& stcharge, const Fixed& awar
 
 QStringList applyFeeArithmetic(data::Record& row, const Fixed& assocfee)
 {
-    const FeeFigures f = feeFigures(row.fixed(fields::rodeofee::fee), row.fixed(fields::rodeofee::stcharge), row.fixed(fields::rodeofee::awards), row.fixed(fields::rodeofee::offfee),
-                                    assocfee);
+    const FeeFigures f = feeFigures(row.fixed(fields::rodeofee::fee), row.fixed(fields::rodeofee::stcharge),
+                                    row.fixed(fields::rodeofee::awards), row.fixed(fields::rodeofee::offfee), assocfee);
     QStringList changed;
     if (row.fixed(fields::rodeofee::apcent) != f.apcent) changed << fields::rodeofee::apcent;
     if (row.fixed(fields::rodeofee::payout) != f.payout) changed << fields::rodeofee::payout;

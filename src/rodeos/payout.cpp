@@ -134,6 +134,9 @@ void PlacesToPay::typed(int places)
     if (places >= 1 && places <= 10) spinner_ = places;
 }
 
-void PlacesToPay::storeInto(data::Record& copy) const { copy.setInteger(fields::rodeo::payplace, spinner_); }
+void PlacesToPay::storeInto(data::Record& copy) const
+{
+    copy.setInteger(fields::rodeo::payplace, spinner_);
+}
 
 }  // namespace rodeos

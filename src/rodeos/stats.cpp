@@ -78,9 +78,7 @@ StatsResult rebuildStats(data::Database& db, data::EditMode mode, data::Record& 
     if (mode != data::EditMode::Add) {
         const auto stored = rodeo.first(QStringLiteral("rodnum=?"), {rodnum});
         if (db.lastError()) return fail();
-        if (stored &&
-            !rodeo.updateFields(stored->id(), Rodeo::totalFields(), withTotals.record()))
-            return fail();
+        if (stored && !rodeo.updateFields(stored->id(), Rodeo::totalFields(), withTotals.record())) return fail();
     }
     if (!tx.commit()) return fail();
     copy = withTotals.record();

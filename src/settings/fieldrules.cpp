@@ -14,16 +14,11 @@ QString xs(int n) { return QString(n, QLatin1Char('X')); }
 QList<FieldRule> makeEditorFields()
 {
     QList<FieldRule> r = {
-        {fields::sysinfo::regname, Control::Text, xs(30)},
-        {fields::sysinfo::regnum, Control::Text, "99"},
-        {fields::sysinfo::raddr1, Control::Text, xs(40)},
-        {fields::sysinfo::raddr2, Control::Text, xs(40)},
-        {fields::sysinfo::rcity, Control::Text, xs(25)},
-        {fields::sysinfo::rstate, Control::Text, "!!"},
-        {fields::sysinfo::rzip, Control::Text, xs(10)},
-        {fields::sysinfo::rphone, Control::Text, kPhoneMask},
-        {fields::sysinfo::rfax, Control::Text, kPhoneMask},
-        {fields::sysinfo::offemail, Control::MultiLine, {}},
+        {fields::sysinfo::regname, Control::Text, xs(30)},  {fields::sysinfo::regnum, Control::Text, "99"},
+        {fields::sysinfo::raddr1, Control::Text, xs(40)},   {fields::sysinfo::raddr2, Control::Text, xs(40)},
+        {fields::sysinfo::rcity, Control::Text, xs(25)},    {fields::sysinfo::rstate, Control::Text, "!!"},
+        {fields::sysinfo::rzip, Control::Text, xs(10)},     {fields::sysinfo::rphone, Control::Text, kPhoneMask},
+        {fields::sysinfo::rfax, Control::Text, kPhoneMask}, {fields::sysinfo::offemail, Control::MultiLine, {}},
     };
     for (int n = 1; n <= 4; ++n) {
         const QString p = QStringLiteral("off%1").arg(n);
@@ -34,20 +29,13 @@ QList<FieldRule> makeEditorFields()
         };
     }
     r += {
-        {fields::sysinfo::emname, Control::MultiLine, {}},
-        {fields::sysinfo::smtpname, Control::MultiLine, {}},
-        {fields::sysinfo::confmail, Control::Check, {}},
-        {fields::sysinfo::curryear, Control::Spinner, {}},
-        {fields::sysinfo::numrod, Control::Text, "99"},
-        {fields::sysinfo::ropest, Control::Text, "!!"},
-        {fields::sysinfo::tktcnt, Control::Text, "99"},
-        {fields::sysinfo::aarequire, Control::Text, "9"},
-        {fields::sysinfo::dolltrack, Control::Check, {}},
-        {fields::sysinfo::regcnt, Control::Check, {}},
-        {fields::sysinfo::tristate, Control::Check, {}},
-        {fields::sysinfo::ftphost, Control::Text, {}},
-        {fields::sysinfo::ftpuser, Control::Text, {}},
-        {fields::sysinfo::ftppass, Control::Password, {}},
+        {fields::sysinfo::emname, Control::MultiLine, {}}, {fields::sysinfo::smtpname, Control::MultiLine, {}},
+        {fields::sysinfo::confmail, Control::Check, {}},   {fields::sysinfo::curryear, Control::Spinner, {}},
+        {fields::sysinfo::numrod, Control::Text, "99"},    {fields::sysinfo::ropest, Control::Text, "!!"},
+        {fields::sysinfo::tktcnt, Control::Text, "99"},    {fields::sysinfo::aarequire, Control::Text, "9"},
+        {fields::sysinfo::dolltrack, Control::Check, {}},  {fields::sysinfo::regcnt, Control::Check, {}},
+        {fields::sysinfo::tristate, Control::Check, {}},   {fields::sysinfo::ftphost, Control::Text, {}},
+        {fields::sysinfo::ftpuser, Control::Text, {}},     {fields::sysinfo::ftppass, Control::Password, {}},
         {fields::sysinfo::homepage, Control::Text, {}},
     };
     return r;

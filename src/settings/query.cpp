@@ -237,7 +237,8 @@ bool Dictionary::load()
     db_.clearError();
     data::Table t(db_, tbl::aadict);
     for (const data::Record& r : t.select())
-        captions_.insert(key(r.text(fields::aadict::tblname).trimmed(), r.text(fields::aadict::fldname).trimmed()), r.text(fields::aadict::caption));
+        captions_.insert(key(r.text(fields::aadict::tblname).trimmed(), r.text(fields::aadict::fldname).trimmed()),
+                         r.text(fields::aadict::caption));
     return !db_.lastError();
 }
 

@@ -27,7 +27,8 @@ protected:
     QStringList feeEvents(qint64 rodnum)
     {
         QStringList l;
-        for (const auto& r : data::Table(db, tbl::rodeofee).select("rodnum=?", {rodnum}, "event")) l << r.text(fields::rodeofee::event);
+        for (const auto& r : data::Table(db, tbl::rodeofee).select("rodnum=?", {rodnum}, "event"))
+            l << r.text(fields::rodeofee::event);
         return l;
     }
 };

@@ -11,7 +11,10 @@ namespace {
 
 Fixed m(const char* s) { return Fixed::parse(QString::fromLatin1(s), 2); }
 
-data::Record rodeoRecord() { return data::Record(data::findTable(tbl::rodeo)); }
+data::Record rodeoRecord()
+{
+    return data::Record(data::findTable(tbl::rodeo));
+}
 
 // Band fields from..to of one table, as a list of values.
 QList<qint64> bands(const data::Record& r, bool level1, int from, int to)

@@ -35,7 +35,8 @@ protected:
     {
         QList<Row> out;
         for (const auto& r : rows("rstats", "rodnum=?", {rodnum}))
-            out << Row{r.text(fields::rstats::event), r.integer(fields::rstats::rcount), r.fixed(fields::rstats::feeamt).toString(), r.fixed(fields::rstats::addoll).toString(),
+            out << Row{r.text(fields::rstats::event), r.integer(fields::rstats::rcount),
+                       r.fixed(fields::rstats::feeamt).toString(), r.fixed(fields::rstats::addoll).toString(),
                        r.fixed(fields::rstats::prizeamt).toString()};
         return out;
     }

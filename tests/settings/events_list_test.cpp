@@ -254,7 +254,7 @@ TEST_F(EventsList, NewEventWithoutSpinnersStoresZeroesAndTheGroupsAtOpen)
         EXPECT_EQ(s.state(), GridEditor::State::List);
         EXPECT_EQ(currentName(s), "Breakaway roping plu");
         EXPECT_EQ(names(s).first(), "Breakaway roping plu");  // order 0 runs first
-        EXPECT_EQ(state.str(vars::add_upd), "A");  // kept after Save
+        EXPECT_EQ(state.str(vars::add_upd), "A");             // kept after Save
     });
     const auto r = row("Breakaway roping plu");
     ASSERT_TRUE(r);

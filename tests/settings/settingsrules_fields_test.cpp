@@ -80,8 +80,13 @@ TEST(SettingsRules, MovingThroughAFieldKeepsAnotherStationsEdit)
     ASSERT_TRUE(data::Settings(other).writeField("rphone", "555-000-1111"));
 
     // This station passes through both fields without changing them (the phone re-typed as shown).
-    EXPECT_EQ(leaveField(f.db, "regname", shown.text(fields::sysinfo::regname), shown.text(fields::sysinfo::regname) + "   ").outcome, LeaveOutcome::Unchanged);
-    EXPECT_EQ(leaveField(f.db, "rphone", shown.text(fields::sysinfo::rphone), shown.text(fields::sysinfo::rphone)).outcome, LeaveOutcome::Unchanged);
+    EXPECT_EQ(
+        leaveField(f.db, "regname", shown.text(fields::sysinfo::regname), shown.text(fields::sysinfo::regname) + "   ")
+            .outcome,
+        LeaveOutcome::Unchanged);
+    EXPECT_EQ(
+        leaveField(f.db, "rphone", shown.text(fields::sysinfo::rphone), shown.text(fields::sysinfo::rphone)).outcome,
+        LeaveOutcome::Unchanged);
     EXPECT_EQ(f.stored().text(fields::sysinfo::regname), "NEW NAME AT STATION 2");
     EXPECT_EQ(f.stored().text(fields::sysinfo::rphone), "555-000-1111");
 }

@@ -41,8 +41,8 @@ QList<ui::ColumnSpec> memberColumns()
 
 MemberListScreen::MemberListScreen(const ui::AppContext& ctx, QWidget* parent)
     : ListScreen(ctx, QStringLiteral("rider1"), QStringLiteral("Contestants"),
-                 std::make_unique<ui::TableSource>(*ctx.db, tbl::rider, QStringLiteral("rname")),
-                 memberColumns(), parent)
+                 std::make_unique<ui::TableSource>(*ctx.db, tbl::rider, QStringLiteral("rname")), memberColumns(),
+                 parent)
 {
     setHelpId(QStringLiteral("rider1"), ui::HelpPolicy::OnActivate);
     setClosesAllTablesOnExit(true);

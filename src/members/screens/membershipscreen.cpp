@@ -36,25 +36,28 @@ namespace members {
 
 namespace {
 
-
 struct FlagCaption {
     data::Name field;
     const char* caption;
 };
 // The event interests, then the sponsor teams.
 constexpr FlagCaption kFlags[] = {
-    {fields::rider::bcalf, "Tiedown Roping"},    {fields::rider::bsteer, "Steer Wrestling"}, {fields::rider::bbare, "Bareback Riding"},
-    {fields::rider::bsaddle, "Saddle Bronc"},    {fields::rider::bbull, "Bull Riding"},      {fields::rider::gteam, "Team Roping"},
-    {fields::rider::gbarrel, "Barrel Racing"},   {fields::rider::gpole, "Pole Bending"},     {fields::rider::gqueen, "Queen's Contest"},
-    {fields::rider::ggoat, "Goat Tying"},        {fields::rider::gbreak, "Breakaway"},       {fields::rider::gcut, "Cutting"},
-    {fields::rider::bchute, "Chute Dogging"},    {fields::rider::ribbon, "Ribbon Roping"},   {fields::rider::bacsaddle, "Saddle Bronc-BAC"},
-    {fields::rider::bacbare, "Bareback-BAC"},    {fields::rider::rifle, "Rifle Shoot"},      {fields::rider::trap, "Trap Shoot"},
-    {fields::rider::quirnt, "Quirn Team"},       {fields::rider::quirnet, "Elite Team"},     {fields::rider::quirnat, "Academic Team"},
-    {fields::rider::quirncapt, "Quirn Captain"},
+    {fields::rider::bcalf, "Tiedown Roping"},       {fields::rider::bsteer, "Steer Wrestling"},
+    {fields::rider::bbare, "Bareback Riding"},      {fields::rider::bsaddle, "Saddle Bronc"},
+    {fields::rider::bbull, "Bull Riding"},          {fields::rider::gteam, "Team Roping"},
+    {fields::rider::gbarrel, "Barrel Racing"},      {fields::rider::gpole, "Pole Bending"},
+    {fields::rider::gqueen, "Queen's Contest"},     {fields::rider::ggoat, "Goat Tying"},
+    {fields::rider::gbreak, "Breakaway"},           {fields::rider::gcut, "Cutting"},
+    {fields::rider::bchute, "Chute Dogging"},       {fields::rider::ribbon, "Ribbon Roping"},
+    {fields::rider::bacsaddle, "Saddle Bronc-BAC"}, {fields::rider::bacbare, "Bareback-BAC"},
+    {fields::rider::rifle, "Rifle Shoot"},          {fields::rider::trap, "Trap Shoot"},
+    {fields::rider::quirnt, "Quirn Team"},          {fields::rider::quirnet, "Elite Team"},
+    {fields::rider::quirnat, "Academic Team"},      {fields::rider::quirncapt, "Quirn Captain"},
 };
 
 // Number fields shown in masked edits.
-const QStringList kNumberFields = {fields::rider::ridnum, fields::rider::age, fields::rider::bcknum, fields::rider::fbacknum, fields::rider::region, fields::rider::jhyrs};
+const QStringList kNumberFields = {fields::rider::ridnum,   fields::rider::age,    fields::rider::bcknum,
+                                   fields::rider::fbacknum, fields::rider::region, fields::rider::jhyrs};
 
 qint64 digitsValue(const QString& s)
 {
@@ -182,7 +185,7 @@ void MembershipScreen::bind()
     binder_->setLive(false);
     for (const QString& f : std::as_const(typed_)) binder_->onEdit(f, [this, f] { storeTyped(f); });
     for (const data::Name f : {fields::rider::morf, fields::rider::plenz_yrs, fields::rider::schtype,
-                             fields::rider::memyear, fields::rider::membdate})
+                               fields::rider::memyear, fields::rider::membdate})
         binder_->onEdit(f, [this, f] { binder_->store(f); });
     binder_->onLeave(fields::rider::st, [this] { leaveSt(); });
     binder_->onLeave(fields::rider::bday, [this] { leaveBday(); });
@@ -265,8 +268,7 @@ void MembershipScreen::buildContact(QGridLayout* grid)
     }
     row(grid, QStringLiteral("Email Address:"), textField(fields::rider::email, false));
     row(grid, QStringLiteral("Phone:"), maskedField(fields::rider::phone, QStringLiteral("999-999-9999")));
-    row(grid, QStringLiteral("Cell/Alt Phone:"),
-        maskedField(fields::rider::cphone, QStringLiteral("999-999-9999")));
+    row(grid, QStringLiteral("Cell/Alt Phone:"), maskedField(fields::rider::cphone, QStringLiteral("999-999-9999")));
     row(grid, QStringLiteral("SSN:"), maskedField(fields::rider::ssn, QStringLiteral("999-99-9999")));
     {
         row(grid, QStringLiteral("Birth Date:"), required(dateField(fields::rider::bday)));
@@ -290,7 +292,6 @@ void MembershipScreen::buildContact(QGridLayout* grid)
                         {QStringLiteral("M"), QStringLiteral("F")});
     row(grid, QString(), required(morf_));
     grid->setRowStretch(grid->rowCount(), 1);
-
 }
 
 void MembershipScreen::buildMembership(QGridLayout* grid)
@@ -335,7 +336,6 @@ void MembershipScreen::buildMembership(QGridLayout* grid)
         row(grid, QStringLiteral("Internal Membership #:"), rid);
     }
     grid->setRowStretch(grid->rowCount(), 1);
-
 }
 
 // School, family, position and sizes.
@@ -388,7 +388,6 @@ void MembershipScreen::buildSchool(QGridLayout* grid)
         row(grid, QStringLiteral("Sent to Insurance:"), ins);
     }
     grid->setRowStretch(grid->rowCount(), 1);
-
 }
 
 // The events and sponsor teams, skipped by the Tab key.
@@ -517,7 +516,10 @@ void MembershipScreen::leaveNatmemnum()
 
 // ---- zip, birth date, age
 
-void MembershipScreen::leaveSt() { setZipMask(); }
+void MembershipScreen::leaveSt()
+{
+    setZipMask();
+}
 
 // The zip is shown again from the copy under the new mask: what the field held
 // under the old mask may have lost characters the new one keeps.
@@ -583,7 +585,8 @@ bool MembershipScreen::eventFilter(QObject* watched, QEvent* event)
         auto* nat = binder_->widgetAs<ui::MaskedEdit>(fields::rider::natmemnum);
         QTimer::singleShot(0, nat, [nat] { nat->setCursorPosition(static_cast<int>(nat->value().size())); });
     }
-    if (watched == binder_->widgetAs<ui::DateEdit>(fields::rider::inssent) && event->type() == QEvent::MouseButtonDblClick) {
+    if (watched == binder_->widgetAs<ui::DateEdit>(fields::rider::inssent) &&
+        event->type() == QEvent::MouseButtonDblClick) {
         ui::DateEdit* ins = binder_->widgetAs<ui::DateEdit>(fields::rider::inssent);
         ins->setReadOnly(false);
         ins->setStyleSheet(QStringLiteral("color: rgb(0,0,128);"));

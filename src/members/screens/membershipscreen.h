@@ -80,7 +80,7 @@ private:
     QWidget* fieldWidget(const QString& field) const;
 
     data::EditMode mode_ = data::EditMode::Change;
-    QString ropest_;    // xropest
+    QString ropest_;  // xropest
     bool stateHintShown_ = false;
     int curryear_ = 0;  // xcurryear
     data::Record copy_;

@@ -88,13 +88,13 @@ void EntCopyScreen::pick(int index)
 void EntCopyScreen::copy()
 {
     std::optional<CopyTarget> target;
-    if (target_) target = CopyTarget{target_->integer(fields::tmprodeo::rodnum), target_->text(fields::tmprodeo::rname)};
+    if (target_)
+        target = CopyTarget{target_->integer(fields::tmprodeo::rodnum), target_->text(fields::tmprodeo::rname)};
     const CopyEntriesResult r = copyEntries(*ctx().db, *ctx().tables, ctx().state->integer(vars::xrodeo), target);
     const data::Outcome& o = r.outcome;
     if (!r.closes) {
         // A refusal or a failure: nothing written, another pick may follow.
-        ctx().interaction->tell(o.title.isEmpty() ? caption() : o.title,
-                                o.message, ui::Icon::Stop, o.bell);
+        ctx().interaction->tell(o.title.isEmpty() ? caption() : o.title, o.message, ui::Icon::Stop, o.bell);
         return;
     }
     copyButton_->setEnabled(false);

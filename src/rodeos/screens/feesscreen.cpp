@@ -25,7 +25,6 @@ namespace rodeos {
 
 namespace {
 
-
 QList<ui::ColumnSpec> feeColumns()
 {
     using Show = ui::ColumnSpec::Show;
@@ -231,7 +230,9 @@ void FeesScreen::setMode(Mode m)
 {
     mode_ = m;
     const bool entry = m != Mode::Rest;
-    ctx().state->set(vars::add_upd1, m == Mode::Adding ? QStringLiteral("A") : m == Mode::Changing ? QStringLiteral("C") : QString());
+    ctx().state->set(vars::add_upd1, m == Mode::Adding     ? QStringLiteral("A")
+                                     : m == Mode::Changing ? QStringLiteral("C")
+                                                           : QString());
     feeGrid_->setVisible(!entry);
     eventGrid_->setVisible(entry);
     for (const char* b : {"Add", "Edit", "Delete", "Exit"}) buttons_.value(QString::fromLatin1(b))->setVisible(!entry);
@@ -373,8 +374,7 @@ void FeesScreen::remove()
         return;
     view_->remove(r);
     const data::Outcome o = saveFeeRows(*ctx().db, *view_, *ctx().state, -1);
-    if (!o.ok())
-        ctx().interaction->tell(caption(), o.message, ui::Icon::Stop);
+    if (!o.ok()) ctx().interaction->tell(caption(), o.message, ui::Icon::Stop);
     feeGrid_->refresh();
     showRow();
     feeGrid_->setFocus(Qt::OtherFocusReason);

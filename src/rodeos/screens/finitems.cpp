@@ -38,7 +38,6 @@ ui::GridEditor::Settings templateSettings()
     return s;
 }
 
-
 }  // namespace
 
 FinItems::FinItems(const ui::AppContext& ctx, QWidget* parent)
@@ -68,7 +67,8 @@ FinItems::FinItems(const ui::AppContext& ctx, QWidget* parent)
     addEntryField(QString(), desc_);
     addEntryField(QString(), amt_);
     // The income/expense choice is kept by hand: onEdit shows it, storeEntry codes it.
-    bindEntry({ui::BoundField(fields::ritemlist::linenum).masked(linenum_->mask()), ui::BoundField(fields::ritemlist::roddesc),
+    bindEntry({ui::BoundField(fields::ritemlist::linenum).masked(linenum_->mask()),
+               ui::BoundField(fields::ritemlist::roddesc),
                ui::BoundField(fields::ritemlist::amt).masked(amt_->mask())});
     connect(choice_, &ui::OptionGroup::chosen, this, [this](int i) { this->ctx().state->set(vars::xchoice, i + 1); });
 

@@ -166,8 +166,10 @@ GeneralPage::GeneralPage(const ui::AppContext& ctx, RodeoEditorState& state, QWi
     auto* totals = new QGridLayout;
     right->addLayout(totals);
     const QList<std::pair<QString, QString>> totalFields{
-        {QStringLiteral("Contestants"), fields::rodeo::contotal}, {QStringLiteral("Entries"), fields::rodeo::enttotal},
-        {QStringLiteral("Fee $"), fields::rodeo::feetotal},       {QStringLiteral("Added $"), fields::rodeo::adoltotal},
+        {QStringLiteral("Contestants"), fields::rodeo::contotal},
+        {QStringLiteral("Entries"), fields::rodeo::enttotal},
+        {QStringLiteral("Fee $"), fields::rodeo::feetotal},
+        {QStringLiteral("Added $"), fields::rodeo::adoltotal},
         {QStringLiteral("Total Prize $"), fields::rodeo::paytotal},
     };
     for (int i = 0; i < totalFields.size(); ++i) {

@@ -123,10 +123,12 @@ PerformancesPage::PerformancesPage(const ui::AppContext& ctx, RodeoEditorState& 
     connect(event_, &QComboBox::activated, this, [this](int i) {
         if (i >= 0 && i < events_.size()) chooseEvent(copy_, events_[i]);
     });
-    connect(tstart_, &QLineEdit::textEdited, this, [this] { copy_.setText(fields::rodsess::tstart, tstart_->value()); });
+    connect(tstart_, &QLineEdit::textEdited, this,
+            [this] { copy_.setText(fields::rodsess::tstart, tstart_->value()); });
     connect(perfdur_, &QLineEdit::textEdited, this,
             [this] { copy_.setText(fields::rodsess::perfdur, perfdur_->value()); });
-    connect(ridmax_, &QLineEdit::textEdited, this, [this] { copy_.setFixed(fields::rodsess::ridmax, ridmax_->value()); });
+    connect(ridmax_, &QLineEdit::textEdited, this,
+            [this] { copy_.setFixed(fields::rodsess::ridmax, ridmax_->value()); });
 
     loadLists();
     setEntry(false);

@@ -77,11 +77,9 @@ void RodCopyScreen::copy()
 {
     copyButton_->setEnabled(false);
     cancelButton_->setEnabled(false);
-    const CopyRodeoResult r =
-        copyRodeo(*ctx().db, ctx().state->integer(vars::xrodeo), newName_->value());
+    const CopyRodeoResult r = copyRodeo(*ctx().db, ctx().state->integer(vars::xrodeo), newName_->value());
     if (!r.outcome.ok()) {
-        ctx().interaction->tell(caption(), r.outcome.message,
-                                ui::Icon::Stop);
+        ctx().interaction->tell(caption(), r.outcome.message, ui::Icon::Stop);
         copyButton_->setEnabled(true);
         cancelButton_->setEnabled(true);
         return;

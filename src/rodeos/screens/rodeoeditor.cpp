@@ -24,8 +24,7 @@ namespace {
 // The tables the editor reads through its views and lists.
 const QStringList& editorTables()
 {
-    static const QStringList t{tbl::rstats, tbl::roditems, tbl::rodsess,
-                               tbl::rodeofee, tbl::pnames, tbl::events};
+    static const QStringList t{tbl::rstats, tbl::roditems, tbl::rodsess, tbl::rodeofee, tbl::pnames, tbl::events};
     return t;
 }
 
@@ -38,7 +37,8 @@ QStringList RodeoEditor::pageCaptions()
 }
 
 RodeoEditor::RodeoEditor(const ui::AppContext& ctx, QWidget* parent)
-    : ui::Screen(ctx, QStringLiteral("rodeo4"), parent), mode_(data::editModeFrom(ctx.state->str(vars::add_upd), data::EditMode::Change))
+    : ui::Screen(ctx, QStringLiteral("rodeo4"), parent),
+      mode_(data::editModeFrom(ctx.state->str(vars::add_upd), data::EditMode::Change))
 {
     setWindowTitle(caption());
     setHelpId(QStringLiteral("rodeo3-1"), ui::HelpPolicy::None);  // stored by activated() and the pages
@@ -206,8 +206,9 @@ void RodeoEditor::tellFailure(const QString& message)
 void RodeoEditor::save()
 {
     for (RodeoPage* p : pages_) p->flush();
-    const data::Outcome o = saveRodeo(*ctx().db, mode_, st_.copy, static_cast<int>(st_.copy.integer(fields::rodeo::payplace)),
-                                financials_->itemsOfThisAdd());
+    const data::Outcome o =
+        saveRodeo(*ctx().db, mode_, st_.copy, static_cast<int>(st_.copy.integer(fields::rodeo::payplace)),
+                  financials_->itemsOfThisAdd());
     if (!o.ok()) {
         if (o.message != kNoNameMessage) {
             tellFailure(o.message);

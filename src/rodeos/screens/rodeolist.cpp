@@ -27,8 +27,7 @@ QList<ui::ColumnSpec> columns()
 
 RodeoList::RodeoList(const ui::AppContext& ctx, QWidget* parent)
     : ui::ListScreen(ctx, QStringLiteral("rodeo1"), caption(),
-                     std::make_unique<ui::TableSource>(*ctx.db, tbl::rodeo, QStringLiteral("rnum")),
-                     columns(), parent)
+                     std::make_unique<ui::TableSource>(*ctx.db, tbl::rodeo, QStringLiteral("rnum")), columns(), parent)
 {
     setHelpId(QString(), ui::HelpPolicy::None);
     addListButton(copyRodeoCaption(), [this] { copyRodeo(); });
@@ -74,9 +73,15 @@ void RodeoList::openEditor(const QString& mode, qint64 rodnum)
 // add, the stored record of `xrodeo` otherwise.
 void RodeoList::onAdd() { openEditor(QStringLiteral("A"), 0); }
 
-void RodeoList::onEdit(const data::Record& current) { openEditor(QStringLiteral("C"), current.integer(fields::rodeo::rodnum)); }
+void RodeoList::onEdit(const data::Record& current)
+{
+    openEditor(QStringLiteral("C"), current.integer(fields::rodeo::rodnum));
+}
 
-void RodeoList::onDelete(const data::Record& current) { openEditor(QStringLiteral("D"), current.integer(fields::rodeo::rodnum)); }
+void RodeoList::onDelete(const data::Record& current)
+{
+    openEditor(QStringLiteral("D"), current.integer(fields::rodeo::rodnum));
+}
 
 void RodeoList::selectRodeo(const data::Record& r)
 {

@@ -56,8 +56,8 @@ QCheckBox* checkBox(const QString& caption, const QString& field, QWidget* paren
 
 EventsScreen::EventsScreen(const ui::AppContext& ctx, QWidget* parent)
     : ui::GridEditor(ctx, QStringLiteral("evnt1"), QStringLiteral("Events"),
-                     std::make_unique<ui::TableSource>(*ctx.db, tbl::events, QStringLiteral("porder")),
-                     columns(), editorSettings(), parent)
+                     std::make_unique<ui::TableSource>(*ctx.db, tbl::events, QStringLiteral("porder")), columns(),
+                     editorSettings(), parent)
 {
     setHelpId(QStringLiteral("eentry"), ui::HelpPolicy::OnActivate);
     setClosesAllTablesOnExit(true);

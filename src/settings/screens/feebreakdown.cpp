@@ -22,7 +22,7 @@ namespace settings {
 namespace {
 
 const QStringList kEditable{fields::feebrk::sdesc, fields::feebrk::amt, fields::feebrk::nsamt, fields::feebrk::uamt,
-                             fields::feebrk::onetime};
+                            fields::feebrk::onetime};
 
 }  // namespace
 
@@ -189,9 +189,15 @@ FeeBreakdown::FeeBreakdown(const ui::AppContext& ctx, QWidget* parent)
 
 FeeBreakdown::~FeeBreakdown() = default;
 
-FeeLineSource& FeeBreakdown::lines() const { return static_cast<FeeLineSource&>(source()); }
+FeeLineSource& FeeBreakdown::lines() const
+{
+    return static_cast<FeeLineSource&>(source());
+}
 
-QString FeeBreakdown::classification() const { return lines().classification(); }
+QString FeeBreakdown::classification() const
+{
+    return lines().classification();
+}
 
 void FeeBreakdown::fillClassifications()
 {
@@ -199,7 +205,8 @@ void FeeBreakdown::fillClassifications()
     classes_->clear();
     data::Table t(*ctx().db, tbl::ridclass);
     // In the order the classifications were stored.
-    for (const data::Record& r : t.select({}, {}, QStringLiteral("id"))) classes_->addItem(r.text(fields::ridclass::ridclss));
+    for (const data::Record& r : t.select({}, {}, QStringLiteral("id")))
+        classes_->addItem(r.text(fields::ridclass::ridclss));
     classes_->setCurrentIndex(classes_->count() > 0 ? 0 : -1);
 }
 
@@ -217,7 +224,8 @@ void FeeBreakdown::activated()
         ui::GridEditor::activated();
         return;
     }
-    if (ctx().tables && !classesHold_) classesHold_ = data::TableHold(*ctx().tables, tbl::ridclass, data::TableHold::Mode::Shared);
+    if (ctx().tables && !classesHold_)
+        classesHold_ = data::TableHold(*ctx().tables, tbl::ridclass, data::TableHold::Mode::Shared);
     fillClassifications();
     lines().setClassification(classes_->currentIndex() >= 0 ? classes_->currentText() : QString());
     ui::GridEditor::activated();
@@ -232,7 +240,10 @@ data::Record FeeBreakdown::blankCopy() const
     return r;
 }
 
-void FeeBreakdown::stateChanged(State s) { classRow_->setVisible(s == State::List); }
+void FeeBreakdown::stateChanged(State s)
+{
+    classRow_->setVisible(s == State::List);
+}
 
 void FeeBreakdown::onDelete(const data::Record& current)
 {

@@ -74,16 +74,18 @@ void FinalsPoints::leave(const QString& field)
     ui::MoneyEdit* e = edits_.value(field);
     const FinalsLeave r = leaveFinalsAmount(*ctx().db, field, shown_.value(field), e->value());
     switch (r.amount.outcome) {
-    case LeaveOutcome::Unchanged:
-    case LeaveOutcome::Written:
-        shown_.insert(field, e->value().rounded(2));
-        total_->setText(r.total.toString());
-        break;
-    case LeaveOutcome::Refused:
-        ctx().interaction->timed(r.amount.message, 2, true);
-        e->setValue(shown_.value(field));
-        break;
-    case LeaveOutcome::Failed: ctx().interaction->tell(caption(), r.amount.message, ui::Icon::Stop); break;
+        case LeaveOutcome::Unchanged:
+        case LeaveOutcome::Written:
+            shown_.insert(field, e->value().rounded(2));
+            total_->setText(r.total.toString());
+            break;
+        case LeaveOutcome::Refused:
+            ctx().interaction->timed(r.amount.message, 2, true);
+            e->setValue(shown_.value(field));
+            break;
+        case LeaveOutcome::Failed:
+            ctx().interaction->tell(caption(), r.amount.message, ui::Icon::Stop);
+            break;
     }
 }
 

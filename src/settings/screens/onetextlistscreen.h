@@ -16,7 +16,7 @@ class OneTextListScreen : public ui::GridEditor {
 public:
     struct Kind {
         QString screen, caption, table, order, header, field, label, mask, question, helpId;
-        int width = 0;          // characters, without a mask
+        int width = 0;           // characters, without a mask
         bool focusField = true;  // Add and Edit put the cursor into the field
     };
     static Kind classifications();

@@ -41,8 +41,8 @@ QList<ui::ColumnSpec> positionColumns()
 
 PositionsScreen::PositionsScreen(const ui::AppContext& ctx, QWidget* parent)
     : GridEditor(ctx, QStringLiteral("sttitle"), QStringLiteral("Positions"),
-                 std::make_unique<ui::TableSource>(*ctx.db, tbl::titles, QStringLiteral("position")),
-                 positionColumns(), positionSettings(), parent)
+                 std::make_unique<ui::TableSource>(*ctx.db, tbl::titles, QStringLiteral("position")), positionColumns(),
+                 positionSettings(), parent)
 {
     grid()->horizontalHeader()->setStretchLastSection(true);  // the one column fills the list
     title_ = new ui::MaskedEdit(QString(35, QLatin1Char('!')), this);

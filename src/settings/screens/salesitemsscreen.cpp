@@ -42,8 +42,7 @@ QList<ui::ColumnSpec> salesColumns()
 
 SalesItemsScreen::SalesItemsScreen(const ui::AppContext& ctx, QWidget* parent)
     : GridEditor(ctx, QStringLiteral("sales1"), QStringLiteral("Sales Items"),
-                 std::make_unique<ui::TableSource>(*ctx.db, tbl::saleitems), salesColumns(),
-                 salesSettings(), parent)
+                 std::make_unique<ui::TableSource>(*ctx.db, tbl::saleitems), salesColumns(), salesSettings(), parent)
 {
     setHelpId(QStringLiteral("sales"), ui::HelpPolicy::OnActivate);
     setClosesAllTablesOnExit(true);
@@ -61,7 +60,8 @@ SalesItemsScreen::SalesItemsScreen(const ui::AppContext& ctx, QWidget* parent)
     minimum_->setObjectName(fields::saleitems::mindoll);
     minimum_->setMaximumWidth(100);
     addEntryField(QStringLiteral("$ Minimum"), minimum_);
-    bindEntry({ui::BoundField(fields::saleitems::saledesc), ui::BoundField(fields::saleitems::mindoll).masked(minimum_->mask())});
+    bindEntry({ui::BoundField(fields::saleitems::saledesc),
+               ui::BoundField(fields::saleitems::mindoll).masked(minimum_->mask())});
 }
 
 void SalesItemsScreen::closing()

@@ -31,11 +31,13 @@ namespace settings {
 
 namespace {
 
-
 // Stands for a stored password: the screen never holds the password itself.
 const QString kPasswordStandIn(8, QLatin1Char('*'));
 
-QLabel* label(const QString& text) { return new QLabel(text); }
+QLabel* label(const QString& text)
+{
+    return new QLabel(text);
+}
 
 ui::SmButt* smButton(const QString& caption, QWidget* parent)
 {
@@ -195,7 +197,8 @@ QWidget* SettingsEditor::buildMail()
     g->addWidget(memoBox(fields::sysinfo::smtpname), 1, 1);
     g->addWidget(label(data::encryptionChoiceName(data::kSmtpEncryption)), 2, 0);
     g->addWidget(encryptionBox(data::kSmtpEncryption), 2, 1, Qt::AlignLeft);
-    g->addWidget(checkBox(fields::sysinfo::confmail, QStringLiteral("Automtically Generate Confirmation Emails?")), 3, 0, 1, 2);
+    g->addWidget(checkBox(fields::sysinfo::confmail, QStringLiteral("Automtically Generate Confirmation Emails?")), 3,
+                 0, 1, 2);
     g->setRowStretch(4, 1);
     return box;
 }
@@ -225,9 +228,11 @@ QWidget* SettingsEditor::buildSeason()
     g->addWidget(textBox(fields::sysinfo::tktcnt), row++, 1);
     g->addWidget(label(QStringLiteral("Required # of events to be eligible for All Around")), row, 0);
     g->addWidget(textBox(fields::sysinfo::aarequire), row++, 1);
-    g->addWidget(checkBox(fields::sysinfo::dolltrack, QStringLiteral("Track money due  for every event entry?")), row++, 0, 1, 2);
+    g->addWidget(checkBox(fields::sysinfo::dolltrack, QStringLiteral("Track money due  for every event entry?")), row++,
+                 0, 1, 2);
     g->addWidget(checkBox(fields::sysinfo::regcnt, QStringLiteral("State has more than 1 region?")), row++, 0, 1, 2);
-    g->addWidget(checkBox(fields::sysinfo::tristate, QStringLiteral("Multiple states represented in a rodeo?")), row++, 0, 1, 2);
+    g->addWidget(checkBox(fields::sysinfo::tristate, QStringLiteral("Multiple states represented in a rodeo?")), row++,
+                 0, 1, 2);
     g->setRowStretch(row, 1);
     return box;
 }
@@ -369,16 +374,19 @@ void SettingsEditor::leave(const QString& field, const QVariant& edited)
     if (!shown_.contains(field)) return;
     const LeaveResult r = leaveField(*ctx().db, field, shown_.value(field), edited);
     switch (r.outcome) {
-    case LeaveOutcome::Unchanged: break;
-    case LeaveOutcome::Written: shown_.insert(field, r.stored); break;
-    case LeaveOutcome::Refused:
-        ctx().interaction->timed(r.message, 2, true);
-        display(field, shown_.value(field));
-        break;
-    case LeaveOutcome::Failed:
-        // The typed value stays in the field, so leaving it again tries again.
-        ctx().interaction->tell(caption(), r.message, ui::Icon::Stop);
-        break;
+        case LeaveOutcome::Unchanged:
+            break;
+        case LeaveOutcome::Written:
+            shown_.insert(field, r.stored);
+            break;
+        case LeaveOutcome::Refused:
+            ctx().interaction->timed(r.message, 2, true);
+            display(field, shown_.value(field));
+            break;
+        case LeaveOutcome::Failed:
+            // The typed value stays in the field, so leaving it again tries again.
+            ctx().interaction->tell(caption(), r.message, ui::Icon::Stop);
+            break;
     }
 }
 
