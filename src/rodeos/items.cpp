@@ -1,6 +1,5 @@
 #include "rodeos/items.h"
 
-#include "data/appvars.h"
 #include "data/names.h"
 #include "data/table.h"
 
@@ -70,10 +69,10 @@ int FinancialItems::size() const { return view_ ? view_->size() : static_cast<in
 const data::Record& FinancialItems::row(int i) const { return view_ ? view_->row(i) : rows_[i]; }
 QList<data::Record> FinancialItems::records() const { return view_ ? view_->records() : rows_; }
 
-int FinancialItems::add(const data::AppState& state, const QDate& today)
+int FinancialItems::add(qint64 rodnum, const QDate& today)
 {
     data::Record it(data::findTable(tbl::roditems));
-    it.setInteger(fields::roditems::rodnum, state.integer(vars::xrodeo));
+    it.setInteger(fields::roditems::rodnum, rodnum);
     it.setDate(fields::roditems::roddate, today);
     it.setInteger(fields::roditems::linenum, nextLineNumber(records()));
     if (view_) return view_->append(it);

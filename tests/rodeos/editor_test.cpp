@@ -56,13 +56,13 @@ TEST_F(RodeoEditor, AddSavesRecordFeeRowsAndOnlyThisAddsItems)
     FinancialItems items(db, data::EditMode::Add);
     ASSERT_TRUE(items.open(state));
     EXPECT_EQ(items.size(), 0);  // the stray item is not this add's
-    int i = items.add(state, QDate(2027, 3, 1));
+    int i = items.add(0, QDate(2027, 3, 1));
     EXPECT_EQ(items.row(i).integer(fields::roditems::linenum), 1);
     items.choose(i, true);
-    items.setValue(i, "roddesc", "GATE");
-    items.setValue(i, "amt", "300.00");
+    items.setValue(i, fields::roditems::roddesc, "GATE");
+    items.setValue(i, fields::roditems::amt, "300.00");
     ASSERT_TRUE(items.save(state));
-    i = items.add(state, QDate(2027, 3, 1));
+    i = items.add(0, QDate(2027, 3, 1));
     EXPECT_EQ(items.row(i).integer(fields::roditems::linenum), 2);
     items.cancel(state);  // drops only the item in hand
     ASSERT_EQ(items.size(), 1);
@@ -235,7 +235,7 @@ TEST_F(RodeoEditor, FinancialItemsOfAStoredRodeoNumberOnAndTotal)
     EXPECT_EQ(nextLineNumber(items.records()), 8);
     ASSERT_TRUE(items.remove(2, state));  // item 7, committed at once
     EXPECT_EQ(count("roditems", "rodnum=12"), 2);
-    const int i = items.add(state, QDate(2027, 4, 2));
+    const int i = items.add(12, QDate(2027, 4, 2));
     EXPECT_EQ(items.row(i).integer(fields::roditems::linenum), 3);
     EXPECT_EQ(items.row(i).integer(fields::roditems::rodnum), 12);
     EXPECT_EQ(items.row(i).text(fields::roditems::roddate), "2027-04-02");
@@ -328,7 +328,7 @@ TEST_F(RodeoEditor, FeeScreenSaveNumbersOnlyAnAddedRow)
     EXPECT_EQ(goats->fixed(fields::rodeofee::apcent), money(100));
     EXPECT_EQ(goats->fixed(fields::rodeofee::payout), money(1900));
 
-    fees.setValue(0, "adddoll", "100.00");
+    fees.setValue(0, fields::rodeofee::adddoll, "100.00");
     ASSERT_TRUE(saveFeeRows(db, fees, state, -1).ok());
     EXPECT_EQ(counter("rodfee"), 71);
     ASSERT_TRUE(data::Table(db, tbl::rodeofee).first("event='BARRELS'"));

@@ -226,7 +226,7 @@ void FinancialsPage::add()
     if (inEntry()) return;
     ctx_.state->set(vars::add_upd1, QStringLiteral("A"));
     // The choice keeps showing the option it showed last; the code waits for a choice.
-    enterItem(items_.add(*ctx_.state, ctx_.clock->today()));
+    enterItem(items_.add(ctx_.state->integer(vars::xrodeo), ctx_.clock->today()));
 }
 
 void FinancialsPage::edit()
