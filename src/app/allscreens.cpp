@@ -14,7 +14,7 @@
 #include "rodeos/screens/feecopyregister.h"
 #include "rodeos/screens/pointshelp.h"
 #include "rodeos/screens/register.h"
-#include "settings/screens/events.h"
+#include "settings/screens/eventsscreen.h"
 #include "settings/screens/register.h"
 #include "settings/screens/settingsregister.h"
 

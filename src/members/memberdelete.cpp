@@ -1,5 +1,6 @@
 #include "members/memberdelete.h"
 
+#include "data/names.h"
 #include "data/table.h"
 #include "data/tablehold.h"
 
@@ -12,7 +13,7 @@ DeleteResult deleteMember(data::Database& db, data::TableUse& use, qint64 ridnum
 {
     DeleteResult r;
     if (ridnum <= 0) return r;
-    const data::TableHold hold = data::TableHold::exclusive(use, {QStringLiteral("feescore"), QStringLiteral("scores")});
+    const data::TableHold hold = data::TableHold::exclusive(use, {tbl::feescore, tbl::scores});
     if (!hold) {
         r.outcome = data::Outcome::refused(hold.refusalMessage());
         return r;
@@ -24,9 +25,9 @@ DeleteResult deleteMember(data::Database& db, data::TableUse& use, qint64 ridnum
     };
     {
         data::Transaction tx(db);
-        data::Table fees(db, QStringLiteral("feescore"));
-        data::Table scores(db, QStringLiteral("scores"));
-        data::Table rider(db, QStringLiteral("rider"));
+        data::Table fees(db, tbl::feescore);
+        data::Table scores(db, tbl::scores);
+        data::Table rider(db, tbl::rider);
         const QString byMember = QStringLiteral("ridnum=?");
         if (!tx.ok()) {
             failed();

@@ -1,7 +1,8 @@
 #include "members/membership.h"
 
-#include "data/appstate.h"
+#include "data/names.h"
 #include "data/table.h"
+#include "members/rider.h"
 
 #include <algorithm>
 
@@ -32,24 +33,20 @@ QString digitsOf(const QString& natmemnum, const QString& clss)
 }
 }  // namespace
 
-OpeningState openCopy(data::Record& copy, data::EditMode mode, data::AppState& state)
+OpeningState openCopy(data::Record& copy, data::EditMode mode, const QString& ropest, qint64 curryear)
 {
-    const QString ropest = state.str("xropest").trimmed();
     OpeningState o;
     if (mode == data::EditMode::Add) {
-        copy.setText("ropinst", ropest);
-        copy.setInteger("memyear", state.integer("xcurryear"));
-        copy.setLogical("member", true);
-        copy.setLogical("rookie", true);
+        copy.setText(fields::rider::ropinst, ropest);
+        copy.setInteger(fields::rider::memyear, curryear);
+        copy.setLogical(fields::rider::member, true);
+        copy.setLogical(fields::rider::rookie, true);
     } else {
-        o.storedClss = copy.text("clss");
-        o.storedNatmemnum = copy.text("natmemnum");
-        if (blank(copy.text("ropinst"))) copy.setText("ropinst", ropest);
+        o.storedClss = copy.text(fields::rider::clss);
+        o.storedNatmemnum = copy.text(fields::rider::natmemnum);
+        if (blank(copy.text(fields::rider::ropinst))) copy.setText(fields::rider::ropinst, ropest);
     }
-    o.grade = gradeValue(copy.text("grade"));
-    state.set("xclss", o.storedClss);
-    state.set("xnatmemnum", o.storedNatmemnum);
-    state.set("xchoice9", o.grade);
+    o.grade = gradeValue(copy.text(fields::rider::grade));
     return o;
 }
 
@@ -133,57 +130,57 @@ QString gradeText(int grade) { return QString::number(grade); }
 
 void setMember(data::Record& copy, bool member)
 {
-    copy.setLogical("member", member);
-    if (member && !blank(copy.text("title"))) {
-        copy.setText("title", QString());
-        copy.setLogical("natsend", false);
+    copy.setLogical(fields::rider::member, member);
+    if (member && !blank(copy.text(fields::rider::title))) {
+        copy.setText(fields::rider::title, QString());
+        copy.setLogical(fields::rider::natsend, false);
     }
 }
 
 QList<Position> positionList(data::Database& db)
 {
     QList<Position> out;
-    data::Table titles(db, QStringLiteral("titles"));
+    data::Table titles(db, tbl::titles);
     for (const auto& r : titles.ordered(QStringLiteral("position")))
-        out.append({r.text("position"), r.logical("natsend")});
+        out.append({r.text(fields::titles::position), r.logical(fields::titles::natsend)});
     return out;
 }
 
 void choosePosition(data::Record& copy, const Position& p)
 {
-    copy.setText("title", p.position.toUpper());
-    copy.setLogical("natsend", p.natsend);
+    copy.setText(fields::rider::title, p.position.toUpper());
+    copy.setLogical(fields::rider::natsend, p.natsend);
 }
 
 std::optional<SaveRefusal> checkSave(const data::Record& copy)
 {
     const QString err = QStringLiteral("error...");
     struct Check {
-        const char* field;
+        data::Name field;
         const char* text;
     };
-    static const Check grade{"grade", "A GRADE MUST BE ENTERED BEFORE SAVING THIS ENTRY..."};
+    static const Check grade{fields::rider::grade, "A GRADE MUST BE ENTERED BEFORE SAVING THIS ENTRY..."};
     static const Check common[] = {
-        {"ropinst", "A 'MEMBER OF WHAT STATE' MUST BE ENTERED BEFORE SAVING THIS ENTRY..."},
-        {"fname", "A FIRST NAME MUST BE ENTERED BEFORE SAVING THIS ENTRY..."},
-        {"lname", "A LAST NAME MUST BE ENTERED BEFORE SAVING THIS ENTRY..."},
-        {"morf", "MALE/FEMALE MUST BE ENTERED BEFORE SAVING THIS ENTRY..."},
-        {"clss", "A DIVISION MUST BE ENTERED BEFORE SAVING THIS ENTRY..."},
+        {fields::rider::ropinst, "A 'MEMBER OF WHAT STATE' MUST BE ENTERED BEFORE SAVING THIS ENTRY..."},
+        {fields::rider::fname, "A FIRST NAME MUST BE ENTERED BEFORE SAVING THIS ENTRY..."},
+        {fields::rider::lname, "A LAST NAME MUST BE ENTERED BEFORE SAVING THIS ENTRY..."},
+        {fields::rider::morf, "MALE/FEMALE MUST BE ENTERED BEFORE SAVING THIS ENTRY..."},
+        {fields::rider::clss, "A DIVISION MUST BE ENTERED BEFORE SAVING THIS ENTRY..."},
     };
     auto refuse = [&](const Check& c) {
-        return SaveRefusal{QString::fromLatin1(c.field), err, QString::fromLatin1(c.text), true, true};
+        return SaveRefusal{c.field.str(), err, QString::fromLatin1(c.text), true, true};
     };
-    const bool member = copy.logical("member");
-    if (member && blank(copy.text("grade"))) return refuse(grade);
+    const Rider r(copy);
+    if (r.member() && blank(r.grade())) return refuse(grade);
     for (const auto& c : common)
-        if (blank(copy.text(QString::fromLatin1(c.field)))) return refuse(c);
-    if (member) {
-        if (!copy.date("bday").isValid())
-            return refuse({"bday", "A BIRTH DATE MUST BE ENTERED BEFORE SAVING THIS ENTRY..."});
-        if (blank(copy.text("natmemnum")))
-            return refuse({"natmemnum", "AN PLENZ # MUST BE ENTERED BEFORE SAVING THIS ENTRY..."});
-    } else if (!copy.date("membdate").isValid()) {
-        return SaveRefusal{QStringLiteral("membdate"), QStringLiteral("ERROR"),
+        if (blank(copy.text(c.field))) return refuse(c);
+    if (r.member()) {
+        if (!r.bday().isValid())
+            return refuse({fields::rider::bday, "A BIRTH DATE MUST BE ENTERED BEFORE SAVING THIS ENTRY..."});
+        if (blank(r.natmemnum()))
+            return refuse({fields::rider::natmemnum, "AN PLENZ # MUST BE ENTERED BEFORE SAVING THIS ENTRY..."});
+    } else if (!r.membdate().isValid()) {
+        return SaveRefusal{fields::rider::membdate, QStringLiteral("ERROR"),
                            QStringLiteral("A MEMBERSHIP DATE MUST BE ENTERED..."), false, true};
     }
     return std::nullopt;

@@ -25,10 +25,11 @@ struct OpeningState {
     QString storedNatmemnum;  // xnatmemnum
     int grade = 0;            // xchoice9
 };
-// Start values of the copy: a new member gets the association's state, the
-// season, member and rookie ticked; a changed member with no member-of-state
-// gets the association's. Stores xclss, xnatmemnum and xchoice9 in `state`.
-OpeningState openCopy(data::Record& copy, data::EditMode mode, data::AppState& state);
+// Start values of the copy: a new member gets the association's state `ropest`
+// (trimmed), the season `curryear`, member and rookie ticked; a changed member
+// with no member-of-state gets the association's. The screen keeps what it
+// returns in xclss, xnatmemnum and xchoice9.
+OpeningState openCopy(data::Record& copy, data::EditMode mode, const QString& ropest, qint64 curryear);
 
 // The division check at activation: with no division the screen sounds the
 // bell and shows the notice; otherwise an empty national member number gets

@@ -1,28 +1,41 @@
 #include "members/riderrecord.h"
 
+#include "data/names.h"
 #include "data/settings.h"
 #include "data/table.h"
+#include "members/rider.h"
 
 namespace members {
 
 const QStringList& upperCaseFields()
 {
-    static const QStringList f = {"fname",  "lname",   "addr1",  "addr2",  "city",   "st",     "zip",   "natmemnum",
-                                  "ropinst", "title",  "school", "moth_f", "moth_l", "fath_f", "fath_l", "coname"};
+    static const QStringList f = {
+        fields::rider::fname,   fields::rider::lname,  fields::rider::addr1,  fields::rider::addr2,
+        fields::rider::city,    fields::rider::st,     fields::rider::zip,    fields::rider::natmemnum,
+        fields::rider::ropinst, fields::rider::title,  fields::rider::school, fields::rider::moth_f,
+        fields::rider::moth_l,  fields::rider::fath_f, fields::rider::fath_l, fields::rider::coname};
     return f;
 }
 
 const QStringList& screenFields()
 {
     static const QStringList f = {
-        "fname",  "lname",   "addr1",     "addr2",   "city",     "st",      "zip",    "email",     "phone",
-        "cphone", "ssn",     "bday",      "age",     "morf",     "rookie",  "member", "natmemnum", "bcknum",
-        "fbacknum", "memyear", "membdate", "region", "ropinst",  "clss",    "plenz_yrs", "jhyrs",  "school",
-        "schtype", "grade",  "moth_f",    "moth_l",  "fath_f",   "fath_l",  "coname", "title",     "natsend",
-        "shirt",  "jeans",   "boots",     "hat",     "jacket",   "inssent",
-        "bcalf",  "bsteer",  "bbare",     "bsaddle", "bbull",    "gteam",   "gbarrel", "gpole",    "gqueen",
-        "ggoat",  "gbreak",  "gcut",      "bchute",  "ribbon",   "bacsaddle", "bacbare", "rifle",  "trap",
-        "quirnt", "quirnet", "quirnat",   "quirncapt",
+        fields::rider::fname,     fields::rider::lname,   fields::rider::addr1,    fields::rider::addr2,
+        fields::rider::city,      fields::rider::st,      fields::rider::zip,      fields::rider::email,
+        fields::rider::phone,     fields::rider::cphone,  fields::rider::ssn,      fields::rider::bday,
+        fields::rider::age,       fields::rider::morf,    fields::rider::rookie,   fields::rider::member,
+        fields::rider::natmemnum, fields::rider::bcknum,  fields::rider::fbacknum, fields::rider::memyear,
+        fields::rider::membdate,  fields::rider::region,  fields::rider::ropinst,  fields::rider::clss,
+        fields::rider::plenz_yrs, fields::rider::jhyrs,   fields::rider::school,   fields::rider::schtype,
+        fields::rider::grade,     fields::rider::moth_f,  fields::rider::moth_l,   fields::rider::fath_f,
+        fields::rider::fath_l,    fields::rider::coname,  fields::rider::title,    fields::rider::natsend,
+        fields::rider::shirt,     fields::rider::jeans,   fields::rider::boots,    fields::rider::hat,
+        fields::rider::jacket,    fields::rider::inssent, fields::rider::bcalf,    fields::rider::bsteer,
+        fields::rider::bbare,     fields::rider::bsaddle, fields::rider::bbull,    fields::rider::gteam,
+        fields::rider::gbarrel,   fields::rider::gpole,   fields::rider::gqueen,   fields::rider::ggoat,
+        fields::rider::gbreak,    fields::rider::gcut,    fields::rider::bchute,   fields::rider::ribbon,
+        fields::rider::bacsaddle, fields::rider::bacbare, fields::rider::rifle,    fields::rider::trap,
+        fields::rider::quirnt,    fields::rider::quirnet, fields::rider::quirnat,  fields::rider::quirncapt,
     };
     return f;
 }
@@ -34,12 +47,15 @@ QString fullName(const QString& lname, const QString& fname)
 
 QString rnumberFor(qint64 regnum) { return QString::number(regnum).rightJustified(2, QLatin1Char('0')); }
 
-data::Record blankRider() { return data::Record(data::findTable(QStringLiteral("rider"))); }
+data::Record blankRider()
+{
+    return Rider().record();
+}
 
 void applyInvariants(data::Record& r)
 {
     for (const auto& f : upperCaseFields()) r.setText(f, r.text(f).toUpper());
-    r.setText("fullname", fullName(r.text("lname"), r.text("fname")));
+    r.setText(fields::rider::fullname, fullName(r.text(fields::rider::lname), r.text(fields::rider::fname)));
 }
 
 namespace {
@@ -65,7 +81,7 @@ bool refused(const data::Record& copy, SaveResult& res)
 
 std::optional<data::Record> MemberRoll::byRidnum(qint64 ridnum)
 {
-    data::Table rider(db_, QStringLiteral("rider"));
+    data::Table rider(db_, tbl::rider);
     return rider.first(QStringLiteral("ridnum=?"), {ridnum});
 }
 
@@ -85,13 +101,14 @@ SaveResult MemberRoll::addMember(const data::Record& copy)
         res.outcome = data::Outcome::fromError(n.error);
         return res;
     }
-    data::Record row = blankRider();
+    Rider added;
+    data::Record& row = added.record();
     row.copyFieldsFrom(copy);
-    row.setInteger("ridnum", n.value);
-    row.setText("rnumber", rnumberFor(sys->integer("regnum")));
-    row.setText("notes", QString());
+    added.setRidnum(n.value);
+    row.setText(fields::rider::rnumber, rnumberFor(sys->integer(fields::sysinfo::regnum)));
+    row.setText(fields::rider::notes, QString());
     applyInvariants(row);
-    data::Table rider(db_, QStringLiteral("rider"));
+    data::Table rider(db_, tbl::rider);
     if (!rider.insert(row)) {
         res.outcome = data::Outcome::fromError(db_.lastError());
         return res;
@@ -105,8 +122,7 @@ SaveResult MemberRoll::saveChanges(const data::Record& copy)
 {
     SaveResult res;
     if (refused(copy, res)) return res;
-    const qint64 ridnum = copy.integer("ridnum");
-    std::optional<data::Record> stored = byRidnum(ridnum);
+    std::optional<data::Record> stored = byRidnum(Rider(copy).ridnum());
     if (!stored) {
         res.outcome = db_.lastError() ? data::Outcome::fromError(db_.lastError())
                                       : data::Outcome::failed(QStringLiteral(
@@ -117,8 +133,8 @@ SaveResult MemberRoll::saveChanges(const data::Record& copy)
     for (const auto& f : screenFields()) row.set(f, copy.raw(f));
     applyInvariants(row);
     QStringList written = screenFields();
-    written << QStringLiteral("fullname");
-    data::Table rider(db_, QStringLiteral("rider"));
+    written << fields::rider::fullname;
+    data::Table rider(db_, tbl::rider);
     if (!rider.updateFields(row.id(), written, row)) {
         res.outcome = data::Outcome::fromError(db_.lastError());
         return res;

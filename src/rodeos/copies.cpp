@@ -1,9 +1,11 @@
 #include "rodeos/copies.h"
 
+#include "data/names.h"
 #include "data/settings.h"
 #include "data/table.h"
 #include "data/tablehold.h"
 #include "rodeos/items.h"
+#include "rodeos/rodeo.h"
 
 #include <QHash>
 
@@ -44,10 +46,10 @@ CopyRodeoResult copyRodeo(data::Database& db, qint64 sourceRodnum, const QString
         res.rodnum = 0;
         return res;
     };
-    data::Table rodeo(db, QStringLiteral("rodeo"));
-    data::Table fees(db, QStringLiteral("rodeofee"));
-    data::Table perfs(db, QStringLiteral("rodsess"));
-    data::Table blr(db, QStringLiteral("blr"));
+    data::Table rodeo(db, tbl::rodeo);
+    data::Table fees(db, tbl::rodeofee);
+    data::Table perfs(db, tbl::rodsess);
+    data::Table blr(db, tbl::blr);
 
     db.clearError();
     const auto source = rodeo.first(QStringLiteral("rodnum=?"), {sourceRodnum});
@@ -61,11 +63,11 @@ CopyRodeoResult copyRodeo(data::Database& db, qint64 sourceRodnum, const QString
     data::Transaction tx(db);
     if (!tx.ok()) return fail(errorText(db));
 
-    data::Record r = rodeo.blank();
-    r.copyFieldsFrom(*source);
-    r.setInteger("rodnum", rodnum);
-    r.setText("rname", data::cutToWidth(newName, 20));
-    if (!rodeo.insert(r)) return fail(errorText(db));
+    Rodeo r(rodeo.blank());
+    r.record().copyFieldsFrom(*source);
+    r.setRodnum(rodnum);
+    r.setRname(data::cutToWidth(newName, 20));
+    if (!rodeo.insert(r.record())) return fail(errorText(db));
     res.status << kRodeoDataCopied;
 
     // Fee rows, rodfee included (it is no key).
@@ -74,7 +76,7 @@ CopyRodeoResult copyRodeo(data::Database& db, qint64 sourceRodnum, const QString
     for (const auto& f : feeRows) {
         data::Record c = fees.blank();
         c.copyFieldsFrom(f);
-        c.setInteger("rodnum", rodnum);
+        c.setInteger(fields::rodeofee::rodnum, rodnum);
         if (!fees.insert(c)) return fail(errorText(db));
     }
 
@@ -87,8 +89,8 @@ CopyRodeoResult copyRodeo(data::Database& db, qint64 sourceRodnum, const QString
     for (const auto& p : perfRows) {
         data::Record b = blr.blank();
         b.copyFieldsFrom(p);
-        b.setInteger("rodnum", rodnum);
-        b.setInteger("ridcurr", 0);
+        b.setInteger(fields::blr::rodnum, rodnum);
+        b.setInteger(fields::blr::ridcurr, 0);
         if (!blr.insert(b)) return fail(errorText(db));
     }
     const QList<data::Record> snapshot = blr.select();
@@ -107,8 +109,8 @@ CopyRodeoResult copyRodeo(data::Database& db, qint64 sourceRodnum, const QString
 
 std::optional<QList<data::Record>> buildTmprodeo(data::Database& db)
 {
-    data::Table rodeo(db, QStringLiteral("rodeo"));
-    data::Table tmp(db, QStringLiteral("tmprodeo"));
+    data::Table rodeo(db, tbl::rodeo);
+    data::Table tmp(db, tbl::tmprodeo);
     db.clearError();
     data::Transaction tx(db);
     if (!tx.ok() || !tmp.zap()) return std::nullopt;
@@ -149,16 +151,16 @@ CopyEntriesResult copyEntries(data::Database& db, data::TableUse& use, qint64 so
         return res;
     };
     // One copy at a time in the data folder: the work tables are shared by every station.
-    const data::TableHold work = data::TableHold::exclusive(use, {QStringLiteral("rodtemp"), QStringLiteral("sfeetemp")});
+    const data::TableHold work = data::TableHold::exclusive(use, {tbl::rodtemp, tbl::sfeetemp});
     if (!work) {
         res.outcome = data::Outcome::refused(work.refusalMessage());
         return res;
     }
-    data::Table scores(db, QStringLiteral("scores"));
-    data::Table lines(db, QStringLiteral("feescore"));
-    data::Table perfs(db, QStringLiteral("rodsess"));
-    data::Table rodtemp(db, QStringLiteral("rodtemp"));
-    data::Table sfeetemp(db, QStringLiteral("sfeetemp"));
+    data::Table scores(db, tbl::scores);
+    data::Table lines(db, tbl::feescore);
+    data::Table perfs(db, tbl::rodsess);
+    data::Table rodtemp(db, tbl::rodtemp);
+    data::Table sfeetemp(db, tbl::sfeetemp);
 
     // A first look, so that a target with entries takes no numbers; the counts that
     // decide are taken again inside the copy's transaction.
@@ -201,50 +203,52 @@ CopyEntriesResult copyEntries(data::Database& db, data::TableUse& use, qint64 so
         QHash<qint64, qint64> newScnum;  // source scnum -> copy's scnum
         QHash<qint64, data::Fixed> due;
         for (int i = 0; i < entries.size(); ++i)
-            if (!newScnum.contains(entries[i].integer("scnum"))) newScnum.insert(entries[i].integer("scnum"), n.value + i);
+            if (!newScnum.contains(entries[i].integer(fields::scores::scnum)))
+                newScnum.insert(entries[i].integer(fields::scores::scnum), n.value + i);
         for (const auto& l : sourceLines) {
-            const qint64 s = l.integer("scnum");
-            if (newScnum.contains(s)) due[newScnum.value(s)] += l.fixed("amt");
+            const qint64 s = l.integer(fields::feescore::scnum);
+            if (newScnum.contains(s)) due[newScnum.value(s)] += l.fixed(fields::feescore::amt);
         }
 
         for (int i = 0; i < entries.size(); ++i) {
             const data::Record& e = entries[i];
             data::Record c = rodtemp.blank();
             c.copyFieldsFrom(e);
-            c.setInteger("rodnum", target->rodnum);
-            c.setText("rname", target->rname);
+            c.setInteger(fields::rodtemp::rodnum, target->rodnum);
+            c.setText(fields::rodtemp::rname, target->rname);
             for (const auto& f : resetFields()) c.setInteger(f, 0);
-            for (const char* f : {"rto", "mto", "vto"}) c.setLogical(f, false);
+            for (const data::Name f : {fields::rodtemp::rto, fields::rodtemp::mto, fields::rodtemp::vto})
+                c.setLogical(f, false);
             const qint64 scnum = n.value + i;
-            c.setInteger("scnum", scnum);
-            c.setInteger("cnum", n.second + i);
+            c.setInteger(fields::rodtemp::scnum, scnum);
+            c.setInteger(fields::rodtemp::cnum, n.second + i);
             // Lines of a repeated source number go to its first entry.
-            const bool ownsLines = newScnum.value(e.integer("scnum")) == scnum;
-            c.setFixed("totdue", ownsLines ? due.value(scnum, data::Fixed(0, 2)) : data::Fixed(0, 2));
+            const bool ownsLines = newScnum.value(e.integer(fields::scores::scnum)) == scnum;
+            c.setFixed(fields::rodtemp::totdue, ownsLines ? due.value(scnum, data::Fixed(0, 2)) : data::Fixed(0, 2));
             // The target's performance of the event: an equal event name first, else the first it begins.
-            const QString ev = e.text("event").trimmed();
+            const QString ev = e.text(fields::scores::event).trimmed();
             const data::Record* perf = nullptr;
             for (const auto& p : targetPerfs)
-                if (p.text("event").trimmed() == ev) {
+                if (p.text(fields::rodsess::event).trimmed() == ev) {
                     perf = &p;
                     break;
                 }
             if (!perf)
                 for (const auto& p : targetPerfs)
-                    if (data::prefixMatch(p.text("event").trimmed(), ev)) {
+                    if (data::prefixMatch(p.text(fields::rodsess::event).trimmed(), ev)) {
                         perf = &p;
                         break;
                     }
-            if (perf) c.setText("perfname", perf->text("perfname"));
+            if (perf) c.setText(fields::rodtemp::perfname, perf->text(fields::rodsess::perfname));
             if (!rodtemp.insert(c)) return fail(errorText(db));
         }
         for (const auto& l : sourceLines) {
-            const qint64 s = l.integer("scnum");
+            const qint64 s = l.integer(fields::feescore::scnum);
             if (!newScnum.contains(s)) continue;  // a line of no entry of the source stays behind
             data::Record c = sfeetemp.blank();
             c.copyFieldsFrom(l);
-            c.setInteger("rodnum", target->rodnum);
-            c.setInteger("scnum", newScnum.value(s));
+            c.setInteger(fields::sfeetemp::rodnum, target->rodnum);
+            c.setInteger(fields::sfeetemp::scnum, newScnum.value(s));
             if (!sfeetemp.insert(c)) return fail(errorText(db));
         }
 

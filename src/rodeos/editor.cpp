@@ -1,9 +1,11 @@
 #include "rodeos/editor.h"
 
+#include "data/names.h"
 #include "data/settings.h"
 #include "data/table.h"
 #include "data/tablehold.h"
 #include "rodeos/items.h"
+#include "rodeos/rodeo.h"
 
 namespace rodeos {
 
@@ -13,56 +15,61 @@ data::Outcome failure(data::Database& db) { return data::Outcome::fromError(db.l
 
 bool writeOver(data::Database& db, const data::Record& copy)
 {
-    data::Table rodeo(db, QStringLiteral("rodeo"));
-    const auto stored = rodeo.first(QStringLiteral("rodnum=?"), {copy.integer("rodnum")});
+    data::Table rodeo(db, tbl::rodeo);
+    const auto stored = rodeo.first(QStringLiteral("rodnum=?"), {copy.integer(fields::rodeo::rodnum)});
     if (!stored) {
         db.setError({data::DbError::Failed, QStringLiteral("The rodeo is no longer stored.")});
         return false;
     }
     data::Record r(stored->def());
     r.copyFieldsFrom(copy);
-    r.setText("rname", stored->text("rname"));  // never changed once the rodeo exists
+    r.setText(fields::rodeo::rname, stored->text(fields::rodeo::rname));  // never changed once the rodeo exists
     return rodeo.updateFields(stored->id(), r.def()->fieldNames(), r);
 }
 
 }  // namespace
 
-data::Record blankRodeo() { return data::Record(data::findTable(QStringLiteral("rodeo"))); }
+data::Record blankRodeo()
+{
+    return Rodeo().record();
+}
 
 std::optional<data::Record> storedRodeo(data::Database& db, qint64 rodnum)
 {
-    return data::Table(db, QStringLiteral("rodeo")).first(QStringLiteral("rodnum=?"), {rodnum});
+    return data::Table(db, tbl::rodeo).first(QStringLiteral("rodnum=?"), {rodnum});
 }
 
-NewRodeo beginAdd(data::Database& db, data::AppState& state)
+NewRodeo beginAdd(data::Database& db)
 {
     NewRodeo r;
-    r.copy = blankRodeo();
+    Rodeo rodeo;
     const data::NextNum n = data::Settings(db).nextnum(data::Counter::rodnum);
     if (!n.ok()) {
         r.outcome = data::Outcome::fromError(n.error);
+        r.copy = rodeo.record();
         return r;
     }
-    r.copy.setInteger("rodnum", n.value);
-    state.set(QStringLiteral("xrodnum"), n.value);
+    rodeo.setRodnum(n.value);
+    r.rodnum = n.value;
+    r.copy = rodeo.record();
     return r;
 }
 
 int addMissingFeeRows(data::Database& db, qint64 rodnum)
 {
-    data::Table events(db, QStringLiteral("events"));
-    data::Table fees(db, QStringLiteral("rodeofee"));
+    data::Table events(db, tbl::events);
+    data::Table fees(db, tbl::rodeofee);
     db.clearError();
     const QList<data::Record> evs = events.ordered(QStringLiteral("ev"));
     if (db.lastError()) return -1;
     int added = 0;
     for (const auto& e : evs) {
-        const int have = fees.count(QStringLiteral("rodnum=? AND event=?"), {rodnum, e.text("event")});
+        const int have = fees.count(QStringLiteral("rodnum=? AND event=?"), {rodnum, e.text(fields::events::event)});
         if (have < 0) return -1;
         if (have > 0) continue;
         data::Record f = fees.blank();
-        f.setInteger("rodnum", rodnum);
-        f.setText("event", e.text("event"));
+        f.setInteger(fields::rodeofee::rodnum, rodnum);
+        f.setText(fields::rodeofee::event, e.text(fields::events::event));
         if (!fees.insert(f)) return -1;
         ++added;
     }
@@ -73,13 +80,14 @@ data::Outcome saveRodeo(data::Database& db, data::EditMode mode, data::Record co
                   const QList<data::Record>& itemsOfThisAdd)
 {
     if (mode == data::EditMode::Delete) return {};
-    if (copy.text("rname").trimmed().isEmpty()) {
+    Rodeo rodeoCopy(std::move(copy));
+    if (rodeoCopy.rname().trimmed().isEmpty()) {
         return data::Outcome::refused(kNoNameMessage).withBell();
     }
-    copy.setInteger("payplace", places);
-    const qint64 rodnum = copy.integer("rodnum");
-    data::Table rodeo(db, QStringLiteral("rodeo"));
-    data::Table items(db, QStringLiteral("roditems"));
+    rodeoCopy.setPayplace(places);
+    const qint64 rodnum = rodeoCopy.rodnum();
+    data::Table rodeo(db, tbl::rodeo);
+    data::Table items(db, tbl::roditems);
 
     db.clearError();
     data::Transaction tx(db);
@@ -89,9 +97,9 @@ data::Outcome saveRodeo(data::Database& db, data::EditMode mode, data::Record co
         if (exists < 0) return failure(db);
         if (exists > 0) return data::Outcome::failed(QStringLiteral("Rodeo number %1 is already stored.").arg(rodnum));
         data::Record r = rodeo.blank();
-        r.copyFieldsFrom(copy);
+        r.copyFieldsFrom(rodeoCopy.record());
         if (!rodeo.insert(r)) return failure(db);
-    } else if (!writeOver(db, copy)) {
+    } else if (!writeOver(db, rodeoCopy.record())) {
         return failure(db);
     }
     if (addMissingFeeRows(db, rodnum) < 0) return failure(db);
@@ -99,7 +107,7 @@ data::Outcome saveRodeo(data::Database& db, data::EditMode mode, data::Record co
         for (const auto& it : itemsOfThisAdd) {
             data::Record r = items.blank();
             r.copyFieldsFrom(it);
-            r.setInteger("rodnum", rodnum);
+            r.setInteger(fields::roditems::rodnum, rodnum);
             if (!items.insert(r)) return failure(db);
         }
         if (appendTemplateCopy(db, rodnum) < 0) return failure(db);
@@ -124,16 +132,16 @@ data::Outcome writeRodeoCopy(data::Database& db, const data::Record& copy)
 
 data::Outcome deleteRodeo(data::Database& db, data::TableUse& tables, qint64 rodnum)
 {
-    const data::TableHold hold = data::TableHold::exclusive(tables, {QStringLiteral("rodeofee"), QStringLiteral("rstock")});
+    const data::TableHold hold = data::TableHold::exclusive(tables, {tbl::rodeofee, tbl::rstock});
     if (!hold) return data::Outcome::refused(hold.refusalMessage()).withBell();
     data::Outcome o;
     {
         db.clearError();
         data::Transaction tx(db);
         bool ok = tx.ok();
-        for (const char* t : {"rodeo", "rstats", "roditems", "rodeofee", "rstock"}) {
+        for (const data::Name t : {tbl::rodeo, tbl::rstats, tbl::roditems, tbl::rodeofee, tbl::rstock}) {
             if (!ok) break;
-            ok = data::Table(db, QString::fromLatin1(t)).removeWhere(QStringLiteral("rodnum=?"), {rodnum});
+            ok = data::Table(db, t).removeWhere(QStringLiteral("rodnum=?"), {rodnum});
         }
         ok = ok && tx.commit();
         if (ok) {

@@ -23,12 +23,13 @@ data::Record blankRodeo();
 std::optional<data::Record> storedRodeo(data::Database& db, qint64 rodnum);
 
 struct NewRodeo {
-    data::Outcome outcome;     // not ok: no number could be taken; the editor does not open
-    data::Record copy;   // blank with the new rodnum
+    data::Outcome outcome;  // not ok: no number could be taken; the editor does not open
+    data::Record copy;      // blank with the new rodnum
+    qint64 rodnum = 0;      // the number taken (the editor puts it in `xrodnum`)
 };
 // Opening the editor in add mode: takes the next rodeo number (its own
-// committed step) and stores it in `xrodnum`; `xrodeo` is left as the list set it (0).
-NewRodeo beginAdd(data::Database& db, data::AppState& state);
+// committed step).
+NewRodeo beginAdd(data::Database& db);
 
 // For each event of `events` (in event-name order) without a `rodeofee` row of
 // the rodeo, one row with fee and payout 0.00 and rodfee 0; existing rows are

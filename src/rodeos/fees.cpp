@@ -1,7 +1,9 @@
 #include "rodeos/fees.h"
 
+#include "data/names.h"
 #include "data/settings.h"
 #include "data/table.h"
+#include "rodeos/rodeo.h"
 
 namespace rodeos {
 
@@ -19,27 +21,27 @@ FeeFigures feeFigures(const Fixed& fee, const Fixed& stcharge, const Fixed& awar
 
 QStringList applyFeeArithmetic(data::Record& row, const Fixed& assocfee)
 {
-    const FeeFigures f = feeFigures(row.fixed("fee"), row.fixed("stcharge"), row.fixed("awards"), row.fixed("offfee"),
-                                    assocfee);
+    const FeeFigures f = feeFigures(row.fixed(fields::rodeofee::fee), row.fixed(fields::rodeofee::stcharge),
+                                    row.fixed(fields::rodeofee::awards), row.fixed(fields::rodeofee::offfee), assocfee);
     QStringList changed;
-    if (row.fixed("apcent") != f.apcent) changed << QStringLiteral("apcent");
-    if (row.fixed("payout") != f.payout) changed << QStringLiteral("payout");
-    row.setFixed("apcent", f.apcent);
-    row.setFixed("payout", f.payout);
+    if (row.fixed(fields::rodeofee::apcent) != f.apcent) changed << fields::rodeofee::apcent;
+    if (row.fixed(fields::rodeofee::payout) != f.payout) changed << fields::rodeofee::payout;
+    row.setFixed(fields::rodeofee::apcent, f.apcent);
+    row.setFixed(fields::rodeofee::payout, f.payout);
     return changed;
 }
 
 Fixed feeScreenAssocFee(data::Database& db, qint64 rodnum, const Fixed& editorValue)
 {
-    data::Table rodeo(db, QStringLiteral("rodeo"));
+    data::Table rodeo(db, tbl::rodeo);
     const auto stored = rodeo.first(QStringLiteral("rodnum=?"), {rodnum});
-    return stored ? stored->fixed("assocfee") : editorValue.rounded(1);
+    return stored ? Rodeo(*stored).assocfee() : editorValue.rounded(1);
 }
 
 data::Record newFeeRow(qint64 rodnum)
 {
-    data::Record r(data::findTable(QStringLiteral("rodeofee")));
-    r.setInteger("rodnum", rodnum);
+    data::Record r(data::findTable(tbl::rodeofee));
+    r.setInteger(fields::rodeofee::rodnum, rodnum);
     return r;
 }
 
@@ -49,7 +51,7 @@ data::Outcome saveFeeRows(data::Database& db, data::View& view, const data::AppS
     if (addedRow >= 0 && addedRow < view.size()) {
         const data::NextNum n = data::Settings(db).nextnum(data::Counter::rodfee);
         if (!n.ok()) return data::Outcome::fromError(n.error);
-        view.setValue(addedRow, QStringLiteral("rodfee"), n.value);
+        view.setValue(addedRow, fields::rodeofee::rodfee, n.value);
     }
     db.clearError();
     if (!view.commit()) return data::Outcome::fromError(db.lastError());

@@ -1,5 +1,6 @@
 #include "rodeos/items.h"
 
+#include "data/names.h"
 #include "data/table.h"
 
 namespace rodeos {
@@ -10,11 +11,11 @@ ItemTotals itemTotals(const QList<data::Record>& items)
 {
     ItemTotals t;
     for (const auto& r : items) {
-        const QString code = r.text("i_or_e").trimmed().toUpper();
+        const QString code = r.text(fields::roditems::i_or_e).trimmed().toUpper();
         if (code == QLatin1String("I"))
-            t.income += r.fixed("amt");
+            t.income += r.fixed(fields::roditems::amt);
         else if (code == QLatin1String("E"))
-            t.expense += r.fixed("amt");
+            t.expense += r.fixed(fields::roditems::amt);
     }
     t.net = t.income - t.expense;
     return t;
@@ -23,24 +24,24 @@ ItemTotals itemTotals(const QList<data::Record>& items)
 qint64 nextLineNumber(const QList<data::Record>& items)
 {
     qint64 top = 0;
-    for (const auto& r : items) top = std::max(top, r.integer("linenum"));
+    for (const auto& r : items) top = std::max(top, r.integer(fields::roditems::linenum));
     return top + 1;
 }
 
 int appendTemplateCopy(data::Database& db, qint64 rodnum)
 {
-    data::Table tpl(db, QStringLiteral("ritemlist"));
-    data::Table items(db, QStringLiteral("roditems"));
+    data::Table tpl(db, tbl::ritemlist);
+    data::Table items(db, tbl::roditems);
     db.clearError();
     const QList<data::Record> rows = tpl.select();
     if (db.lastError()) return -1;
     for (const auto& t : rows) {
         data::Record it = items.blank();
-        it.setInteger("rodnum", rodnum);
-        it.setText("i_or_e", t.text("i_or_e"));
-        it.setInteger("linenum", t.integer("linenum"));
-        it.setText("roddesc", t.text("roddesc"));
-        it.setFixed("amt", t.fixed("amt"));
+        it.setInteger(fields::roditems::rodnum, rodnum);
+        it.setText(fields::roditems::i_or_e, t.text(fields::ritemlist::i_or_e));
+        it.setInteger(fields::roditems::linenum, t.integer(fields::ritemlist::linenum));
+        it.setText(fields::roditems::roddesc, t.text(fields::ritemlist::roddesc));
+        it.setFixed(fields::roditems::amt, t.fixed(fields::ritemlist::amt));
         if (!items.insert(it)) return -1;
     }
     return static_cast<int>(rows.size());
@@ -68,12 +69,12 @@ int FinancialItems::size() const { return view_ ? view_->size() : static_cast<in
 const data::Record& FinancialItems::row(int i) const { return view_ ? view_->row(i) : rows_[i]; }
 QList<data::Record> FinancialItems::records() const { return view_ ? view_->records() : rows_; }
 
-int FinancialItems::add(const data::AppState& state, const QDate& today)
+int FinancialItems::add(qint64 rodnum, const QDate& today)
 {
-    data::Record it(data::findTable(QStringLiteral("roditems")));
-    it.setInteger("rodnum", state.integer("xrodeo"));
-    it.setDate("roddate", today);
-    it.setInteger("linenum", nextLineNumber(records()));
+    data::Record it(data::findTable(tbl::roditems));
+    it.setInteger(fields::roditems::rodnum, rodnum);
+    it.setDate(fields::roditems::roddate, today);
+    it.setInteger(fields::roditems::linenum, nextLineNumber(records()));
     if (view_) return view_->append(it);
     rows_.append(it);
     return static_cast<int>(rows_.size()) - 1;
@@ -82,7 +83,7 @@ int FinancialItems::add(const data::AppState& state, const QDate& today)
 void FinancialItems::edit(int i, const QDate& today)
 {
     if (i < 0 || i >= size()) return;
-    if (row(i).text("roddate").isEmpty()) setValue(i, QStringLiteral("roddate"), today);
+    if (row(i).text(fields::roditems::roddate).isEmpty()) setValue(i, fields::roditems::roddate, today);
 }
 
 void FinancialItems::setValue(int i, const QString& field, const QVariant& value)
@@ -96,7 +97,7 @@ void FinancialItems::setValue(int i, const QString& field, const QVariant& value
 
 void FinancialItems::choose(int i, bool income)
 {
-    setValue(i, QStringLiteral("i_or_e"), income ? QStringLiteral("I") : QStringLiteral("E"));
+    setValue(i, fields::roditems::i_or_e, income ? QStringLiteral("I") : QStringLiteral("E"));
 }
 
 bool FinancialItems::save(const data::AppState& state)

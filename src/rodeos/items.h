@@ -45,9 +45,9 @@ public:
     QList<data::Record> records() const;
     ItemTotals totals() const { return itemTotals(records()); }
 
-    // "Add": appends the item in hand (rodnum = xrodeo, today's date, the next
-    // line number, empty code and description, 0.00); returns its index.
-    int add(const data::AppState& state, const QDate& today);
+    // "Add": appends the item in hand (the rodeo's number, today's date, the
+    // next line number, empty code and description, 0.00); returns its index.
+    int add(qint64 rodnum, const QDate& today);
     // "Edit": an empty date becomes today's.
     void edit(int i, const QDate& today);
     void setValue(int i, const QString& field, const QVariant& value);

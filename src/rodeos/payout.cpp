@@ -1,4 +1,5 @@
 #include "rodeos/payout.h"
+#include "data/names.h"
 
 #include <QRegularExpression>
 
@@ -50,7 +51,7 @@ QStringList bandRule(data::Record& rodeo, const QString& field)
     const qint64 value = rodeo.integer(field);
     if (value == 0) return {};
     Changes ch(rodeo);
-    if (n == 2) ch.setFixed(QStringLiteral("pay1_1"), kHundred);
+    if (n == 2) ch.setFixed(fields::rodeo::pay1_1, kHundred);
     if (value < kOpenBound) ch.setInt(bandField(level1, n + 1), value + 1);
     return ch.list();
 }
@@ -107,7 +108,7 @@ bool PlacesToPay::controlEnabled(const QString& control) const
 
 QStringList PlacesToPay::activate(data::Record& copy)
 {
-    spinner_ = static_cast<int>(copy.integer("payplace"));
+    spinner_ = static_cast<int>(copy.integer(fields::rodeo::payplace));
     if (mode_ == data::EditMode::Add) return {};
     return placesRule(copy, spinner_, true, false, &enabled_);
 }
@@ -133,6 +134,9 @@ void PlacesToPay::typed(int places)
     if (places >= 1 && places <= 10) spinner_ = places;
 }
 
-void PlacesToPay::storeInto(data::Record& copy) const { copy.setInteger("payplace", spinner_); }
+void PlacesToPay::storeInto(data::Record& copy) const
+{
+    copy.setInteger(fields::rodeo::payplace, spinner_);
+}
 
 }  // namespace rodeos

@@ -1,48 +1,49 @@
 #include "rodeos/performances.h"
 
+#include "data/names.h"
 #include "data/table.h"
 
 namespace rodeos {
 
 namespace {
 // The entries screens raise ridcurr and set mchk while a rodeo is open here; those stand.
-const QStringList kCountedElsewhere{QStringLiteral("ridcurr"), QStringLiteral("mchk")};
+const QStringList kCountedElsewhere{fields::rodsess::ridcurr, fields::rodsess::mchk};
 }  // namespace
 
 data::Record newPerformance(qint64 rodnum)
 {
-    data::Record r(data::findTable(QStringLiteral("rodsess")));
-    r.setInteger("rodnum", rodnum);
+    data::Record r(data::findTable(tbl::rodsess));
+    r.setInteger(fields::rodsess::rodnum, rodnum);
     return r;
 }
 
 void chooseEvent(data::Record& perf, const data::Record& event)
 {
-    perf.setText("event", event.text("event"));
-    perf.setLogical("tevent", event.logical("tevent"));
-    perf.setText("t_or_s", event.text("t_or_s"));
+    perf.setText(fields::rodsess::event, event.text(fields::events::event));
+    perf.setLogical(fields::rodsess::tevent, event.logical(fields::events::tevent));
+    perf.setText(fields::rodsess::t_or_s, event.text(fields::events::t_or_s));
 }
 
 std::optional<data::Record> findEvent(data::Database& db, const QString& name)
 {
-    data::Table events(db, QStringLiteral("events"));
+    data::Table events(db, tbl::events);
     for (const auto& e : events.ordered(QStringLiteral("ev")))
-        if (data::trimmedEqual(e.text("event"), name)) return e;
+        if (data::trimmedEqual(e.text(fields::events::event), name)) return e;
     return std::nullopt;
 }
 
 bool savePerformance(data::View& view, const data::AppState& state, int row, const data::Record& copy,
                      const std::optional<data::Record>& event, const QDate& rodeoDate)
 {
-    data::Record r(data::findTable(QStringLiteral("rodsess")));
+    data::Record r(data::findTable(tbl::rodsess));
     r.copyFieldsFrom(copy);
-    r.setDate("perfdate", rodeoDate);
-    r.setLogical("tevent", event ? event->logical("tevent") : false);
-    r.setText("t_or_s", event ? event->text("t_or_s") : QString());
+    r.setDate(fields::rodsess::perfdate, rodeoDate);
+    r.setLogical(fields::rodsess::tevent, event ? event->logical(fields::events::tevent) : false);
+    r.setText(fields::rodsess::t_or_s, event ? event->text(fields::events::t_or_s) : QString());
     if (row < 0) {
-        r.setInteger("ridcurr", 0);
-        r.setInteger("perfnum", 0);
-        r.setLogical("mchk", false);
+        r.setInteger(fields::rodsess::ridcurr, 0);
+        r.setInteger(fields::rodsess::perfnum, 0);
+        r.setLogical(fields::rodsess::mchk, false);
         view.append(r);
     } else {
         if (row >= view.size()) return false;
@@ -67,7 +68,7 @@ bool deletePerformance(data::View& view, const data::AppState& state, int row)
 
 bool applyRodeoDate(data::View& view, const data::AppState& state, const QDate& date)
 {
-    for (int i = 0; i < view.size(); ++i) view.setValue(i, QStringLiteral("perfdate"), date);
+    for (int i = 0; i < view.size(); ++i) view.setValue(i, fields::rodsess::perfdate, date);
     view.setOthersMayChange(kCountedElsewhere);
     if (!view.commit()) return false;
     return view.requery(state);

@@ -1,6 +1,8 @@
 #include "rodeos/stats.h"
 
+#include "data/names.h"
 #include "data/table.h"
+#include "rodeos/rodeo.h"
 
 #include <QHash>
 
@@ -11,11 +13,11 @@ using data::Fixed;
 StatsResult rebuildStats(data::Database& db, data::EditMode mode, data::Record& copy)
 {
     StatsResult res;
-    const qint64 rodnum = copy.integer("rodnum");
-    data::Table scores(db, QStringLiteral("scores"));
-    data::Table fees(db, QStringLiteral("rodeofee"));
-    data::Table stats(db, QStringLiteral("rstats"));
-    data::Table rodeo(db, QStringLiteral("rodeo"));
+    const qint64 rodnum = copy.integer(fields::rodeo::rodnum);
+    data::Table scores(db, tbl::scores);
+    data::Table fees(db, tbl::rodeofee);
+    data::Table stats(db, tbl::rstats);
+    data::Table rodeo(db, tbl::rodeo);
 
     auto fail = [&]() {
         res.outcome = data::Outcome::fromError(db.lastError());
@@ -43,49 +45,43 @@ StatsResult rebuildStats(data::Database& db, data::EditMode mode, data::Record& 
     QHash<QString, int> firstFeeOf;  // event -> first fee row
     for (int i = 0; i < feeRows.size(); ++i) {
         const data::Record& f = feeRows[i];
-        const QString ev = f.text("event");
+        const QString ev = f.text(fields::rodeofee::event);
         if (!rowOf.contains(ev)) {
             data::Record s = stats.blank();
-            s.setInteger("rodnum", rodnum);
-            s.setText("event", ev);
-            s.setFixed("addoll", f.fixed("adddoll"));
+            s.setInteger(fields::rstats::rodnum, rodnum);
+            s.setText(fields::rstats::event, ev);
+            s.setFixed(fields::rstats::addoll, f.fixed(fields::rodeofee::adddoll));
             rowOf.insert(ev, static_cast<int>(rows.size()));
             firstFeeOf.insert(ev, i);
             rows.append(s);
         } else {
-            rows[rowOf.value(ev)].setFixed("addoll", f.fixed("adddoll"));
+            rows[rowOf.value(ev)].setFixed(fields::rstats::addoll, f.fixed(fields::rodeofee::adddoll));
         }
     }
     for (auto& s : rows) {
-        const QString ev = s.text("event");
+        const QString ev = s.text(fields::rstats::event);
         const int count = scores.count(QStringLiteral("rodnum=? AND event=?"), {rodnum, ev});
         if (count < 0) return fail();
         const data::Record& f = feeRows[firstFeeOf.value(ev)];
-        s.setInteger("rcount", count);
-        s.setFixed("feeamt", f.fixed("fee") * count);
-        s.setFixed("prizeamt", f.fixed("payout") * count);
+        s.setInteger(fields::rstats::rcount, count);
+        s.setFixed(fields::rstats::feeamt, f.fixed(fields::rodeofee::fee) * count);
+        s.setFixed(fields::rstats::prizeamt, f.fixed(fields::rodeofee::payout) * count);
         if (!stats.insert(s)) return fail();
         t.enttotal += count;
-        t.feetotal += s.fixed("feeamt");
-        t.adoltotal += s.fixed("addoll");
-        t.paytotal += s.fixed("prizeamt") + s.fixed("addoll");
+        t.feetotal += s.fixed(fields::rstats::feeamt);
+        t.adoltotal += s.fixed(fields::rstats::addoll);
+        t.paytotal += s.fixed(fields::rstats::prizeamt) + s.fixed(fields::rstats::addoll);
     }
 
-    data::Record withTotals = copy;
-    withTotals.setInteger("contotal", t.contotal);
-    withTotals.setInteger("enttotal", t.enttotal);
-    withTotals.setFixed("feetotal", t.feetotal);
-    withTotals.setFixed("adoltotal", t.adoltotal);
-    withTotals.setFixed("paytotal", t.paytotal);
+    Rodeo withTotals(copy);
+    withTotals.setTotals(t);
     if (mode != data::EditMode::Add) {
         const auto stored = rodeo.first(QStringLiteral("rodnum=?"), {rodnum});
         if (db.lastError()) return fail();
-        if (stored &&
-            !rodeo.updateFields(stored->id(), {"contotal", "enttotal", "feetotal", "adoltotal", "paytotal"}, withTotals))
-            return fail();
+        if (stored && !rodeo.updateFields(stored->id(), Rodeo::totalFields(), withTotals.record())) return fail();
     }
     if (!tx.commit()) return fail();
-    copy = withTotals;
+    copy = withTotals.record();
     res.rows = rows;
     res.totals = t;
     return res;

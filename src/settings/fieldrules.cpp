@@ -1,5 +1,6 @@
 #include "settings/fieldrules.h"
 
+#include "data/names.h"
 #include "data/database.h"
 #include "data/settings.h"
 #include "data/mask.h"
@@ -13,16 +14,11 @@ QString xs(int n) { return QString(n, QLatin1Char('X')); }
 QList<FieldRule> makeEditorFields()
 {
     QList<FieldRule> r = {
-        {"regname", Control::Text, xs(30)},
-        {"regnum", Control::Text, "99"},
-        {"raddr1", Control::Text, xs(40)},
-        {"raddr2", Control::Text, xs(40)},
-        {"rcity", Control::Text, xs(25)},
-        {"rstate", Control::Text, "!!"},
-        {"rzip", Control::Text, xs(10)},
-        {"rphone", Control::Text, kPhoneMask},
-        {"rfax", Control::Text, kPhoneMask},
-        {"offemail", Control::MultiLine, {}},
+        {fields::sysinfo::regname, Control::Text, xs(30)},  {fields::sysinfo::regnum, Control::Text, "99"},
+        {fields::sysinfo::raddr1, Control::Text, xs(40)},   {fields::sysinfo::raddr2, Control::Text, xs(40)},
+        {fields::sysinfo::rcity, Control::Text, xs(25)},    {fields::sysinfo::rstate, Control::Text, "!!"},
+        {fields::sysinfo::rzip, Control::Text, xs(10)},     {fields::sysinfo::rphone, Control::Text, kPhoneMask},
+        {fields::sysinfo::rfax, Control::Text, kPhoneMask}, {fields::sysinfo::offemail, Control::MultiLine, {}},
     };
     for (int n = 1; n <= 4; ++n) {
         const QString p = QStringLiteral("off%1").arg(n);
@@ -33,28 +29,21 @@ QList<FieldRule> makeEditorFields()
         };
     }
     r += {
-        {"emname", Control::MultiLine, {}},
-        {"smtpname", Control::MultiLine, {}},
-        {"confmail", Control::Check, {}},
-        {"curryear", Control::Spinner, {}},
-        {"numrod", Control::Text, "99"},
-        {"ropest", Control::Text, "!!"},
-        {"tktcnt", Control::Text, "99"},
-        {"aarequire", Control::Text, "9"},
-        {"dolltrack", Control::Check, {}},
-        {"regcnt", Control::Check, {}},
-        {"tristate", Control::Check, {}},
-        {"ftphost", Control::Text, {}},
-        {"ftpuser", Control::Text, {}},
-        {"ftppass", Control::Password, {}},
-        {"homepage", Control::Text, {}},
+        {fields::sysinfo::emname, Control::MultiLine, {}}, {fields::sysinfo::smtpname, Control::MultiLine, {}},
+        {fields::sysinfo::confmail, Control::Check, {}},   {fields::sysinfo::curryear, Control::Spinner, {}},
+        {fields::sysinfo::numrod, Control::Text, "99"},    {fields::sysinfo::ropest, Control::Text, "!!"},
+        {fields::sysinfo::tktcnt, Control::Text, "99"},    {fields::sysinfo::aarequire, Control::Text, "9"},
+        {fields::sysinfo::dolltrack, Control::Check, {}},  {fields::sysinfo::regcnt, Control::Check, {}},
+        {fields::sysinfo::tristate, Control::Check, {}},   {fields::sysinfo::ftphost, Control::Text, {}},
+        {fields::sysinfo::ftpuser, Control::Text, {}},     {fields::sysinfo::ftppass, Control::Password, {}},
+        {fields::sysinfo::homepage, Control::Text, {}},
     };
     return r;
 }
 
 const data::FieldDef* sysinfoField(const QString& field)
 {
-    const data::TableDef* def = data::findTable(QStringLiteral("sysinfo"));
+    const data::TableDef* def = data::findTable(tbl::sysinfo);
     return def ? def->field(field) : nullptr;
 }
 
@@ -139,7 +128,8 @@ LeaveResult leaveField(data::Database& db, const QString& field, const QVariant&
 
 const QStringList& finalsFields()
 {
-    static const QStringList f{"fspts", "f1go", "f2go", "fsgo", "fago", "fbpts"};
+    static const QStringList f{fields::sysinfo::fspts, fields::sysinfo::f1go, fields::sysinfo::f2go,
+                               fields::sysinfo::fsgo,  fields::sysinfo::fago, fields::sysinfo::fbpts};
     return f;
 }
 
@@ -189,7 +179,7 @@ FinalsLeave leaveFinalsAmount(data::Database& db, const QString& field, const da
         return r;
     }
     r.total = finalsTotal(*row);
-    if (!s.writeField(kFinalsTotalField, QVariant::fromValue(r.total)) || !tx.commit()) {
+    if (!s.writeField(fields::sysinfo::ftpts, QVariant::fromValue(r.total)) || !tx.commit()) {
         r.amount = failed(db, r.amount.stored);
         return r;
     }

@@ -68,7 +68,6 @@ LeaveResult leaveField(data::Database& db, const QString& field, const QVariant&
 
 // fspts, f1go, f2go, fsgo, fago, fbpts
 const QStringList& finalsFields();
-inline const QString kFinalsTotalField = QStringLiteral("ftpts");
 inline const QString kFinalsTotalCaption = QStringLiteral("Max Total Points");
 // The sum of the six amounts of a settings record.
 data::Fixed finalsTotal(const data::Record& sysinfo);

@@ -1,5 +1,6 @@
 #include "settings/newmembers.h"
 
+#include "data/names.h"
 #include "data/database.h"
 #include "data/settings.h"
 #include "data/table.h"
@@ -32,8 +33,8 @@ data::Outcome newMembersQuestion()
 
 data::Result<QString> newMembersFileName(const data::Record& sysinfo, const QDate& today)
 {
-    const QString state = sysinfo.text(QStringLiteral("rstate")).trimmed();
-    const qint64 number = sysinfo.integer(QStringLiteral("regnum"));
+    const QString state = sysinfo.text(fields::sysinfo::rstate).trimmed();
+    const qint64 number = sysinfo.integer(fields::sysinfo::regnum);
     if (!lettersAndDigits(state))
         return data::Outcome::refused(
             state.isEmpty()
@@ -49,7 +50,7 @@ data::Result<QString> newMembersFileName(const data::Record& sysinfo, const QDat
 
 data::OwnTableLayout newMembersLayout()
 {
-    return data::OwnTableLayout::of(QStringLiteral("rider"), {data::text("regionn", 4)});
+    return data::OwnTableLayout::of(tbl::rider, {data::text("regionn", 4)});
 }
 
 QString newMembersCompleteMessage(const QString& fileName)
@@ -72,7 +73,7 @@ NewMembersResult exportNewMembers(data::Database& db, data::TableUse& use, qint6
     };
     if (db.transactionDepth() != 0) return fail(QStringLiteral("The new-members file cannot be made inside another change."));
 
-    const data::TableHold holds = data::TableHold::shared(use, {QStringLiteral("sysinfo"), QStringLiteral("rider")});
+    const data::TableHold holds = data::TableHold::shared(use, {tbl::sysinfo, tbl::rider});
     if (!holds) return fail(holds.refusalMessage(), true);
 
     const auto sysinfo = data::Settings(db).read();
@@ -87,7 +88,7 @@ NewMembersResult exportNewMembers(data::Database& db, data::TableUse& use, qint6
     // exactly the records that get stamped.
     data::Transaction tx(db);
     if (!tx.ok()) return dbFail();
-    data::Table rider(db, QStringLiteral("rider"));
+    data::Table rider(db, tbl::rider);
     db.clearError();
     const QList<data::Record> rows = rider.select(QStringLiteral("stateinfo='' AND memyear=?"), {season});
     if (db.lastError()) return dbFail();

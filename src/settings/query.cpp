@@ -1,5 +1,6 @@
 #include "settings/query.h"
 
+#include "data/names.h"
 #include "data/table.h"
 
 #include <QDate>
@@ -234,9 +235,10 @@ bool Dictionary::load()
 {
     captions_.clear();
     db_.clearError();
-    data::Table t(db_, QStringLiteral("aadict"));
+    data::Table t(db_, tbl::aadict);
     for (const data::Record& r : t.select())
-        captions_.insert(key(r.text("tblname").trimmed(), r.text("fldname").trimmed()), r.text("caption"));
+        captions_.insert(key(r.text(fields::aadict::tblname).trimmed(), r.text(fields::aadict::fldname).trimmed()),
+                         r.text(fields::aadict::caption));
     return !db_.lastError();
 }
 
@@ -269,19 +271,19 @@ bool Dictionary::write(const QString& table, const QString& field, const QString
 {
     const data::TableDef* def = data::findTable(table);
     if (!def || (!field.isEmpty() && !def->field(field))) return false;
-    data::Table t(db_, QStringLiteral("aadict"));
+    data::Table t(db_, tbl::aadict);
     db_.clearError();
     std::optional<data::Record> row = t.first(QStringLiteral("tblname = ? AND fldname = ?"), {table, field});
     if (db_.lastError()) return false;
     bool ok = true;
     if (row) {
-        row->setText(QStringLiteral("caption"), caption);
-        ok = t.updateFields(row->id(), {QStringLiteral("caption")}, *row);
+        row->setText(fields::aadict::caption, caption);
+        ok = t.updateFields(row->id(), {fields::aadict::caption}, *row);
     } else {
         data::Record r = t.blank();
-        r.setText(QStringLiteral("tblname"), table);
-        r.setText(QStringLiteral("fldname"), field);
-        r.setText(QStringLiteral("caption"), caption);
+        r.setText(fields::aadict::tblname, table);
+        r.setText(fields::aadict::fldname, field);
+        r.setText(fields::aadict::caption, caption);
         ok = t.insert(r);
     }
     if (ok) captions_.insert(key(table, field), data::rtrim(caption).left(40));

@@ -58,6 +58,28 @@ void GridEditor::addEntryField(const QString& label, QWidget* field)
     if (!firstField_) firstField_ = field;
 }
 
+void GridEditor::bindEntry(const FieldList& fields)
+{
+    delete binder_;
+    binder_ = new FormBinder(entryPage_, copy_, fields, this);
+    binder_->setLive(false);
+}
+
+void GridEditor::loadEntry(const data::Record& copy)
+{
+    if (!binder_) return;
+    if (&copy != &copy_) copy_ = copy;
+    binder_->load();
+}
+
+void GridEditor::storeEntry(data::Record& copy)
+{
+    if (!binder_) return;
+    binder_->store();
+    if (&copy == &copy_) return;
+    for (const QString& f : binder_->fields()) copy.set(f, copy_.raw(f));
+}
+
 void GridEditor::setState(State s)
 {
     state_ = s;

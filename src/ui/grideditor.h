@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/formbinder.h"
 #include "ui/interaction.h"
 #include "ui/listscreen.h"
 
@@ -12,7 +13,8 @@ namespace ui {
 // A list screen whose rows are edited on the same screen: "Add" and "Edit"
 // hide the grid and its buttons and show the entry page with "Save" and
 // "Cancel"; both of those bring the grid back. The copy of the row in hand is
-// a Record; subclasses move it into and out of their fields.
+// a Record; the entry page's fields are bound to it by name (bindEntry), and a
+// subclass moves by hand only what no field widget shows as stored.
 class GridEditor : public ListScreen {
     Q_OBJECT
 public:
@@ -59,8 +61,14 @@ public:
     SmButt* cancelButton() const { return button(QStringLiteral("Cancel")); }
 
 protected:
-    virtual void loadEntry(const data::Record& copy) = 0;  // the copy into the fields
-    virtual void storeEntry(data::Record& copy) = 0;       // the fields into the copy
+    // Binds the entry page's widgets to the copy, each to the field its object
+    // name names (see FormBinder); edits reach the copy only on "Save". Call it
+    // once the fields are on the page.
+    void bindEntry(const FieldList& fields);
+    FormBinder* entryBinder() const { return binder_; }
+    // The copy into the fields and back; by default the bound fields.
+    virtual void loadEntry(const data::Record& copy);
+    virtual void storeEntry(data::Record& copy);
     virtual data::Record blankCopy() const { return source().blank(); }
     // False refuses the delete of this row (the subclass tells the user why).
     virtual bool mayDelete(const data::Record& row) { Q_UNUSED(row); return true; }
@@ -97,6 +105,7 @@ private:
     QWidget* entryPage_ = nullptr;
     QFormLayout* form_ = nullptr;
     QWidget* firstField_ = nullptr;
+    FormBinder* binder_ = nullptr;
 };
 
 }  // namespace ui

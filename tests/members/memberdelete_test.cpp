@@ -1,4 +1,5 @@
 #include "data/table.h"
+#include "data/names.h"
 #include "members/memberdelete.h"
 #include "support/tempfolder.h"
 
@@ -15,8 +16,8 @@ struct Season : testsupport::DataFolder {
     {
         for (auto [n, name] : {std::pair{7, "SMITH, JOHN"}, {8, "JONES, BOB"}, {9, "BROWN, AMY"}}) {
             data::Record r = rider.blank();
-            r.setInteger("ridnum", n);
-            r.setText("fullname", name);
+            r.setInteger(fields::rider::ridnum, n);
+            r.setText(fields::rider::fullname, name);
             EXPECT_TRUE(rider.insert(r));
         }
         entry(1, 100, 7, "TIEDOWN ROPING", 0, 0);
@@ -27,28 +28,28 @@ struct Season : testsupport::DataFolder {
     void entry(int scnum, int rodnum, int ridnum, const char* event, int teampos, int partner)
     {
         data::Record s = scores.blank();
-        s.setInteger("scnum", scnum);
-        s.setInteger("rodnum", rodnum);
-        s.setInteger("ridnum", ridnum);
-        s.setText("event", event);
-        s.setInteger("teampos", teampos);
-        s.setInteger("ridnumt", partner);
-        if (partner == 7) s.setText("ridert", "SMITH, JOHN");
+        s.setInteger(fields::scores::scnum, scnum);
+        s.setInteger(fields::scores::rodnum, rodnum);
+        s.setInteger(fields::scores::ridnum, ridnum);
+        s.setText(fields::scores::event, event);
+        s.setInteger(fields::scores::teampos, teampos);
+        s.setInteger(fields::scores::ridnumt, partner);
+        if (partner == 7) s.setText(fields::scores::ridert, "SMITH, JOHN");
         EXPECT_TRUE(scores.insert(s));
         for (const char* desc : {"Entry Fee", "Office"}) {
             data::Record l = fees.blank();
-            l.setInteger("scnum", scnum);
-            l.setInteger("rodnum", rodnum);
-            l.setInteger("ridnum", ridnum);
-            l.setText("sdesc", desc);
+            l.setInteger(fields::feescore::scnum, scnum);
+            l.setInteger(fields::feescore::rodnum, rodnum);
+            l.setInteger(fields::feescore::ridnum, ridnum);
+            l.setText(fields::feescore::sdesc, desc);
             EXPECT_TRUE(fees.insert(l));
         }
     }
     int count(data::Table& t, int ridnum) { return t.count("ridnum=?", {ridnum}); }
 
-    data::Table rider{db, "rider"};
-    data::Table scores{db, "scores"};
-    data::Table fees{db, "feescore"};
+    data::Table rider{db, tbl::rider};
+    data::Table scores{db, tbl::scores};
+    data::Table fees{db, tbl::feescore};
 };
 }  // namespace
 
@@ -56,7 +57,7 @@ TEST(MemberDelete, RemovesEntriesFeeLinesAndMemberEverywhere)
 {
     Season f;
     data::TableUse use(f.path());
-    ASSERT_TRUE(use.useShared("scores"));  // a screen of this station has it open
+    ASSERT_TRUE(use.useShared(tbl::scores));  // a screen of this station has it open
     const DeleteResult r = deleteMember(f.db, use, 7);
     ASSERT_TRUE(r.deleted) << r.outcome.message.toStdString();
     EXPECT_EQ(r.entries, 2);
@@ -67,10 +68,10 @@ TEST(MemberDelete, RemovesEntriesFeeLinesAndMemberEverywhere)
     // The partner's entry is left without a partner, in its position; others are untouched.
     const auto partner = f.scores.first("ridnum=?", {8});
     ASSERT_TRUE(partner);
-    EXPECT_EQ(partner->integer("ridnumt"), 0);
-    EXPECT_EQ(partner->text("ridert"), "");
-    EXPECT_EQ(partner->text("ridertid"), "0");
-    EXPECT_EQ(partner->integer("teampos"), 2);
+    EXPECT_EQ(partner->integer(fields::scores::ridnumt), 0);
+    EXPECT_EQ(partner->text(fields::scores::ridert), "");
+    EXPECT_EQ(partner->text(fields::scores::ridertid), "0");
+    EXPECT_EQ(partner->integer(fields::scores::teampos), 2);
     EXPECT_EQ(f.count(f.scores, 9), 1);
     EXPECT_EQ(f.fees.count(), 4);
     EXPECT_EQ(f.rider.count(), 2);
@@ -81,9 +82,9 @@ TEST(MemberDelete, RemovesEntriesFeeLinesAndMemberEverywhere)
     EXPECT_EQ(r.notices[2].message, "Deleting Contestant Information...");
     for (const auto& n : r.notices) EXPECT_EQ(n.seconds, 1);
     // The exclusive holds are given back; the screen's shared hold stays.
-    EXPECT_FALSE(use.holdsExclusive("scores"));
-    EXPECT_FALSE(use.holdsExclusive("feescore"));
-    EXPECT_TRUE(use.holdsShared("scores"));
+    EXPECT_FALSE(use.holdsExclusive(tbl::scores));
+    EXPECT_FALSE(use.holdsExclusive(tbl::feescore));
+    EXPECT_TRUE(use.holdsShared(tbl::scores));
 }
 
 TEST(MemberDelete, TableInUseElsewhereDeletesNothing)

@@ -1,4 +1,6 @@
 #include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/table.h"
 #include "members/masks.h"
 #include "members/membership.h"
@@ -170,8 +172,8 @@ void fill(data::Record& r, const QString& field)
 TEST(SaveChecks, MemberRoadInOrder)
 {
     data::Record r = blankRider();
-    r.setLogical("member", true);
-    r.setText("fname", "   ");  // only blanks counts as empty
+    r.setLogical(fields::rider::member, true);
+    r.setText(fields::rider::fname, "   ");  // only blanks counts as empty
     const std::pair<const char*, const char*> steps[] = {
         {"grade", "A GRADE MUST BE ENTERED BEFORE SAVING THIS ENTRY..."},
         {"ropinst", "A 'MEMBER OF WHAT STATE' MUST BE ENTERED BEFORE SAVING THIS ENTRY..."},
@@ -198,7 +200,7 @@ TEST(SaveChecks, MemberRoadInOrder)
 TEST(SaveChecks, NonMemberRoadNeedsMembershipDateNotGrade)
 {
     data::Record r = blankRider();
-    r.setLogical("member", false);
+    r.setLogical(fields::rider::member, false);
     for (const char* field : {"ropinst", "fname", "lname", "morf", "clss"}) {
         const auto refusal = checkSave(r);
         ASSERT_TRUE(refusal) << field;
@@ -219,34 +221,30 @@ TEST(SaveChecks, NonMemberRoadNeedsMembershipDateNotGrade)
 
 TEST(MembershipCopy, OpeningValuesAndMemberTick)
 {
-    data::AppState st;
-    st.set("xropest", "TX");
-    st.set("xcurryear", 2027);
     data::Record add = blankRider();
-    openCopy(add, data::EditMode::Add, st);
-    EXPECT_EQ(add.text("ropinst"), "TX");
-    EXPECT_EQ(add.integer("memyear"), 2027);
-    EXPECT_TRUE(add.logical("member"));
-    EXPECT_TRUE(add.logical("rookie"));
-    EXPECT_EQ(add.integer("ridnum"), 0);
+    openCopy(add, data::EditMode::Add, QStringLiteral("TX"), 2027);
+    EXPECT_EQ(add.text(fields::rider::ropinst), "TX");
+    EXPECT_EQ(add.integer(fields::rider::memyear), 2027);
+    EXPECT_TRUE(add.logical(fields::rider::member));
+    EXPECT_TRUE(add.logical(fields::rider::rookie));
+    EXPECT_EQ(add.integer(fields::rider::ridnum), 0);
 
     data::Record quick = blankRider();  // as the quick add leaves it
-    quick.setText("clss", "SENIOR GIRLS");
-    quick.setText("grade", "10");
-    const OpeningState o = openCopy(quick, data::EditMode::Change, st);
-    EXPECT_EQ(quick.text("ropinst"), "TX");
+    quick.setText(fields::rider::clss, "SENIOR GIRLS");
+    quick.setText(fields::rider::grade, "10");
+    const OpeningState o = openCopy(quick, data::EditMode::Change, QStringLiteral("TX"), 2027);
+    EXPECT_EQ(quick.text(fields::rider::ropinst), "TX");
     EXPECT_EQ(o.storedClss, "SENIOR GIRLS");
-    EXPECT_EQ(st.str("xclss"), "SENIOR GIRLS");
-    EXPECT_EQ(st.integer("xchoice9"), 10);
-    EXPECT_EQ(quick.logical("member"), false);  // change mode keeps the row's values
+    EXPECT_EQ(o.grade, 10);
+    EXPECT_EQ(quick.logical(fields::rider::member), false);  // change mode keeps the row's values
 
     data::Record holder = blankRider();
     choosePosition(holder, {"NATIONAL DIRECTOR", true});
-    EXPECT_EQ(holder.text("title"), "NATIONAL DIRECTOR");
-    EXPECT_TRUE(holder.logical("natsend"));
+    EXPECT_EQ(holder.text(fields::rider::title), "NATIONAL DIRECTOR");
+    EXPECT_TRUE(holder.logical(fields::rider::natsend));
     setMember(holder, true);
-    EXPECT_EQ(holder.text("title"), "");
-    EXPECT_FALSE(holder.logical("natsend"));
+    EXPECT_EQ(holder.text(fields::rider::title), "");
+    EXPECT_FALSE(holder.logical(fields::rider::natsend));
     EXPECT_EQ(gradeText(6), "6");
     EXPECT_EQ(gradeValue("12"), 12);
     EXPECT_EQ(gradeValue(""), 0);
@@ -255,12 +253,12 @@ TEST(MembershipCopy, OpeningValuesAndMemberTick)
 TEST(MembershipCopy, PositionListInPositionOrder)
 {
     testsupport::DataFolder f;
-    data::Table titles(f.db, "titles");
+    data::Table titles(f.db, tbl::titles);
     ASSERT_TRUE(titles.zap());
     for (auto [p, n] : {std::pair{"TREASURER", false}, {"PRESIDENT", true}, {"NATIONAL DIRECTOR", true}}) {
         data::Record r = titles.blank();
-        r.setText("position", p);
-        r.setLogical("natsend", n);
+        r.setText(fields::titles::position, p);
+        r.setLogical(fields::titles::natsend, n);
         ASSERT_TRUE(titles.insert(r));
     }
     const QList<Position> list = positionList(f.db);

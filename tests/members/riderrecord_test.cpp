@@ -1,4 +1,5 @@
 #include "data/settings.h"
+#include "data/names.h"
 #include "data/table.h"
 #include "members/riderrecord.h"
 #include "support/tempfolder.h"
@@ -13,24 +14,24 @@ struct Roll : testsupport::DataFolder {
     {
         EXPECT_TRUE(db.exec("UPDATE sysinfo SET ridnum=41, regnum=3, ropest='TX'"));
     }
-    qint64 counter() { return data::Settings(db).read()->integer("ridnum"); }
-    int members() { return data::Table(db, "rider").count(); }
+    qint64 counter() { return data::Settings(db).read()->integer(fields::rider::ridnum); }
+    int members() { return data::Table(db, tbl::rider).count(); }
 
     static data::Record john()
     {
         data::Record r = blankRider();
-        r.setLogical("member", true);
-        r.setText("grade", "10");
-        r.setText("ropinst", "TX");
-        r.setText("fname", " john");
-        r.setText("lname", "smith ");
-        r.setText("morf", "M");
-        r.setText("clss", "HS");
-        r.setDate("bday", QDate(1996, 4, 2));
-        r.setText("natmemnum", "tx0012");
-        r.setText("city", "amarillo");
-        r.setText("email", "John.Smith@Example.com");
-        r.setText("notes", "not from the screen");
+        r.setLogical(fields::rider::member, true);
+        r.setText(fields::rider::grade, "10");
+        r.setText(fields::rider::ropinst, "TX");
+        r.setText(fields::rider::fname, " john");
+        r.setText(fields::rider::lname, "smith ");
+        r.setText(fields::rider::morf, "M");
+        r.setText(fields::rider::clss, "HS");
+        r.setDate(fields::rider::bday, QDate(1996, 4, 2));
+        r.setText(fields::rider::natmemnum, "tx0012");
+        r.setText(fields::rider::city, "amarillo");
+        r.setText(fields::rider::email, "John.Smith@Example.com");
+        r.setText(fields::rider::notes, "not from the screen");
         return r;
     }
 };
@@ -47,23 +48,23 @@ TEST(MemberRecord, AddTakesNextNumberAndKeepsInvariants)
     const auto row = roll.byRidnum(42);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->id(), res.row.id());
-    EXPECT_EQ(row->text("rnumber"), "03");
-    EXPECT_EQ(row->text("fullname"), "SMITH, JOHN");
-    EXPECT_EQ(row->text("lname"), "SMITH");
-    EXPECT_EQ(row->text("natmemnum"), "TX0012");
-    EXPECT_EQ(row->text("city"), "AMARILLO");
-    EXPECT_EQ(row->text("email"), "John.Smith@Example.com");  // kept as typed
-    EXPECT_EQ(row->text("notes"), "");
+    EXPECT_EQ(row->text(fields::rider::rnumber), "03");
+    EXPECT_EQ(row->text(fields::rider::fullname), "SMITH, JOHN");
+    EXPECT_EQ(row->text(fields::rider::lname), "SMITH");
+    EXPECT_EQ(row->text(fields::rider::natmemnum), "TX0012");
+    EXPECT_EQ(row->text(fields::rider::city), "AMARILLO");
+    EXPECT_EQ(row->text(fields::rider::email), "John.Smith@Example.com");  // kept as typed
+    EXPECT_EQ(row->text(fields::rider::notes), "");
     EXPECT_EQ(f.counter(), 42);
 
     // A second add gets the next number; a two-digit association number has no extra zero.
     ASSERT_TRUE(f.db.exec("UPDATE sysinfo SET regnum=12"));
     data::Record jane = Roll::john();
-    jane.setText("fname", "jane");
+    jane.setText(fields::rider::fname, "jane");
     const SaveResult second = roll.addMember(jane);
     ASSERT_TRUE(second.ok());
-    EXPECT_EQ(second.row.integer("ridnum"), 43);
-    EXPECT_EQ(second.row.text("rnumber"), "12");
+    EXPECT_EQ(second.row.integer(fields::rider::ridnum), 43);
+    EXPECT_EQ(second.row.text(fields::rider::rnumber), "12");
 }
 
 TEST(MemberRecord, RefusedSaveTakesNoNumber)
@@ -71,9 +72,9 @@ TEST(MemberRecord, RefusedSaveTakesNoNumber)
     Roll f;
     MemberRoll roll(f.db);
     data::Record r = Roll::john();
-    r.setText("grade", "");
-    r.setText("fname", "");
-    r.setDate("bday", QDate());
+    r.setText(fields::rider::grade, "");
+    r.setText(fields::rider::fname, "");
+    r.setDate(fields::rider::bday, QDate());
     SaveResult res = roll.addMember(r);
     EXPECT_TRUE(res.outcome.isRefused());
     ASSERT_TRUE(res.outcome.isRefused());
@@ -81,7 +82,7 @@ TEST(MemberRecord, RefusedSaveTakesNoNumber)
     EXPECT_EQ(res.outcome.title, "error...");
 
     data::Record nonMember = Roll::john();
-    nonMember.setLogical("member", false);
+    nonMember.setLogical(fields::rider::member, false);
     res = roll.addMember(nonMember);
     ASSERT_TRUE(res.outcome.isRefused());
     EXPECT_EQ(res.outcome.title, "ERROR");
@@ -91,7 +92,7 @@ TEST(MemberRecord, RefusedSaveTakesNoNumber)
     EXPECT_EQ(f.counter(), 41);
     EXPECT_EQ(f.members(), 0);
     // The next member added gets the counter's next number.
-    EXPECT_EQ(roll.addMember(Roll::john()).row.integer("ridnum"), 42);
+    EXPECT_EQ(roll.addMember(Roll::john()).row.integer(fields::rider::ridnum), 42);
 }
 
 TEST(MemberRecord, AddWhileSettingsLockedTakesNoNumberAndWritesNoRow)
@@ -129,29 +130,29 @@ TEST(MemberRecord, ChangeWritesScreenFieldsOnly)
         ASSERT_TRUE(other.exec("UPDATE rider SET stateinfo='2027-01-10', aapts=12345, sndmail=1, notes='kept' WHERE ridnum=42"));
     }
 
-    copy.setText("lname", "smithson");
-    copy.setText("fname", "jon ");
-    copy.setText("city", "lubbock");
-    copy.setText("rnumber", "99");  // not a field of the screen
+    copy.setText(fields::rider::lname, "smithson");
+    copy.setText(fields::rider::fname, "jon ");
+    copy.setText(fields::rider::city, "lubbock");
+    copy.setText(fields::rider::rnumber, "99");  // not a field of the screen
     const SaveResult res = roll.saveChanges(copy);
     ASSERT_TRUE(res.ok()) << res.outcome.message.toStdString();
     EXPECT_EQ(res.outcome.message, "Membership record changes have been saved...");
 
     const auto row = roll.byRidnum(42);
     ASSERT_TRUE(row);
-    EXPECT_EQ(row->text("fullname"), "SMITHSON, JON");
-    EXPECT_EQ(row->text("city"), "LUBBOCK");
-    EXPECT_EQ(row->text("stateinfo"), "2027-01-10");
-    EXPECT_EQ(row->fixed("aapts").toString(), "123.45");
-    EXPECT_TRUE(row->logical("sndmail"));
-    EXPECT_EQ(row->text("notes"), "kept");
-    EXPECT_EQ(row->text("rnumber"), "03");
+    EXPECT_EQ(row->text(fields::rider::fullname), "SMITHSON, JON");
+    EXPECT_EQ(row->text(fields::rider::city), "LUBBOCK");
+    EXPECT_EQ(row->text(fields::rider::stateinfo), "2027-01-10");
+    EXPECT_EQ(row->fixed(fields::rider::aapts).toString(), "123.45");
+    EXPECT_TRUE(row->logical(fields::rider::sndmail));
+    EXPECT_EQ(row->text(fields::rider::notes), "kept");
+    EXPECT_EQ(row->text(fields::rider::rnumber), "03");
     EXPECT_EQ(f.members(), 1);
 
     // A change that fails the checks writes nothing.
-    copy.setText("lname", "");
+    copy.setText(fields::rider::lname, "");
     EXPECT_TRUE(roll.saveChanges(copy).outcome.isRefused());
-    EXPECT_EQ(roll.byRidnum(42)->text("lname"), "SMITHSON");
+    EXPECT_EQ(roll.byRidnum(42)->text(fields::rider::lname), "SMITHSON");
 }
 
 TEST(MemberRecord, ChangeOfMemberDeletedElsewhereFails)
@@ -170,11 +171,11 @@ TEST(MemberRecord, FullNameOfLongestNames)
 {
     const QString l(20, 'L'), fn(15, 'F');
     data::Record r = blankRider();
-    r.setText("lname", l);
-    r.setText("fname", fn);
+    r.setText(fields::rider::lname, l);
+    r.setText(fields::rider::fname, fn);
     applyInvariants(r);
-    EXPECT_EQ(r.text("fullname").size(), 37);
-    EXPECT_EQ(r.text("fullname"), l + ", " + fn);
+    EXPECT_EQ(r.text(fields::rider::fullname).size(), 37);
+    EXPECT_EQ(r.text(fields::rider::fullname), l + ", " + fn);
 }
 
 TEST(MemberRecord, ControlCharactersInTypedTextAreRefusedNamingTheField)
@@ -205,9 +206,9 @@ TEST(MemberRecord, ControlCharactersInTypedTextAreRefusedNamingTheField)
     const SaveResult added = roll.addMember(Roll::john());
     ASSERT_TRUE(added.ok());
     data::Record changed = added.row;
-    changed.setText("fname", "JANE\nDOE");
+    changed.setText(fields::rider::fname, "JANE\nDOE");
     const SaveResult res = roll.saveChanges(changed);
     ASSERT_TRUE(res.outcome.isRefused());
     EXPECT_EQ(res.focusField, "fname");
-    EXPECT_EQ(roll.byRidnum(42)->text("fullname"), "SMITH, JOHN");
+    EXPECT_EQ(roll.byRidnum(42)->text(fields::rider::fullname), "SMITH, JOHN");
 }

@@ -4,7 +4,9 @@
 #include <QProcess>
 #include <QRadioButton>
 
-#include "members/screens/memberentry.h"
+#include "members/screens/membershipscreen.h"
+#include "data/appvars.h"
+#include "data/names.h"
 #include "screens_fixture.h"
 #include "ui/dateedit.h"
 #include "ui/maskededit.h"
@@ -68,9 +70,9 @@ TEST(MembershipEntry, NewMemberOpensWithStartValuesAndTheDivisionNotice)
         EXPECT_TRUE(s.isVisible());
         exitScreen(s);
     });
-    EXPECT_EQ(d.state.str("add_upd"), " ");
+    EXPECT_EQ(d.state.str(vars::add_upd), " ");
     EXPECT_EQ(d.counter(), 41);
-    EXPECT_EQ(data::Table(d.db, "rider").count(), 0);
+    EXPECT_EQ(data::Table(d.db, tbl::rider).count(), 0);
 }
 
 TEST(MembershipEntry, NationalNumberInAddMode)
@@ -91,13 +93,13 @@ TEST(MembershipEntry, NationalNumberInAddMode)
             ui::MaskedEdit* nat = edit(s, "natmemnum");
             EXPECT_EQ(nat->mask(), "!!!!!!!");
             click(option(s, "clss", c.division));
-            EXPECT_EQ(entry(s).copy().text("clss"), c.division == 0 ? "HS" : "JH");
+            EXPECT_EQ(entry(s).copy().text(fields::rider::clss), c.division == 0 ? "HS" : "JH");
             EXPECT_EQ(nat->mask(), c.mask);
             EXPECT_EQ(nat->value(), c.prefix);
             type(nat, c.digits);
             focusOn(edit(s, "bcknum"));
             EXPECT_EQ(nat->value(), c.expected);
-            EXPECT_EQ(entry(s).copy().text("natmemnum"), c.expected);
+            EXPECT_EQ(entry(s).copy().text(fields::rider::natmemnum), c.expected);
             exitScreen(s);
         });
     }
@@ -123,6 +125,9 @@ TEST(MembershipEntry, NationalNumberInChangeModeFollowsTheStoredOne)
     MemberDesk d;
     const data::Record hs = d.addRider(5, "SMITH", "JOHN", "HS", "TX0012");
     d.openEntry("C", &hs, [&](ui::Screen& s) {
+        // What the screen keeps from opening: the stored division and number.
+        EXPECT_EQ(d.state.str(vars::xclss), "HS");
+        EXPECT_EQ(d.state.str(vars::xnatmemnum), "TX0012");
         activate(s);
         ui::MaskedEdit* nat = edit(s, "natmemnum");
         EXPECT_TRUE(d.ia.timedTexts().isEmpty());  // a division is there
@@ -143,8 +148,8 @@ TEST(MembershipEntry, NationalNumberInChangeModeFollowsTheStoredOne)
     });
     EXPECT_EQ(d.ia.timedTexts().value(0), "Membership record changes have been saved...");
     ASSERT_TRUE(d.rider(5));
-    EXPECT_EQ(d.rider(5)->text("natmemnum"), "JTX0012");
-    EXPECT_EQ(d.rider(5)->text("clss"), "JH");
+    EXPECT_EQ(d.rider(5)->text(fields::rider::natmemnum), "JTX0012");
+    EXPECT_EQ(d.rider(5)->text(fields::rider::clss), "JH");
 
     const data::Record jh = d.addRider(6, "JONES", "AMY", "JH", "JTX0034");
     d.openEntry("C", &jh, [&](ui::Screen& s) {
@@ -154,15 +159,15 @@ TEST(MembershipEntry, NationalNumberInChangeModeFollowsTheStoredOne)
         exitScreen(s);
     });
     ASSERT_TRUE(d.rider(6));
-    EXPECT_EQ(d.rider(6)->text("natmemnum"), "JTX0034");  // Exit wrote nothing
+    EXPECT_EQ(d.rider(6)->text(fields::rider::natmemnum), "JTX0034");  // Exit wrote nothing
 }
 
 TEST(MembershipEntry, QuickAddClassificationGetsTheJuniorPrefixAndKeepsItsClass)
 {
     MemberDesk d;
     data::Record quick = d.addRider(9, "BROWN", "AMY", "WRANGLER", "");
-    quick.setText("ropinst", "");
-    ASSERT_TRUE(data::Table(d.db, "rider").update(quick));
+    quick.setText(fields::rider::ropinst, "");
+    ASSERT_TRUE(data::Table(d.db, tbl::rider).update(quick));
     const data::Record stored = d.rider(9).value();
     d.openEntry("C", &stored, [&](ui::Screen& s) {
         activate(s);
@@ -172,9 +177,9 @@ TEST(MembershipEntry, QuickAddClassificationGetsTheJuniorPrefixAndKeepsItsClass)
         saveScreen(s);
     });
     const auto r = d.rider(9);
-    EXPECT_EQ(r->text("clss"), "WRANGLER");
-    EXPECT_EQ(r->text("natmemnum"), "JTX");
-    EXPECT_EQ(r->text("ropinst"), "TX");
+    EXPECT_EQ(r->text(fields::rider::clss), "WRANGLER");
+    EXPECT_EQ(r->text(fields::rider::natmemnum), "JTX");
+    EXPECT_EQ(r->text(fields::rider::ropinst), "TX");
 }
 
 TEST(MembershipEntry, DivisionButtonsCannotBeLeftWithoutAChoice)
@@ -205,8 +210,8 @@ TEST(MembershipEntry, BirthDateSetsTheAgeOrIsRefusedWithTheBell)
         type(bday, "08021995");
         focusOn(age);
         EXPECT_EQ(age->value(), "14");
-        EXPECT_EQ(entry(s).copy().integer("age"), 14);
-        EXPECT_EQ(entry(s).copy().date("bday"), QDate(1995, 8, 2));
+        EXPECT_EQ(entry(s).copy().integer(fields::rider::age), 14);
+        EXPECT_EQ(entry(s).copy().date(fields::rider::bday), QDate(1995, 8, 2));
         EXPECT_EQ(d.ia.bells(), 0);
 
         // Today, then an empty field: the bell alone, and the cursor stays.
@@ -223,7 +228,7 @@ TEST(MembershipEntry, BirthDateSetsTheAgeOrIsRefusedWithTheBell)
             EXPECT_TRUE(d.ia.callsOf("message").isEmpty());
             EXPECT_TRUE(d.ia.callsOf("timed").isEmpty());
             EXPECT_EQ(QApplication::focusWidget(), bday);
-            EXPECT_EQ(entry(s).copy().date("bday"), QDate(1995, 8, 2));  // the accepted date stays
+            EXPECT_EQ(entry(s).copy().date(fields::rider::bday), QDate(1995, 8, 2));  // the accepted date stays
         }
         // A refused date followed at once by a click on "Save": the cursor
         // stays in the field and the save does not run.
@@ -247,9 +252,9 @@ TEST(MembershipEntry, BirthDateSetsTheAgeOrIsRefusedWithTheBell)
         QTest::mouseDClick(inssent, Qt::LeftButton);
         EXPECT_FALSE(inssent->isReadOnly());
         focusOn(inssent);
-        EXPECT_EQ(entry(s).copy().integer("age"), 15);
+        EXPECT_EQ(entry(s).copy().integer(fields::rider::age), 15);
         focusOn(edit(s, "fname"));
-        EXPECT_EQ(entry(s).copy().integer("age"), 14);
+        EXPECT_EQ(entry(s).copy().integer(fields::rider::age), 14);
         exitScreen(s);
     });
 }
@@ -292,7 +297,7 @@ TEST(MembershipEntry, SaveChecksReportTheFirstMissingFieldAndTakeNoNumber)
         exitScreen(s);
     });
     EXPECT_EQ(d.counter(), 41);
-    EXPECT_EQ(data::Table(d.db, "rider").count(), 0);
+    EXPECT_EQ(data::Table(d.db, tbl::rider).count(), 0);
 }
 
 TEST(MembershipEntry, LockedSettingsRecordStopsTheAddWithoutARow)
@@ -322,7 +327,7 @@ TEST(MembershipEntry, LockedSettingsRecordStopsTheAddWithoutARow)
     EXPECT_EQ(boxes[0].icon, ui::Icon::Stop);
     EXPECT_FALSE(d.ia.timedTexts().contains("Membership record added..."));
     EXPECT_EQ(d.counter(), 41);
-    EXPECT_EQ(data::Table(d.db, "rider").count(), 0);
+    EXPECT_EQ(data::Table(d.db, tbl::rider).count(), 0);
 }
 
 TEST(MembershipEntry, ZipMaskFollowsTheStateOrProvince)
@@ -347,8 +352,8 @@ TEST(MembershipEntry, ZipMaskFollowsTheStateOrProvince)
         saveScreen(s);
     });
     ASSERT_TRUE(d.rider(5));
-    EXPECT_EQ(d.rider(5)->text("zip"), "K1A 0B1");
-    EXPECT_EQ(d.rider(5)->text("st"), "ON");
+    EXPECT_EQ(d.rider(5)->text(fields::rider::zip), "K1A 0B1");
+    EXPECT_EQ(d.rider(5)->text(fields::rider::st), "ON");
 
     // Opened again, the stored postal code shows whole under its own mask.
     const data::Record on = d.rider(5).value();
@@ -364,8 +369,8 @@ TEST(MembershipEntry, PositionOfANonMember)
 {
     MemberDesk d;
     data::Record r = d.addRider(5, "SMITH", "JOHN");
-    r.setLogical("member", false);
-    r.setDate("membdate", QDate(2010, 9, 1));
+    r.setLogical(fields::rider::member, false);
+    r.setDate(fields::rider::membdate, QDate(2010, 9, 1));
     d.openEntry("C", &r, [&](ui::Screen& s) {
         activate(s);
         auto* list = child<QComboBox>(s, "positions");
@@ -376,12 +381,12 @@ TEST(MembershipEntry, PositionOfANonMember)
         focusOn(list);
         QTest::keyClick(list, Qt::Key_Down);
         EXPECT_EQ(title->text(), "PRESIDENT");
-        EXPECT_TRUE(entry(s).copy().logical("natsend"));
+        EXPECT_TRUE(entry(s).copy().logical(fields::rider::natsend));
 
         click(child<QCheckBox>(s, "member"));
         EXPECT_FALSE(list->isVisible());
-        EXPECT_EQ(entry(s).copy().text("title"), "");
-        EXPECT_FALSE(entry(s).copy().logical("natsend"));
+        EXPECT_EQ(entry(s).copy().text(fields::rider::title), "");
+        EXPECT_FALSE(entry(s).copy().logical(fields::rider::natsend));
         click(child<QCheckBox>(s, "member"));
         EXPECT_TRUE(list->isVisible());
         focusOn(list);
@@ -391,9 +396,9 @@ TEST(MembershipEntry, PositionOfANonMember)
         saveScreen(s);
     });
     const auto saved = d.rider(5);
-    EXPECT_EQ(saved->text("title"), "SECRETARY");
-    EXPECT_FALSE(saved->logical("natsend"));
-    EXPECT_FALSE(saved->logical("member"));
+    EXPECT_EQ(saved->text(fields::rider::title), "SECRETARY");
+    EXPECT_FALSE(saved->logical(fields::rider::natsend));
+    EXPECT_FALSE(saved->logical(fields::rider::member));
 }
 
 TEST(MembershipEntry, ChangeSaveWritesTheScreenFieldsAndLeavesWhatOthersWrote)
@@ -421,18 +426,18 @@ TEST(MembershipEntry, ChangeSaveWritesTheScreenFieldsAndLeavesWhatOthersWrote)
     EXPECT_EQ(t[0].text, "Membership record changes have been saved...");
     EXPECT_EQ(t[0].seconds, 2);
     const auto saved = d.rider(5);
-    EXPECT_EQ(saved->text("lname"), "SMITHERS");
-    EXPECT_EQ(saved->text("fullname"), "SMITHERS, JOHN");
-    EXPECT_EQ(saved->text("grade"), "11");
-    EXPECT_EQ(saved->text("schtype"), "HOME");
-    EXPECT_EQ(saved->integer("plenz_yrs"), 3);
-    EXPECT_TRUE(saved->logical("gbarrel"));
-    EXPECT_EQ(saved->text("stateinfo"), "2011-02-01");
-    EXPECT_EQ(saved->integer("aapts"), 1250);
-    EXPECT_TRUE(saved->logical("sndmail"));
+    EXPECT_EQ(saved->text(fields::rider::lname), "SMITHERS");
+    EXPECT_EQ(saved->text(fields::rider::fullname), "SMITHERS, JOHN");
+    EXPECT_EQ(saved->text(fields::rider::grade), "11");
+    EXPECT_EQ(saved->text(fields::rider::schtype), "HOME");
+    EXPECT_EQ(saved->integer(fields::rider::plenz_yrs), 3);
+    EXPECT_TRUE(saved->logical(fields::rider::gbarrel));
+    EXPECT_EQ(saved->text(fields::rider::stateinfo), "2011-02-01");
+    EXPECT_EQ(saved->integer(fields::rider::aapts), 1250);
+    EXPECT_TRUE(saved->logical(fields::rider::sndmail));
     EXPECT_EQ(d.counter(), 41);
-    EXPECT_EQ(d.state.str("add_upd"), " ");
-    EXPECT_EQ(d.state.integer("xrider"), 5);
+    EXPECT_EQ(d.state.str(vars::add_upd), " ");
+    EXPECT_EQ(d.state.integer(vars::xrider), 5);
 }
 
 TEST(MembershipEntry, GradeSpinnerTakesSixToTwelveOnly)
@@ -445,12 +450,12 @@ TEST(MembershipEntry, GradeSpinnerTakesSixToTwelveOnly)
         d.ia.clearCalls();
         type(grade, "13");
         focusOn(edit(s, "fname"));
-        EXPECT_EQ(entry(s).copy().text("grade"), "");
+        EXPECT_EQ(entry(s).copy().text(fields::rider::grade), "");
         EXPECT_EQ(d.ia.bells(), 1);
         focusOn(grade);
         QTest::keyClick(grade, Qt::Key_Up);
         EXPECT_EQ(grade->value(), 6);
-        EXPECT_EQ(entry(s).copy().text("grade"), "6");
+        EXPECT_EQ(entry(s).copy().text(fields::rider::grade), "6");
         exitScreen(s);
     });
 }

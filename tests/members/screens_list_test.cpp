@@ -4,7 +4,9 @@
 #include <QRadioButton>
 
 #include "data/database.h"
-#include "members/screens/memberlist.h"
+#include "data/appvars.h"
+#include "data/names.h"
+#include "members/screens/memberlistscreen.h"
 #include "screens_fixture.h"
 #include "ui/dateedit.h"
 #include "ui/listscreen.h"
@@ -25,7 +27,7 @@ members::MemberListScreen& list(ui::Screen& s)
 qint64 currentRidnum(ui::Screen& s)
 {
     const data::Record* r = list(s).currentRecord();
-    return r ? r->integer("ridnum") : -1;
+    return r ? r->integer(fields::rider::ridnum) : -1;
 }
 
 // Members 1 ADAMS, 2 TAYLOR and 7 SMITH; member 7 has entries at two rodeos
@@ -45,16 +47,16 @@ struct Roll : MemberDesk {
     }
     void entry(int scnum, int rodnum, int ridnum, int partner)
     {
-        data::Table scores(db, "scores"), fees(db, "feescore");
+        data::Table scores(db, tbl::scores), fees(db, tbl::feescore);
         data::Record e = scores.blank();
-        e.setInteger("scnum", scnum);
-        e.setInteger("rodnum", rodnum);
-        e.setInteger("ridnum", ridnum);
-        e.setInteger("ridnumt", partner);
+        e.setInteger(fields::scores::scnum, scnum);
+        e.setInteger(fields::scores::rodnum, rodnum);
+        e.setInteger(fields::scores::ridnum, ridnum);
+        e.setInteger(fields::scores::ridnumt, partner);
         EXPECT_TRUE(scores.insert(e));
         data::Record l = fees.blank();
-        l.setInteger("scnum", scnum);
-        l.setInteger("ridnum", ridnum);
+        l.setInteger(fields::feescore::scnum, scnum);
+        l.setInteger(fields::feescore::ridnum, ridnum);
         EXPECT_TRUE(fees.insert(l));
     }
     int rows(const char* table, qint64 ridnum) { return data::Table(db, table).count("ridnum=?", {ridnum}); }
@@ -74,7 +76,7 @@ TEST(MemberList, OpensInNameOrderWithItsColumns)
         activate(s);
         EXPECT_EQ(s.windowTitle(), "Contestants");
         EXPECT_FALSE(s.closable());
-        EXPECT_EQ(d.state.str("xcid"), "rider1");
+        EXPECT_EQ(d.state.str(vars::xcid), "rider1");
         ui::RecordTableModel* m = list(s).grid()->recordModel();
         QStringList headers;
         for (int c = 0; c < m->columnCount(); ++c) headers << m->headerText(c);
@@ -82,7 +84,7 @@ TEST(MemberList, OpensInNameOrderWithItsColumns)
                   (QStringList{"*Last Name", "First Name", "*Email", "Class", "Rookie?", "*Phone", "*Member #"}));
         EXPECT_EQ(list(s).source().order(), "rname");
         EXPECT_EQ(currentRidnum(s), 1);
-        EXPECT_EQ(list(s).source().row(2).integer("ridnum"), 2);  // ADAMS, SMITH, TAYLOR
+        EXPECT_EQ(list(s).source().row(2).integer(fields::rider::ridnum), 2);  // ADAMS, SMITH, TAYLOR
         EXPECT_EQ(m->data(m->index(1, 4), Qt::CheckStateRole).toInt(), Qt::Checked);
         EXPECT_EQ(m->data(m->index(0, 4), Qt::CheckStateRole).toInt(), Qt::Unchecked);
         click(list(s).button("Exit"));
@@ -125,7 +127,7 @@ TEST(MemberList, AddedMemberIsSavedWithItsNumbersAndBecomesCurrent)
     Roll d;
     d.ia.onScreen("rider4", [&](ui::Screen& s) {
         activate(s);
-        EXPECT_EQ(d.state.str("add_upd"), "A");
+        EXPECT_EQ(d.state.str(vars::add_upd), "A");
         type(child<ui::MaskedEdit>(s, "fname"), "john");
         type(child<ui::MaskedEdit>(s, "lname"), "smith");
         click(child<ui::OptionGroup>(s, "morf")->option(0));
@@ -141,7 +143,7 @@ TEST(MemberList, AddedMemberIsSavedWithItsNumbersAndBecomesCurrent)
         // The new member stands in the name order, after the member of the same name added before.
         EXPECT_EQ(currentRidnum(s), 42);
         EXPECT_EQ(list(s).grid()->currentRow(), 2);
-        EXPECT_EQ(d.state.str("xcid"), "rider1");
+        EXPECT_EQ(d.state.str(vars::xcid), "rider1");
         click(list(s).button("Exit"));
     });
     EXPECT_EQ(d.ia.timedTexts().last(), "Membership record added...");
@@ -149,18 +151,18 @@ TEST(MemberList, AddedMemberIsSavedWithItsNumbersAndBecomesCurrent)
     EXPECT_EQ(d.counter(), 42);
     const auto r = d.rider(42);
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->text("fullname"), "SMITH, JOHN");
-    EXPECT_EQ(r->text("fname"), "JOHN");
-    EXPECT_EQ(r->text("rnumber"), "05");
-    EXPECT_EQ(r->text("natmemnum"), "TX0012");
-    EXPECT_EQ(r->text("clss"), "HS");
-    EXPECT_EQ(r->text("ropinst"), "TX");
-    EXPECT_EQ(r->integer("memyear"), 2011);
-    EXPECT_EQ(r->integer("age"), 14);
-    EXPECT_EQ(r->text("grade"), "9");
-    EXPECT_TRUE(r->logical("member"));
-    EXPECT_TRUE(r->logical("rookie"));
-    EXPECT_EQ(d.state.str("add_upd"), " ");
+    EXPECT_EQ(r->text(fields::rider::fullname), "SMITH, JOHN");
+    EXPECT_EQ(r->text(fields::rider::fname), "JOHN");
+    EXPECT_EQ(r->text(fields::rider::rnumber), "05");
+    EXPECT_EQ(r->text(fields::rider::natmemnum), "TX0012");
+    EXPECT_EQ(r->text(fields::rider::clss), "HS");
+    EXPECT_EQ(r->text(fields::rider::ropinst), "TX");
+    EXPECT_EQ(r->integer(fields::rider::memyear), 2011);
+    EXPECT_EQ(r->integer(fields::rider::age), 14);
+    EXPECT_EQ(r->text(fields::rider::grade), "9");
+    EXPECT_TRUE(r->logical(fields::rider::member));
+    EXPECT_TRUE(r->logical(fields::rider::rookie));
+    EXPECT_EQ(d.state.str(vars::add_upd), " ");
 }
 
 TEST(MemberList, EditOpensTheMemberAndExitKeepsTheRow)
@@ -168,9 +170,9 @@ TEST(MemberList, EditOpensTheMemberAndExitKeepsTheRow)
     Roll d;
     d.ia.onScreen("rider4", [&](ui::Screen& s) {
         activate(s);
-        EXPECT_EQ(d.state.str("add_upd"), "C");
-        EXPECT_EQ(d.state.integer("xrider"), 2);
-        EXPECT_EQ(d.state.str("xlname"), "TAYLOR");
+        EXPECT_EQ(d.state.str(vars::add_upd), "C");
+        EXPECT_EQ(d.state.integer(vars::xrider), 2);
+        EXPECT_EQ(d.state.str(vars::xlname), "TAYLOR");
         EXPECT_EQ(child<ui::MaskedEdit>(s, "lname")->value(), "TAYLOR");
         EXPECT_EQ(child<ui::MaskedEdit>(s, "ridnum")->value(), "2");
         type(child<ui::MaskedEdit>(s, "lname"), "ZED");
@@ -184,7 +186,7 @@ TEST(MemberList, EditOpensTheMemberAndExitKeepsTheRow)
         click(list(s).button("Exit"));
     });
     ASSERT_TRUE(d.rider(2));
-    EXPECT_EQ(d.rider(2)->text("lname"), "TAYLOR");
+    EXPECT_EQ(d.rider(2)->text(fields::rider::lname), "TAYLOR");
 }
 
 TEST(MemberList, DeleteRemovesTheMemberWithEntriesAndFeeLines)
@@ -216,8 +218,8 @@ TEST(MemberList, DeleteRemovesTheMemberWithEntriesAndFeeLines)
     EXPECT_EQ(d.rows("scores", 7), 0);
     EXPECT_EQ(d.rows("feescore", 7), 0);
     // The partner keeps the team entry, now without a partner.
-    ASSERT_TRUE(data::Table(d.db, "scores").first("ridnum=?", {2}));
-    EXPECT_EQ(data::Table(d.db, "scores").first("ridnum=?", {2})->integer("ridnumt"), 0);
+    ASSERT_TRUE(data::Table(d.db, tbl::scores).first("ridnum=?", {2}));
+    EXPECT_EQ(data::Table(d.db, tbl::scores).first("ridnum=?", {2})->integer(fields::scores::ridnumt), 0);
     EXPECT_EQ(d.rows("feescore", 2), 1);
 }
 

@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "data/names.h"
 #include "rodeos/copies.h"
 #include "rodeos/editor.h"
 
@@ -13,19 +14,19 @@ protected:
     {
         setCounters({{"rodnum", 20}});
         data::Record src = blankRodeo();
-        src.setInteger("rodnum", 4);
-        src.setText("rname", "SPRING");
-        src.setText("rcity", "ENID");
-        src.setDate("rdate", QDate(2027, 4, 10));
-        src.setLogical("fstgo", true);
-        src.set("fstpcent", "60.00");
-        src.set("assocfee", "7.5");
-        src.setInteger("payplace", 4);
-        src.setInteger("lev8", 999);
-        src.setInteger("rlev3", 6);
-        src.set("pay2_1", "60.00");
-        src.setInteger("enttotal", 19);
-        ASSERT_TRUE(data::Table(db, "rodeo").insert(src));
+        src.setInteger(fields::rodeo::rodnum, 4);
+        src.setText(fields::rodeo::rname, "SPRING");
+        src.setText(fields::rodeo::rcity, "ENID");
+        src.setDate(fields::rodeo::rdate, QDate(2027, 4, 10));
+        src.setLogical(fields::rodeo::fstgo, true);
+        src.set(fields::rodeo::fstpcent, "60.00");
+        src.set(fields::rodeo::assocfee, "7.5");
+        src.setInteger(fields::rodeo::payplace, 4);
+        src.setInteger(fields::rodeo::lev8, 999);
+        src.setInteger(fields::rodeo::rlev3, 6);
+        src.set(fields::rodeo::pay2_1, "60.00");
+        src.setInteger(fields::rodeo::enttotal, 19);
+        ASSERT_TRUE(data::Table(db, tbl::rodeo).insert(src));
         int i = 0;
         for (qint64 rodfee : {0, 5, 0}) {
             add("rodeofee", {{"rodnum", 4}, {"rodfee", rodfee}, {"event", QString("EVENT %1").arg(++i)}, {"fee", "30.00"},
@@ -56,7 +57,7 @@ TEST_F(CopyRodeo, NewRodeoWithTheSourcesRulesFeeRowsPerformancesAndTemplate)
     const data::Record src = *storedRodeo(db, 4);
     ASSERT_TRUE(storedRodeo(db, 21));
     const data::Record copy = *storedRodeo(db, 21);
-    EXPECT_EQ(copy.text("rname"), "SPRING COPY");
+    EXPECT_EQ(copy.text(fields::rodeo::rname), "SPRING COPY");
     for (const auto& f : copy.def()->fields) {
         if (f.name != "rodnum" && f.name != "rname") {
             EXPECT_EQ(copy.raw(f.name), src.raw(f.name)) << f.name.toStdString();
@@ -65,21 +66,21 @@ TEST_F(CopyRodeo, NewRodeoWithTheSourcesRulesFeeRowsPerformancesAndTemplate)
 
     QList<qint64> rodfees;
     for (const auto& f : rows("rodeofee", "rodnum=21")) {
-        rodfees << f.integer("rodfee");
-        EXPECT_EQ(f.fixed("adddoll"), money(10000));
+        rodfees << f.integer(fields::rodeofee::rodfee);
+        EXPECT_EQ(f.fixed(fields::rodeofee::adddoll), money(10000));
     }
     EXPECT_EQ(rodfees, (QList<qint64>{0, 5, 0}));
     EXPECT_EQ(count("rodeofee", "rodnum=4"), 3);
 
     const auto perfs = rows("rodsess", "rodnum=21");
     ASSERT_EQ(perfs.size(), 2);
-    EXPECT_EQ(perfs[0].text("perfname"), "FRIDAY");
-    EXPECT_EQ(perfs[0].integer("ridmax"), 40);
-    EXPECT_EQ(perfs[1].text("event"), "TEAM ROPING");
-    EXPECT_TRUE(perfs[1].logical("tevent"));
+    EXPECT_EQ(perfs[0].text(fields::rodsess::perfname), "FRIDAY");
+    EXPECT_EQ(perfs[0].integer(fields::rodsess::ridmax), 40);
+    EXPECT_EQ(perfs[1].text(fields::rodsess::event), "TEAM ROPING");
+    EXPECT_TRUE(perfs[1].logical(fields::rodsess::tevent));
     for (const auto& p : perfs) {
-        EXPECT_EQ(p.integer("ridcurr"), 0);
-        EXPECT_EQ(p.text("perfdate"), "2027-04-10");
+        EXPECT_EQ(p.integer(fields::rodsess::ridcurr), 0);
+        EXPECT_EQ(p.text(fields::rodsess::perfdate), "2027-04-10");
     }
     EXPECT_EQ(count("rodsess", "rodnum=4 AND ridcurr>0"), 2);  // the source keeps its counts
 
@@ -96,7 +97,7 @@ TEST_F(CopyRodeo, NewRodeoWithTheSourcesRulesFeeRowsPerformancesAndTemplate)
     ASSERT_TRUE(second.outcome.ok());
     EXPECT_EQ(second.rodnum, 22);
     ASSERT_TRUE(storedRodeo(db, 22));
-    EXPECT_EQ(storedRodeo(db, 22)->text("rname"), "");
+    EXPECT_EQ(storedRodeo(db, 22)->text(fields::rodeo::rname), "");
     EXPECT_EQ(count("blr"), 2);
     EXPECT_EQ(count("blr", "rodnum=22"), 2);
 }
@@ -106,7 +107,7 @@ TEST_F(CopyRodeo, NameIsCutToTwentyCharacters)
     const CopyRodeoResult r = copyRodeo(db, 4, "SPRING RODEO AT THE FAIRGROUNDS");
     ASSERT_TRUE(r.outcome.ok());
     ASSERT_TRUE(storedRodeo(db, r.rodnum));
-    EXPECT_EQ(storedRodeo(db, r.rodnum)->text("rname"), "SPRING RODEO AT THE");
+    EXPECT_EQ(storedRodeo(db, r.rodnum)->text(fields::rodeo::rname), "SPRING RODEO AT THE");
 }
 
 TEST_F(CopyRodeo, AFailureLeavesNoHalfCopyAndTheNumberUsed)
@@ -190,37 +191,37 @@ TEST_F(CopyEntries, FreshNumbersResetResultsAndLinesThatFollowTheirEntry)
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         const data::Record& c = copies[i];
-        EXPECT_EQ(c.integer("scnum"), 101 + i);
-        EXPECT_EQ(c.integer("cnum"), 501 + i);
-        EXPECT_EQ(c.text("rname"), "TARGET");
-        EXPECT_EQ(c.text("perfname"), perf[i]);
-        EXPECT_EQ(c.fixed("totdue").toString(), due[i]);
+        EXPECT_EQ(c.integer(fields::scores::scnum), 101 + i);
+        EXPECT_EQ(c.integer(fields::scores::cnum), 501 + i);
+        EXPECT_EQ(c.text(fields::scores::rname), "TARGET");
+        EXPECT_EQ(c.text(fields::scores::perfname), perf[i]);
+        EXPECT_EQ(c.fixed(fields::scores::totdue).toString(), due[i]);
         for (const char* f : {"score", "score1", "scoreavg", "tyme", "tymeavg", "pts", "aapts", "payout", "payoutavg",
                               "estand", "estandavg", "posdraw", "posdraw2", "amtpaid"})
             EXPECT_EQ(c.integer(f), 0) << f;
         for (const char* f : {"rto", "mto", "vto"}) EXPECT_FALSE(c.logical(f)) << f;
-        EXPECT_EQ(c.text("chknum"), "1234");
-        EXPECT_TRUE(c.logical("cash"));
-        EXPECT_TRUE(c.logical("finalrod"));
-        EXPECT_EQ(c.fixed("paytot"), money(16000));
-        EXPECT_EQ(c.fixed("spts"), money(1200));
-        EXPECT_EQ(c.text("roughname"), "DYNAMITE");
+        EXPECT_EQ(c.text(fields::scores::chknum), "1234");
+        EXPECT_TRUE(c.logical(fields::scores::cash));
+        EXPECT_TRUE(c.logical(fields::scores::finalrod));
+        EXPECT_EQ(c.fixed(fields::scores::paytot), money(16000));
+        EXPECT_EQ(c.fixed(fields::scores::spts), money(1200));
+        EXPECT_EQ(c.text(fields::scores::roughname), "DYNAMITE");
 
         // Each copy's lines are its source entry's lines.
         data::Fixed sum(0, 2);
-        for (const auto& l : rows("feescore", "rodnum=2 AND scnum=?", {c.integer("scnum")})) {
-            sum += l.fixed("amt");
-            EXPECT_EQ(l.integer("ridnum"), c.integer("ridnum"));
+        for (const auto& l : rows("feescore", "rodnum=2 AND scnum=?", {c.integer(fields::scores::scnum)})) {
+            sum += l.fixed(fields::feescore::amt);
+            EXPECT_EQ(l.integer(fields::feescore::ridnum), c.integer(fields::scores::ridnum));
         }
-        EXPECT_EQ(sum, c.fixed("totdue"));
+        EXPECT_EQ(sum, c.fixed(fields::scores::totdue));
     }
     EXPECT_EQ(count("feescore", "rodnum=2"), 4);  // the line of no entry stays behind
     const data::Record team = copies[1];
-    EXPECT_EQ(team.integer("teampos"), 1);
-    EXPECT_EQ(team.integer("ridnumt"), 13);
-    EXPECT_EQ(team.text("ridert"), "PARTNER");
-    EXPECT_EQ(team.integer("cnumt"), 1777);
-    EXPECT_EQ(team.text("ridertid"), "OK0044");
+    EXPECT_EQ(team.integer(fields::scores::teampos), 1);
+    EXPECT_EQ(team.integer(fields::scores::ridnumt), 13);
+    EXPECT_EQ(team.text(fields::scores::ridert), "PARTNER");
+    EXPECT_EQ(team.integer(fields::scores::cnumt), 1777);
+    EXPECT_EQ(team.text(fields::scores::ridertid), "OK0044");
 
     // The source and the work tables.
     EXPECT_EQ(count("scores", "rodnum=1 AND score=715 AND amtpaid=5500"), 3);
@@ -248,9 +249,9 @@ TEST_F(CopyEntries, PerformanceByEventNameElseByItsBeginningElseTheSourcesOwn)
     ASSERT_TRUE(copyEntries(db, use, 1, CopyTarget{2, "TARGET"}).outcome.ok());
     const auto c = rows("scores", "rodnum=2");
     ASSERT_EQ(c.size(), 2);
-    EXPECT_EQ(c[0].text("perfname"), "FRIDAY");
-    EXPECT_TRUE(c[0].fixed("totdue").isZero());
-    EXPECT_EQ(c[1].text("perfname"), "TEAM PERF");
+    EXPECT_EQ(c[0].text(fields::scores::perfname), "FRIDAY");
+    EXPECT_TRUE(c[0].fixed(fields::scores::totdue).isZero());
+    EXPECT_EQ(c[1].text(fields::scores::perfname), "TEAM PERF");
 }
 
 TEST_F(CopyEntries, NothingToCopyTakesNoNumbers)
@@ -281,7 +282,7 @@ TEST_F(CopyEntries, AFailureWritesNoEntriesAndLeavesTheNumbersUsed)
     EXPECT_EQ(counter("cnum"), 502);
     mendInserts("feescore");
     ASSERT_TRUE(copyEntries(db, use, 1, CopyTarget{2, "TARGET"}).outcome.ok());
-    EXPECT_EQ(rows("scores", "rodnum=2").first().integer("scnum"), 103);
+    EXPECT_EQ(rows("scores", "rodnum=2").first().integer(fields::scores::scnum), 103);
 }
 
 TEST_F(CopyEntries, TargetsAreEveryRodeoEarliestFirst)
@@ -290,7 +291,7 @@ TEST_F(CopyEntries, TargetsAreEveryRodeoEarliestFirst)
     const auto first = buildTmprodeo(db);
     ASSERT_TRUE(first);
     QStringList names;
-    for (const auto& r : *first) names << r.text("rname");
+    for (const auto& r : *first) names << r.text(fields::tmprodeo::rname);
     EXPECT_EQ(names, (QStringList{"WINTER", "TARGET", "SOURCE"}));
     // Rebuilt on each use.
     add("rodeo", {{"rodnum", 4}, {"rname", "LATE"}, {"rdate", "2027-09-01"}});
@@ -305,7 +306,7 @@ TEST_F(CopyEntries, OneCopyAtATimeAndTheSourceAsItIsWhenTheCopyWrites)
     // Another station copying: its hold on a work table refuses this copy, which takes no numbers.
     {
         data::TableUse other(path());
-        ASSERT_TRUE(other.useShared("sfeetemp"));
+        ASSERT_TRUE(other.useShared(tbl::sfeetemp));
         const CopyEntriesResult r = copyEntries(db, use, 1, CopyTarget{2, "TARGET"});
         EXPECT_TRUE(r.outcome.isRefused());
         EXPECT_EQ(r.outcome.message, data::dataInUseMessage());
@@ -324,7 +325,7 @@ TEST_F(CopyEntries, OneCopyAtATimeAndTheSourceAsItIsWhenTheCopyWrites)
     ASSERT_TRUE(r.outcome.ok()) << r.outcome.message.toStdString();
     EXPECT_EQ(r.copied, 3);
     QList<qint64> numbers;
-    for (const auto& c : rows("scores", "rodnum=2")) numbers << c.integer("scnum");
+    for (const auto& c : rows("scores", "rodnum=2")) numbers << c.integer(fields::scores::scnum);
     EXPECT_EQ(numbers, (QList<qint64>{103, 104, 105}));
     EXPECT_EQ(counter("scnum"), 105);
     EXPECT_EQ(counter("cnum"), 505);

@@ -1,4 +1,6 @@
 #include "data/tableuse.h"
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/view.h"
 #include "fixture.h"
 #include "rodeos/editor.h"
@@ -25,7 +27,8 @@ protected:
     QStringList feeEvents(qint64 rodnum)
     {
         QStringList l;
-        for (const auto& r : data::Table(db, "rodeofee").select("rodnum=?", {rodnum}, "event")) l << r.text("event");
+        for (const auto& r : data::Table(db, tbl::rodeofee).select("rodnum=?", {rodnum}, "event"))
+            l << r.text(fields::rodeofee::event);
         return l;
     }
 };
@@ -40,13 +43,12 @@ TEST_F(RodeoEditor, AddSavesRecordFeeRowsAndOnlyThisAddsItems)
     // Left under 0 by an add elsewhere (or an earlier build); never taken over.
     add("roditems", {{"rodnum", 0}, {"linenum", 1}, {"i_or_e", "I"}, {"roddesc", "STRAY"}, {"amt", "5.00"}});
 
-    state.set("xrodeo", 0);
-    state.set("xrodnum", 0);
-    NewRodeo n = beginAdd(db, state);
+    state.set(vars::xrodeo, 0);
+    state.set(vars::xrodnum, 0);
+    NewRodeo n = beginAdd(db);
     ASSERT_TRUE(n.outcome.ok()) << n.outcome.message.toStdString();
-    EXPECT_EQ(n.copy.integer("rodnum"), 41);
-    EXPECT_EQ(state.integer("xrodnum"), 41);
-    EXPECT_EQ(state.integer("xrodeo"), 0);
+    EXPECT_EQ(n.copy.integer(fields::rodeo::rodnum), 41);
+    EXPECT_EQ(n.rodnum, 41);
 
     // A fee row typed on the entry-fees screen during the add.
     add("rodeofee", {{"rodnum", 41}, {"event", "BARRELS"}, {"fee", "25.00"}, {"rodfee", 3}});
@@ -54,21 +56,21 @@ TEST_F(RodeoEditor, AddSavesRecordFeeRowsAndOnlyThisAddsItems)
     FinancialItems items(db, data::EditMode::Add);
     ASSERT_TRUE(items.open(state));
     EXPECT_EQ(items.size(), 0);  // the stray item is not this add's
-    int i = items.add(state, QDate(2027, 3, 1));
-    EXPECT_EQ(items.row(i).integer("linenum"), 1);
+    int i = items.add(0, QDate(2027, 3, 1));
+    EXPECT_EQ(items.row(i).integer(fields::roditems::linenum), 1);
     items.choose(i, true);
-    items.setValue(i, "roddesc", "GATE");
-    items.setValue(i, "amt", "300.00");
+    items.setValue(i, fields::roditems::roddesc, "GATE");
+    items.setValue(i, fields::roditems::amt, "300.00");
     ASSERT_TRUE(items.save(state));
-    i = items.add(state, QDate(2027, 3, 1));
-    EXPECT_EQ(items.row(i).integer("linenum"), 2);
+    i = items.add(0, QDate(2027, 3, 1));
+    EXPECT_EQ(items.row(i).integer(fields::roditems::linenum), 2);
     items.cancel(state);  // drops only the item in hand
     ASSERT_EQ(items.size(), 1);
     EXPECT_EQ(items.totals().income, money(30000));
 
     data::Record copy = n.copy;
-    copy.setText("rname", "SPRING");
-    copy.set("assocfee", "10.0");
+    copy.setText(fields::rodeo::rname, "SPRING");
+    copy.set(fields::rodeo::assocfee, "10.0");
     const data::Outcome o = saveRodeo(db, data::EditMode::Add, copy, 4, items.itemsOfThisAdd());
     ASSERT_TRUE(o.ok()) << o.message.toStdString();
     EXPECT_EQ(o.message, "RODEO record added...");
@@ -76,26 +78,26 @@ TEST_F(RodeoEditor, AddSavesRecordFeeRowsAndOnlyThisAddsItems)
 
     const auto stored = storedRodeo(db, 41);
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->text("rname"), "SPRING");
-    EXPECT_EQ(stored->integer("payplace"), 4);
-    EXPECT_EQ(stored->fixed("assocfee"), data::Fixed(100, 1));
+    EXPECT_EQ(stored->text(fields::rodeo::rname), "SPRING");
+    EXPECT_EQ(stored->integer(fields::rodeo::payplace), 4);
+    EXPECT_EQ(stored->fixed(fields::rodeo::assocfee), data::Fixed(100, 1));
 
     EXPECT_EQ(feeEvents(41), (QStringList{"BARRELS", "GOATS", "TIE DOWN"}));
     for (const auto& f : rows("rodeofee", "rodnum=41")) {
-        if (f.text("event") == "BARRELS") {
-            EXPECT_EQ(f.fixed("fee"), money(2500));
-            EXPECT_EQ(f.integer("rodfee"), 3);
+        if (f.text(fields::rodeofee::event) == "BARRELS") {
+            EXPECT_EQ(f.fixed(fields::rodeofee::fee), money(2500));
+            EXPECT_EQ(f.integer(fields::rodeofee::rodfee), 3);
         } else {
-            EXPECT_TRUE(f.fixed("fee").isZero());
-            EXPECT_TRUE(f.fixed("payout").isZero());
-            EXPECT_EQ(f.integer("rodfee"), 0);
+            EXPECT_TRUE(f.fixed(fields::rodeofee::fee).isZero());
+            EXPECT_TRUE(f.fixed(fields::rodeofee::payout).isZero());
+            EXPECT_EQ(f.integer(fields::rodeofee::rodfee), 0);
         }
     }
     QStringList descs;
-    for (const auto& it : rows("roditems", "rodnum=41")) descs << it.text("roddesc");
+    for (const auto& it : rows("roditems", "rodnum=41")) descs << it.text(fields::roditems::roddesc);
     EXPECT_EQ(descs, (QStringList{"GATE", "SPONSORS", "ARENA RENT"}));
     EXPECT_EQ(count("roditems", "rodnum=0"), 1);
-    EXPECT_EQ(rows("roditems", "roddesc='SPONSORS'").first().text("roddate"), "");
+    EXPECT_EQ(rows("roditems", "roddesc='SPONSORS'").first().text(fields::roditems::roddate), "");
 }
 
 TEST_F(RodeoEditor, ChangeSaveAddsOnlyMissingFeeRowsAndRefillsEmptyItems)
@@ -103,8 +105,8 @@ TEST_F(RodeoEditor, ChangeSaveAddsOnlyMissingFeeRowsAndRefillsEmptyItems)
     addEvents({"BARRELS", "GOATS"});
     addTemplate();
     data::Record copy = blankRodeo();
-    copy.setInteger("rodnum", 5);
-    copy.setText("rname", "FALL");
+    copy.setInteger(fields::rodeo::rodnum, 5);
+    copy.setText(fields::rodeo::rname, "FALL");
     ASSERT_TRUE(saveRodeo(db, data::EditMode::Add, copy, 3).ok());
     ASSERT_TRUE(db.exec("UPDATE rodeofee SET fee=4000, adddoll=10000 WHERE rodnum=5 AND event='GOATS'"));
     addEvents({"BULLS"});
@@ -112,20 +114,20 @@ TEST_F(RodeoEditor, ChangeSaveAddsOnlyMissingFeeRowsAndRefillsEmptyItems)
 
     ASSERT_TRUE(storedRodeo(db, 5));
     copy = *storedRodeo(db, 5);
-    copy.setText("rname", "RENAMED");  // the name is locked once stored
-    copy.setText("rcity", "ENID");
+    copy.setText(fields::rodeo::rname, "RENAMED");  // the name is locked once stored
+    copy.setText(fields::rodeo::rcity, "ENID");
     const data::Outcome o = saveRodeo(db, data::EditMode::Change, copy, 6);
     ASSERT_TRUE(o.ok()) << o.message.toStdString();
     EXPECT_EQ(o.message, "RODEO record changes have been saved...");
     EXPECT_EQ(feeEvents(5), (QStringList{"BARRELS", "BULLS", "GOATS"}));
-    const auto goats = data::Table(db, "rodeofee").first("rodnum=5 AND event='GOATS'");
-    EXPECT_EQ(goats->fixed("fee"), money(4000));
-    EXPECT_EQ(goats->fixed("adddoll"), money(10000));
+    const auto goats = data::Table(db, tbl::rodeofee).first("rodnum=5 AND event='GOATS'");
+    EXPECT_EQ(goats->fixed(fields::rodeofee::fee), money(4000));
+    EXPECT_EQ(goats->fixed(fields::rodeofee::adddoll), money(10000));
     EXPECT_EQ(count("roditems", "rodnum=5"), 2);
     const auto stored = storedRodeo(db, 5);
-    EXPECT_EQ(stored->text("rname"), "FALL");
-    EXPECT_EQ(stored->text("rcity"), "ENID");
-    EXPECT_EQ(stored->integer("payplace"), 6);
+    EXPECT_EQ(stored->text(fields::rodeo::rname), "FALL");
+    EXPECT_EQ(stored->text(fields::rodeo::rcity), "ENID");
+    EXPECT_EQ(stored->integer(fields::rodeo::payplace), 6);
 
     // Items present: no second template copy.
     ASSERT_TRUE(saveRodeo(db, data::EditMode::Change, *stored, 6).ok());
@@ -138,8 +140,8 @@ TEST_F(RodeoEditor, SaveStoresNothingWithoutNameOrInDeleteMode)
     addEvents({"BARRELS"});
     addTemplate();
     data::Record copy = blankRodeo();
-    copy.setInteger("rodnum", 9);
-    copy.setText("rname", "   ");
+    copy.setInteger(fields::rodeo::rodnum, 9);
+    copy.setText(fields::rodeo::rname, "   ");
     data::Outcome o = saveRodeo(db, data::EditMode::Add, copy, 2);
     EXPECT_FALSE(o.ok());
     EXPECT_TRUE(o.bell);
@@ -149,9 +151,9 @@ TEST_F(RodeoEditor, SaveStoresNothingWithoutNameOrInDeleteMode)
     add("rodeo", {{"rodnum", 9}, {"rname", "KEEP"}, {"rcity", "OLD"}});
     ASSERT_TRUE(storedRodeo(db, 9));
     copy = *storedRodeo(db, 9);
-    copy.setText("rcity", "NEW");
+    copy.setText(fields::rodeo::rcity, "NEW");
     EXPECT_TRUE(saveRodeo(db, data::EditMode::Delete, copy, 2).ok());
-    EXPECT_EQ(storedRodeo(db, 9)->text("rcity"), "OLD");
+    EXPECT_EQ(storedRodeo(db, 9)->text(fields::rodeo::rcity), "OLD");
     EXPECT_EQ(count("rodeo"), 1);
     EXPECT_EQ(count("rodeofee"), 0);
     EXPECT_EQ(count("roditems"), 0);
@@ -197,8 +199,8 @@ TEST_F(RodeoEditor, DeleteRemovesOnlyTheRodeosOwnRowsByNumber)
     EXPECT_EQ(count("scores", "rodnum=7"), 1);
     EXPECT_EQ(count("feescore", "rodnum=7"), 1);
     // The holds taken for the delete are given back.
-    EXPECT_FALSE(use.holdsExclusive("rodeofee"));
-    EXPECT_FALSE(use.holdsExclusive("rstock"));
+    EXPECT_FALSE(use.holdsExclusive(tbl::rodeofee));
+    EXPECT_FALSE(use.holdsExclusive(tbl::rstock));
 }
 
 TEST_F(RodeoEditor, DeleteIsRefusedWhileAnotherStationUsesAFeeOrStockTable)
@@ -211,32 +213,32 @@ TEST_F(RodeoEditor, DeleteIsRefusedWhileAnotherStationUsesAFeeOrStockTable)
         data::TableUse other(path());  // another station
         ASSERT_TRUE(other.useShared(busy));
         data::TableUse mine(path());
-        ASSERT_TRUE(mine.useShared("rodeofee"));  // this station's own screens may hold it
+        ASSERT_TRUE(mine.useShared(tbl::rodeofee));  // this station's own screens may hold it
         const data::Outcome o = deleteRodeo(db, mine, 7);
         EXPECT_FALSE(o.ok());
         EXPECT_EQ(o.message, data::dataInUseMessage());
         EXPECT_EQ(count("rodeo", "rodnum=7"), 1);
         EXPECT_EQ(count("rodeofee", "rodnum=7"), 1);
         EXPECT_EQ(count("rstats", "rodnum=7"), 1);
-        EXPECT_FALSE(mine.holdsExclusive("rodeofee"));
-        EXPECT_FALSE(mine.holdsExclusive("rstock"));
+        EXPECT_FALSE(mine.holdsExclusive(tbl::rodeofee));
+        EXPECT_FALSE(mine.holdsExclusive(tbl::rstock));
     }
 }
 
 TEST_F(RodeoEditor, FinancialItemsOfAStoredRodeoNumberOnAndTotal)
 {
     for (int n : {1, 2, 7}) add("roditems", {{"rodnum", 12}, {"linenum", n}, {"roddesc", "X"}});
-    state.set("xrodeo", 12);
+    state.set(vars::xrodeo, 12);
     FinancialItems items(db, data::EditMode::Change);
     ASSERT_TRUE(items.open(state));
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(nextLineNumber(items.records()), 8);
     ASSERT_TRUE(items.remove(2, state));  // item 7, committed at once
     EXPECT_EQ(count("roditems", "rodnum=12"), 2);
-    const int i = items.add(state, QDate(2027, 4, 2));
-    EXPECT_EQ(items.row(i).integer("linenum"), 3);
-    EXPECT_EQ(items.row(i).integer("rodnum"), 12);
-    EXPECT_EQ(items.row(i).text("roddate"), "2027-04-02");
+    const int i = items.add(12, QDate(2027, 4, 2));
+    EXPECT_EQ(items.row(i).integer(fields::roditems::linenum), 3);
+    EXPECT_EQ(items.row(i).integer(fields::roditems::rodnum), 12);
+    EXPECT_EQ(items.row(i).text(fields::roditems::roddate), "2027-04-02");
     items.cancel(state);
     EXPECT_EQ(items.size(), 2);
     EXPECT_EQ(count("roditems", "rodnum=12"), 2);
@@ -244,13 +246,13 @@ TEST_F(RodeoEditor, FinancialItemsOfAStoredRodeoNumberOnAndTotal)
     // A copied item without a date takes today's on Edit; Save stores it.
     items.edit(0, QDate(2027, 4, 3));
     ASSERT_TRUE(items.save(state));
-    EXPECT_EQ(rows("roditems", "rodnum=12 AND linenum=1").first().text("roddate"), "2027-04-03");
+    EXPECT_EQ(rows("roditems", "rodnum=12 AND linenum=1").first().text(fields::roditems::roddate), "2027-04-03");
 
     QList<data::Record> list;
-    data::Record r(data::findTable("roditems"));
+    data::Record r(data::findTable(tbl::roditems));
     for (auto [code, amt] : {std::pair{"I", "1000.00"}, {"I", "250.00"}, {"E", "1500.00"}, {"", "75.00"}}) {
-        r.setText("i_or_e", code);
-        r.set("amt", amt);
+        r.setText(fields::roditems::i_or_e, code);
+        r.set(fields::roditems::amt, amt);
         list << r;
     }
     const ItemTotals t = itemTotals(list);
@@ -265,26 +267,26 @@ TEST_F(RodeoEditor, PerformanceTakesTheEventsFlagsAndTheRodeosDate)
 {
     add("events", {{"event", "TEAM ROPING"}, {"tevent", true}, {"t_or_s", "T"}});
     add("events", {{"event", "BULLS"}, {"tevent", false}, {"t_or_s", "S"}});
-    state.set("xrodnum", 30);
+    state.set(vars::xrodnum, 30);
     data::View perfs(db, "perfview1");
     ASSERT_TRUE(perfs.open(state));
 
     data::Record copy = newPerformance(30);
-    copy.setText("perfname", "SATURDAY");
-    copy.setText("tstart", "09:00");
-    copy.setInteger("ridmax", 40);
+    copy.setText(fields::rodsess::perfname, "SATURDAY");
+    copy.setText(fields::rodsess::tstart, "09:00");
+    copy.setInteger(fields::rodsess::ridmax, 40);
     const auto team = findEvent(db, "TEAM ROPING");
     ASSERT_TRUE(team);
     chooseEvent(copy, *team);
     ASSERT_TRUE(savePerformance(perfs, state, -1, copy, team, QDate(2027, 5, 8)));
     ASSERT_EQ(perfs.size(), 1);
     auto stored = rows("rodsess", "rodnum=30").first();
-    EXPECT_EQ(stored.text("event"), "TEAM ROPING");
-    EXPECT_TRUE(stored.logical("tevent"));
-    EXPECT_EQ(stored.text("t_or_s"), "T");
-    EXPECT_EQ(stored.text("perfdate"), "2027-05-08");
-    EXPECT_EQ(stored.integer("ridcurr"), 0);
-    EXPECT_EQ(stored.integer("ridmax"), 40);
+    EXPECT_EQ(stored.text(fields::rodsess::event), "TEAM ROPING");
+    EXPECT_TRUE(stored.logical(fields::rodsess::tevent));
+    EXPECT_EQ(stored.text(fields::rodsess::t_or_s), "T");
+    EXPECT_EQ(stored.text(fields::rodsess::perfdate), "2027-05-08");
+    EXPECT_EQ(stored.integer(fields::rodsess::ridcurr), 0);
+    EXPECT_EQ(stored.integer(fields::rodsess::ridmax), 40);
 
     // The entries screen raises the count meanwhile; a change keeps it.
     ASSERT_TRUE(db.exec("UPDATE rodsess SET ridcurr=5, mchk=1 WHERE rodnum=30"));
@@ -293,11 +295,11 @@ TEST_F(RodeoEditor, PerformanceTakesTheEventsFlagsAndTheRodeosDate)
     chooseEvent(copy, *bulls);
     ASSERT_TRUE(savePerformance(perfs, state, 0, copy, bulls, QDate(2027, 5, 9)));
     stored = rows("rodsess", "rodnum=30").first();
-    EXPECT_EQ(stored.text("event"), "BULLS");
-    EXPECT_FALSE(stored.logical("tevent"));
-    EXPECT_EQ(stored.text("t_or_s"), "S");
-    EXPECT_EQ(stored.integer("ridcurr"), 5);
-    EXPECT_TRUE(stored.logical("mchk"));
+    EXPECT_EQ(stored.text(fields::rodsess::event), "BULLS");
+    EXPECT_FALSE(stored.logical(fields::rodsess::tevent));
+    EXPECT_EQ(stored.text(fields::rodsess::t_or_s), "S");
+    EXPECT_EQ(stored.integer(fields::rodsess::ridcurr), 5);
+    EXPECT_TRUE(stored.logical(fields::rodsess::mchk));
 
     // Leaving the rodeo's date moves every performance, committed.
     ASSERT_TRUE(savePerformance(perfs, state, -1, newPerformance(30), std::nullopt, QDate(2027, 5, 9)));
@@ -310,27 +312,27 @@ TEST_F(RodeoEditor, PerformanceTakesTheEventsFlagsAndTheRodeosDate)
 TEST_F(RodeoEditor, FeeScreenSaveNumbersOnlyAnAddedRow)
 {
     setCounters({{"rodfee", 70}});
-    state.set("xrodnum", 4);
+    state.set(vars::xrodnum, 4);
     add("rodeofee", {{"rodnum", 4}, {"event", "BARRELS"}, {"fee", "30.00"}});
     data::View fees(db, "rodfeeview");
     ASSERT_TRUE(fees.open(state));
     data::Record row = newFeeRow(4);
-    row.setText("event", "GOATS");
-    row.set("fee", "20.00");
+    row.setText(fields::rodeofee::event, "GOATS");
+    row.set(fields::rodeofee::fee, "20.00");
     applyFeeArithmetic(row, feeScreenAssocFee(db, 4, data::Fixed(50, 1)));  // rodeo not stored yet: the editor's 5.0
     const int i = fees.append(row);
     ASSERT_TRUE(saveFeeRows(db, fees, state, i).ok());
     EXPECT_EQ(counter("rodfee"), 71);
-    const auto goats = data::Table(db, "rodeofee").first("event='GOATS'");
-    EXPECT_EQ(goats->integer("rodfee"), 71);
-    EXPECT_EQ(goats->fixed("apcent"), money(100));
-    EXPECT_EQ(goats->fixed("payout"), money(1900));
+    const auto goats = data::Table(db, tbl::rodeofee).first("event='GOATS'");
+    EXPECT_EQ(goats->integer(fields::rodeofee::rodfee), 71);
+    EXPECT_EQ(goats->fixed(fields::rodeofee::apcent), money(100));
+    EXPECT_EQ(goats->fixed(fields::rodeofee::payout), money(1900));
 
-    fees.setValue(0, "adddoll", "100.00");
+    fees.setValue(0, fields::rodeofee::adddoll, "100.00");
     ASSERT_TRUE(saveFeeRows(db, fees, state, -1).ok());
     EXPECT_EQ(counter("rodfee"), 71);
-    ASSERT_TRUE(data::Table(db, "rodeofee").first("event='BARRELS'"));
-    EXPECT_EQ(data::Table(db, "rodeofee").first("event='BARRELS'")->fixed("adddoll"), money(10000));
+    ASSERT_TRUE(data::Table(db, tbl::rodeofee).first("event='BARRELS'"));
+    EXPECT_EQ(data::Table(db, tbl::rodeofee).first("event='BARRELS'")->fixed(fields::rodeofee::adddoll), money(10000));
 
     add("rodeo", {{"rodnum", 4}, {"rname", "X"}, {"assocfee", "7.5"}});
     EXPECT_EQ(feeScreenAssocFee(db, 4, data::Fixed(50, 1)), data::Fixed(75, 1));

@@ -1,4 +1,5 @@
 #include "app/screens/helpregister.h"
+#include "data/appvars.h"
 #include "rodeos/screens/pointshelp.h"
 #include "support/screenfixture.h"
 #include "ui/hotkeys.h"
@@ -112,5 +113,5 @@ TEST_F(PointsHelpTest, StoresNoHelpIdSoF1ShowsTheEditorsTopic)
     });
     ASSERT_TRUE(registry.open("rodeo4", ctx, nullptr));
     EXPECT_EQ(caption, "Context Senitive HELP for:          **Rodeo - General Information**");
-    EXPECT_EQ(state.str("xcid"), "rodeo3-1");
+    EXPECT_EQ(state.str(vars::xcid), "rodeo3-1");
 }

@@ -1,4 +1,5 @@
 #include "rodeos/fees.h"
+#include "data/names.h"
 #include "rodeos/payout.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,10 @@ namespace {
 
 Fixed m(const char* s) { return Fixed::parse(QString::fromLatin1(s), 2); }
 
-data::Record rodeoRecord() { return data::Record(data::findTable(QStringLiteral("rodeo"))); }
+data::Record rodeoRecord()
+{
+    return data::Record(data::findTable(tbl::rodeo));
+}
 
 // Band fields from..to of one table, as a list of values.
 QList<qint64> bands(const data::Record& r, bool level1, int from, int to)
@@ -49,27 +53,27 @@ TEST(FeeArithmetic, SharesAndPayoutsToTheCent)
 
         // Stored in a fee row as computed, negatives included.
         data::Record row = newFeeRow(3);
-        row.set("fee", c.fee);
-        row.set("stcharge", c.stock);
-        row.set("awards", c.awards);
-        row.set("offfee", c.office);
-        row.set("adddoll", "500.00");
+        row.set(fields::rodeofee::fee, c.fee);
+        row.set(fields::rodeofee::stcharge, c.stock);
+        row.set(fields::rodeofee::awards, c.awards);
+        row.set(fields::rodeofee::offfee, c.office);
+        row.set(fields::rodeofee::adddoll, "500.00");
         applyFeeArithmetic(row, Fixed::parse(QString::fromLatin1(c.pct), 1));
-        EXPECT_EQ(row.fixed("apcent").toString(), QString::fromLatin1(c.apcent));
-        EXPECT_EQ(row.fixed("payout").toString(), QString::fromLatin1(c.payout));
-        EXPECT_EQ(row.fixed("adddoll"), m("500.00"));
+        EXPECT_EQ(row.fixed(fields::rodeofee::apcent).toString(), QString::fromLatin1(c.apcent));
+        EXPECT_EQ(row.fixed(fields::rodeofee::payout).toString(), QString::fromLatin1(c.payout));
+        EXPECT_EQ(row.fixed(fields::rodeofee::adddoll), m("500.00"));
     }
 }
 
 TEST(FeeArithmetic, LeavingAFieldUnchangedRecomputesWithTheCurrentPercentage)
 {
     data::Record row = newFeeRow(3);
-    row.set("fee", "50.00");
+    row.set(fields::rodeofee::fee, "50.00");
     EXPECT_EQ(applyFeeArithmetic(row, Fixed(100, 1)), (QStringList{"apcent", "payout"}));
     EXPECT_TRUE(applyFeeArithmetic(row, Fixed(100, 1)).isEmpty());
     EXPECT_EQ(applyFeeArithmetic(row, Fixed(50, 1)), (QStringList{"apcent", "payout"}));
-    EXPECT_EQ(row.fixed("apcent"), m("2.50"));
-    EXPECT_EQ(row.fixed("payout"), m("47.50"));
+    EXPECT_EQ(row.fixed(fields::rodeofee::apcent), m("2.50"));
+    EXPECT_EQ(row.fixed(fields::rodeofee::payout), m("47.50"));
 }
 
 TEST(BandRule, FillsTheNextLowerBoundOfTheSameTable)
@@ -104,7 +108,7 @@ TEST(BandRule, FillsTheNextLowerBoundOfTheSameTable)
         if (c.next) {
             EXPECT_EQ(r.integer(c.next), c.nextValue);
         }
-        EXPECT_EQ(r.fixed("pay1_1"), c.setsPay11 ? m("100.00") : m("0.00"));
+        EXPECT_EQ(r.fixed(fields::rodeo::pay1_1), c.setsPay11 ? m("100.00") : m("0.00"));
         for (const auto& f : r.def()->fields) {
             if (!expected.contains(f.name)) {
                 EXPECT_EQ(r.raw(f.name), before.raw(f.name)) << f.name.toStdString();
@@ -116,8 +120,8 @@ TEST(BandRule, FillsTheNextLowerBoundOfTheSameTable)
 TEST(BandRule, IgnoresFieldsThatAreNotTypedUpperBounds)
 {
     data::Record r = rodeoRecord();
-    r.setInteger("lev5", 20);
-    r.setInteger("lev19", 30);
+    r.setInteger(fields::rodeo::lev5, 20);
+    r.setInteger(fields::rodeo::lev19, 30);
     EXPECT_TRUE(bandRule(r, "lev5").isEmpty());
     EXPECT_TRUE(bandRule(r, "lev19").isEmpty());
     EXPECT_TRUE(bandRule(r, "pay2_1").isEmpty());
@@ -148,7 +152,7 @@ TEST(SplitRule, LastFieldOfTheRowIsTheRest)
         EXPECT_EQ(changed, c.last ? QStringList{splitField(n, n)} : QStringList{});
     }
     data::Record r = rodeoRecord();
-    r.set("pay2_2", "100.00");
+    r.set(fields::rodeo::pay2_2, "100.00");
     EXPECT_TRUE(splitRule(r, "pay2_2").isEmpty());  // the computed field runs no rule
 }
 
@@ -161,8 +165,8 @@ TEST(PlacesToPay, NewRodeoArrowsResetBothTablesThenOpen)
     for (int n = 1; n <= 10; ++n) EXPECT_TRUE(page.rowEnabled(n));
 
     // Bounds typed before the first click are lost.
-    copy.setInteger("lev2", 4);
-    copy.setInteger("rlev4", 9);
+    copy.setInteger(fields::rodeo::lev2, 4);
+    copy.setInteger(fields::rodeo::rlev4, 9);
     for (int n = 2; n <= 10; ++n) copy.set(splitField(n, 1), "10.00");
     page.upClick(copy, 1);
     for (bool level1 : {true, false}) {
@@ -188,13 +192,13 @@ TEST(PlacesToPay, NewRodeoArrowsResetBothTablesThenOpen)
 
     // Down from 4 to 3: reset, no open bound; split 3 keeps its values.
     page.upClick(copy, 4);
-    copy.set("pay3_1", "50.00");
+    copy.set(fields::rodeo::pay3_1, "50.00");
     page.downClick(copy, 3);
     for (bool level1 : {true, false}) {
         EXPECT_EQ(copy.integer(bandField(level1, 1)), 1);
         EXPECT_EQ(bands(copy, level1, 2, 19), all(18, 0));
     }
-    EXPECT_EQ(copy.fixed("pay3_1"), m("50.00"));
+    EXPECT_EQ(copy.fixed(fields::rodeo::pay3_1), m("50.00"));
     EXPECT_TRUE(page.rowEnabled(3));
     EXPECT_FALSE(page.rowEnabled(4));
     expectRowZeroed(copy, 4);
@@ -206,7 +210,7 @@ TEST(PlacesToPay, NewRodeoArrowsResetBothTablesThenOpen)
     EXPECT_EQ(copy, before);
     EXPECT_FALSE(page.rowEnabled(4));
     page.storeInto(copy);
-    EXPECT_EQ(copy.integer("payplace"), 0);
+    EXPECT_EQ(copy.integer(fields::rodeo::payplace), 0);
 }
 
 TEST(PlacesToPay, TenPlacesOpensNoBandAndEnablesEverySplit)
@@ -223,7 +227,7 @@ TEST(PlacesToPay, TenPlacesOpensNoBandAndEnablesEverySplit)
 TEST(PlacesToPay, StoredRodeoActivationOpensLevelOneOnlyAndArrowsFollow)
 {
     data::Record stored = rodeoRecord();
-    stored.setInteger("payplace", 5);
+    stored.setInteger(fields::rodeo::payplace, 5);
     for (int k = 1; k <= 19; ++k) {
         stored.setInteger(bandField(true, k), k * 3);
         stored.setInteger(bandField(false, k), k * 4);
@@ -270,14 +274,14 @@ TEST(PlacesToPay, StoredRodeoActivationOpensLevelOneOnlyAndArrowsFollow)
     EXPECT_EQ(page.spinner(), 8);
     EXPECT_FALSE(page.rowEnabled(6));
     page.storeInto(copy);
-    EXPECT_EQ(copy.integer("payplace"), 8);
+    EXPECT_EQ(copy.integer(fields::rodeo::payplace), 8);
 }
 
 TEST(PlacesToPay, StoredRodeoWithoutPlacesChangesNothing)
 {
     data::Record copy = rodeoRecord();
-    copy.setInteger("lev4", 12);
-    copy.set("pay10_1", "5.00");
+    copy.setInteger(fields::rodeo::lev4, 12);
+    copy.set(fields::rodeo::pay10_1, "5.00");
     const data::Record before = copy;
     PlacesToPay page(data::EditMode::Delete);
     EXPECT_TRUE(page.activate(copy).isEmpty());

@@ -1,6 +1,8 @@
 #include "rodeos/copies.h"
-#include "rodeos/screens/entcopy.h"
-#include "rodeos/screens/rodcopy.h"
+#include "data/appvars.h"
+#include "data/names.h"
+#include "rodeos/screens/entcopyscreen.h"
+#include "rodeos/screens/rodcopyscreen.h"
 #include "screens_fixture.h"
 #include "ui/maskededit.h"
 
@@ -18,8 +20,8 @@ protected:
                       {"assocfee", "7.5"}, {"payplace", 4}, {"lev8", 999}, {"pay2_1", "60.00"}});
         add("rodeofee", {{"rodfee", 3}, {"rodnum", 5}, {"event", "BARRELS"}, {"fee", "20.00"}});
         add("rodsess", {{"rodnum", 5}, {"perfname", "SAT AM"}, {"event", "BARRELS"}, {"ridcurr", 12}});
-        state.set("xrodeo", 5);
-        state.set("xrname", "SPRING RODEO");
+        state.set(vars::xrodeo, 5);
+        state.set(vars::xrname, "SPRING RODEO");
     }
     // The copy screens close by themselves once a copy is done.
     void run(const QString& name, ScriptedInteraction::ScreenHandler h) { runInFront(name, std::move(h)); }
@@ -36,7 +38,7 @@ TEST_F(CopyScreens, RodeoCopyStoresTheNewRodeoUnderTheNextNumber)
         ASSERT_TRUE(screen);
         EXPECT_EQ(s.windowTitle(), "Rodeo Copy Routine");
         EXPECT_FALSE(s.windowLook().closeButton);
-        EXPECT_EQ(state.str("xcid"), "notfound");
+        EXPECT_EQ(state.str(vars::xcid), "notfound");
         EXPECT_EQ(child<QLineEdit>(s, "xrname")->text(), "SPRING RODEO");
         QLineEdit* name = child<QLineEdit>(s, "newname");
         ASSERT_TRUE(name);
@@ -50,20 +52,20 @@ TEST_F(CopyScreens, RodeoCopyStoresTheNewRodeoUnderTheNextNumber)
     });
     EXPECT_EQ(statusSeen, (QStringList{" Main Rodeo Data Copied... ", " Copy Process Complete... "}));
     EXPECT_EQ(clock.pauses(), (QList<qint64>{2000, 2000})) << "each text stays two seconds, on the run's clock";
-    EXPECT_EQ(state.str("xstatus"), " Copy Process Complete... ");
+    EXPECT_EQ(state.str(vars::xstatus), " Copy Process Complete... ");
     EXPECT_EQ(counter("rodnum"), 21);
     const auto r = rodeo(21);
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->text("rname"), "SPRING COPY");
-    EXPECT_EQ(r->text("rcity"), "MILES CITY");
-    EXPECT_EQ(r->integer("payplace"), 4);
-    EXPECT_EQ(r->integer("lev8"), 999);
-    EXPECT_EQ(r->fixed("pay2_1"), money(6000));
+    EXPECT_EQ(r->text(fields::rodeo::rname), "SPRING COPY");
+    EXPECT_EQ(r->text(fields::rodeo::rcity), "MILES CITY");
+    EXPECT_EQ(r->integer(fields::rodeo::payplace), 4);
+    EXPECT_EQ(r->integer(fields::rodeo::lev8), 999);
+    EXPECT_EQ(r->fixed(fields::rodeo::pay2_1), money(6000));
     EXPECT_EQ(count("rodeofee", "rodnum=21 AND rodfee=3"), 1);
     const auto perfs = rows("rodsess", "rodnum=21");
     ASSERT_EQ(perfs.size(), 1);
-    EXPECT_EQ(perfs[0].integer("ridcurr"), 0);
-    EXPECT_EQ(rows("rodsess", "rodnum=5")[0].integer("ridcurr"), 12);
+    EXPECT_EQ(perfs[0].integer(fields::rodsess::ridcurr), 0);
+    EXPECT_EQ(rows("rodsess", "rodnum=5")[0].integer(fields::rodsess::ridcurr), 12);
 }
 
 TEST_F(CopyScreens, TheNewNameBoxTakesTwentyCharactersAndCancelWritesNothing)
@@ -138,7 +140,7 @@ TEST_F(CopyScreens, EntryCopyRefusesATargetWithEntriesAndThenCopiesIntoAnEmptyOn
     EXPECT_TRUE(done[0].bellFirst);
     const auto copied = rows("scores", "rodnum=9");
     ASSERT_EQ(copied.size(), 2);
-    EXPECT_EQ(copied[0].text("rname"), "EMPTY RODEO");
+    EXPECT_EQ(copied[0].text(fields::rodeo::rname), "EMPTY RODEO");
     EXPECT_EQ(counter("scnum"), 202);
     EXPECT_EQ(count("scores", "rodnum=6"), 1);
 }

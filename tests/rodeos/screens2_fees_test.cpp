@@ -1,5 +1,7 @@
 #include "data/view.h"
-#include "rodeos/screens/fees.h"
+#include "data/names.h"
+#include "data/appvars.h"
+#include "rodeos/screens/feesscreen.h"
 #include "screens_fixture.h"
 #include "ui/listscreen.h"
 #include "ui/maskededit.h"
@@ -23,7 +25,7 @@ protected:
         add("rodeofee", {{"rodfee", 4}, {"rodnum", 7}, {"event", "BAREBACK"}, {"fee", "30.00"}});
         add("rodeofee", {{"rodfee", 9}, {"rodnum", 8}, {"event", "BARRELS"}, {"fee", "99.00"}});
         setCounter("rodfee", 41);
-        state.set("xrodnum", 7);
+        state.set(vars::xrodnum, 7);
     }
     void openFees(std::function<void(rodeos::FeesScreen&)> h) { runAs<rodeos::FeesScreen>("fees", std::move(h)); }
     static QString shown(rodeos::FeesScreen& s, const char* field)
@@ -35,7 +37,7 @@ protected:
     {
         ui::RecordGrid* g = s.feeList();
         for (int i = 0; i < g->source().size(); ++i)
-            if (g->source().row(i).text("event") == QLatin1String(event)) {
+            if (g->source().row(i).text(fields::rodeofee::event) == QLatin1String(event)) {
                 g->goToRow(i);
                 return;
             }
@@ -63,7 +65,7 @@ TEST_F(FeesTest, OpensOnTheRodeosRowsAtRest)
     openFees([this](rodeos::FeesScreen& s) {
         EXPECT_EQ(s.windowTitle(), "Entry Fees");
         EXPECT_FALSE(s.windowLook().closeButton);
-        EXPECT_EQ(state.str("xcid"), "notfound");
+        EXPECT_EQ(state.str(vars::xcid), "notfound");
         ASSERT_EQ(s.feeList()->source().size(), 2);  // rodeo 8's row is not shown
         QStringList headers;
         for (int c = 0; c < s.feeList()->recordModel()->columnCount(); ++c) headers << s.feeList()->recordModel()->caption(c);
@@ -120,9 +122,9 @@ TEST_F(FeesTest, TheArithmeticRunsWhenAnAmountIsLeftAndExitKeepsIt)
         });
         const auto r = feeRow(7, "BARRELS");
         ASSERT_TRUE(r);
-        EXPECT_EQ(r->fixed("apcent").toString(), c.apcent);
-        EXPECT_EQ(r->fixed("payout").toString(), c.payout);
-        EXPECT_EQ(r->fixed("adddoll"), money(50000));
+        EXPECT_EQ(r->fixed(fields::rodeofee::apcent).toString(), c.apcent);
+        EXPECT_EQ(r->fixed(fields::rodeofee::payout).toString(), c.payout);
+        EXPECT_EQ(r->fixed(fields::rodeofee::adddoll), money(50000));
     }
 }
 
@@ -137,14 +139,14 @@ TEST_F(FeesTest, LeavingAnUnchangedFeeRecomputesWithTheStoredPercentage)
         press(s, "Exit");
     });
     ASSERT_TRUE(feeRow(7, "BAREBACK"));
-    EXPECT_EQ(feeRow(7, "BAREBACK")->fixed("payout"), money(2700));
+    EXPECT_EQ(feeRow(7, "BAREBACK")->fixed(fields::rodeofee::payout), money(2700));
 }
 
 TEST_F(FeesTest, AddThenCancelLeavesNoRowAndTakesNoNumber)
 {
     openFees([this](rodeos::FeesScreen& s) {
         press(s, "Add");
-        EXPECT_EQ(state.str("add_upd1"), "A");
+        EXPECT_EQ(state.str(vars::add_upd1), "A");
         EXPECT_FALSE(s.feeList()->isVisible());
         EXPECT_TRUE(s.eventList()->isVisible());
         EXPECT_TRUE(s.eventList()->hasFocus());
@@ -152,7 +154,7 @@ TEST_F(FeesTest, AddThenCancelLeavesNoRowAndTakesNoNumber)
         EXPECT_EQ(shown(s, "fee"), "0.00");
         typeAndLeave(s.field("fee"), "45");
         press(s, "Cancel");
-        EXPECT_EQ(state.str("add_upd1"), "");
+        EXPECT_EQ(state.str(vars::add_upd1), "");
         EXPECT_TRUE(s.feeList()->isVisible());
         EXPECT_EQ(visibleButtons(s), (QStringList{"Add", "Edit", "Delete", "Exit"}));
         EXPECT_EQ(s.feeList()->source().size(), 2);
@@ -199,32 +201,32 @@ TEST_F(FeesTest, AddAndSaveStoresTheNextFeeNumberAndTheEventLastMovedTo)
         // The event list in running order; the row takes the event it stands on, then each one moved to.
         ui::RecordGrid* events = s.eventList();
         ASSERT_EQ(events->source().size(), 3);
-        EXPECT_EQ(events->source().row(0).text("event"), "BARRELS");
-        EXPECT_EQ(events->source().row(1).text("event"), "BAREBACK");
+        EXPECT_EQ(events->source().row(0).text(fields::events::event), "BARRELS");
+        EXPECT_EQ(events->source().row(1).text(fields::events::event), "BAREBACK");
         const int added = s.boundRow();
         ASSERT_GE(added, 0);
-        EXPECT_EQ(s.view().row(added).text("event"), "BARRELS");
+        EXPECT_EQ(s.view().row(added).text(fields::rodeofee::event), "BARRELS");
         QTest::keyClick(events, Qt::Key_Down);
         QTest::keyClick(events, Qt::Key_Down);
-        EXPECT_EQ(s.view().row(added).text("event"), "GOAT TYING");
+        EXPECT_EQ(s.view().row(added).text(fields::rodeofee::event), "GOAT TYING");
         QTest::keyClick(events, Qt::Key_Up);
-        EXPECT_EQ(s.view().row(added).text("event"), "BAREBACK");
+        EXPECT_EQ(s.view().row(added).text(fields::rodeofee::event), "BAREBACK");
         typeAndLeave(s.field("fee"), "40");
         typeAndLeave(s.field("stcharge"), "10");
         press(s, "Save");
-        EXPECT_EQ(state.str("add_upd1"), "");
+        EXPECT_EQ(state.str(vars::add_upd1), "");
         EXPECT_TRUE(s.feeList()->isVisible());
         ASSERT_TRUE(s.feeList()->currentRecord());
-        EXPECT_EQ(s.feeList()->currentRecord()->integer("rodfee"), 42);
+        EXPECT_EQ(s.feeList()->currentRecord()->integer(fields::rodeofee::rodfee), 42);
         press(s, "Exit");
     });
     EXPECT_EQ(counter("rodfee"), 42);
     const auto l = rows("rodeofee", "rodnum=7 AND rodfee=42");
     ASSERT_EQ(l.size(), 1);
-    EXPECT_EQ(l[0].text("event"), "BAREBACK");  // a second row for the event, stored without a test
-    EXPECT_EQ(l[0].fixed("fee"), money(4000));
-    EXPECT_EQ(l[0].fixed("apcent"), money(300));
-    EXPECT_EQ(l[0].fixed("payout"), money(2700));
+    EXPECT_EQ(l[0].text(fields::rodeofee::event), "BAREBACK");  // a second row for the event, stored without a test
+    EXPECT_EQ(l[0].fixed(fields::rodeofee::fee), money(4000));
+    EXPECT_EQ(l[0].fixed(fields::rodeofee::apcent), money(300));
+    EXPECT_EQ(l[0].fixed(fields::rodeofee::payout), money(2700));
     EXPECT_EQ(count("rodeofee", "rodnum=7"), 3);
 }
 
@@ -233,10 +235,10 @@ TEST_F(FeesTest, EditThenCancelDropsTheRowsChangesAndEditThenSaveStoresThem)
     openFees([this](rodeos::FeesScreen& s) {
         selectEvent(s, "BARRELS");
         press(s, "Edit");
-        EXPECT_EQ(state.str("add_upd1"), "C");
+        EXPECT_EQ(state.str(vars::add_upd1), "C");
         EXPECT_TRUE(s.field("fee")->hasFocus());
         ASSERT_TRUE(s.eventList()->currentRecord());
-        EXPECT_EQ(s.eventList()->currentRecord()->text("event"), "BARRELS");
+        EXPECT_EQ(s.eventList()->currentRecord()->text(fields::events::event), "BARRELS");
         typeAndLeave(s.field("fee"), "99");
         press(s, "Cancel");
         EXPECT_EQ(shown(s, "fee"), "20.00");
@@ -253,8 +255,8 @@ TEST_F(FeesTest, EditThenCancelDropsTheRowsChangesAndEditThenSaveStoresThem)
     });
     const auto l = rows("rodeofee", "rodnum=7 AND rodfee=3");
     ASSERT_EQ(l.size(), 1);
-    EXPECT_EQ(l[0].text("event"), "GOAT TYING");
-    EXPECT_EQ(l[0].fixed("fee"), money(3500));
+    EXPECT_EQ(l[0].text(fields::rodeofee::event), "GOAT TYING");
+    EXPECT_EQ(l[0].fixed(fields::rodeofee::fee), money(3500));
     EXPECT_EQ(counter("rodfee"), 41);
 }
 
@@ -287,8 +289,8 @@ TEST_F(FeesTest, DeleteAsksWithNoAsTheDefault)
 
 TEST_F(FeesTest, ARodeoBeingAddedUsesTheEditorsUnsavedPercentage)
 {
-    state.set("xrodnum", 12);  // no stored rodeo 12 yet
-    state.set("xassocfee", QVariant::fromValue(data::Fixed(75, 1)));
+    state.set(vars::xrodnum, 12);  // no stored rodeo 12 yet
+    state.set(vars::xassocfee, QVariant::fromValue(data::Fixed(75, 1)));
     openFees([](rodeos::FeesScreen& s) {
         EXPECT_EQ(shown(s, "assocfee"), "7.5");
         EXPECT_EQ(s.feeList()->source().size(), 0);
@@ -302,6 +304,6 @@ TEST_F(FeesTest, ARodeoBeingAddedUsesTheEditorsUnsavedPercentage)
     });
     const auto l = rows("rodeofee", "rodnum=12");
     ASSERT_EQ(l.size(), 1);
-    EXPECT_EQ(l[0].fixed("apcent"), money(244));
-    EXPECT_EQ(l[0].integer("rodfee"), 42);
+    EXPECT_EQ(l[0].fixed(fields::rodeofee::apcent), money(244));
+    EXPECT_EQ(l[0].integer(fields::rodeofee::rodfee), 42);
 }

@@ -1,4 +1,6 @@
 #include "rodeos/payout.h"
+#include "data/appvars.h"
+#include "data/names.h"
 #include "rodeos/screens/payoutpage.h"
 #include "screens_fixture.h"
 #include "ui/maskededit.h"
@@ -18,11 +20,11 @@ protected:
     // A stored rodeo: levK = K, rlevK = 100 + K, every split 1.00 unless given.
     data::Record storeRodeo(qint64 rodnum, int payplace, const QHash<QString, QVariant>& more = {})
     {
-        data::Table t(db, QStringLiteral("rodeo"));
+        data::Table t(db, tbl::rodeo);
         data::Record r = t.blank();
-        r.setInteger("rodnum", rodnum);
-        r.setText("rname", QStringLiteral("FALL RODEO"));
-        r.setInteger("payplace", payplace);
+        r.setInteger(fields::rodeo::rodnum, rodnum);
+        r.setText(fields::rodeo::rname, QStringLiteral("FALL RODEO"));
+        r.setInteger(fields::rodeo::payplace, payplace);
         for (int k = 1; k <= 19; ++k) {
             r.setInteger(bandField(true, k), k);
             r.setInteger(bandField(false, k), 100 + k);
@@ -102,7 +104,7 @@ TEST_F(PayoutPageTest, TheRulesRunWhenATypedFieldIsLeftAndSaveStoresTheCopy)
 {
     storeRodeo(4, 0, {{"pay1_1", "0.00"}, {"pay3_3", "0.00"}, {"pay4_4", "33.00"}});
     openEditor("C", 4, [this](ui::Screen& s, rodeos::PayoutPage& p) {
-        EXPECT_EQ(state.str("xcid"), "rodeo3-2");
+        EXPECT_EQ(state.str(vars::xcid), "rodeo3-2");
         EXPECT_EQ(p.helpId(), "rodeo3-2");
         // The generated fields: upper bounds and the splits below the last place are typed.
         for (bool level1 : {true, false})
@@ -148,14 +150,14 @@ TEST_F(PayoutPageTest, TheRulesRunWhenATypedFieldIsLeftAndSaveStoresTheCopy)
     });
     const auto r = rodeo(4);
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->integer("lev4"), 12);
-    EXPECT_EQ(r->integer("lev5"), 13);
-    EXPECT_EQ(r->integer("lev2"), 999);
-    EXPECT_EQ(r->fixed("pay1_1"), money(10000));
-    EXPECT_EQ(r->integer("rlev19"), 41);
-    EXPECT_EQ(r->fixed("pay3_3"), money(2000));
-    EXPECT_EQ(r->fixed("pay2_2"), money(-2000));
-    EXPECT_EQ(r->integer("payplace"), 0);
+    EXPECT_EQ(r->integer(fields::rodeo::lev4), 12);
+    EXPECT_EQ(r->integer(fields::rodeo::lev5), 13);
+    EXPECT_EQ(r->integer(fields::rodeo::lev2), 999);
+    EXPECT_EQ(r->fixed(fields::rodeo::pay1_1), money(10000));
+    EXPECT_EQ(r->integer(fields::rodeo::rlev19), 41);
+    EXPECT_EQ(r->fixed(fields::rodeo::pay3_3), money(2000));
+    EXPECT_EQ(r->fixed(fields::rodeo::pay2_2), money(-2000));
+    EXPECT_EQ(r->integer(fields::rodeo::payplace), 0);
 }
 
 TEST_F(PayoutPageTest, ANewRodeosFirstUpArrowResetsBothTablesAndOpensPlaceOne)
@@ -181,7 +183,7 @@ TEST_F(PayoutPageTest, ANewRodeosFirstUpArrowResetsBothTablesAndOpensPlaceOne)
     });
     const auto r = rodeo(31);
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->integer("payplace"), 1);
+    EXPECT_EQ(r->integer(fields::rodeo::payplace), 1);
     EXPECT_EQ(bandsOf(*r, true), QList<int>{1} + repeat(999, 18));
     EXPECT_EQ(bandsOf(*r, false), QList<int>{1} + repeat(999, 18));
 }
@@ -238,12 +240,12 @@ TEST_F(PayoutPageTest, AStoredRodeoOpensWithItsPlacesAndAnUpArrowOpensBothTables
     });
     const auto r = rodeo(5);
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->integer("payplace"), 6);
-    EXPECT_EQ(r->integer("rlev11"), 111);
-    EXPECT_EQ(r->integer("rlev12"), 999);
-    EXPECT_EQ(r->integer("lev10"), 999);
-    EXPECT_EQ(r->fixed("pay6_6"), money(0));
-    EXPECT_EQ(r->fixed("pay5_5"), money(100));
+    EXPECT_EQ(r->integer(fields::rodeo::payplace), 6);
+    EXPECT_EQ(r->integer(fields::rodeo::rlev11), 111);
+    EXPECT_EQ(r->integer(fields::rodeo::rlev12), 999);
+    EXPECT_EQ(r->integer(fields::rodeo::lev10), 999);
+    EXPECT_EQ(r->fixed(fields::rodeo::pay6_6), money(0));
+    EXPECT_EQ(r->fixed(fields::rodeo::pay5_5), money(100));
 }
 
 TEST_F(PayoutPageTest, ADownArrowInChangeModeKeepsTheBandsAndClosesTheSplitAbove)
@@ -286,9 +288,9 @@ TEST_F(PayoutPageTest, ATypedNumberRunsNoRuleAndSaveStoresIt)
     });
     const auto r = rodeo(8);
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->integer("payplace"), 5);
-    EXPECT_EQ(r->fixed("pay7_7"), money(100));
-    EXPECT_EQ(r->integer("lev15"), 15);
+    EXPECT_EQ(r->integer(fields::rodeo::payplace), 5);
+    EXPECT_EQ(r->fixed(fields::rodeo::pay7_7), money(100));
+    EXPECT_EQ(r->integer(fields::rodeo::lev15), 15);
 }
 
 TEST_F(PayoutPageTest, ReturningFromTheFeesScreenRebuildsThePageFromTheStoredRodeo)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/table.h"
+#include "data/names.h"
+#include "data/appvars.h"
 #include "fixture.h"
 #include "rodeos/screens/feecopyregister.h"
 #include "rodeos/screens/register.h"
@@ -39,14 +41,14 @@ public:
     data::Record rodeo(qint64 rodnum, const QString& name, Fields more = {})
     {
         data::Record r = add("rodeo", {{"rodnum", rodnum}, {"rname", name}});
-        data::Table t(db, QStringLiteral("rodeo"));
+        data::Table t(db, tbl::rodeo);
         for (const auto& [f, v] : more) r.set(QString::fromLatin1(f), v);
         EXPECT_TRUE(t.update(r));
         return r;
     }
     std::optional<data::Record> storedRodeo(qint64 rodnum)
     {
-        return data::Table(db, QStringLiteral("rodeo")).first(QStringLiteral("rodnum=?"), {rodnum});
+        return data::Table(db, tbl::rodeo).first(QStringLiteral("rodnum=?"), {rodnum});
     }
 };
 
@@ -57,16 +59,16 @@ public:
 
     std::optional<data::Record> rodeo(qint64 rodnum)
     {
-        return data::Table(db, QStringLiteral("rodeo")).first(QStringLiteral("rodnum=?"), {rodnum});
+        return data::Table(db, tbl::rodeo).first(QStringLiteral("rodnum=?"), {rodnum});
     }
 };
 
 // The rodeo editor opened in a mode on a stored rodeo (0: an add), as the list opens it.
 inline void prepareEditor(data::AppState& state, const char* mode, qint64 rodnum)
 {
-    state.set(QStringLiteral("add_upd"), QString::fromLatin1(mode));
-    state.set(QStringLiteral("xrodeo"), rodnum);
-    state.set(QStringLiteral("xrodnum"), rodnum);
+    state.set(vars::add_upd, QString::fromLatin1(mode));
+    state.set(vars::xrodeo, rodnum);
+    state.set(vars::xrodnum, rodnum);
 }
 
 }  // namespace rodeotest

@@ -1,4 +1,6 @@
 #include "rodeos/screens/financialspage.h"
+#include "data/appvars.h"
+#include "data/names.h"
 #include "rodeos/screens/finitems.h"
 #include "rodeos/screens/generalpage.h"
 #include "rodeos/screens/performancespage.h"
@@ -65,18 +67,18 @@ TEST_F(RodeoScreens, StatisticsFillTheTotalsStoreThemInChangeModeAndShowTheRows)
         EXPECT_EQ(shown(s, "paytotal"), "205.00");
         ui::RowSource& grid = e.generalPage()->statsGrid()->source();
         ASSERT_EQ(grid.size(), 2);
-        EXPECT_EQ(grid.row(0).text("event"), "A");
-        EXPECT_EQ(grid.row(0).integer("rcount"), 2);
-        EXPECT_EQ(grid.row(1).fixed("prizeamt"), money(2500));
+        EXPECT_EQ(grid.row(0).text(fields::rstats::event), "A");
+        EXPECT_EQ(grid.row(0).integer(fields::rstats::rcount), 2);
+        EXPECT_EQ(grid.row(1).fixed(fields::rstats::prizeamt), money(2500));
         // Stored at once, before the editor is left.
         const auto stored = storedRodeo(7);
-        EXPECT_EQ(stored->integer("enttotal"), 3);
-        EXPECT_EQ(stored->fixed("paytotal"), money(20500));
-        EXPECT_EQ(stored->text("rcity"), "AMES");
+        EXPECT_EQ(stored->integer(fields::rodeo::enttotal), 3);
+        EXPECT_EQ(stored->fixed(fields::rodeo::paytotal), money(20500));
+        EXPECT_EQ(stored->text(fields::rodeo::rcity), "AMES");
         click(child<ui::SmButt>(s, "Cancel"));
     });
     ASSERT_TRUE(storedRodeo(7));
-    EXPECT_EQ(storedRodeo(7)->integer("contotal"), 2);
+    EXPECT_EQ(storedRodeo(7)->integer(fields::rodeo::contotal), 2);
     EXPECT_EQ(count("rstats", "rodnum=7"), 2);
 }
 
@@ -93,19 +95,19 @@ TEST_F(RodeoScreens, FinancialsPageNumbersDatesAndTotalsTheItems)
         rodeos::FinancialsPage& page = *e.financialsPage();
         replaceText(child<ui::MaskedEdit>(s, "rcity"), "BOONE");
         clickTab(e, 2);
-        EXPECT_EQ(state.str("xcid"), "rodeo3-3");
+        EXPECT_EQ(state.str(vars::xcid), "rodeo3-3");
         EXPECT_FALSE(e.formButtons()->isVisible());
         // The general page's values are stored when the tab is clicked.
         ASSERT_TRUE(storedRodeo(8));
-        EXPECT_EQ(storedRodeo(8)->text("rcity"), "BOONE");
+        EXPECT_EQ(storedRodeo(8)->text(fields::rodeo::rcity), "BOONE");
         EXPECT_EQ(shown(s, "tincome"), "1,250.00");
         EXPECT_EQ(shown(s, "texpense"), "1,500.00");
         EXPECT_EQ(shown(s, "botline"), "-250.00");
 
         click(child<ui::SmButt>(s, "itemAdd"));
-        EXPECT_EQ(state.str("add_upd1"), "A");
+        EXPECT_EQ(state.str(vars::add_upd1), "A");
         ASSERT_EQ(page.items().size(), 4);
-        EXPECT_EQ(page.items().row(3).integer("linenum"), 8);
+        EXPECT_EQ(page.items().row(3).integer(fields::roditems::linenum), 8);
         EXPECT_EQ(page.grid()->source().size(), 1);  // only the item in hand
         child<ui::OptionGroup>(s, "i_or_e")->option(1)->click();
         replaceText(child<ui::MaskedEdit>(page, "roddesc"), "ARENA");
@@ -126,12 +128,12 @@ TEST_F(RodeoScreens, FinancialsPageNumbersDatesAndTotalsTheItems)
     EXPECT_TRUE(ia.callsOf("message").isEmpty());
     const auto added = rows("roditems", "rodnum=8 AND linenum=8");
     ASSERT_EQ(added.size(), 1);
-    EXPECT_EQ(added[0].text("i_or_e"), "E");
-    EXPECT_EQ(added[0].text("roddesc"), "ARENA");
-    EXPECT_EQ(added[0].text("roddate"), "2027-03-10");
-    EXPECT_EQ(added[0].fixed("amt"), money(10000));
+    EXPECT_EQ(added[0].text(fields::roditems::i_or_e), "E");
+    EXPECT_EQ(added[0].text(fields::roditems::roddesc), "ARENA");
+    EXPECT_EQ(added[0].text(fields::roditems::roddate), "2027-03-10");
+    EXPECT_EQ(added[0].fixed(fields::roditems::amt), money(10000));
     EXPECT_EQ(count("roditems", "rodnum=8 AND roddesc='GATE'"), 0);
-    EXPECT_EQ(storedRodeo(8)->text("rcity"), "BOONE");  // Cancel does not take it back
+    EXPECT_EQ(storedRodeo(8)->text(fields::rodeo::rcity), "BOONE");  // Cancel does not take it back
 }
 
 TEST_F(RodeoScreens, ItemsAddedWhileAddingBelongToThatAddAlone)
@@ -143,7 +145,7 @@ TEST_F(RodeoScreens, ItemsAddedWhileAddingBelongToThatAddAlone)
         clickTab(e, 2);
         EXPECT_EQ(e.financialsPage()->items().size(), 0) << "items of another add are not shown";
         click(child<ui::SmButt>(s, "itemAdd"));
-        EXPECT_EQ(e.financialsPage()->items().row(0).integer("linenum"), 1);
+        EXPECT_EQ(e.financialsPage()->items().row(0).integer(fields::roditems::linenum), 1);
         child<ui::OptionGroup>(s, "i_or_e")->option(0)->click();
         replaceText(child<ui::MaskedEdit>(*e.financialsPage(), "roddesc"), desc);
         replaceText(child<ui::MoneyEdit>(*e.financialsPage(), "amt"), "500.00");
@@ -163,10 +165,10 @@ TEST_F(RodeoScreens, ItemsAddedWhileAddingBelongToThatAddAlone)
         click(child<ui::SmButt>(s, "Save"));
     });
     QStringList items;
-    for (const auto& r : rows("roditems", "rodnum=2")) items << r.text("roddesc");
+    for (const auto& r : rows("roditems", "rodnum=2")) items << r.text(fields::roditems::roddesc);
     items.sort();
     EXPECT_EQ(items, (QStringList{"ARENA RENT", "SPONSOR"}));
-    EXPECT_EQ(rows("roditems", "rodnum=2 AND roddesc='SPONSOR'")[0].text("roddate"), "2027-03-10");
+    EXPECT_EQ(rows("roditems", "rodnum=2 AND roddesc='SPONSOR'")[0].text(fields::roditems::roddate), "2027-03-10");
     EXPECT_EQ(count("roditems", "rodnum=0"), 1);
     EXPECT_EQ(count("roditems", "roddesc='CANCELLED GATE'"), 0);
 }
@@ -183,7 +185,7 @@ TEST_F(RodeoScreens, PerformancesCopyTheEventsFlagsAndFollowTheRodeosDate)
         RodeoEditor& e = asEditor(s);
         rodeos::PerformancesPage& page = *e.performancesPage();
         clickTab(e, 3);
-        EXPECT_EQ(state.str("xcid"), "rodeo3-1");  // the page keeps the id shown before
+        EXPECT_EQ(state.str(vars::xcid), "rodeo3-1");  // the page keeps the id shown before
         EXPECT_TRUE(e.formButtons()->isVisible());
         click(child<ui::SmButt>(s, "perfAdd"));
         EXPECT_EQ(shown(page, "ridcurr"), "0");
@@ -194,13 +196,13 @@ TEST_F(RodeoScreens, PerformancesCopyTheEventsFlagsAndFollowTheRodeosDate)
         click(child<ui::SmButt>(s, "perfSave"));
         ASSERT_EQ(count("rodsess", "rodnum=9"), 1);
         const data::Record p = rows("rodsess", "rodnum=9")[0];
-        EXPECT_EQ(p.text("perfname"), "SATURDAY PM");
-        EXPECT_EQ(p.text("event"), "TEAM ROPING");
-        EXPECT_TRUE(p.logical("tevent"));
-        EXPECT_EQ(p.text("t_or_s"), "T");
-        EXPECT_EQ(p.text("perfdate"), "2027-06-12");
-        EXPECT_EQ(p.text("tstart"), "13:00");
-        EXPECT_EQ(p.integer("ridmax"), 50);
+        EXPECT_EQ(p.text(fields::rodsess::perfname), "SATURDAY PM");
+        EXPECT_EQ(p.text(fields::rodsess::event), "TEAM ROPING");
+        EXPECT_TRUE(p.logical(fields::rodsess::tevent));
+        EXPECT_EQ(p.text(fields::rodsess::t_or_s), "T");
+        EXPECT_EQ(p.text(fields::rodsess::perfdate), "2027-06-12");
+        EXPECT_EQ(p.text(fields::rodsess::tstart), "13:00");
+        EXPECT_EQ(p.integer(fields::rodsess::ridmax), 50);
 
         // Another event on Edit brings its own flags; a count raised meanwhile stands.
         ASSERT_TRUE(db.exec(QStringLiteral("UPDATE rodsess SET ridcurr=4")));
@@ -208,21 +210,21 @@ TEST_F(RodeoScreens, PerformancesCopyTheEventsFlagsAndFollowTheRodeosDate)
         choose(child<QComboBox>(page, "event"), "BAREBACK");
         click(child<ui::SmButt>(s, "perfSave"));
         const data::Record q = rows("rodsess", "rodnum=9")[0];
-        EXPECT_FALSE(q.logical("tevent"));
-        EXPECT_EQ(q.text("t_or_s"), "S");
-        EXPECT_EQ(q.integer("ridcurr"), 4);
+        EXPECT_FALSE(q.logical(fields::rodsess::tevent));
+        EXPECT_EQ(q.text(fields::rodsess::t_or_s), "S");
+        EXPECT_EQ(q.integer(fields::rodsess::ridcurr), 4);
 
         // Leaving the date rewrites the performances at once.
         clickTab(e, 0);
         auto* date = child<ui::DateEdit>(s, "rdate");
         replaceText(date, "07042027");
         leave(date);
-        EXPECT_EQ(rows("rodsess", "rodnum=9")[0].text("perfdate"), "2027-07-04");
+        EXPECT_EQ(rows("rodsess", "rodnum=9")[0].text(fields::rodsess::perfdate), "2027-07-04");
         click(child<ui::SmButt>(s, "Cancel"));
     });
     ASSERT_TRUE(storedRodeo(9));
-    EXPECT_EQ(storedRodeo(9)->text("rdate"), "2027-06-12");
-    EXPECT_EQ(rows("rodsess", "rodnum=9")[0].text("perfdate"), "2027-07-04");
+    EXPECT_EQ(storedRodeo(9)->text(fields::rodeo::rdate), "2027-06-12");
+    EXPECT_EQ(rows("rodsess", "rodnum=9")[0].text(fields::rodsess::perfdate), "2027-07-04");
 
     // Delete asks nothing.
     prepareEditor(state, "C", 9);
@@ -283,8 +285,8 @@ TEST_F(RodeoScreens, TemplateStoresExpenseWithoutAChoiceAndAsksBeforeDeleting)
     add("ritemlist", {{"i_or_e", ""}, {"linenum", 4}, {"roddesc", "NO CODE"}, {"amt", "10.00"}});
     run("finitems", [&](ui::Screen& s) {
         auto& screen = dynamic_cast<rodeos::FinItems&>(s);
-        EXPECT_EQ(state.str("xcid"), "income");
-        EXPECT_EQ(state.integer("xchoice"), 0);
+        EXPECT_EQ(state.str(vars::xcid), "income");
+        EXPECT_EQ(state.integer(vars::xchoice), 0);
         click(screen.button("Add"));
         EXPECT_EQ(child<ui::OptionGroup>(s, "i_or_e")->choice(), -1);
         replaceText(child<ui::MoneyEdit>(s, "linenum"), "3");
@@ -305,10 +307,10 @@ TEST_F(RodeoScreens, TemplateStoresExpenseWithoutAChoiceAndAsksBeforeDeleting)
     });
     const auto left = rows("ritemlist");
     ASSERT_EQ(left.size(), 1);
-    EXPECT_EQ(left[0].text("roddesc"), "ARENA RENT");
-    EXPECT_EQ(left[0].text("i_or_e"), "E");
-    EXPECT_EQ(left[0].integer("linenum"), 3);
-    EXPECT_EQ(left[0].fixed("amt"), money(125000));
+    EXPECT_EQ(left[0].text(fields::ritemlist::roddesc), "ARENA RENT");
+    EXPECT_EQ(left[0].text(fields::ritemlist::i_or_e), "E");
+    EXPECT_EQ(left[0].integer(fields::ritemlist::linenum), 3);
+    EXPECT_EQ(left[0].fixed(fields::ritemlist::amt), money(125000));
     EXPECT_EQ(ia.callsOf("message")[0].title, "Warning....");
     EXPECT_TRUE(tables.held().isEmpty());
 }

@@ -1,4 +1,6 @@
 #include "rodeos/editor.h"
+#include "data/appvars.h"
+#include "data/names.h"
 #include "rodeos/screens/generalpage.h"
 #include "rodeos/screens/rodeoeditor.h"
 #include "rodeos/screens/rodeolist.h"
@@ -23,7 +25,7 @@ RodeoEditor& asEditor(ui::Screen& s) { return dynamic_cast<RodeoEditor&>(s); }
 QList<qint64> listedNumbers(const RodeoList& list)
 {
     QList<qint64> n;
-    for (int i = 0; i < list.source().size(); ++i) n << list.source().row(i).integer("rodnum");
+    for (int i = 0; i < list.source().size(); ++i) n << list.source().row(i).integer(fields::rodeo::rodnum);
     return n;
 }
 
@@ -41,8 +43,8 @@ TEST_F(RodeoScreens, CancelledAddsLeaveGapsAndTheSavedRodeoIsHighlighted)
     ia.onScreen("rodeo4", cancelAdd);
     ia.onScreen("rodeo4", cancelAdd);
     ia.onScreen("rodeo4", [&](ui::Screen& s) {
-        EXPECT_EQ(state.integer("xrodnum"), 23);
-        EXPECT_EQ(state.integer("xrodeo"), 0);
+        EXPECT_EQ(state.integer(vars::xrodnum), 23);
+        EXPECT_EQ(state.integer(vars::xrodeo), 0);
         replaceText(child<ui::MaskedEdit>(s, "rname"), "SPRING FLING");
         click(formButton(s, "Save"));
     });
@@ -52,14 +54,14 @@ TEST_F(RodeoScreens, CancelledAddsLeaveGapsAndTheSavedRodeoIsHighlighted)
         RodeoList& list = asList(s);
         for (int i = 0; i < 3; ++i) click(list.button("Add"));
         shown = listedNumbers(list);
-        highlighted = list.currentRecord() ? list.currentRecord()->integer("rodnum") : 0;
+        highlighted = list.currentRecord() ? list.currentRecord()->integer(fields::rodeo::rodnum) : 0;
         click(list.button("Exit"));
     });
     EXPECT_EQ(shown, QList<qint64>{23});
     EXPECT_EQ(highlighted, 23);
     EXPECT_EQ(counter("rodnum"), 23);
     ASSERT_TRUE(storedRodeo(23));
-    EXPECT_EQ(storedRodeo(23)->text("rname"), "SPRING FLING");
+    EXPECT_EQ(storedRodeo(23)->text(fields::rodeo::rname), "SPRING FLING");
     EXPECT_EQ(count("rodeo"), 1);
     EXPECT_TRUE(ia.timedTexts().contains(rodeos::kAddedMessage));
 }
@@ -71,25 +73,25 @@ TEST_F(RodeoScreens, ListSearchesRodeoNumbersAsTypedAndOpensEachScreenWithItsVar
     rodeo(123, "MIDWAY", {{"rdate", "2027-06-01"}});
     QList<qint64> afterTyping;
     ia.onScreen("rodeo4", [&](ui::Screen& s) {
-        EXPECT_EQ(state.str("add_upd"), "C");
-        EXPECT_EQ(state.integer("xrodeo"), 12);
-        EXPECT_EQ(state.integer("xrodnum"), 12);
-        EXPECT_EQ(asEditor(s).editorState().copy.text("rname"), "ALPHA RUN");
+        EXPECT_EQ(state.str(vars::add_upd), "C");
+        EXPECT_EQ(state.integer(vars::xrodeo), 12);
+        EXPECT_EQ(state.integer(vars::xrodnum), 12);
+        EXPECT_EQ(asEditor(s).editorState().copy.text(fields::rodeo::rname), "ALPHA RUN");
         click(formButton(s, "Cancel"));
     });
     ia.onScreen("entcopy", [&](ui::Screen& s) {
-        EXPECT_EQ(state.integer("xrodeo"), 12);
-        EXPECT_EQ(state.str("xrname"), "ALPHA RUN");
+        EXPECT_EQ(state.integer(vars::xrodeo), 12);
+        EXPECT_EQ(state.str(vars::xrname), "ALPHA RUN");
         // Every rodeo, earliest first, the one added a moment ago included.
         QList<qint64> order;
-        for (const auto& r : rows("tmprodeo")) order << r.integer("rodnum");
+        for (const auto& r : rows("tmprodeo")) order << r.integer(fields::tmprodeo::rodnum);
         EXPECT_EQ(order, (QList<qint64>{12, 5, 123, 124}));
         s.closeScreen();
     });
     // The copy screen makes a rodeo; the list lands on it when it closes.
     ia.onScreen("rodcopy", [&](ui::Screen& s) {
-        EXPECT_EQ(state.integer("xrodeo"), 12);
-        EXPECT_EQ(state.str("xrname"), "ALPHA RUN");
+        EXPECT_EQ(state.integer(vars::xrodeo), 12);
+        EXPECT_EQ(state.str(vars::xrname), "ALPHA RUN");
         rodeo(124, "ALPHA COPY", {{"rdate", "2027-07-01"}});
         s.closeScreen();
     });
@@ -100,17 +102,17 @@ TEST_F(RodeoScreens, ListSearchesRodeoNumbersAsTypedAndOpensEachScreenWithItsVar
         for (const char* keys : {"1", "2", "3", "9"}) {
             QTest::keyClicks(list.grid(), QString::fromLatin1(keys));
             ASSERT_TRUE(list.currentRecord());
-            afterTyping << list.currentRecord()->integer("rodnum");
+            afterTyping << list.currentRecord()->integer(fields::rodeo::rodnum);
         }
         QTest::keyClick(list.grid(), Qt::Key_Backspace);
         QTest::keyClick(list.grid(), Qt::Key_Backspace);
-        afterTyping << list.currentRecord()->integer("rodnum");
+        afterTyping << list.currentRecord()->integer(fields::rodeo::rodnum);
         click(list.button("Edit"));
         click(list.button(RodeoList::copyRodeoCaption()));
-        afterCopy = list.currentRecord()->integer("rodnum");
+        afterCopy = list.currentRecord()->integer(fields::rodeo::rodnum);
         list.grid()->goToRow(1);
         click(list.button(RodeoList::copyEntriesCaption()));
-        afterEntries = list.currentRecord()->integer("rodnum");
+        afterEntries = list.currentRecord()->integer(fields::rodeo::rodnum);
         click(list.button("Exit"));
     });
     // "1" finds 12 (the first number beginning with 1), "12" stays, "123"
@@ -132,14 +134,14 @@ TEST_F(RodeoScreens, ChildScreenDropsUnsavedEditsInChangeModeAndKeepsThemInAddMo
         EXPECT_FALSE(child<ui::MaskedEdit>(s, "rname")->isEnabled());
         EXPECT_TRUE(city->hasFocus() || s.focusWidget() == city);
         replaceText(city, "BOONE");
-        EXPECT_EQ(asEditor(s).editorState().copy.text("rcity"), "BOONE");
+        EXPECT_EQ(asEditor(s).editorState().copy.text(fields::rodeo::rcity), "BOONE");
         click(child<QToolButton>(s, "pointsHelp"));
         EXPECT_EQ(city->text().trimmed(), "AMES");
-        EXPECT_EQ(asEditor(s).editorState().copy.text("rcity"), "AMES");
+        EXPECT_EQ(asEditor(s).editorState().copy.text(fields::rodeo::rcity), "AMES");
         click(formButton(s, "Cancel"));
     });
     ASSERT_TRUE(storedRodeo(5));
-    EXPECT_EQ(storedRodeo(5)->text("rcity"), "AMES");
+    EXPECT_EQ(storedRodeo(5)->text(fields::rodeo::rcity), "AMES");
 
     prepareEditor(state, "A", 0);
     run("rodeo4", [&](ui::Screen& s) {
@@ -150,21 +152,21 @@ TEST_F(RodeoScreens, ChildScreenDropsUnsavedEditsInChangeModeAndKeepsThemInAddMo
         replaceText(child<ui::MoneyEdit>(s, "assocfee"), "7.5");
         click(child<QToolButton>(s, "pointsHelp"));
         ia.onScreen("fees", [&](ui::Screen& fees) {
-            EXPECT_EQ(state.integer("xrodnum"), 1);  // the number taken for this add
-            EXPECT_EQ(state.integer("xrodeo"), 0);
-            EXPECT_EQ(state.value("xassocfee").value<data::Fixed>(), data::Fixed(75, 1));
+            EXPECT_EQ(state.integer(vars::xrodnum), 1);  // the number taken for this add
+            EXPECT_EQ(state.integer(vars::xrodeo), 0);
+            EXPECT_EQ(state.value(vars::xassocfee).value<data::Fixed>(), data::Fixed(75, 1));
             fees.closeScreen();
         });
         click(formButton(s, "Fees/Payout"));
         EXPECT_EQ(name->text().trimmed(), "WINTER RUN");
         EXPECT_EQ(child<ui::MaskedEdit>(s, "rcity")->text().trimmed(), "BOONE");
-        EXPECT_EQ(state.str("xcid"), "rodeo3-1");
+        EXPECT_EQ(state.str(vars::xcid), "rodeo3-1");
         click(formButton(s, "Cancel"));
     });
     EXPECT_EQ(ia.screensRun(), (QStringList{"rodeo4", "hlp1", "rodeo4", "hlp1", "fees"}));
     EXPECT_EQ(count("rodeo"), 1);
-    EXPECT_EQ(state.integer("xrodeo"), 0);
-    EXPECT_TRUE(state.str("add_upd").trimmed().isEmpty());
+    EXPECT_EQ(state.integer(vars::xrodeo), 0);
+    EXPECT_TRUE(state.str(vars::add_upd).trimmed().isEmpty());
 }
 
 TEST_F(RodeoScreens, SaveWithoutANameRingsShowsTheMessageStoresNothingAndCloses)
@@ -194,7 +196,7 @@ TEST_F(RodeoScreens, SaveWithoutANameRingsShowsTheMessageStoresNothingAndCloses)
         EXPECT_FALSE(timed[0].noWait);
         EXPECT_EQ(count("rodeo"), 1);
         ASSERT_TRUE(storedRodeo(5));
-        EXPECT_EQ(storedRodeo(5)->text("rcity"), "AMES");
+        EXPECT_EQ(storedRodeo(5)->text(fields::rodeo::rcity), "AMES");
         EXPECT_EQ(count("rodeofee") + count("roditems"), 0);
     }
     EXPECT_EQ(counter("rodnum"), 1);  // the add used its number
@@ -259,8 +261,8 @@ TEST_F(RodeoScreens, DeleteAnsweredNoDeleteWhileAddingAndSaveInDeleteModeChangeN
     prepareEditor(state, "A", 0);
     run("rodeo4", [&](ui::Screen& s) { click(formButton(s, "Delete")); });
     EXPECT_TRUE(ia.callsOf("message").isEmpty());
-    EXPECT_EQ(state.integer("xrodeo"), 0);
-    EXPECT_TRUE(state.str("add_upd").trimmed().isEmpty());
+    EXPECT_EQ(state.integer(vars::xrodeo), 0);
+    EXPECT_TRUE(state.str(vars::add_upd).trimmed().isEmpty());
 
     // "Save" in delete mode stores nothing, not even what was typed.
     ia.clearCalls();
@@ -271,7 +273,7 @@ TEST_F(RodeoScreens, DeleteAnsweredNoDeleteWhileAddingAndSaveInDeleteModeChangeN
     });
     EXPECT_TRUE(ia.calls().size() == 1 && ia.calls()[0].kind == "screen");
     ASSERT_TRUE(storedRodeo(5));
-    EXPECT_TRUE(storedRodeo(5)->text("rcity").isEmpty());
+    EXPECT_TRUE(storedRodeo(5)->text(fields::rodeo::rcity).isEmpty());
 
     EXPECT_EQ(count("rodeo"), 1);
     EXPECT_EQ(count("roditems"), 2);
@@ -293,8 +295,8 @@ TEST_F(RodeoScreens, GoRoundTicksShowAndHideTheirPercentagesAndKeepThem)
         tick->click();
         EXPECT_FALSE(pay->isVisible() || points->isVisible());
         const auto& copy = asEditor(s).editorState().copy;
-        EXPECT_FALSE(copy.logical("secgo"));
-        EXPECT_EQ(copy.fixed("secpcent"), data::Fixed(4000, 2));
+        EXPECT_FALSE(copy.logical(fields::rodeo::secgo));
+        EXPECT_EQ(copy.fixed(fields::rodeo::secpcent), data::Fixed(4000, 2));
         tick->click();
         EXPECT_EQ(pay->text(), "40.00");
         replaceText(child<ui::MaskedEdit>(s, "rname"), "TWO GO");
@@ -302,6 +304,6 @@ TEST_F(RodeoScreens, GoRoundTicksShowAndHideTheirPercentagesAndKeepThem)
     });
     const auto stored = storedRodeo(1);
     ASSERT_TRUE(stored);
-    EXPECT_TRUE(stored->logical("secgo"));
-    EXPECT_EQ(stored->fixed("secpcent"), data::Fixed(4000, 2));
+    EXPECT_TRUE(stored->logical(fields::rodeo::secgo));
+    EXPECT_EQ(stored->fixed(fields::rodeo::secpcent), data::Fixed(4000, 2));
 }

@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "data/names.h"
 #include "rodeos/editor.h"
 #include "rodeos/stats.h"
 
@@ -34,17 +35,18 @@ protected:
     {
         QList<Row> out;
         for (const auto& r : rows("rstats", "rodnum=?", {rodnum}))
-            out << Row{r.text("event"), r.integer("rcount"), r.fixed("feeamt").toString(), r.fixed("addoll").toString(),
-                       r.fixed("prizeamt").toString()};
+            out << Row{r.text(fields::rstats::event), r.integer(fields::rstats::rcount),
+                       r.fixed(fields::rstats::feeamt).toString(), r.fixed(fields::rstats::addoll).toString(),
+                       r.fixed(fields::rstats::prizeamt).toString()};
         return out;
     }
     void expectTotals(const data::Record& r, qint64 con, qint64 ent, const char* fee, const char* added, const char* prize)
     {
-        EXPECT_EQ(r.integer("contotal"), con);
-        EXPECT_EQ(r.integer("enttotal"), ent);
-        EXPECT_EQ(r.fixed("feetotal").toString(), fee);
-        EXPECT_EQ(r.fixed("adoltotal").toString(), added);
-        EXPECT_EQ(r.fixed("paytotal").toString(), prize);
+        EXPECT_EQ(r.integer(fields::rodeo::contotal), con);
+        EXPECT_EQ(r.integer(fields::rodeo::enttotal), ent);
+        EXPECT_EQ(r.fixed(fields::rodeo::feetotal).toString(), fee);
+        EXPECT_EQ(r.fixed(fields::rodeo::adoltotal).toString(), added);
+        EXPECT_EQ(r.fixed(fields::rodeo::paytotal).toString(), prize);
     }
 };
 
@@ -66,7 +68,7 @@ TEST_F(Stats, WorkedExampleRowsAndTotalsStoredAndShown)
     const QList<Row> expected{{"A", 2, "100.00", "100.00", "80.00"}, {"B", 1, "30.00", "0.00", "25.00"}};
     EXPECT_EQ(stored(3), expected);
     ASSERT_EQ(r.rows.size(), 2);
-    EXPECT_EQ(r.rows[0].integer("rcount"), 2);
+    EXPECT_EQ(r.rows[0].integer(fields::rstats::rcount), 2);
     EXPECT_EQ(r.totals.contotal, 2);
     EXPECT_EQ(r.totals.enttotal, 3);
     EXPECT_EQ(r.totals.feetotal, money(13000));
@@ -136,7 +138,7 @@ TEST_F(Stats, NewRodeoGetsRowsAndTotalsInItsCopyOnly)
 {
     add("rodeofee", {{"rodnum", 6}, {"event", "A"}, {"fee", "50.00"}, {"adddoll", "75.00"}});
     data::Record copy = blankRodeo();
-    copy.setInteger("rodnum", 6);
+    copy.setInteger(fields::rodeo::rodnum, 6);
     const StatsResult r = rebuildStats(db, data::EditMode::Add, copy);
     ASSERT_TRUE(r.outcome.ok());
     ASSERT_EQ(r.rows.size(), 1);

@@ -1,6 +1,8 @@
 #include "app/screens/helpregister.h"
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/table.h"
-#include "settings/screens/events.h"
+#include "settings/screens/eventsscreen.h"
 #include "support/screenfixture.h"
 #include "ui/hotkeys.h"
 #include "ui/optiongroup.h"
@@ -46,23 +48,23 @@ protected:
 
     qint64 add(const Ev& e)
     {
-        data::Table t(db, "events");
+        data::Table t(db, tbl::events);
         data::Record r = t.blank();
-        r.setText("event", e.name);
-        r.setInteger("porder", e.order);
-        r.setText("t_or_s", e.ts);
-        r.setText("etype", e.etype);
-        r.setInteger("lev", e.lev);
-        r.setLogical("roughstock", e.stock);
-        r.setLogical("tevent", e.team);
-        r.setLogical("countaa", e.aa);
+        r.setText(fields::events::event, e.name);
+        r.setInteger(fields::events::porder, e.order);
+        r.setText(fields::events::t_or_s, e.ts);
+        r.setText(fields::events::etype, e.etype);
+        r.setInteger(fields::events::lev, e.lev);
+        r.setLogical(fields::events::roughstock, e.stock);
+        r.setLogical(fields::events::tevent, e.team);
+        r.setLogical(fields::events::countaa, e.aa);
         EXPECT_TRUE(t.insert(r));
         return r.id();
     }
-    QList<data::Record> rows() { return data::Table(db, "events").select({}, {}, "id"); }
+    QList<data::Record> rows() { return data::Table(db, tbl::events).select({}, {}, "id"); }
     std::optional<data::Record> row(const QString& name)
     {
-        return data::Table(db, "events").first("event=?", {name});
+        return data::Table(db, tbl::events).first("event=?", {name});
     }
 
     // Opens evnt1 and runs `drive` on it while it is in front.
@@ -71,13 +73,13 @@ protected:
     static QStringList names(EventsScreen& s)
     {
         QStringList l;
-        for (int i = 0; i < s.source().size(); ++i) l << s.source().row(i).text("event");
+        for (int i = 0; i < s.source().size(); ++i) l << s.source().row(i).text(fields::events::event);
         return l;
     }
     static QString currentName(EventsScreen& s)
     {
         const data::Record* r = s.currentRecord();
-        return r ? r->text("event") : QStringLiteral("<none>");
+        return r ? r->text(fields::events::event) : QStringLiteral("<none>");
     }
 };
 
@@ -91,9 +93,9 @@ TEST_F(EventsList, ShowsSevenColumnsInRunningOrder)
     run([this](EventsScreen& s) {
         EXPECT_EQ(s.windowTitle(), "Events");
         EXPECT_FALSE(s.windowLook().closeButton || s.windowLook().minimiseButton || s.windowLook().maximiseButton);
-        EXPECT_EQ(state.str("xcid"), "eentry");
+        EXPECT_EQ(state.str(vars::xcid), "eentry");
         EXPECT_TRUE(s.grid()->hasFocus());
-        EXPECT_TRUE(tables.holdsShared("events"));
+        EXPECT_TRUE(tables.holdsShared(tbl::events));
 
         auto* m = s.grid()->recordModel();
         QStringList headers;
@@ -175,10 +177,10 @@ TEST_F(EventsList, OrderTypedInTheListIsWrittenWhenTheCellIsLeft)
             QTest::keyClicks(editor, c.typed);
             // Nothing is written while the cell is being typed into.
             ASSERT_TRUE(row(c.event));
-            EXPECT_NE(row(c.event)->integer("porder"), c.stored);
+            EXPECT_NE(row(c.event)->integer(fields::events::porder), c.stored);
             QTest::keyClick(editor, Qt::Key_Tab);
             QTest::qWait(20);
-            EXPECT_EQ(row(c.event)->integer("porder"), c.stored);
+            EXPECT_EQ(row(c.event)->integer(fields::events::porder), c.stored);
             EXPECT_EQ(names(s), c.after);
             EXPECT_EQ(currentName(s), c.event);  // the row moved and stays current
         }
@@ -219,7 +221,7 @@ TEST_F(EventsList, ArrowKeysLeaveAnOrderCellWithTheNumberAsTyped)
             QTest::keyClick(editor, c.leave);
             QTest::qWait(20);
             ASSERT_TRUE(row(c.event));
-            EXPECT_EQ(row(c.event)->integer("porder"), c.stored);
+            EXPECT_EQ(row(c.event)->integer(fields::events::porder), c.stored);
             EXPECT_EQ(names(s), c.after);
             EXPECT_EQ(currentName(s), c.landed);  // the row the arrow went to
             EXPECT_TRUE(s.grid()->hasFocus());  // the cell closed
@@ -235,7 +237,7 @@ TEST_F(EventsList, NewEventWithoutSpinnersStoresZeroesAndTheGroupsAtOpen)
         auto* et = child<ui::OptionGroup>(s, "etype");
         press(s, "Add");
         EXPECT_EQ(s.state(), GridEditor::State::Entry);
-        EXPECT_EQ(state.str("add_upd"), "A");
+        EXPECT_EQ(state.str(vars::add_upd), "A");
         EXPECT_FALSE(s.grid()->isVisible());
         EXPECT_FALSE(s.button("Add")->isVisible());
         EXPECT_TRUE(s.button("Save")->isVisible());
@@ -252,16 +254,16 @@ TEST_F(EventsList, NewEventWithoutSpinnersStoresZeroesAndTheGroupsAtOpen)
         EXPECT_EQ(s.state(), GridEditor::State::List);
         EXPECT_EQ(currentName(s), "Breakaway roping plu");
         EXPECT_EQ(names(s).first(), "Breakaway roping plu");  // order 0 runs first
-        EXPECT_EQ(state.str("add_upd"), "A");  // kept after Save
+        EXPECT_EQ(state.str(vars::add_upd), "A");             // kept after Save
     });
     const auto r = row("Breakaway roping plu");
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->integer("porder"), 0);
-    EXPECT_EQ(r->integer("lev"), 0);
-    EXPECT_EQ(r->text("t_or_s"), "T");
-    EXPECT_EQ(r->text("etype"), "S");
-    EXPECT_TRUE(r->logical("countaa"));
-    EXPECT_FALSE(r->logical("roughstock") || r->logical("tevent"));
+    EXPECT_EQ(r->integer(fields::events::porder), 0);
+    EXPECT_EQ(r->integer(fields::events::lev), 0);
+    EXPECT_EQ(r->text(fields::events::t_or_s), "T");
+    EXPECT_EQ(r->text(fields::events::etype), "S");
+    EXPECT_TRUE(r->logical(fields::events::countaa));
+    EXPECT_FALSE(r->logical(fields::events::roughstock) || r->logical(fields::events::tevent));
 }
 
 TEST_F(EventsList, EditShowsTheCodingAndTheGroupsKeepItForTheNextAdd)
@@ -275,7 +277,7 @@ TEST_F(EventsList, EditShowsTheCodingAndTheGroupsKeepItForTheNextAdd)
         // An etype that is neither "S" nor "W": no category, saved as "W".
         s.grid()->goToRow(0);
         press(s, "Edit");
-        EXPECT_EQ(state.str("add_upd"), "C");
+        EXPECT_EQ(state.str(vars::add_upd), "C");
         EXPECT_EQ(child<QLineEdit>(s, "event")->text(), "ODD ONE");
         EXPECT_EQ(child<QSpinBox>(s, "lev")->value(), 2);
         EXPECT_TRUE(child<QCheckBox>(s, "roughstock")->isChecked());
@@ -308,18 +310,18 @@ TEST_F(EventsList, EditShowsTheCodingAndTheGroupsKeepItForTheNextAdd)
         press(s, "Cancel");
     });
     ASSERT_TRUE(row("ODD ONE"));
-    EXPECT_EQ(row("ODD ONE")->text("etype"), "W");
-    EXPECT_EQ(row("ODD ONE")->text("t_or_s"), "S");
-    EXPECT_EQ(row("ODD ONE")->integer("lev"), 2);
+    EXPECT_EQ(row("ODD ONE")->text(fields::events::etype), "W");
+    EXPECT_EQ(row("ODD ONE")->text(fields::events::t_or_s), "S");
+    EXPECT_EQ(row("ODD ONE")->integer(fields::events::lev), 2);
     ASSERT_TRUE(row("RIBBON ROPING"));
-    EXPECT_EQ(row("RIBBON ROPING")->text("etype"), "W");  // Cancel wrote nothing
-    EXPECT_TRUE(row("RIBBON ROPING")->logical("tevent"));
+    EXPECT_EQ(row("RIBBON ROPING")->text(fields::events::etype), "W");  // Cancel wrote nothing
+    EXPECT_TRUE(row("RIBBON ROPING")->logical(fields::events::tevent));
     ASSERT_TRUE(row("POLE BENDING"));
-    EXPECT_EQ(row("POLE BENDING")->text("t_or_s"), "S");
-    EXPECT_EQ(row("POLE BENDING")->text("etype"), "W");
+    EXPECT_EQ(row("POLE BENDING")->text(fields::events::t_or_s), "S");
+    EXPECT_EQ(row("POLE BENDING")->text(fields::events::etype), "W");
     ASSERT_TRUE(row("BARRELS"));
-    EXPECT_EQ(row("BARRELS")->text("t_or_s"), "T");
-    EXPECT_EQ(row("BARRELS")->text("etype"), "W");
+    EXPECT_EQ(row("BARRELS")->text(fields::events::t_or_s), "T");
+    EXPECT_EQ(row("BARRELS")->text(fields::events::etype), "W");
     EXPECT_EQ(rows().size(), 4);
 }
 
@@ -357,8 +359,8 @@ TEST_F(EventsList, SpinnersArrowInTheirRangeAndTypedValues)
         press(s, "Save");
     });
     ASSERT_TRUE(row("SADDLE BRONC"));
-    EXPECT_EQ(row("SADDLE BRONC")->integer("porder"), 250);
-    EXPECT_EQ(row("SADDLE BRONC")->integer("lev"), 2);
+    EXPECT_EQ(row("SADDLE BRONC")->integer(fields::events::porder), 250);
+    EXPECT_EQ(row("SADDLE BRONC")->integer(fields::events::lev), 2);
 }
 
 TEST_F(EventsList, DeleteAsksAndOnlyYesDeletes)
@@ -400,9 +402,9 @@ TEST_F(EventsList, OnAnEmptyListEditOpensNothingAndDeleteOnlyAsks)
 
 TEST_F(EventsList, ExitClosesEveryTable)
 {
-    ASSERT_TRUE(tables.useShared("rodeo"));  // held by the screens beneath
+    ASSERT_TRUE(tables.useShared(tbl::rodeo));  // held by the screens beneath
     run([this](EventsScreen& s) {
-        EXPECT_TRUE(tables.holdsShared("events"));
+        EXPECT_TRUE(tables.holdsShared(tbl::events));
         press(s, "Exit");
         EXPECT_FALSE(s.isVisible());
     });
@@ -420,7 +422,7 @@ TEST_F(EventsList, F1KeepsTheListsRowAndTablesAndTheAddedText)
     bool eventsHeldDuringHelp = false;
     ia.onScreen("hlpform", [&](ui::Screen& h) {
         caption = h.windowTitle();
-        eventsHeldDuringHelp = tables.holdsShared("events");
+        eventsHeldDuringHelp = tables.holdsShared(tbl::events);
         auto* text = h.findChild<QPlainTextEdit*>("details");
         click(h.findChild<QWidget*>("addHelpText"));
         QTest::keyClicks(text, " Our note.");
@@ -435,9 +437,9 @@ TEST_F(EventsList, F1KeepsTheListsRowAndTablesAndTheAddedText)
         QTest::keyClick(s.grid(), Qt::Key_F1);
         EXPECT_EQ(currentName(s), "POLES");
         EXPECT_EQ(s.grid()->currentIndex().column(), 1);
-        EXPECT_TRUE(tables.holdsShared("events"));
-        EXPECT_FALSE(tables.holdsShared("volqhelp"));
-        EXPECT_EQ(state.str("xcid"), "eentry");
+        EXPECT_TRUE(tables.holdsShared(tbl::events));
+        EXPECT_FALSE(tables.holdsShared(tbl::volqhelp));
+        EXPECT_EQ(state.str(vars::xcid), "eentry");
         QTest::keyClick(s.grid(), Qt::Key_F1);
         press(s, "Exit");
     });
@@ -447,9 +449,9 @@ TEST_F(EventsList, F1KeepsTheListsRowAndTablesAndTheAddedText)
     // Another station sees the text.
     data::Database other;
     ASSERT_TRUE(other.open(path()));
-    const auto help = data::Table(other, "volqhelp").first("trim(topic)=?", {"eentry"});
+    const auto help = data::Table(other, tbl::volqhelp).first("trim(topic)=?", {"eentry"});
     ASSERT_TRUE(help);
-    EXPECT_TRUE(help->text("details").contains(" Our note."));
+    EXPECT_TRUE(help->text(fields::volqhelp::details).contains(" Our note."));
 }
 
 TEST_F(EventsList, DeleteOfARowAnotherStationDeletedDeletesNothingAndSaysSo)
@@ -496,8 +498,8 @@ TEST_F(EventsList, SaveOfARowAnotherStationChangedWritesNothingAndSaysSo)
         press(s, "Save");
         EXPECT_EQ(s.state(), GridEditor::State::List);
     });
-    EXPECT_EQ(row("GOAT TYING")->integer("porder"), 5);
-    EXPECT_EQ(row("BAREBACK")->integer("porder"), 1);
+    EXPECT_EQ(row("GOAT TYING")->integer(fields::events::porder), 5);
+    EXPECT_EQ(row("BAREBACK")->integer(fields::events::porder), 1);
     const auto told = ia.callsOf("message");
     ASSERT_EQ(told.size(), 1);
     EXPECT_EQ(told[0].text, data::changedElsewhereMessage());

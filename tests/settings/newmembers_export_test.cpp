@@ -1,4 +1,5 @@
 #include "data/owntable.h"
+#include "data/names.h"
 #include "data/settings.h"
 #include "data/table.h"
 #include "data/tableuse.h"
@@ -32,14 +33,14 @@ struct Office : testsupport::DataFolder {
     void add(int ridnum, const QString& name, int memyear, const QDate& sent, bool memberFlag)
     {
         data::Record r = rider.blank();
-        r.setInteger("ridnum", ridnum);
-        r.setText("lname", name);
-        r.setText("fullname", name + ", KID");
-        r.setInteger("memyear", memyear);
-        r.setDate("stateinfo", sent);
-        r.setLogical("member", memberFlag);
-        r.setText("ssn", "555-12-000" + QString::number(ridnum));
-        r.setDate("bday", QDate(1994, 6, ridnum));
+        r.setInteger(fields::rider::ridnum, ridnum);
+        r.setText(fields::rider::lname, name);
+        r.setText(fields::rider::fullname, name + ", KID");
+        r.setInteger(fields::rider::memyear, memyear);
+        r.setDate(fields::rider::stateinfo, sent);
+        r.setLogical(fields::rider::member, memberFlag);
+        r.setText(fields::rider::ssn, "555-12-000" + QString::number(ridnum));
+        r.setDate(fields::rider::bday, QDate(1994, 6, ridnum));
         EXPECT_TRUE(rider.insert(r));
     }
     data::Record byNum(int ridnum) { return testsupport::foundRow(rider.first("ridnum=?", {ridnum}), "rider"); }
@@ -51,7 +52,7 @@ struct Office : testsupport::DataFolder {
         return data::readOwnTable(file(name), newMembersLayout(), data::kNewMembersKind);
     }
 
-    data::Table rider{db, "rider"};
+    data::Table rider{db, tbl::rider};
     data::TableUse use{path()};
 };
 
@@ -80,7 +81,7 @@ TEST(NewMembers, ExportsTheSeasonsUnsentMembersAndStampsThem)
     EXPECT_EQ(file.rows[0].extra, QVariantList{"XY03"});
     EXPECT_EQ(file.meta.association, "XY03");
 
-    EXPECT_EQ(f.byNum(1).text("stateinfo"), "2011-03-15");
+    EXPECT_EQ(f.byNum(1).text(fields::rider::stateinfo), "2011-03-15");
     EXPECT_TRUE(f.byNum(2) == b);
     EXPECT_TRUE(f.byNum(3) == c);
 
@@ -117,7 +118,7 @@ TEST(NewMembers, FileColumnsAreEveryMemberFieldThenRegion)
         ASSERT_TRUE(q.exec("SELECT name FROM pragma_table_info('rider') ORDER BY cid"));
         QStringList cols;
         while (q.next()) cols << q.value(0).toString();
-        EXPECT_EQ(cols, data::findTable("rider")->fieldNames() << "regionn");
+        EXPECT_EQ(cols, data::findTable(tbl::rider)->fieldNames() << "regionn");
     }
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase("peek");
@@ -133,9 +134,9 @@ TEST(NewMembers, FileName)
     };
     for (const Case& c : {Case{"XY", 3, kToday, "XY03-0315.NEW"}, Case{"XY", 12, kToday, "XY12-0315.NEW"},
                           Case{" Q", 0, QDate(2011, 1, 5), "Q00-0105.NEW"}, Case{"T7", 7, kToday, "T707-0315.NEW"}}) {
-        data::Record s(data::findTable("sysinfo"));
-        s.setText("rstate", c.rstate);
-        s.setInteger("regnum", c.regnum);
+        data::Record s(data::findTable(tbl::sysinfo));
+        s.setText(fields::sysinfo::rstate, c.rstate);
+        s.setInteger(fields::sysinfo::regnum, c.regnum);
         const data::Result<QString> n = newMembersFileName(s, c.today);
         EXPECT_TRUE(n.ok()) << n.outcome.message.toStdString();
         EXPECT_EQ(n.value, c.name);
@@ -152,7 +153,7 @@ TEST(NewMembers, AStateCodeThatIsNoNameRefusesAndWritesNothing)
         EXPECT_FALSE(r.outcome.ok());
         EXPECT_FALSE(r.outcome.message.isEmpty());
         EXPECT_FALSE(r.outcome.ok());
-        EXPECT_EQ(f.byNum(1).text("stateinfo"), "");
+        EXPECT_EQ(f.byNum(1).text(fields::rider::stateinfo), "");
         EXPECT_EQ(f.folderFiles(), QStringList{"qv.db"});
         EXPECT_TRUE(QDir(f.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden) == QStringList{".locks"});
     }
@@ -169,11 +170,11 @@ TEST(NewMembers, StoredOrderAndOnlyTheSeason)
     ASSERT_TRUE(r.outcome.ok()) << r.outcome.message.toStdString();
     const data::OwnTableContents file = f.readBack(r.fileName);
     ASSERT_EQ(file.rows.size(), 2);
-    EXPECT_EQ(file.rows[0].record.integer("ridnum"), 4);
-    EXPECT_EQ(file.rows[1].record.integer("ridnum"), 6);
-    EXPECT_EQ(f.byNum(4).text("stateinfo"), "2011-03-15");
-    EXPECT_EQ(f.byNum(6).text("stateinfo"), "2011-03-15");
-    EXPECT_EQ(f.byNum(5).text("stateinfo"), "");
+    EXPECT_EQ(file.rows[0].record.integer(fields::rider::ridnum), 4);
+    EXPECT_EQ(file.rows[1].record.integer(fields::rider::ridnum), 6);
+    EXPECT_EQ(f.byNum(4).text(fields::rider::stateinfo), "2011-03-15");
+    EXPECT_EQ(f.byNum(6).text(fields::rider::stateinfo), "2011-03-15");
+    EXPECT_EQ(f.byNum(5).text(fields::rider::stateinfo), "");
 }
 
 TEST(NewMembers, AFileThatCannotBeWrittenStampsNothing)
@@ -184,7 +185,7 @@ TEST(NewMembers, AFileThatCannotBeWrittenStampsNothing)
     EXPECT_FALSE(r.outcome.ok());
     EXPECT_TRUE(r.outcome.message.contains("XY03-0315.NEW")) << r.outcome.message.toStdString();
     EXPECT_FALSE(r.outcome.ok());
-    EXPECT_EQ(f.byNum(1).text("stateinfo"), "");
+    EXPECT_EQ(f.byNum(1).text(fields::rider::stateinfo), "");
     EXPECT_EQ(f.folderFiles(), QStringList{"qv.db"});
 }
 
@@ -213,7 +214,7 @@ TEST(NewMembers, StampsThatCannotBeStoredTakeTheFileBack)
     hold.finish();
     ASSERT_TRUE(other.exec("ROLLBACK"));
 
-    EXPECT_EQ(f.byNum(4).text("stateinfo"), "");
+    EXPECT_EQ(f.byNum(4).text(fields::rider::stateinfo), "");
     QFile m(f.file("XY03-0315.NEW"));
     ASSERT_TRUE(m.open(QIODevice::ReadOnly));
     EXPECT_EQ(m.readAll(), morning);
@@ -223,7 +224,7 @@ TEST(NewMembers, StampsThatCannotBeStoredTakeTheFileBack)
     const NewMembersResult later = f.run();
     ASSERT_TRUE(later.outcome.ok()) << later.outcome.message.toStdString();
     EXPECT_EQ(later.exported, 1);
-    EXPECT_EQ(f.byNum(4).text("stateinfo"), "2011-03-15");
+    EXPECT_EQ(f.byNum(4).text(fields::rider::stateinfo), "2011-03-15");
 }
 
 TEST(NewMembers, MemberTableHeldElsewhereStopsBeforeAnything)
@@ -237,7 +238,7 @@ TEST(NewMembers, MemberTableHeldElsewhereStopsBeforeAnything)
         EXPECT_FALSE(r.outcome.ok());
         EXPECT_TRUE(r.outcome.isRefused());
         EXPECT_EQ(r.outcome.message, data::dataInUseMessage());
-        EXPECT_EQ(f.byNum(1).text("stateinfo"), "");
+        EXPECT_EQ(f.byNum(1).text(fields::rider::stateinfo), "");
         EXPECT_EQ(f.folderFiles(), QStringList{"qv.db"});
         EXPECT_TRUE(f.use.held().isEmpty());
         otherStation.closeAll();

@@ -1,4 +1,5 @@
 #include "data/owntable.h"
+#include "data/names.h"
 #include "support/qtprint.h"
 
 #include <QDir>
@@ -50,16 +51,16 @@ QStringList fileColumns(const QString& path, const QString& table)
 
 Record member(int ridnum, const QString& last)
 {
-    Record r(findTable("rider"));
-    r.setInteger("ridnum", ridnum);
-    r.setText("lname", last);
-    r.setText("fullname", last + ", ANN");
-    r.setDate("bday", QDate(1995, 2, 28));
-    r.setText("ssn", "123-45-6789");
-    r.setLogical("member", true);
-    r.setInteger("memyear", 2011);
-    r.setFixed("aapts", Fixed(-12345, 2));  // -123.45 stays exact
-    r.setText("notes", "line one\nline two  ");
+    Record r(findTable(tbl::rider));
+    r.setInteger(fields::rider::ridnum, ridnum);
+    r.setText(fields::rider::lname, last);
+    r.setText(fields::rider::fullname, last + ", ANN");
+    r.setDate(fields::rider::bday, QDate(1995, 2, 28));
+    r.setText(fields::rider::ssn, "123-45-6789");
+    r.setLogical(fields::rider::member, true);
+    r.setInteger(fields::rider::memyear, 2011);
+    r.setFixed(fields::rider::aapts, Fixed(-12345, 2));  // -123.45 stays exact
+    r.setText(fields::rider::notes, "line one\nline two  ");
     return r;
 }
 
@@ -86,12 +87,12 @@ TEST_F(Files, RowsComeBackAsWrittenWithColumnsInFieldOrder)
 {
     Record a = member(7, "SMITH");
     Record b = member(8, "JONES");
-    b.setDate("bday", QDate());  // no date
-    b.setLogical("member", false);
+    b.setDate(fields::rider::bday, QDate());  // no date
+    b.setLogical(fields::rider::member, false);
     const data::Outcome o = writeOwnTable(path("T.NEW"), layout, meta, {{a, {"XY03"}}, {b, {}}}, true);
     ASSERT_TRUE(o.ok()) << o.message.toStdString();
 
-    QStringList expected = findTable("rider")->fieldNames();
+    QStringList expected = findTable(tbl::rider)->fieldNames();
     expected << "regionn";
     EXPECT_EQ(fileColumns(path("T.NEW"), "rider"), expected);
 
@@ -103,9 +104,9 @@ TEST_F(Files, RowsComeBackAsWrittenWithColumnsInFieldOrder)
     ASSERT_EQ(c.rows.size(), 2);
     EXPECT_TRUE(c.rows[0].record == a);
     EXPECT_TRUE(c.rows[1].record == b);
-    EXPECT_EQ(c.rows[0].record.integer("aapts"), -12345);
-    EXPECT_EQ(c.rows[0].record.text("notes"), "line one\nline two  ");
-    EXPECT_EQ(c.rows[1].record.text("bday"), "");
+    EXPECT_EQ(c.rows[0].record.integer(fields::rider::aapts), -12345);
+    EXPECT_EQ(c.rows[0].record.text(fields::rider::notes), "line one\nline two  ");
+    EXPECT_EQ(c.rows[1].record.text(fields::rider::bday), "");
     EXPECT_EQ(c.rows[0].extra, QVariantList{"XY03"});
     EXPECT_EQ(c.rows[1].extra, QVariantList{""});  // an extra left out is blank
     EXPECT_EQ(c.rows[0].record.id(), 0);            // the hidden id is not part of a file
@@ -262,8 +263,8 @@ TEST_F(Files, AFileIsReadOnlyAsTheLayoutItWasWrittenFor)
     tamper(p, {"UPDATE rider SET notes='one' || char(13) || char(10) || char(9) || 'two', ridnum=9999999 WHERE ridnum=1"});
     const OwnTableContents kept = readOwnTable(p, layout, kNewMembersKind);
     ASSERT_TRUE(kept.ok()) << kept.outcome.message.toStdString();
-    EXPECT_EQ(kept.rows[0].record.text("notes"), "one\r\n\ttwo");
-    EXPECT_EQ(kept.rows[0].record.integer("ridnum"), 9999999);
+    EXPECT_EQ(kept.rows[0].record.text(fields::rider::notes), "one\r\n\ttwo");
+    EXPECT_EQ(kept.rows[0].record.integer(fields::rider::ridnum), 9999999);
     // Without the extra column the file's columns are not the layout's.
     EXPECT_FALSE(readOwnTable(p, OwnTableLayout::of("rider"), kNewMembersKind).ok());
     EXPECT_FALSE(readOwnTable(p, OwnTableLayout::of("scores"), kNewMembersKind).ok());

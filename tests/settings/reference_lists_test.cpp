@@ -1,7 +1,10 @@
 #include "support/screenfixture.h"
 
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/table.h"
-#include "settings/screens/referencelists.h"
+#include "settings/screens/onetextlistscreen.h"
+#include "settings/screens/salesitemsscreen.h"
 #include "settings/screens/register.h"
 #include "ui/maskededit.h"
 
@@ -72,7 +75,7 @@ TEST_P(ReferenceListTest, AddEditCancelAndDeleteThroughTheScreen)
             return r ? r->text(field) : QStringLiteral("<none>");
         };
         EXPECT_EQ(s.windowTitle(), c.caption);
-        EXPECT_EQ(env.state.str("xcid"), c.help);
+        EXPECT_EQ(env.state.str(vars::xcid), c.help);
         EXPECT_EQ(s.grid()->recordModel()->headerText(0), c.header);
         EXPECT_EQ(bool(s.windowFlags() & Qt::WindowCloseButtonHint), c.titleBarButtons);
         EXPECT_EQ(bool(s.windowFlags() & Qt::WindowMaximizeButtonHint), c.titleBarButtons);
@@ -80,19 +83,19 @@ TEST_P(ReferenceListTest, AddEditCancelAndDeleteThroughTheScreen)
         ASSERT_NE(edit, nullptr);
 
         click(s.button("Add"));
-        EXPECT_EQ(env.state.str("add_upd"), "A");
+        EXPECT_EQ(env.state.str(vars::add_upd), "A");
         EXPECT_FALSE(s.grid()->isVisible());
         EXPECT_TRUE(s.saveButton()->isVisible());
         QTest::keyClicks(edit, c.typed);
         click(s.saveButton());
         EXPECT_EQ(s.state(), ui::GridEditor::State::List);
-        EXPECT_EQ(env.state.str("add_upd"), "A");  // the mode stays until the next Add or Edit
+        EXPECT_EQ(env.state.str(vars::add_upd), "A");  // the mode stays until the next Add or Edit
         EXPECT_TRUE(stored(t).contains(c.stored));
         EXPECT_EQ(t.count(), 4);
         EXPECT_EQ(current(), c.stored);  // the new row is current
 
         click(s.button("Edit"));
-        EXPECT_EQ(env.state.str("add_upd"), "C");
+        EXPECT_EQ(env.state.str(vars::add_upd), "C");
         EXPECT_EQ(edit->value(), c.stored);
         edit->selectAll();
         QTest::keyClicks(edit, "scrapped");
@@ -139,7 +142,7 @@ TEST_P(ReferenceListTest, AddEditCancelAndDeleteThroughTheScreen)
         click(s.saveButton());
         EXPECT_TRUE(stored(t).contains(""));
 
-        ASSERT_TRUE(env.tables.useShared(QStringLiteral("rider")));
+        ASSERT_TRUE(env.tables.useShared(tbl::rider));
         click(s.button("Exit"));
         EXPECT_FALSE(s.isVisible());
         EXPECT_TRUE(env.tables.held().isEmpty());  // every table of the run, the caller's too
@@ -153,16 +156,16 @@ INSTANTIATE_TEST_SUITE_P(Screens, ReferenceListTest, ::testing::ValuesIn(kCases)
 TEST(PerformanceNames, ListInNameOrderAndSaveLandsOnTheRow)
 {
     ScreenDesk env;
-    data::Table t(env.db, QStringLiteral("pnames"));
+    data::Table t(env.db, tbl::pnames);
     ASSERT_TRUE(t.zap());
     for (const char* n : {"Sunday", "Friday", "Saturday"}) {
         data::Record r = t.blank();
-        r.setText(QStringLiteral("perfn"), QString::fromLatin1(n));
+        r.setText(fields::pnames::perfn, QString::fromLatin1(n));
         ASSERT_TRUE(t.insert(r));
     }
     settings::OneTextListScreen s(env.ctx, settings::OneTextListScreen::performanceNames());
     testsupport::showScreen(s);
-    auto text = [&](int row) { return s.source().row(row).text(QStringLiteral("perfn")); };
+    auto text = [&](int row) { return s.source().row(row).text(fields::pnames::perfn); };
     EXPECT_EQ(text(0), "Friday");
     EXPECT_EQ(text(2), "Sunday");
     click(s.button("Add"));
@@ -170,13 +173,13 @@ TEST(PerformanceNames, ListInNameOrderAndSaveLandsOnTheRow)
     click(s.saveButton());
     EXPECT_EQ(s.grid()->currentRow(), 1);
     ASSERT_TRUE(s.currentRecord());
-    EXPECT_EQ(s.currentRecord()->text(QStringLiteral("perfn")), "Monday");
+    EXPECT_EQ(s.currentRecord()->text(fields::pnames::perfn), "Monday");
 }
 
 TEST(SalesItems, TheMinimumIsMoneyAndTheTitleBarClosesAllTables)
 {
     ScreenDesk env;
-    data::Table t(env.db, QStringLiteral("saleitems"));
+    data::Table t(env.db, tbl::saleitems);
     ASSERT_TRUE(t.zap());
     settings::SalesItemsScreen s(env.ctx);
     testsupport::showScreen(s);
@@ -190,16 +193,16 @@ TEST(SalesItems, TheMinimumIsMoneyAndTheTitleBarClosesAllTables)
     click(s.saveButton());
     const auto row = t.first();
     ASSERT_TRUE(row.has_value());
-    EXPECT_EQ(row->text(QStringLiteral("saledesc")), "Buckle raffle");
-    EXPECT_EQ(row->integer(QStringLiteral("mindoll")), 125050);
+    EXPECT_EQ(row->text(fields::saleitems::saledesc), "Buckle raffle");
+    EXPECT_EQ(row->integer(fields::saleitems::mindoll), 125050);
     ui::RecordTableModel* m = s.grid()->recordModel();
     EXPECT_EQ(m->data(m->index(0, 1)).toString(), "1,250.50");
 
     env.ia.answerMessage(ui::Button::No);
     click(s.button("Delete"));
-    EXPECT_EQ(env.state.str("ans"), "N");
+    EXPECT_EQ(env.state.str(vars::ans), "N");
 
-    ASSERT_TRUE(env.tables.useShared(QStringLiteral("rider")));
+    ASSERT_TRUE(env.tables.useShared(tbl::rider));
     s.close();  // as the title bar's close button does
     EXPECT_FALSE(s.isVisible());
     EXPECT_TRUE(env.tables.held().isEmpty());

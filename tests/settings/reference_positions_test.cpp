@@ -1,7 +1,9 @@
 #include "support/screenfixture.h"
 
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/table.h"
-#include "settings/screens/positions.h"
+#include "settings/screens/positionsscreen.h"
 #include "settings/screens/register.h"
 #include "ui/maskededit.h"
 
@@ -18,24 +20,24 @@ protected:
     qint64 add(const QString& position, bool natsend = false)
     {
         data::Record r = titles.blank();
-        r.setText(QStringLiteral("position"), position);
-        r.setLogical(QStringLiteral("natsend"), natsend);
+        r.setText(fields::titles::position, position);
+        r.setLogical(fields::titles::natsend, natsend);
         EXPECT_TRUE(titles.insert(r));
         return r.id();
     }
     QStringList stored()
     {
         QStringList out;
-        for (const auto& r : titles.ordered(QStringLiteral("position"))) out << r.text(QStringLiteral("position"));
+        for (const auto& r : titles.ordered(QStringLiteral("position"))) out << r.text(fields::titles::position);
         return out;
     }
     QString current(settings::PositionsScreen& s)
     {
         const data::Record* r = s.currentRecord();
-        return r ? r->text(QStringLiteral("position")) : QStringLiteral("<none>");
+        return r ? r->text(fields::titles::position) : QStringLiteral("<none>");
     }
     ScreenDesk env;
-    data::Table titles{env.db, QStringLiteral("titles")};
+    data::Table titles{env.db, tbl::titles};
 };
 
 TEST_F(PositionsTest, ProtectedPositionsStayOthersGoWithoutAQuestion)
@@ -82,41 +84,41 @@ TEST_F(PositionsTest, AddEditAndCancelThroughTheScreen)
 {
     add(QStringLiteral("SECRETARY"), true);
     add(QStringLiteral("DIRECTOR"));
-    env.state.set(QStringLiteral("xcid"), QStringLiteral("utilities"));
+    env.state.set(vars::xcid, QStringLiteral("utilities"));
     settings::registerReferenceScreens(env.registry);
     ASSERT_TRUE(env.open(QStringLiteral("sttitle"), [&](ui::Screen& screen) {
         auto& s = static_cast<settings::PositionsScreen&>(screen);
         EXPECT_EQ(s.windowTitle(), "Positions");
         EXPECT_EQ(s.grid()->recordModel()->headerText(0), "Title");
-        EXPECT_EQ(env.state.str("xcid"), "utilities");  // no topic of its own
+        EXPECT_EQ(env.state.str(vars::xcid), "utilities");  // no topic of its own
         auto* field = s.findChild<ui::MaskedEdit*>(QStringLiteral("position"));
         ASSERT_NE(field, nullptr);
         EXPECT_FALSE(field->focusPolicy() & Qt::TabFocus);
 
         click(s.button("Add"));
-        EXPECT_EQ(env.state.str("add_upd"), "A");
+        EXPECT_EQ(env.state.str(vars::add_upd), "A");
         EXPECT_FALSE(s.grid()->isVisible());
         EXPECT_EQ(field->value(), "");
         QTest::keyClicks(field, "vice president");
         click(s.saveButton());
-        EXPECT_EQ(env.state.str("add_upd"), " ");
+        EXPECT_EQ(env.state.str(vars::add_upd), " ");
         EXPECT_EQ(s.state(), ui::GridEditor::State::List);
         EXPECT_EQ(stored(), QStringList({"DIRECTOR", "SECRETARY", "VICE PRESIDENT"}));
         ASSERT_TRUE(titles.first(QStringLiteral("position='VICE PRESIDENT'")));
-        EXPECT_FALSE(titles.first(QStringLiteral("position='VICE PRESIDENT'"))->logical(QStringLiteral("natsend")));
+        EXPECT_FALSE(titles.first(QStringLiteral("position='VICE PRESIDENT'"))->logical(fields::titles::natsend));
         EXPECT_EQ(current(s), "DIRECTOR");
 
         // A protected position can be changed; the row keeps its natsend.
         s.grid()->goToRow(1);
         click(s.button("Edit"));
-        EXPECT_EQ(env.state.str("add_upd"), "C");
+        EXPECT_EQ(env.state.str(vars::add_upd), "C");
         EXPECT_EQ(field->value(), "SECRETARY");
         field->selectAll();
         QTest::keyClicks(field, "assistant secretary");
         click(s.saveButton());
         EXPECT_EQ(stored(), QStringList({"ASSISTANT SECRETARY", "DIRECTOR", "VICE PRESIDENT"}));
         ASSERT_TRUE(titles.first(QStringLiteral("position='ASSISTANT SECRETARY'")));
-        EXPECT_TRUE(titles.first(QStringLiteral("position='ASSISTANT SECRETARY'"))->logical(QStringLiteral("natsend")));
+        EXPECT_TRUE(titles.first(QStringLiteral("position='ASSISTANT SECRETARY'"))->logical(fields::titles::natsend));
 
         // No longer protected, it can now go.
         click(s.button("Delete"));
@@ -127,7 +129,7 @@ TEST_F(PositionsTest, AddEditAndCancelThroughTheScreen)
         field->selectAll();
         QTest::keyClicks(field, "changed");
         click(s.cancelButton());
-        EXPECT_EQ(env.state.str("add_upd"), " ");
+        EXPECT_EQ(env.state.str(vars::add_upd), " ");
         EXPECT_EQ(stored(), QStringList({"DIRECTOR", "VICE PRESIDENT"}));
         EXPECT_EQ(current(s), "DIRECTOR");
 
@@ -139,10 +141,10 @@ TEST_F(PositionsTest, AddEditAndCancelThroughTheScreen)
         click(s.saveButton());
         EXPECT_EQ(stored(), QStringList({"", "DIRECTOR", "DIRECTOR", "VICE PRESIDENT"}));
 
-        ASSERT_TRUE(env.tables.useShared(QStringLiteral("rider")));
+        ASSERT_TRUE(env.tables.useShared(tbl::rider));
         click(s.button("Exit"));
         EXPECT_FALSE(s.isVisible());
-        EXPECT_TRUE(env.tables.holdsShared(QStringLiteral("rider")));  // the menu closes the tables, not this screen
+        EXPECT_TRUE(env.tables.holdsShared(tbl::rider));  // the menu closes the tables, not this screen
     }));
     EXPECT_TRUE(env.ia.callsOf("message").isEmpty());
 }

@@ -1,4 +1,5 @@
 #include "data/table.h"
+#include "data/names.h"
 #include "settings/feebreak.h"
 #include "support/tempfolder.h"
 
@@ -12,14 +13,14 @@ struct FeeLines : testsupport::DataFolder {
     qint64 add(const QString& clss, const QString& desc)
     {
         data::Record r = lines.blank();
-        r.setText("ridclss", clss);
-        r.setText("sdesc", desc);
+        r.setText(fields::feebrk::ridclss, clss);
+        r.setText(fields::feebrk::sdesc, desc);
         const data::Outcome o = addFeeLine(db, r);
         EXPECT_TRUE(o.ok()) << o.message.toStdString();
         EXPECT_GT(r.id(), 0);
-        return r.integer("lnum");
+        return r.integer(fields::feebrk::lnum);
     }
-    data::Table lines{db, "feebrk"};
+    data::Table lines{db, tbl::feebrk};
 };
 
 }  // namespace
@@ -35,7 +36,7 @@ TEST(FeeLineNumbers, SharedByAllClassifications)
     EXPECT_EQ(f.add("HS", "Late Fee"), 9);
     EXPECT_EQ(f.lines.count("ridclss='JH'"), 1);
     ASSERT_TRUE(f.lines.first("lnum=8"));
-    EXPECT_EQ(f.lines.first("lnum=8")->text("sdesc"), "Office Fee");
+    EXPECT_EQ(f.lines.first("lnum=8")->text(fields::feebrk::sdesc), "Office Fee");
 
     // The highest line deleted: its number is given out again.
     ASSERT_TRUE(f.lines.removeWhere("lnum=9", {}));

@@ -1,4 +1,5 @@
 #include "data/settings.h"
+#include "data/names.h"
 #include "settings/fieldrules.h"
 #include "support/tempfolder.h"
 
@@ -46,27 +47,27 @@ TEST(SettingsRules, LeavingAFieldStoresItsFittedValue)
     Editor f;
     LeaveResult r = leaveField(f.db, "rphone", "", "5551234567");
     EXPECT_EQ(r.outcome, LeaveOutcome::Written);
-    EXPECT_EQ(f.stored().text("rphone"), "555-123-4567");
-    EXPECT_EQ(f.stored().text("rphone").size(), 12);
+    EXPECT_EQ(f.stored().text(fields::sysinfo::rphone), "555-123-4567");
+    EXPECT_EQ(f.stored().text(fields::sysinfo::rphone).size(), 12);
 
     r = leaveField(f.db, "rstate", "", "tx");
     EXPECT_EQ(r.outcome, LeaveOutcome::Written);
     EXPECT_EQ(r.stored.toString(), "TX");
-    EXPECT_EQ(f.stored().text("rstate"), "TX");
+    EXPECT_EQ(f.stored().text(fields::sysinfo::rstate), "TX");
 
     EXPECT_EQ(leaveField(f.db, "confmail", false, true).outcome, LeaveOutcome::Written);
-    EXPECT_TRUE(f.stored().logical("confmail"));
+    EXPECT_TRUE(f.stored().logical(fields::sysinfo::confmail));
     EXPECT_EQ(leaveField(f.db, "numrod", "10", "8").outcome, LeaveOutcome::Written);
-    EXPECT_EQ(f.stored().integer("numrod"), 8);
+    EXPECT_EQ(f.stored().integer(fields::sysinfo::numrod), 8);
 
     // The password is kept protected, never as typed.
     EXPECT_EQ(leaveField(f.db, "ftppass", "", "s3cret").outcome, LeaveOutcome::Written);
-    EXPECT_NE(f.stored().text("ftppass"), "s3cret");
+    EXPECT_NE(f.stored().text(fields::sysinfo::ftppass), "s3cret");
     EXPECT_EQ(data::Settings(f.db).readFtpPassword(), "s3cret");
 
     // Counters and fields the editor does not show are never written from it.
     EXPECT_EQ(leaveField(f.db, "ridnum", 0, 500).outcome, LeaveOutcome::Failed);
-    EXPECT_EQ(f.stored().integer("ridnum"), 0);
+    EXPECT_EQ(f.stored().integer(fields::sysinfo::ridnum), 0);
 }
 
 TEST(SettingsRules, MovingThroughAFieldKeepsAnotherStationsEdit)
@@ -79,10 +80,15 @@ TEST(SettingsRules, MovingThroughAFieldKeepsAnotherStationsEdit)
     ASSERT_TRUE(data::Settings(other).writeField("rphone", "555-000-1111"));
 
     // This station passes through both fields without changing them (the phone re-typed as shown).
-    EXPECT_EQ(leaveField(f.db, "regname", shown.text("regname"), shown.text("regname") + "   ").outcome, LeaveOutcome::Unchanged);
-    EXPECT_EQ(leaveField(f.db, "rphone", shown.text("rphone"), shown.text("rphone")).outcome, LeaveOutcome::Unchanged);
-    EXPECT_EQ(f.stored().text("regname"), "NEW NAME AT STATION 2");
-    EXPECT_EQ(f.stored().text("rphone"), "555-000-1111");
+    EXPECT_EQ(
+        leaveField(f.db, "regname", shown.text(fields::sysinfo::regname), shown.text(fields::sysinfo::regname) + "   ")
+            .outcome,
+        LeaveOutcome::Unchanged);
+    EXPECT_EQ(
+        leaveField(f.db, "rphone", shown.text(fields::sysinfo::rphone), shown.text(fields::sysinfo::rphone)).outcome,
+        LeaveOutcome::Unchanged);
+    EXPECT_EQ(f.stored().text(fields::sysinfo::regname), "NEW NAME AT STATION 2");
+    EXPECT_EQ(f.stored().text(fields::sysinfo::rphone), "555-000-1111");
 }
 
 TEST(SettingsRules, SeasonOutsideTheRangeIsShownButOnlyAChangeIsChecked)
@@ -90,16 +96,16 @@ TEST(SettingsRules, SeasonOutsideTheRangeIsShownButOnlyAChangeIsChecked)
     Editor f;
     ASSERT_TRUE(f.db.exec("UPDATE sysinfo SET curryear=2005"));
     EXPECT_EQ(leaveField(f.db, "curryear", 2005, 2005).outcome, LeaveOutcome::Unchanged);
-    EXPECT_EQ(f.stored().integer("curryear"), 2005);
+    EXPECT_EQ(f.stored().integer(fields::sysinfo::curryear), 2005);
 
     const LeaveResult refused = leaveField(f.db, "curryear", 2005, 2051);
     EXPECT_EQ(refused.outcome, LeaveOutcome::Refused);
     EXPECT_FALSE(refused.message.isEmpty());
     EXPECT_EQ(refused.stored.toLongLong(), 2005);
-    EXPECT_EQ(f.stored().integer("curryear"), 2005);
+    EXPECT_EQ(f.stored().integer(fields::sysinfo::curryear), 2005);
 
     EXPECT_EQ(leaveField(f.db, "curryear", 2005, 2011).outcome, LeaveOutcome::Written);
-    EXPECT_EQ(f.stored().integer("curryear"), 2011);
+    EXPECT_EQ(f.stored().integer(fields::sysinfo::curryear), 2011);
 }
 
 TEST(SettingsRules, AWriteThatCannotLockStoresNothing)
@@ -116,8 +122,8 @@ TEST(SettingsRules, AWriteThatCannotLockStoresNothing)
     EXPECT_EQ(r.outcome, LeaveOutcome::Failed);
     EXPECT_EQ(r.message, data::dataInUseMessage());
     EXPECT_EQ(fl.amount.outcome, LeaveOutcome::Failed);
-    EXPECT_EQ(f.stored().text("regname"), "");
-    EXPECT_EQ(f.stored().integer("fspts"), 0);
+    EXPECT_EQ(f.stored().text(fields::sysinfo::regname), "");
+    EXPECT_EQ(f.stored().integer(fields::sysinfo::fspts), 0);
 }
 
 TEST(SettingsRules, MaxTotalPointsIsTheSumOfTheSixAmounts)
@@ -131,8 +137,8 @@ TEST(SettingsRules, MaxTotalPointsIsTheSumOfTheSixAmounts)
         ASSERT_EQ(last.amount.outcome, LeaveOutcome::Written) << field;
     }
     EXPECT_EQ(last.total.toString(), "210.00");
-    EXPECT_EQ(f.stored().fixed("ftpts").toString(), "210.00");
-    EXPECT_EQ(f.stored().fixed("fago").toString(), "30.00");
+    EXPECT_EQ(f.stored().fixed(fields::sysinfo::ftpts).toString(), "210.00");
+    EXPECT_EQ(f.stored().fixed(fields::sysinfo::fago).toString(), "30.00");
 
     // Another station changes an amount; leaving one here unchanged still stores the sum of what is stored.
     data::Database other;
@@ -141,13 +147,13 @@ TEST(SettingsRules, MaxTotalPointsIsTheSumOfTheSixAmounts)
     const FinalsLeave again = leaveFinalsAmount(f.db, "fspts", data::Fixed(10000, 2), data::Fixed(10000, 2));
     EXPECT_EQ(again.amount.outcome, LeaveOutcome::Unchanged);
     EXPECT_EQ(again.total.toString(), "225.00");
-    EXPECT_EQ(f.stored().fixed("ftpts").toString(), "225.00");
+    EXPECT_EQ(f.stored().fixed(fields::sysinfo::ftpts).toString(), "225.00");
     EXPECT_EQ(finalsTotal(f.stored()).toString(), "225.00");
 
     // "999.99" takes no more and no less.
     EXPECT_EQ(leaveFinalsAmount(f.db, "fbpts", data::Fixed(1000, 2), data::Fixed(100000, 2)).amount.outcome, LeaveOutcome::Refused);
     EXPECT_EQ(leaveFinalsAmount(f.db, "fbpts", data::Fixed(1000, 2), data::Fixed(-1, 2)).amount.outcome, LeaveOutcome::Refused);
     EXPECT_EQ(leaveFinalsAmount(f.db, "ftpts", data::Fixed(0, 2), data::Fixed(1, 2)).amount.outcome, LeaveOutcome::Failed);
-    EXPECT_EQ(f.stored().fixed("fbpts").toString(), "10.00");
-    EXPECT_EQ(f.stored().fixed("ftpts").toString(), "225.00");
+    EXPECT_EQ(f.stored().fixed(fields::sysinfo::fbpts).toString(), "10.00");
+    EXPECT_EQ(f.stored().fixed(fields::sysinfo::ftpts).toString(), "225.00");
 }

@@ -1,6 +1,8 @@
 #include "settingsscreens_fixture.h"
 
-#include "settings/screens/feebreak.h"
+#include "data/appvars.h"
+#include "data/names.h"
+#include "settings/screens/feebreakdown.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,24 +17,24 @@ protected:
     FeeBreakdownScreen()
     {
         for (const char* c : {"HIGH SCHOOL", "JUNIOR HIGH"}) {
-            data::Table t(db, "ridclass");
+            data::Table t(db, tbl::ridclass);
             data::Record r = t.blank();
-            r.setText("ridclss", c);
+            r.setText(fields::feebrk::ridclss, c);
             EXPECT_TRUE(t.insert(r));
         }
     }
     void addLine(qint64 lnum, const char* cls, const QString& desc)
     {
-        data::Table t(db, "feebrk");
+        data::Table t(db, tbl::feebrk);
         data::Record r = t.blank();
-        r.setInteger("lnum", lnum);
-        r.setText("ridclss", cls);
-        r.setText("sdesc", desc);
+        r.setInteger(fields::feebrk::lnum, lnum);
+        r.setText(fields::feebrk::ridclss, cls);
+        r.setText(fields::feebrk::sdesc, desc);
         ASSERT_TRUE(t.insert(r));
     }
     QList<data::Record> lines(const char* cls)
     {
-        return data::Table(db, "feebrk").select("ridclss=?", {QString::fromLatin1(cls)}, "lnum");
+        return data::Table(db, tbl::feebrk).select("ridclss=?", {QString::fromLatin1(cls)}, "lnum");
     }
     void runFees(std::function<void(FeeBreakdown&)> drive)
     {
@@ -45,7 +47,7 @@ protected:
     static QStringList shown(FeeBreakdown& f)
     {
         QStringList l;
-        for (int i = 0; i < f.source().size(); ++i) l << f.source().row(i).text("sdesc");
+        for (int i = 0; i < f.source().size(); ++i) l << f.source().row(i).text(fields::feebrk::sdesc);
         return l;
     }
     static void addThroughScreen(FeeBreakdown& f, const QString& desc, const char* amt, const char* nsamt, bool keep)
@@ -85,7 +87,7 @@ TEST_F(FeeBreakdownScreen, TheFirstLineEverIsNumberOne)
 {
     runFees([&](FeeBreakdown& f) {
         EXPECT_EQ(f.windowTitle(), "Entry Fee Breakdown");
-        EXPECT_EQ(state.str("xcid"), "entry fees");
+        EXPECT_EQ(state.str(vars::xcid), "entry fees");
         EXPECT_EQ(f.classification(), "HIGH SCHOOL");
         addThroughScreen(f, "Office Fee", "12.50", "7", true);
         EXPECT_EQ(shown(f), QStringList{"Office Fee"});
@@ -93,11 +95,11 @@ TEST_F(FeeBreakdownScreen, TheFirstLineEverIsNumberOne)
     });
     const QList<data::Record> hs = lines("HIGH SCHOOL");
     ASSERT_EQ(hs.size(), 1);
-    EXPECT_EQ(hs[0].integer("lnum"), 1);
-    EXPECT_EQ(hs[0].fixed("amt"), data::Fixed(1250, 2));
-    EXPECT_EQ(hs[0].fixed("nsamt"), data::Fixed(700, 2));
-    EXPECT_TRUE(hs[0].logical("uamt"));
-    EXPECT_FALSE(hs[0].logical("onetime"));
+    EXPECT_EQ(hs[0].integer(fields::feebrk::lnum), 1);
+    EXPECT_EQ(hs[0].fixed(fields::feebrk::amt), data::Fixed(1250, 2));
+    EXPECT_EQ(hs[0].fixed(fields::feebrk::nsamt), data::Fixed(700, 2));
+    EXPECT_TRUE(hs[0].logical(fields::feebrk::uamt));
+    EXPECT_FALSE(hs[0].logical(fields::feebrk::onetime));
     EXPECT_TRUE(tables.held().isEmpty()) << "Exit closes all tables";
 }
 
@@ -116,9 +118,9 @@ TEST_F(FeeBreakdownScreen, ANewClassificationsFirstLineFollowsTheHighestOfAll)
     });
     const QList<data::Record> jh = lines("JUNIOR HIGH");
     ASSERT_EQ(jh.size(), 1);
-    EXPECT_EQ(jh[0].integer("lnum"), 8);
+    EXPECT_EQ(jh[0].integer(fields::feebrk::lnum), 8);
     EXPECT_EQ(lines("HIGH SCHOOL").size(), 7);
-    EXPECT_EQ(data::Table(db, "ridclass").count(), 2) << "choosing a classification writes nothing";
+    EXPECT_EQ(data::Table(db, tbl::ridclass).count(), 2) << "choosing a classification writes nothing";
 }
 
 TEST_F(FeeBreakdownScreen, EditKeepsNumberAndClassAndOnlyYesDeletes)
@@ -166,7 +168,7 @@ TEST_F(FeeBreakdownScreen, ASaveOverALineAnotherStationChangedWritesNothingAndSa
     ASSERT_EQ(told.size(), 1);
     EXPECT_EQ(told[0].text, data::changedElsewhereMessage());
     ASSERT_EQ(lines("HIGH SCHOOL").size(), 1);
-    EXPECT_EQ(lines("HIGH SCHOOL")[0].text("sdesc"), "Stalls");
+    EXPECT_EQ(lines("HIGH SCHOOL")[0].text(fields::feebrk::sdesc), "Stalls");
 }
 
 TEST_F(FeeBreakdownScreen, ComingBackFromAnotherScreenChoosesTheFirstClassification)
@@ -182,7 +184,7 @@ TEST_F(FeeBreakdownScreen, ComingBackFromAnotherScreenChoosesTheFirstClassificat
         f.openChild("probe");
         EXPECT_EQ(f.classification(), "HIGH SCHOOL");
         EXPECT_EQ(shown(f), QStringList{"HS fee"});
-        EXPECT_EQ(state.str("xcid"), "entry fees");
+        EXPECT_EQ(state.str(vars::xcid), "entry fees");
     });
 }
 

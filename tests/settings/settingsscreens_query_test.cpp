@@ -1,5 +1,6 @@
 #include "settingsscreens_fixture.h"
 
+#include "data/names.h"
 #include "settings/screens/querydesigner.h"
 
 #include <QComboBox>
@@ -22,10 +23,10 @@ protected:
         int order = 1;
         for (const char* name : {"O'NEIL 100% RIDE", "O'NEIL 100 RIDE", "O'NEIL 1000 RIDE", "BAREBACK", "GOAT_TYING",
                                  "GOATXTYING"}) {
-            data::Table t(db, "events");
+            data::Table t(db, tbl::events);
             data::Record r = t.blank();
-            r.setText("event", name);
-            r.setInteger("porder", order++);
+            r.setText(fields::events::event, name);
+            r.setInteger(fields::events::porder, order++);
             EXPECT_TRUE(t.insert(r));
         }
     }
@@ -83,7 +84,7 @@ TEST_F(QueryScreen, ShowsTheRowsOfAChosenTableWithQuotesAndPercentTakenLiterally
         EXPECT_EQ(gridColumn(s, 0), QStringList{"O'NEIL 100 RIDE"});
         click(child(s, "btnExit"));
     });
-    EXPECT_EQ(data::Table(db, "events").count(), 6);
+    EXPECT_EQ(data::Table(db, tbl::events).count(), 6);
     EXPECT_TRUE(ia.messageTexts().isEmpty());
 }
 
@@ -132,7 +133,7 @@ TEST_F(QueryScreen, NamesOutsideTheDefinitionsAndSecretsAreRefused)
         EXPECT_FALSE(r.ok()) << query.table.toStdString();
         EXPECT_TRUE(r.rows.isEmpty());
     }
-    EXPECT_EQ(data::Table(db, "events").count(), 6);
+    EXPECT_EQ(data::Table(db, tbl::events).count(), 6);
     EXPECT_FALSE(settings::queryableFields("sysinfo").contains("ftppass"));
     const settings::QueryResult all = settings::runQuery(db, {"sysinfo", {}, {}, {}, false});
     ASSERT_TRUE(all.ok());
@@ -155,10 +156,10 @@ TEST_F(QueryScreen, DictionaryCaptionsNameTheColumns)
         typeAndLeave(child(s, "dtcaption"), "Events Offered");
         click(child(s, "btnExit"));
     });
-    const auto rows = data::Table(db, "aadict").select("tblname='events'", {}, "fldname");
+    const auto rows = data::Table(db, tbl::aadict).select("tblname='events'", {}, "fldname");
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[0].text("caption"), "Events Offered");
-    EXPECT_EQ(rows[1].text("caption"), "Event Name");
+    EXPECT_EQ(rows[0].text(fields::aadict::caption), "Events Offered");
+    EXPECT_EQ(rows[1].text(fields::aadict::caption), "Event Name");
 
     run("qdesign", [&](ui::Screen& s) {
         auto* table = child<QComboBox>(s, "qtable");

@@ -1,5 +1,7 @@
 #include "settingsscreens_fixture.h"
-#include "settings/screens/utfile.h"
+#include "data/appvars.h"
+#include "data/names.h"
+#include "settings/screens/settingseditor.h"
 
 #include "data/options.h"
 
@@ -41,7 +43,7 @@ TEST_F(SettingsEditorScreen, FieldsAreStoredThroughTheirMasksWhenLeft)
     };
     run("utfile", [&](ui::Screen& s) {
         EXPECT_EQ(s.windowTitle(), "Association Information");
-        EXPECT_EQ(state.str("xcid"), "notfound");
+        EXPECT_EQ(state.str(vars::xcid), "notfound");
         for (const Case& c : cases) {
             SCOPED_TRACE(c.field);
             typeAndLeave(child(s, c.field), c.typed);
@@ -52,12 +54,12 @@ TEST_F(SettingsEditorScreen, FieldsAreStoredThroughTheirMasksWhenLeft)
         memo->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(memo, "second@example.org");
         leave(memo);
-        EXPECT_EQ(sysinfo().text("off2email"), "second@example.org");
+        EXPECT_EQ(sysinfo().text(fields::sysinfo::off2email), "second@example.org");
 
         // A check box writes when clicked, without leaving it.
-        EXPECT_FALSE(sysinfo().logical("confmail"));
+        EXPECT_FALSE(sysinfo().logical(fields::sysinfo::confmail));
         click(child(s, "confmail"));
-        EXPECT_TRUE(sysinfo().logical("confmail"));
+        EXPECT_TRUE(sysinfo().logical(fields::sysinfo::confmail));
         click(child(s, "Exit (saved)"));
     });
     EXPECT_TRUE(ia.allUsed());
@@ -73,40 +75,40 @@ TEST_F(SettingsEditorScreen, OnlyAChangedFieldIsWritten)
         auto* name = child<QLineEdit>(s, "regname");
         name->setFocus(Qt::TabFocusReason);
         leave(name);
-        EXPECT_EQ(sysinfo().text("regname"), "Renamed Elsewhere");
+        EXPECT_EQ(sysinfo().text(fields::sysinfo::regname), "Renamed Elsewhere");
 
         auto* season = child<QAbstractSpinBox>(s, "curryear");
         EXPECT_EQ(season->text(), "2060");
         season->setFocus(Qt::TabFocusReason);
         leave(season);
-        EXPECT_EQ(sysinfo().integer("curryear"), 2060) << "an untouched season stays as stored";
+        EXPECT_EQ(sysinfo().integer(fields::sysinfo::curryear), 2060) << "an untouched season stays as stored";
 
         // A typed season outside 2008 to 2050 is refused.
         typeAndLeave(season, "2051");
-        EXPECT_EQ(sysinfo().integer("curryear"), 2060);
+        EXPECT_EQ(sysinfo().integer(fields::sysinfo::curryear), 2060);
         EXPECT_EQ(ia.timedTexts().size(), 1);
         typeAndLeave(season, "2050");
-        EXPECT_EQ(sysinfo().integer("curryear"), 2050);
+        EXPECT_EQ(sysinfo().integer(fields::sysinfo::curryear), 2050);
     });
 }
 
 TEST_F(SettingsEditorScreen, ExitSavedRefreshesTheCopiesButRegionAndClosesAllTables)
 {
-    ASSERT_TRUE(tables.useShared("rider"));  // a table of the screen below
+    ASSERT_TRUE(tables.useShared(tbl::rider));  // a table of the screen below
     run("utfile", [&](ui::Screen& s) {
         typeAndLeave(child(s, "curryear"), "2011");
         typeAndLeave(child(s, "regnum"), "7");
         typeAndLeave(child(s, "ropest"), "nm");
-        EXPECT_EQ(state.integer("xcurryear"), 2010) << "copies change only on Exit (saved)";
+        EXPECT_EQ(state.integer(vars::xcurryear), 2010) << "copies change only on Exit (saved)";
         click(child(s, "Exit (saved)"));
         EXPECT_FALSE(s.isVisible());
     });
-    EXPECT_EQ(sysinfo().integer("curryear"), 2011);
-    EXPECT_EQ(state.integer("xcurryear"), 2011);
-    EXPECT_EQ(state.integer("xlastyear"), 2010);
-    EXPECT_EQ(state.str("xropest"), "NM");
-    EXPECT_EQ(sysinfo().integer("regnum"), 7);
-    EXPECT_EQ(state.str("xregion"), "3") << "xregion keeps the number read at start-up";
+    EXPECT_EQ(sysinfo().integer(fields::sysinfo::curryear), 2011);
+    EXPECT_EQ(state.integer(vars::xcurryear), 2011);
+    EXPECT_EQ(state.integer(vars::xlastyear), 2010);
+    EXPECT_EQ(state.str(vars::xropest), "NM");
+    EXPECT_EQ(sysinfo().integer(fields::sysinfo::regnum), 7);
+    EXPECT_EQ(state.str(vars::xregion), "3") << "xregion keeps the number read at start-up";
     EXPECT_TRUE(tables.held().isEmpty()) << tables.held().join(",").toStdString();
 }
 
@@ -116,10 +118,10 @@ TEST_F(SettingsEditorScreen, TitleBarCloseKeepsTheValuesButNotTheCopies)
         typeAndLeave(child(s, "curryear"), "2011");
         s.close();  // the title bar's close button
     });
-    EXPECT_EQ(sysinfo().integer("curryear"), 2011);
-    EXPECT_EQ(state.integer("xcurryear"), 2010);
-    EXPECT_EQ(state.integer("xlastyear"), 2009);
-    EXPECT_FALSE(tables.holdsShared("sysinfo")) << "the screen gives back its own table";
+    EXPECT_EQ(sysinfo().integer(fields::sysinfo::curryear), 2011);
+    EXPECT_EQ(state.integer(vars::xcurryear), 2010);
+    EXPECT_EQ(state.integer(vars::xlastyear), 2009);
+    EXPECT_FALSE(tables.holdsShared(tbl::sysinfo)) << "the screen gives back its own table";
 }
 
 TEST_F(SettingsEditorScreen, FinalsPointsTotalIsRewrittenAtEveryLeave)
@@ -134,7 +136,7 @@ TEST_F(SettingsEditorScreen, FinalsPointsTotalIsRewrittenAtEveryLeave)
         {"fspts", "100", "105.00"}, {"f1go", "25", "130.00"}, {"f2go", "25", "155.00"},
         {"fsgo", "20", "175.00"},   {"fago", "30", "205.00"}, {"fbpts", "10", "210.00"},
     };
-    ASSERT_EQ(state.value("xbpts").value<data::Fixed>(), data::Fixed(500, 2));
+    ASSERT_EQ(state.value(vars::xbpts).value<data::Fixed>(), data::Fixed(500, 2));
     ia.onScreen("fpoints", [&](ui::Screen& s) {
         s.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
@@ -145,22 +147,22 @@ TEST_F(SettingsEditorScreen, FinalsPointsTotalIsRewrittenAtEveryLeave)
             SCOPED_TRACE(st.field);
             typeAndLeave(child(s, st.field), st.typed);
             EXPECT_EQ(total->text(), st.total);
-            EXPECT_EQ(sysinfo().fixed("ftpts"), data::Fixed::parse(st.total, 2));
+            EXPECT_EQ(sysinfo().fixed(fields::sysinfo::ftpts), data::Fixed::parse(st.total, 2));
         }
-        EXPECT_EQ(state.str("xcid"), "notfound") << "F1 shows the settings editor's topic";
+        EXPECT_EQ(state.str(vars::xcid), "notfound") << "F1 shows the settings editor's topic";
         click(child(s, "Exit"));
     });
     run("utfile", [&](ui::Screen& s) {
         click(child(s, "Finals Points"));
         EXPECT_TRUE(s.isVisible()) << "the settings editor goes on";
-        EXPECT_TRUE(tables.holdsShared("sysinfo"));
+        EXPECT_TRUE(tables.holdsShared(tbl::sysinfo));
         click(child(s, "Exit (saved)"));
     });
     const data::Record r = sysinfo();
-    EXPECT_EQ(r.fixed("fspts"), data::Fixed(10000, 2));
-    EXPECT_EQ(r.fixed("fbpts"), data::Fixed(1000, 2));
-    EXPECT_EQ(r.fixed("ftpts"), data::Fixed(21000, 2));
-    EXPECT_EQ(state.value("xbpts").value<data::Fixed>(), data::Fixed(1000, 2));
+    EXPECT_EQ(r.fixed(fields::sysinfo::fspts), data::Fixed(10000, 2));
+    EXPECT_EQ(r.fixed(fields::sysinfo::fbpts), data::Fixed(1000, 2));
+    EXPECT_EQ(r.fixed(fields::sysinfo::ftpts), data::Fixed(21000, 2));
+    EXPECT_EQ(state.value(vars::xbpts).value<data::Fixed>(), data::Fixed(1000, 2));
 }
 
 TEST_F(SettingsEditorScreen, PasswordIsMaskedStoredProtectedAndWrittenOnlyWhenRetyped)
@@ -173,7 +175,7 @@ TEST_F(SettingsEditorScreen, PasswordIsMaskedStoredProtectedAndWrittenOnlyWhenRe
         EXPECT_NE(pass->text(), "s3cr'et%") << "once written the field shows the stand-in";
         click(child(s, "Exit (saved)"));
     });
-    const QString stored = sysinfo().text("ftppass");
+    const QString stored = sysinfo().text(fields::sysinfo::ftppass);
     EXPECT_FALSE(stored.isEmpty());
     EXPECT_FALSE(stored.contains("s3cr'et%"));
     EXPECT_EQ(data::Settings(db).readFtpPassword(), "s3cr'et%");
@@ -187,7 +189,7 @@ TEST_F(SettingsEditorScreen, PasswordIsMaskedStoredProtectedAndWrittenOnlyWhenRe
         leave(pass);
         click(child(s, "Exit (saved)"));
     });
-    EXPECT_EQ(sysinfo().text("ftppass"), stored) << "not retyped, not written";
+    EXPECT_EQ(sysinfo().text(fields::sysinfo::ftppass), stored) << "not retyped, not written";
 
     // Enter writes the password; typing on at once starts a new one from
     // scratch, never onto the masked stand-in.

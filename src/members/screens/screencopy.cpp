@@ -1,24 +1,24 @@
 #include "members/screens/screencopy.h"
 
+#include "data/appvars.h"
 #include "data/appstate.h"
 #include "members/riderrecord.h"
 
 namespace members {
 
 namespace {
-const QString kCopy = QStringLiteral("ridercopy");
 }
 
 void storeScreenCopy(data::AppState& state, const data::Record& rider)
 {
-    state.set(kCopy, QVariant::fromValue(rider));
+    state.set(vars::ridercopy, QVariant::fromValue(rider));
 }
 
 void blankScreenCopy(data::AppState& state) { storeScreenCopy(state, blankRider()); }
 
 data::Record loadScreenCopy(const data::AppState& state)
 {
-    const QVariant v = state.value(kCopy);
+    const QVariant v = state.value(vars::ridercopy);
     if (v.typeId() == qMetaTypeId<data::Record>()) {
         data::Record r = v.value<data::Record>();
         if (r.def() == blankRider().def()) return r;

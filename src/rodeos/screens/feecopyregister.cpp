@@ -1,8 +1,8 @@
 #include "rodeos/screens/feecopyregister.h"
 
-#include "rodeos/screens/entcopy.h"
-#include "rodeos/screens/fees.h"
-#include "rodeos/screens/rodcopy.h"
+#include "rodeos/screens/entcopyscreen.h"
+#include "rodeos/screens/feesscreen.h"
+#include "rodeos/screens/rodcopyscreen.h"
 #include "ui/registry.h"
 
 namespace rodeos {

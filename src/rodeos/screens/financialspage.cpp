@@ -1,5 +1,7 @@
 #include "rodeos/screens/financialspage.h"
 
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/appstate.h"
 #include "data/clock.h"
 #include "rodeos/editor.h"
@@ -28,10 +30,10 @@ QList<ui::ColumnSpec> columns()
 {
     using Show = ui::ColumnSpec::Show;
     return {
-        column(QStringLiteral("Income / Expense"), QStringLiteral("i_or_e"), 120, Show::Auto),
-        column(QStringLiteral("Date"), QStringLiteral("roddate"), 95, Show::Date),
-        column(QStringLiteral("Description"), QStringLiteral("roddesc"), 280, Show::Auto),
-        column(QStringLiteral("$ Amount "), QStringLiteral("amt"), 100, Show::Money),
+        column(QStringLiteral("Income / Expense"), fields::roditems::i_or_e, 120, Show::Auto),
+        column(QStringLiteral("Date"), fields::roditems::roddate, 95, Show::Date),
+        column(QStringLiteral("Description"), fields::roditems::roddesc, 280, Show::Auto),
+        column(QStringLiteral("$ Amount "), fields::roditems::amt, 100, Show::Money),
     };
 }
 
@@ -53,7 +55,7 @@ FinancialsPage::FinancialsPage(const ui::AppContext& ctx, RodeoEditorState& stat
     : RodeoPage(ctx, state, parent), items_(*ctx.db, state.mode)
 {
     setObjectName(QStringLiteral("financialsPage"));
-    rows_ = std::make_unique<ui::ListSource>(*data::findTable(QStringLiteral("roditems")));
+    rows_ = std::make_unique<ui::ListSource>(*data::findTable(tbl::roditems));
     auto* v = layout_ = new QVBoxLayout(this);
     grid_ = new ui::RecordGrid(ctx_, *rows_, columns(), this);
     grid_->setObjectName(QStringLiteral("itemGrid"));
@@ -93,15 +95,15 @@ FinancialsPage::FinancialsPage(const ui::AppContext& ctx, RodeoEditorState& stat
     entryPanel_ = new QWidget(this);
     auto* eg = new QGridLayout(entryPanel_);
     choice_ = new ui::OptionGroup({QStringLiteral("Income"), QStringLiteral("Expense")}, Qt::Vertical, entryPanel_);
-    choice_->setObjectName(QStringLiteral("i_or_e"));
+    choice_->setObjectName(fields::roditems::i_or_e);
     date_ = new ui::DateEdit(entryPanel_);
-    date_->setObjectName(QStringLiteral("roddate"));
+    date_->setObjectName(fields::roditems::roddate);
     date_->setMaximumWidth(110);
     desc_ = new ui::MaskedEdit(entryPanel_);
-    desc_->setObjectName(QStringLiteral("roddesc"));
+    desc_->setObjectName(fields::roditems::roddesc);
     desc_->setWidth(50);
     amt_ = new ui::MoneyEdit(QStringLiteral("999,999.99"), entryPanel_);
-    amt_->setObjectName(QStringLiteral("amt"));
+    amt_->setObjectName(fields::roditems::amt);
     amt_->setSelectOnEntry(true);
     amt_->setMaximumWidth(110);
     eg->addWidget(choice_, 0, 0, Qt::AlignTop);
@@ -139,17 +141,17 @@ FinancialsPage::FinancialsPage(const ui::AppContext& ctx, RodeoEditorState& stat
     });
     connect(date_, &QLineEdit::textEdited, this, [this, changed] {
         if (row_ < 0 || !date_->isAcceptable()) return;
-        items_.setValue(row_, QStringLiteral("roddate"), date_->isoValue());
+        items_.setValue(row_, fields::roditems::roddate, date_->isoValue());
         changed();
     });
     connect(desc_, &QLineEdit::textEdited, this, [this, changed] {
         if (row_ < 0) return;
-        items_.setValue(row_, QStringLiteral("roddesc"), desc_->value());
+        items_.setValue(row_, fields::roditems::roddesc, desc_->value());
         changed();
     });
     connect(amt_, &QLineEdit::textEdited, this, [this, changed] {
         if (row_ < 0) return;
-        items_.setValue(row_, QStringLiteral("amt"), QVariant::fromValue(amt_->value()));
+        items_.setValue(row_, fields::roditems::amt, QVariant::fromValue(amt_->value()));
         changed();
     });
     showTotals();
@@ -191,9 +193,9 @@ void FinancialsPage::enterItem(int row)
     const data::Record& it = items_.row(row);
     {
         const QSignalBlocker b1(date_), b2(desc_), b3(amt_);
-        date_->setIsoValue(it.text(QStringLiteral("roddate")));
-        desc_->setValue(it.text(QStringLiteral("roddesc")));
-        amt_->setValue(it.fixed(QStringLiteral("amt")));
+        date_->setIsoValue(it.text(fields::roditems::roddate));
+        desc_->setValue(it.text(fields::roditems::roddesc));
+        amt_->setValue(it.fixed(fields::roditems::amt));
     }
     // The grid shrinks to the row in hand.
     rows_->setRecords({it});
@@ -222,18 +224,18 @@ void FinancialsPage::shown()
 void FinancialsPage::add()
 {
     if (inEntry()) return;
-    ctx_.state->set(QStringLiteral("add_upd1"), QStringLiteral("A"));
+    ctx_.state->set(vars::add_upd1, QStringLiteral("A"));
     // The choice keeps showing the option it showed last; the code waits for a choice.
-    enterItem(items_.add(*ctx_.state, ctx_.clock->today()));
+    enterItem(items_.add(ctx_.state->integer(vars::xrodeo), ctx_.clock->today()));
 }
 
 void FinancialsPage::edit()
 {
     const int r = grid_->currentRow();
     if (inEntry() || r < 0) return;
-    ctx_.state->set(QStringLiteral("add_upd1"), QStringLiteral("C"));
+    ctx_.state->set(vars::add_upd1, QStringLiteral("C"));
     items_.edit(r, ctx_.clock->today());
-    choice_->setChoice(items_.row(r).text(QStringLiteral("i_or_e")).trimmed() == QLatin1String("I") ? 0 : 1);
+    choice_->setChoice(items_.row(r).text(fields::roditems::i_or_e).trimmed() == QLatin1String("I") ? 0 : 1);
     enterItem(r);
 }
 

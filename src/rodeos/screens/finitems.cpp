@@ -1,5 +1,7 @@
 #include "rodeos/screens/finitems.h"
 
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/appstate.h"
 #include "rodeos/screens/columns.h"
 #include "ui/maskededit.h"
@@ -19,46 +21,44 @@ QList<ui::ColumnSpec> columns()
 {
     using Show = ui::ColumnSpec::Show;
     return {
-        column(QStringLiteral("Income / Expense"), QStringLiteral("i_or_e"), 120, Show::Auto),
-        column(QStringLiteral("*Order"), QStringLiteral("linenum"), 70, Show::Number, QStringLiteral("linenum")),
-        column(QStringLiteral("*Description"), QStringLiteral("roddesc"), 320, Show::Auto, QStringLiteral("roddesc")),
-        column(QStringLiteral("$ Amount"), QStringLiteral("amt"), 100, Show::Money),
+        column(QStringLiteral("Income / Expense"), fields::ritemlist::i_or_e, 120, Show::Auto),
+        column(QStringLiteral("*Order"), fields::ritemlist::linenum, 70, Show::Number, QStringLiteral("linenum")),
+        column(QStringLiteral("*Description"), fields::ritemlist::roddesc, 320, Show::Auto, QStringLiteral("roddesc")),
+        column(QStringLiteral("$ Amount"), fields::ritemlist::amt, 100, Show::Money),
     };
 }
 
 ui::GridEditor::Settings templateSettings()
 {
     ui::GridEditor::Settings s;
-    s.modeVariable = QStringLiteral("add_upd");
+    s.modeVariable = vars::add_upd;
     ui::GridEditor::DeleteQuestion q;
     q.text = FinItems::deleteQuestion();
     s.deleteQuestion = q;
     return s;
 }
 
-const QString kXchoice = QStringLiteral("xchoice");
-
 }  // namespace
 
 FinItems::FinItems(const ui::AppContext& ctx, QWidget* parent)
     : ui::GridEditor(ctx, QStringLiteral("finitems"), caption(),
-                     std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("ritemlist")), columns(), templateSettings(), parent)
+                     std::make_unique<ui::TableSource>(*ctx.db, tbl::ritemlist), columns(), templateSettings(), parent)
 {
     setHelpId(QStringLiteral("income"), ui::HelpPolicy::OnActivate);
     setClosesAllTablesOnExit(true);
 
     choice_ = new ui::OptionGroup({QStringLiteral("Income"), QStringLiteral("Expense")}, Qt::Vertical, entryPage());
-    choice_->setObjectName(QStringLiteral("i_or_e"));
+    choice_->setObjectName(fields::ritemlist::i_or_e);
     choice_->setFocusProxy(choice_->option(0));
     linenum_ = new ui::MoneyEdit(QStringLiteral("99999"), entryPage());
-    linenum_->setObjectName(QStringLiteral("linenum"));
+    linenum_->setObjectName(fields::ritemlist::linenum);
     linenum_->setSelectOnEntry(true);
     linenum_->setMaximumWidth(90);
     desc_ = new ui::MaskedEdit(entryPage());
-    desc_->setObjectName(QStringLiteral("roddesc"));
+    desc_->setObjectName(fields::ritemlist::roddesc);
     desc_->setWidth(50);
     amt_ = new ui::MoneyEdit(QStringLiteral("999,999.99"), entryPage());
-    amt_->setObjectName(QStringLiteral("amt"));
+    amt_->setObjectName(fields::ritemlist::amt);
     amt_->setSelectOnEntry(true);
     amt_->setMaximumWidth(120);
     // The entry controls carry no captions of their own.
@@ -66,7 +66,11 @@ FinItems::FinItems(const ui::AppContext& ctx, QWidget* parent)
     addEntryField(QString(), linenum_);
     addEntryField(QString(), desc_);
     addEntryField(QString(), amt_);
-    connect(choice_, &ui::OptionGroup::chosen, this, [this](int i) { this->ctx().state->set(kXchoice, i + 1); });
+    // The income/expense choice is kept by hand: onEdit shows it, storeEntry codes it.
+    bindEntry({ui::BoundField(fields::ritemlist::linenum).masked(linenum_->mask()),
+               ui::BoundField(fields::ritemlist::roddesc),
+               ui::BoundField(fields::ritemlist::amt).masked(amt_->mask())});
+    connect(choice_, &ui::OptionGroup::chosen, this, [this](int i) { this->ctx().state->set(vars::xchoice, i + 1); });
 
     // "Save" and "Cancel" of this screen are the small picture buttons; they
     // stand in the places of the pattern's own two, which stay hidden.
@@ -88,13 +92,13 @@ FinItems::FinItems(const ui::AppContext& ctx, QWidget* parent)
 
 void FinItems::setChoice(int xchoice)
 {
-    ctx().state->set(kXchoice, xchoice);
+    ctx().state->set(vars::xchoice, xchoice);
     choice_->setChoice(xchoice - 1);
 }
 
 void FinItems::onEdit(const data::Record& current)
 {
-    setChoice(current.text(QStringLiteral("i_or_e")).trimmed() == QLatin1String("I") ? 1 : 2);
+    setChoice(current.text(fields::ritemlist::i_or_e).trimmed() == QLatin1String("I") ? 1 : 2);
     ui::GridEditor::onEdit(current);
 }
 
@@ -106,20 +110,11 @@ void FinItems::onDelete(const data::Record& current)
     buttonBars()->show();
 }
 
-void FinItems::loadEntry(const data::Record& copy)
-{
-    linenum_->setValue(copy.fixed(QStringLiteral("linenum")));
-    desc_->setValue(copy.text(QStringLiteral("roddesc")));
-    amt_->setValue(copy.fixed(QStringLiteral("amt")));
-}
-
 void FinItems::storeEntry(data::Record& copy)
 {
     // Neither option chosen counts as "Expense".
-    copy.setText(QStringLiteral("i_or_e"), choice_->choice() == 0 ? QStringLiteral("I") : QStringLiteral("E"));
-    copy.setFixed(QStringLiteral("linenum"), linenum_->value());
-    copy.setText(QStringLiteral("roddesc"), desc_->value());
-    copy.setFixed(QStringLiteral("amt"), amt_->value());
+    ui::GridEditor::storeEntry(copy);
+    copy.setText(fields::ritemlist::i_or_e, choice_->choice() == 0 ? QStringLiteral("I") : QStringLiteral("E"));
 }
 
 }  // namespace rodeos

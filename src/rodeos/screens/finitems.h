@@ -1,3 +1,4 @@
+// Screen finitems "Financial Items": the financial-items template every new rodeo copies.
 #pragma once
 
 #include "ui/grideditor.h"
@@ -21,7 +22,6 @@ public:
     FinItems(const ui::AppContext& ctx, QWidget* parent);
 
 protected:
-    void loadEntry(const data::Record& copy) override;
     void storeEntry(data::Record& copy) override;
     void onEdit(const data::Record& current) override;
     void onDelete(const data::Record& current) override;

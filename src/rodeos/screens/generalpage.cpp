@@ -1,5 +1,6 @@
 #include "rodeos/screens/generalpage.h"
 
+#include "data/names.h"
 #include "data/appstate.h"
 #include "data/view.h"
 #include "rodeos/performances.h"
@@ -29,11 +30,11 @@ QList<ui::ColumnSpec> statsColumns()
 {
     using Show = ui::ColumnSpec::Show;
     return {
-        column(QStringLiteral("Event"), QStringLiteral("event"), 150, Show::Auto),
-        column(QStringLiteral("Count"), QStringLiteral("rcount"), 50, Show::Number),
-        column(QStringLiteral("Fee $"), QStringLiteral("feeamt"), 80, Show::Money),
-        column(QStringLiteral("Added $"), QStringLiteral("addoll"), 80, Show::Money),
-        column(QStringLiteral("Prize $"), QStringLiteral("prizeamt"), 80, Show::Money),
+        column(QStringLiteral("Event"), fields::rstats::event, 150, Show::Auto),
+        column(QStringLiteral("Count"), fields::rstats::rcount, 50, Show::Number),
+        column(QStringLiteral("Fee $"), fields::rstats::feeamt, 80, Show::Money),
+        column(QStringLiteral("Added $"), fields::rstats::addoll, 80, Show::Money),
+        column(QStringLiteral("Prize $"), fields::rstats::prizeamt, 80, Show::Money),
     };
 }
 
@@ -63,20 +64,20 @@ GeneralPage::GeneralPage(const ui::AppContext& ctx, RodeoEditorState& state, QWi
     auto* head = new QGridLayout;
     left->addLayout(head);
     auto* rodnum = number(QStringLiteral("999999"), QStringLiteral("rodnum"), this);
-    bound << ui::BoundField("rodnum").masked(QStringLiteral("999999")).readOnlyField();
+    bound << ui::BoundField(fields::rodeo::rodnum).masked(QStringLiteral("999999")).readOnlyField();
     name_ = new ui::MaskedEdit(this);
-    name_->setObjectName(QStringLiteral("rname"));
+    name_->setObjectName(fields::rodeo::rname);
     name_->setWidth(30);
     name_->setToolTip(QStringLiteral("This is just a test..."));
-    bound << ui::BoundField("rname");
+    bound << ui::BoundField(fields::rodeo::rname);
     city_ = new ui::MaskedEdit(this);
-    city_->setObjectName(QStringLiteral("rcity"));
+    city_->setObjectName(fields::rodeo::rcity);
     city_->setWidth(20);
-    bound << ui::BoundField("rcity");
+    bound << ui::BoundField(fields::rodeo::rcity);
     date_ = new ui::DateEdit(this);
-    date_->setObjectName(QStringLiteral("rdate"));
+    date_->setObjectName(fields::rodeo::rdate);
     date_->setMaximumWidth(110);
-    bound << ui::BoundField("rdate");
+    bound << ui::BoundField(fields::rodeo::rdate);
     head->addWidget(new QLabel(QStringLiteral("Rodeo #:"), this), 0, 0);
     head->addWidget(rodnum, 0, 1);
     head->addWidget(new QLabel(QStringLiteral("Rodeo Name:"), this), 1, 0);
@@ -88,10 +89,10 @@ GeneralPage::GeneralPage(const ui::AppContext& ctx, RodeoEditorState& state, QWi
 
     // Go-rounds: a tick and its three percentages, shown only while ticked.
     goRounds_ = {
-        {QStringLiteral("fstgo"), {QStringLiteral("fstpcent"), QStringLiteral("fstpoints"), QStringLiteral("fstaa")}},
-        {QStringLiteral("secgo"), {QStringLiteral("secpcent"), QStringLiteral("secpoints"), QStringLiteral("secaa")}},
-        {QStringLiteral("shtgo"), {QStringLiteral("shtpcent"), QStringLiteral("shtpoints"), QStringLiteral("shtaa")}},
-        {QStringLiteral("avggo"), {QStringLiteral("avgpcent"), QStringLiteral("avgpoints"), QStringLiteral("avgaa")}},
+        {QStringLiteral("fstgo"), {fields::rodeo::fstpcent, fields::rodeo::fstpoints, fields::rodeo::fstaa}},
+        {QStringLiteral("secgo"), {fields::rodeo::secpcent, fields::rodeo::secpoints, fields::rodeo::secaa}},
+        {QStringLiteral("shtgo"), {fields::rodeo::shtpcent, fields::rodeo::shtpoints, fields::rodeo::shtaa}},
+        {QStringLiteral("avggo"), {fields::rodeo::avgpcent, fields::rodeo::avgpoints, fields::rodeo::avgaa}},
     };
     const QStringList goCaptions{QStringLiteral("1st Go"), QStringLiteral("2nd Go"), QStringLiteral("Short Go"),
                                  QStringLiteral("Average")};
@@ -158,16 +159,18 @@ GeneralPage::GeneralPage(const ui::AppContext& ctx, RodeoEditorState& state, QWi
     left->addStretch(1);
 
     // Statistics: the grid, the totals, the recalculation and the points help.
-    stats_ = std::make_unique<ui::ListSource>(*data::findTable(QStringLiteral("rstats")));
+    stats_ = std::make_unique<ui::ListSource>(*data::findTable(tbl::rstats));
     statsGrid_ = new ui::RecordGrid(ctx_, *stats_, statsColumns(), this);
     statsGrid_->setObjectName(QStringLiteral("statsGrid"));
     right->addWidget(statsGrid_, 1);
     auto* totals = new QGridLayout;
     right->addLayout(totals);
     const QList<std::pair<QString, QString>> totalFields{
-        {QStringLiteral("Contestants"), QStringLiteral("contotal")}, {QStringLiteral("Entries"), QStringLiteral("enttotal")},
-        {QStringLiteral("Fee $"), QStringLiteral("feetotal")},       {QStringLiteral("Added $"), QStringLiteral("adoltotal")},
-        {QStringLiteral("Total Prize $"), QStringLiteral("paytotal")},
+        {QStringLiteral("Contestants"), fields::rodeo::contotal},
+        {QStringLiteral("Entries"), fields::rodeo::enttotal},
+        {QStringLiteral("Fee $"), fields::rodeo::feetotal},
+        {QStringLiteral("Added $"), fields::rodeo::adoltotal},
+        {QStringLiteral("Total Prize $"), fields::rodeo::paytotal},
     };
     for (int i = 0; i < totalFields.size(); ++i) {
         const bool count = i < 2;
@@ -200,7 +203,7 @@ GeneralPage::GeneralPage(const ui::AppContext& ctx, RodeoEditorState& state, QWi
     binder_ = new ui::FormBinder(this, st_.copy, bound, this);
     // Name and city as wide as their fields (the binder caps them; left-aligned they would take their hint).
     for (ui::MaskedEdit* e : {name_, city_}) e->setMinimumWidth(e->maximumWidth());
-    binder_->onLeave(QStringLiteral("rdate"), [this] { dateLeft(); });
+    binder_->onLeave(fields::rodeo::rdate, [this] { dateLeft(); });
     for (const auto& g : goRounds_) binder_->onEdit(g.flag, [this] { showGoRounds(); });
 }
 
@@ -237,8 +240,8 @@ void GeneralPage::setStatsRows(const QList<data::Record>& rows)
 void GeneralPage::dateLeft()
 {
     if (!date_->isAcceptable() || !st_.perfview1) return;
-    st_.copy.setText(QStringLiteral("rdate"), date_->isoValue());
-    if (!applyRodeoDate(*st_.perfview1, *ctx_.state, st_.copy.date(QStringLiteral("rdate")))) {
+    st_.copy.setText(fields::rodeo::rdate, date_->isoValue());
+    if (!applyRodeoDate(*st_.perfview1, *ctx_.state, st_.copy.date(fields::rodeo::rdate))) {
         st_.perfview1->revert();
         const QString why = ctx_.db->lastError().userMessage();
         ctx_.interaction->tell(QStringLiteral("Rodeo Entry Screen"), why,

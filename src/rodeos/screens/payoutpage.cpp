@@ -1,5 +1,6 @@
 #include "rodeos/screens/payoutpage.h"
 
+#include "data/names.h"
 #include "ui/formbinder.h"
 #include "ui/interaction.h"
 #include "ui/maskededit.h"
@@ -107,7 +108,7 @@ PayoutPage::PayoutPage(const ui::AppContext& ctx, RodeoEditorState& state, QWidg
     placesLabel->setObjectName(QStringLiteral("placesCaption1"));
     placesBox->addWidget(placesLabel);
     spin_ = new PlacesSpinner(this);
-    spin_->setObjectName(QStringLiteral("payplace"));
+    spin_->setObjectName(fields::rodeo::payplace);
     spin_->setRanges(1, 10);
     spin_->setValueQuietly(0);
     spin_->setMaximumWidth(70);
@@ -182,7 +183,7 @@ PlacesToPay& PayoutPage::places()
 
 int PayoutPage::placesToPay() const
 {
-    return places_ ? places_->spinner() : static_cast<int>(st_.copy.integer(QStringLiteral("payplace")));
+    return places_ ? places_->spinner() : static_cast<int>(st_.copy.integer(fields::rodeo::payplace));
 }
 
 void PayoutPage::fieldLeft(const QString& name)

@@ -1,5 +1,7 @@
 #include "rodeos/screens/performancespage.h"
 
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/appstate.h"
 #include "data/table.h"
 #include "data/view.h"
@@ -26,10 +28,10 @@ QList<ui::ColumnSpec> columns()
 {
     using Show = ui::ColumnSpec::Show;
     return {
-        column(QStringLiteral("Name"), QStringLiteral("perfname"), 200, Show::Auto),
-        column(QStringLiteral("Event"), QStringLiteral("event"), 150, Show::Auto),
-        column(QStringLiteral("Starts:"), QStringLiteral("tstart"), 70, Show::Auto),
-        column(QStringLiteral("Max. # of Contestants"), QStringLiteral("ridmax"), 140, Show::Number),
+        column(QStringLiteral("Name"), fields::rodsess::perfname, 200, Show::Auto),
+        column(QStringLiteral("Event"), fields::rodsess::event, 150, Show::Auto),
+        column(QStringLiteral("Starts:"), fields::rodsess::tstart, 70, Show::Auto),
+        column(QStringLiteral("Max. # of Contestants"), fields::rodsess::ridmax, 140, Show::Number),
     };
 }
 
@@ -74,24 +76,24 @@ PerformancesPage::PerformancesPage(const ui::AppContext& ctx, RodeoEditorState& 
     auto* form = new QFormLayout;
     ev->addLayout(form);
     perfname_ = new QComboBox(entryPanel_);
-    perfname_->setObjectName(QStringLiteral("perfname"));
+    perfname_->setObjectName(fields::rodsess::perfname);
     event_ = new QComboBox(entryPanel_);
-    event_->setObjectName(QStringLiteral("event"));
+    event_->setObjectName(fields::rodsess::event);
     tstart_ = new ui::MaskedEdit(QStringLiteral("99:99"), entryPanel_);
-    tstart_->setObjectName(QStringLiteral("tstart"));
+    tstart_->setObjectName(fields::rodsess::tstart);
     tstart_->setSelectOnEntry(true);
     perfdur_ = new ui::MaskedEdit(QStringLiteral("99:99"), entryPanel_);
-    perfdur_->setObjectName(QStringLiteral("perfdur"));
+    perfdur_->setObjectName(fields::rodsess::perfdur);
     perfdur_->setSelectOnEntry(true);
     ridmax_ = new ui::MoneyEdit(QStringLiteral("999"), entryPanel_);
-    ridmax_->setObjectName(QStringLiteral("ridmax"));
+    ridmax_->setObjectName(fields::rodsess::ridmax);
     ridmax_->setSelectOnEntry(true);
     ridcurr_ = new ui::MoneyEdit(QStringLiteral("999"), entryPanel_);
-    ridcurr_->setObjectName(QStringLiteral("ridcurr"));
+    ridcurr_->setObjectName(fields::rodsess::ridcurr);
     ui::markReadOnly(ridcurr_);
     for (QWidget* w : std::initializer_list<QWidget*>{tstart_, perfdur_, ridmax_, ridcurr_}) w->setMaximumWidth(80);
     // The drop-downs as wide as the names they hold.
-    if (const data::TableDef* perf = data::findTable(QStringLiteral("rodsess"))) {
+    if (const data::TableDef* perf = data::findTable(tbl::rodsess)) {
         for (QComboBox* c : {perfname_, event_})
             if (const data::FieldDef* f = perf->field(c->objectName())) ui::sizeToField(c, f->width);
     }
@@ -117,14 +119,16 @@ PerformancesPage::PerformancesPage(const ui::AppContext& ctx, RodeoEditorState& 
     v->addWidget(entryPanel_);
 
     connect(perfname_, &QComboBox::activated, this,
-            [this](int i) { copy_.setText(QStringLiteral("perfname"), perfname_->itemText(i)); });
+            [this](int i) { copy_.setText(fields::rodsess::perfname, perfname_->itemText(i)); });
     connect(event_, &QComboBox::activated, this, [this](int i) {
         if (i >= 0 && i < events_.size()) chooseEvent(copy_, events_[i]);
     });
-    connect(tstart_, &QLineEdit::textEdited, this, [this] { copy_.setText(QStringLiteral("tstart"), tstart_->value()); });
+    connect(tstart_, &QLineEdit::textEdited, this,
+            [this] { copy_.setText(fields::rodsess::tstart, tstart_->value()); });
     connect(perfdur_, &QLineEdit::textEdited, this,
-            [this] { copy_.setText(QStringLiteral("perfdur"), perfdur_->value()); });
-    connect(ridmax_, &QLineEdit::textEdited, this, [this] { copy_.setFixed(QStringLiteral("ridmax"), ridmax_->value()); });
+            [this] { copy_.setText(fields::rodsess::perfdur, perfdur_->value()); });
+    connect(ridmax_, &QLineEdit::textEdited, this,
+            [this] { copy_.setFixed(fields::rodsess::ridmax, ridmax_->value()); });
 
     loadLists();
     setEntry(false);
@@ -135,11 +139,11 @@ PerformancesPage::~PerformancesPage() = default;
 void PerformancesPage::loadLists()
 {
     perfname_->clear();
-    for (const auto& p : data::Table(*ctx_.db, QStringLiteral("pnames")).ordered(QStringLiteral("perfn")))
-        perfname_->addItem(p.text("perfn"));
+    for (const auto& p : data::Table(*ctx_.db, tbl::pnames).ordered(QStringLiteral("perfn")))
+        perfname_->addItem(p.text(fields::pnames::perfn));
     event_->clear();
-    events_ = data::Table(*ctx_.db, QStringLiteral("events")).ordered(QStringLiteral("ev"));
-    for (const auto& e : events_) event_->addItem(e.text("event"));
+    events_ = data::Table(*ctx_.db, tbl::events).ordered(QStringLiteral("ev"));
+    for (const auto& e : events_) event_->addItem(e.text(fields::events::event));
     perfname_->setCurrentIndex(-1);
     event_->setCurrentIndex(-1);
 }
@@ -168,16 +172,16 @@ void PerformancesPage::setEntry(bool on)
 
 void PerformancesPage::showCopyFields()
 {
-    tstart_->setValue(copy_.text(QStringLiteral("tstart")));
-    perfdur_->setValue(copy_.text(QStringLiteral("perfdur")));
-    ridmax_->setValue(copy_.fixed(QStringLiteral("ridmax")));
-    ridcurr_->setValue(copy_.fixed(QStringLiteral("ridcurr")));
+    tstart_->setValue(copy_.text(fields::rodsess::tstart));
+    perfdur_->setValue(copy_.text(fields::rodsess::perfdur));
+    ridmax_->setValue(copy_.fixed(fields::rodsess::ridmax));
+    ridcurr_->setValue(copy_.fixed(fields::rodsess::ridcurr));
 }
 
 void PerformancesPage::add()
 {
     ctx_.state->set(modeVariable(), QStringLiteral("A"));
-    copy_ = newPerformance(ctx_.state->integer(QStringLiteral("xrodnum")));
+    copy_ = newPerformance(ctx_.state->integer(vars::xrodnum));
     row_ = -1;
     perfname_->setCurrentIndex(-1);
     event_->setCurrentIndex(-1);
@@ -192,11 +196,11 @@ void PerformancesPage::edit()
     ctx_.state->set(modeVariable(), QStringLiteral("C"));
     copy_ = source_->row(r);
     row_ = r;
-    const int p = perfname_->findText(copy_.text(QStringLiteral("perfname")).trimmed());
+    const int p = perfname_->findText(copy_.text(fields::rodsess::perfname).trimmed());
     perfname_->setCurrentIndex(p >= 0 ? p : (perfname_->count() ? 0 : -1));
     int e = -1;
     for (int i = 0; i < events_.size(); ++i)
-        if (data::trimmedEqual(events_[i].text(QStringLiteral("event")), copy_.text(QStringLiteral("event")))) {
+        if (data::trimmedEqual(events_[i].text(fields::events::event), copy_.text(fields::rodsess::event))) {
             e = i;
             break;
         }
@@ -229,7 +233,7 @@ void PerformancesPage::save()
         cancel();
         return;
     }
-    if (!savePerformance(*st_.perfview1, *ctx_.state, at, copy_, ev, st_.copy.date(QStringLiteral("rdate")))) {
+    if (!savePerformance(*st_.perfview1, *ctx_.state, at, copy_, ev, st_.copy.date(fields::rodeo::rdate))) {
         st_.perfview1->revert();
         const QString why = ctx_.db->lastError().userMessage();
         ctx_.interaction->tell(QStringLiteral("Rodeo Entry Screen"), why,

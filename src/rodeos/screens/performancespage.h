@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/appvars.h"
 #include "rodeos/screens/rodeopage.h"
 
 #include <memory>
@@ -44,7 +45,7 @@ private:
     void setEntry(bool on);
     void loadLists();
     void showCopyFields();
-    QString modeVariable() const { return QStringLiteral("add_upd1"); }
+    QString modeVariable() const { return vars::add_upd1; }
 
     std::unique_ptr<ui::ViewSource> source_;
     ui::RecordGrid* grid_ = nullptr;

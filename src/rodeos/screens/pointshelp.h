@@ -1,3 +1,4 @@
+// Screen hlp1 "Points Awarded  -  HELP": explains the points settings of the rodeo editor.
 #pragma once
 
 #include "ui/screen.h"

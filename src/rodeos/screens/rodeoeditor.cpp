@@ -1,5 +1,7 @@
 #include "rodeos/screens/rodeoeditor.h"
 
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/appstate.h"
 #include "data/tableuse.h"
 #include "data/view.h"
@@ -22,8 +24,7 @@ namespace {
 // The tables the editor reads through its views and lists.
 const QStringList& editorTables()
 {
-    static const QStringList t{QStringLiteral("rstats"),   QStringLiteral("roditems"), QStringLiteral("rodsess"),
-                               QStringLiteral("rodeofee"), QStringLiteral("pnames"),   QStringLiteral("events")};
+    static const QStringList t{tbl::rstats, tbl::roditems, tbl::rodsess, tbl::rodeofee, tbl::pnames, tbl::events};
     return t;
 }
 
@@ -36,7 +37,8 @@ QStringList RodeoEditor::pageCaptions()
 }
 
 RodeoEditor::RodeoEditor(const ui::AppContext& ctx, QWidget* parent)
-    : ui::Screen(ctx, QStringLiteral("rodeo4"), parent), mode_(data::editModeFrom(ctx.state->str(QStringLiteral("add_upd")), data::EditMode::Change))
+    : ui::Screen(ctx, QStringLiteral("rodeo4"), parent),
+      mode_(data::editModeFrom(ctx.state->str(vars::add_upd), data::EditMode::Change))
 {
     setWindowTitle(caption());
     setHelpId(QStringLiteral("rodeo3-1"), ui::HelpPolicy::None);  // stored by activated() and the pages
@@ -110,12 +112,14 @@ void RodeoEditor::aboutToRun()
         perfview1_->open(state);
         rodfeeview_->open(state);
         if (mode_ == data::EditMode::Add) {
-            const NewRodeo n = beginAdd(*ctx().db, state);
-            if (n.outcome.ok())
+            const NewRodeo n = beginAdd(*ctx().db);
+            if (n.outcome.ok()) {
                 st_.copy = n.copy;
-            else
+                state.set(vars::xrodnum, n.rodnum);  // xrodeo stays as the list set it (0)
+            } else {
                 refusal = n.outcome.message;
-        } else if (auto r = storedRodeo(*ctx().db, state.integer(QStringLiteral("xrodeo")))) {
+            }
+        } else if (auto r = storedRodeo(*ctx().db, state.integer(vars::xrodeo))) {
             st_.copy = *r;
         }
     }
@@ -139,7 +143,7 @@ void RodeoEditor::activated()
 {
     holdTables();
     if (mode_ != data::EditMode::Add)
-        if (auto r = storedRodeo(*ctx().db, st_.copy.integer(QStringLiteral("rodnum")))) st_.copy = *r;
+        if (auto r = storedRodeo(*ctx().db, st_.copy.integer(fields::rodeo::rodnum))) st_.copy = *r;
     storeHelpId(QStringLiteral("rodeo3-1"));
     // The general page goes last: it takes the focus.
     for (RodeoPage* p : pages_)
@@ -202,8 +206,9 @@ void RodeoEditor::tellFailure(const QString& message)
 void RodeoEditor::save()
 {
     for (RodeoPage* p : pages_) p->flush();
-    const data::Outcome o = saveRodeo(*ctx().db, mode_, st_.copy, static_cast<int>(st_.copy.integer(QStringLiteral("payplace"))),
-                                financials_->itemsOfThisAdd());
+    const data::Outcome o =
+        saveRodeo(*ctx().db, mode_, st_.copy, static_cast<int>(st_.copy.integer(fields::rodeo::payplace)),
+                  financials_->itemsOfThisAdd());
     if (!o.ok()) {
         if (o.message != kNoNameMessage) {
             tellFailure(o.message);
@@ -226,7 +231,7 @@ void RodeoEditor::remove()
     }
     ui::Interaction& in = *ctx().interaction;
     if (in.ask(kDeleteTitle, kDeleteQuestion, ui::Icon::Stop, ui::Button::No) == ui::Button::Yes) {
-        const data::Outcome o = deleteRodeo(*ctx().db, *ctx().tables, ctx().state->integer(QStringLiteral("xrodeo")));
+        const data::Outcome o = deleteRodeo(*ctx().db, *ctx().tables, ctx().state->integer(vars::xrodeo));
         if (!o.ok()) {
             tellFailure(o.message);
             return;
@@ -241,16 +246,16 @@ void RodeoEditor::remove()
 
 void RodeoEditor::feesPayout()
 {
-    ctx().state->set(QStringLiteral("xrodnum"), st_.copy.integer(QStringLiteral("rodnum")));
+    ctx().state->set(vars::xrodnum, st_.copy.integer(fields::rodeo::rodnum));
     // A rodeo being added has no stored association fee yet: the fee screen takes this one.
-    ctx().state->set(QStringLiteral("xassocfee"), QVariant::fromValue(st_.copy.fixed(QStringLiteral("assocfee"))));
+    ctx().state->set(vars::xassocfee, QVariant::fromValue(st_.copy.fixed(fields::rodeo::assocfee)));
     openChild(QStringLiteral("fees"));
 }
 
 void RodeoEditor::cancel()
 {
-    ctx().state->set(QStringLiteral("add_upd"), QStringLiteral(" "));
-    ctx().state->set(QStringLiteral("xrodeo"), 0);
+    ctx().state->set(vars::add_upd, QStringLiteral(" "));
+    ctx().state->set(vars::xrodeo, 0);
     closeScreen();
 }
 

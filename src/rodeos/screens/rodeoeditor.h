@@ -1,3 +1,4 @@
+// Screen rodeo4 "Rodeo Entry Screen": the rodeo editor with its four pages.
 #pragma once
 
 #include "data/outcome.h"

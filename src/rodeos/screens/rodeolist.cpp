@@ -1,5 +1,7 @@
 #include "rodeos/screens/rodeolist.h"
 
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/appstate.h"
 #include "rodeos/copies.h"
 #include "rodeos/screens/columns.h"
@@ -13,11 +15,11 @@ QList<ui::ColumnSpec> columns()
 {
     using Show = ui::ColumnSpec::Show;
     return {
-        column(QStringLiteral("*Rodeo #"), QStringLiteral("rodnum"), 80, Show::Auto, QStringLiteral("rnum"), true),
-        column(QStringLiteral("*Name"), QStringLiteral("rname"), 230, Show::Auto, QStringLiteral("rname"), true),
-        column(QStringLiteral("*City"), QStringLiteral("rcity"), 160, Show::Auto, QStringLiteral("rcity"), true),
-        column(QStringLiteral("Date"), QStringLiteral("rdate"), 95, Show::Date),
-        column(QStringLiteral("# of Entries"), QStringLiteral("enttotal"), 95, Show::Number),
+        column(QStringLiteral("*Rodeo #"), fields::rodeo::rodnum, 80, Show::Auto, QStringLiteral("rnum"), true),
+        column(QStringLiteral("*Name"), fields::rodeo::rname, 230, Show::Auto, QStringLiteral("rname"), true),
+        column(QStringLiteral("*City"), fields::rodeo::rcity, 160, Show::Auto, QStringLiteral("rcity"), true),
+        column(QStringLiteral("Date"), fields::rodeo::rdate, 95, Show::Date),
+        column(QStringLiteral("# of Entries"), fields::rodeo::enttotal, 95, Show::Number),
     };
 }
 
@@ -25,8 +27,7 @@ QList<ui::ColumnSpec> columns()
 
 RodeoList::RodeoList(const ui::AppContext& ctx, QWidget* parent)
     : ui::ListScreen(ctx, QStringLiteral("rodeo1"), caption(),
-                     std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rodeo"), QStringLiteral("rnum")),
-                     columns(), parent)
+                     std::make_unique<ui::TableSource>(*ctx.db, tbl::rodeo, QStringLiteral("rnum")), columns(), parent)
 {
     setHelpId(QString(), ui::HelpPolicy::None);
     addListButton(copyRodeoCaption(), [this] { copyRodeo(); });
@@ -62,9 +63,9 @@ void RodeoList::activated()
 void RodeoList::openEditor(const QString& mode, qint64 rodnum)
 {
     data::AppState& st = *ctx().state;
-    st.set(QStringLiteral("add_upd"), mode);
-    st.set(QStringLiteral("xrodeo"), rodnum);
-    st.set(QStringLiteral("xrodnum"), rodnum);
+    st.set(vars::add_upd, mode);
+    st.set(vars::xrodeo, rodnum);
+    st.set(vars::xrodnum, rodnum);
     openWatching(QStringLiteral("rodeo4"));
 }
 
@@ -72,14 +73,20 @@ void RodeoList::openEditor(const QString& mode, qint64 rodnum)
 // add, the stored record of `xrodeo` otherwise.
 void RodeoList::onAdd() { openEditor(QStringLiteral("A"), 0); }
 
-void RodeoList::onEdit(const data::Record& current) { openEditor(QStringLiteral("C"), current.integer("rodnum")); }
+void RodeoList::onEdit(const data::Record& current)
+{
+    openEditor(QStringLiteral("C"), current.integer(fields::rodeo::rodnum));
+}
 
-void RodeoList::onDelete(const data::Record& current) { openEditor(QStringLiteral("D"), current.integer("rodnum")); }
+void RodeoList::onDelete(const data::Record& current)
+{
+    openEditor(QStringLiteral("D"), current.integer(fields::rodeo::rodnum));
+}
 
 void RodeoList::selectRodeo(const data::Record& r)
 {
-    ctx().state->set(QStringLiteral("xrname"), r.text("rname"));
-    ctx().state->set(QStringLiteral("xrodeo"), r.integer("rodnum"));
+    ctx().state->set(vars::xrname, r.text(fields::rodeo::rname));
+    ctx().state->set(vars::xrodeo, r.integer(fields::rodeo::rodnum));
 }
 
 void RodeoList::copyRodeo()

@@ -1,3 +1,4 @@
+// Screen rodeo1 "Rodeo Information": the list of rodeos, the way into the editor and the copies.
 #pragma once
 
 #include "ui/listscreen.h"

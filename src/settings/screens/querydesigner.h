@@ -1,3 +1,4 @@
+// Screen qdesign "Query Designer": picks a table, columns, conditions and an order and shows the rows.
 #pragma once
 
 #include "data/tablehold.h"

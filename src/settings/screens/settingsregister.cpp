@@ -1,10 +1,10 @@
 #include "settings/screens/settingsregister.h"
 
-#include "settings/screens/feebreak.h"
-#include "settings/screens/fpoints.h"
+#include "settings/screens/feebreakdown.h"
+#include "settings/screens/finalspoints.h"
 #include "settings/screens/querydesigner.h"
-#include "settings/screens/querydict.h"
-#include "settings/screens/utfile.h"
+#include "settings/screens/querydictionary.h"
+#include "settings/screens/settingseditor.h"
 #include "ui/registry.h"
 
 namespace settings {

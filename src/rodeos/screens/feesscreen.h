@@ -1,3 +1,4 @@
+// Screen fees "Entry Fees": the entry fee rows of the rodeo in hand.
 #pragma once
 
 #include "data/fixed.h"
@@ -86,7 +87,7 @@ private:
     QHash<QString, ui::SmButt*> buttons_;
     data::Fixed assocfee_{0, 1};
     Mode mode_ = Mode::Rest;
-    int row_ = -1;              // the row being added or changed
+    int row_ = -1;                // the row being added or changed
     bool placingEvents_ = false;  // the program moves the event list: no write
     std::vector<data::TableHold> held_;
 };

@@ -1,5 +1,6 @@
-#include "settings/screens/fpoints.h"
+#include "settings/screens/finalspoints.h"
 
+#include "data/names.h"
 #include "data/database.h"
 #include "data/settings.h"
 #include "settings/fieldrules.h"
@@ -51,10 +52,10 @@ FinalsPoints::FinalsPoints(const ui::AppContext& ctx, QWidget* parent)
         form->addRow(captionOf(f), e);
     }
     total_ = new QLineEdit;
-    total_->setObjectName(kFinalsTotalField);
+    total_->setObjectName(fields::sysinfo::ftpts);
     ui::markReadOnly(total_);
     total_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    total_->setText((row ? row->fixed(kFinalsTotalField) : data::Fixed(0, 2)).toString());
+    total_->setText((row ? row->fixed(fields::sysinfo::ftpts) : data::Fixed(0, 2)).toString());
     form->addRow(kFinalsTotalCaption, total_);
 
     auto* buttons = new QHBoxLayout;
@@ -73,16 +74,18 @@ void FinalsPoints::leave(const QString& field)
     ui::MoneyEdit* e = edits_.value(field);
     const FinalsLeave r = leaveFinalsAmount(*ctx().db, field, shown_.value(field), e->value());
     switch (r.amount.outcome) {
-    case LeaveOutcome::Unchanged:
-    case LeaveOutcome::Written:
-        shown_.insert(field, e->value().rounded(2));
-        total_->setText(r.total.toString());
-        break;
-    case LeaveOutcome::Refused:
-        ctx().interaction->timed(r.amount.message, 2, true);
-        e->setValue(shown_.value(field));
-        break;
-    case LeaveOutcome::Failed: ctx().interaction->tell(caption(), r.amount.message, ui::Icon::Stop); break;
+        case LeaveOutcome::Unchanged:
+        case LeaveOutcome::Written:
+            shown_.insert(field, e->value().rounded(2));
+            total_->setText(r.total.toString());
+            break;
+        case LeaveOutcome::Refused:
+            ctx().interaction->timed(r.amount.message, 2, true);
+            e->setValue(shown_.value(field));
+            break;
+        case LeaveOutcome::Failed:
+            ctx().interaction->tell(caption(), r.amount.message, ui::Icon::Stop);
+            break;
     }
 }
 

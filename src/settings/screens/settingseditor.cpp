@@ -1,7 +1,8 @@
-#include "settings/screens/utfile.h"
+#include "settings/screens/settingseditor.h"
 
 #include "data/appstate.h"
 #include "data/database.h"
+#include "data/names.h"
 #include "data/options.h"
 #include "data/settings.h"
 #include "data/tableuse.h"
@@ -30,12 +31,13 @@ namespace settings {
 
 namespace {
 
-const QString kSysinfo = QStringLiteral("sysinfo");
-
 // Stands for a stored password: the screen never holds the password itself.
 const QString kPasswordStandIn(8, QLatin1Char('*'));
 
-QLabel* label(const QString& text) { return new QLabel(text); }
+QLabel* label(const QString& text)
+{
+    return new QLabel(text);
+}
 
 ui::SmButt* smButton(const QString& caption, QWidget* parent)
 {
@@ -48,7 +50,7 @@ ui::SmButt* smButton(const QString& caption, QWidget* parent)
 }  // namespace
 
 SettingsEditor::SettingsEditor(const ui::AppContext& ctx, QWidget* parent)
-    : ui::Screen(ctx, QStringLiteral("utfile"), parent), copy_(data::findTable(kSysinfo))
+    : ui::Screen(ctx, QStringLiteral("utfile"), parent), copy_(data::findTable(tbl::sysinfo))
 {
     setWindowTitle(caption());
     ui::WindowLook look;
@@ -102,7 +104,7 @@ SettingsEditor::SettingsEditor(const ui::AppContext& ctx, QWidget* parent)
     binder_->onAnyLeave([this](const QString& field) { leave(field, edited(field)); });
 
     if (ctx.tables) {
-        sysinfo_ = data::TableHold(*ctx.tables, kSysinfo, data::TableHold::Mode::Shared);
+        sysinfo_ = data::TableHold(*ctx.tables, tbl::sysinfo, data::TableHold::Mode::Shared);
         refused_ = !sysinfo_ && !sysinfo_.readsWithoutHold();
     }
     load();
@@ -127,35 +129,35 @@ QWidget* SettingsEditor::buildAssociation()
     auto* g = new QGridLayout(box);
     int row = 0;
     g->addWidget(label(QStringLiteral("Organization Name")), row, 0);
-    g->addWidget(textBox("regname"), row, 1, 1, 3);
+    g->addWidget(textBox(fields::sysinfo::regname), row, 1, 1, 3);
     ++row;
     g->addWidget(label(QStringLiteral("Org. #")), row, 0);
-    g->addWidget(textBox("regnum"), row, 1);
+    g->addWidget(textBox(fields::sysinfo::regnum), row, 1);
     ++row;
     g->addWidget(label(QStringLiteral("Address")), row, 0);
-    g->addWidget(textBox("raddr1"), row, 1, 1, 3);
+    g->addWidget(textBox(fields::sysinfo::raddr1), row, 1, 1, 3);
     ++row;
-    g->addWidget(textBox("raddr2"), row, 1, 1, 3);
+    g->addWidget(textBox(fields::sysinfo::raddr2), row, 1, 1, 3);
     ++row;
     g->addWidget(label(QStringLiteral("City")), row, 0);
-    g->addWidget(textBox("rcity"), row, 1);
+    g->addWidget(textBox(fields::sysinfo::rcity), row, 1);
     g->addWidget(label(QStringLiteral("ST")), row, 2);
     {
-        ui::MaskedEdit* st = textBox("rstate");
-        ui::sizeToField(st, data::findTable(kSysinfo)->field(QStringLiteral("rstate"))->width);
+        ui::MaskedEdit* st = textBox(fields::sysinfo::rstate);
+        ui::sizeToField(st, data::findTable(tbl::sysinfo)->field(fields::sysinfo::rstate)->width);
         g->addWidget(st, row, 3, Qt::AlignLeft);
     }
     ++row;
     g->addWidget(label(QStringLiteral("Zipcode")), row, 0);
-    g->addWidget(textBox("rzip"), row, 1);
+    g->addWidget(textBox(fields::sysinfo::rzip), row, 1);
     ++row;
     g->addWidget(label(QStringLiteral("Phone")), row, 0);
-    g->addWidget(textBox("rphone"), row, 1);
+    g->addWidget(textBox(fields::sysinfo::rphone), row, 1);
     g->addWidget(label(QStringLiteral("Fax")), row, 2);
-    g->addWidget(textBox("rfax"), row, 3);
+    g->addWidget(textBox(fields::sysinfo::rfax), row, 3);
     ++row;
     g->addWidget(label(QStringLiteral("Email Address")), row, 0, Qt::AlignTop);
-    g->addWidget(memoBox("offemail"), row, 1, 1, 3);
+    g->addWidget(memoBox(fields::sysinfo::offemail), row, 1, 1, 3);
     return box;
 }
 
@@ -190,12 +192,13 @@ QWidget* SettingsEditor::buildMail()
     auto* box = new QGroupBox(QStringLiteral("Mail"));
     auto* g = new QGridLayout(box);
     g->addWidget(label(QStringLiteral("Name on Sent Emails")), 0, 0, Qt::AlignTop);
-    g->addWidget(memoBox("emname"), 0, 1);
+    g->addWidget(memoBox(fields::sysinfo::emname), 0, 1);
     g->addWidget(label(QStringLiteral("SMTP Mail Server Name")), 1, 0, Qt::AlignTop);
-    g->addWidget(memoBox("smtpname"), 1, 1);
+    g->addWidget(memoBox(fields::sysinfo::smtpname), 1, 1);
     g->addWidget(label(data::encryptionChoiceName(data::kSmtpEncryption)), 2, 0);
     g->addWidget(encryptionBox(data::kSmtpEncryption), 2, 1, Qt::AlignLeft);
-    g->addWidget(checkBox("confmail", QStringLiteral("Automtically Generate Confirmation Emails?")), 3, 0, 1, 2);
+    g->addWidget(checkBox(fields::sysinfo::confmail, QStringLiteral("Automtically Generate Confirmation Emails?")), 3,
+                 0, 1, 2);
     g->setRowStretch(4, 1);
     return box;
 }
@@ -207,10 +210,10 @@ QWidget* SettingsEditor::buildSeason()
     int row = 0;
     g->addWidget(label(QStringLiteral("Current Season")), row, 0);
     season_ = new ui::RangeSpinner;
-    season_->setObjectName(QStringLiteral("curryear"));
+    season_->setObjectName(fields::sysinfo::curryear);
     season_->setRanges(kSeasonMin, kSeasonMax);
     season_->setSingleStep(1);
-    fields_ << ui::BoundField("curryear");
+    fields_ << ui::BoundField(fields::sysinfo::curryear);
     connect(season_, &ui::RangeSpinner::typedOutOfRange, this, [this](int) {
         ctx().interaction->timed(
             QStringLiteral("The season must be a year from %1 to %2.").arg(kSeasonMin).arg(kSeasonMax), 2, true);
@@ -218,16 +221,18 @@ QWidget* SettingsEditor::buildSeason()
     // Leaving it, the spinner's own check of a typed value runs first (it was connected first).
     g->addWidget(season_, row++, 1);
     g->addWidget(label(QStringLiteral("# of Rodeos to Count")), row, 0);
-    g->addWidget(textBox("numrod"), row++, 1);
+    g->addWidget(textBox(fields::sysinfo::numrod), row++, 1);
     g->addWidget(label(QStringLiteral("State/Prov.:")), row, 0);
-    g->addWidget(textBox("ropest"), row++, 1);
+    g->addWidget(textBox(fields::sysinfo::ropest), row++, 1);
     g->addWidget(label(QStringLiteral("Ticket Count")), row, 0);
-    g->addWidget(textBox("tktcnt"), row++, 1);
+    g->addWidget(textBox(fields::sysinfo::tktcnt), row++, 1);
     g->addWidget(label(QStringLiteral("Required # of events to be eligible for All Around")), row, 0);
-    g->addWidget(textBox("aarequire"), row++, 1);
-    g->addWidget(checkBox("dolltrack", QStringLiteral("Track money due  for every event entry?")), row++, 0, 1, 2);
-    g->addWidget(checkBox("regcnt", QStringLiteral("State has more than 1 region?")), row++, 0, 1, 2);
-    g->addWidget(checkBox("tristate", QStringLiteral("Multiple states represented in a rodeo?")), row++, 0, 1, 2);
+    g->addWidget(textBox(fields::sysinfo::aarequire), row++, 1);
+    g->addWidget(checkBox(fields::sysinfo::dolltrack, QStringLiteral("Track money due  for every event entry?")), row++,
+                 0, 1, 2);
+    g->addWidget(checkBox(fields::sysinfo::regcnt, QStringLiteral("State has more than 1 region?")), row++, 0, 1, 2);
+    g->addWidget(checkBox(fields::sysinfo::tristate, QStringLiteral("Multiple states represented in a rodeo?")), row++,
+                 0, 1, 2);
     g->setRowStretch(row, 1);
     return box;
 }
@@ -237,21 +242,21 @@ QWidget* SettingsEditor::buildWeb()
     auto* box = new QGroupBox(QStringLiteral("Web Upload"));
     auto* g = new QGridLayout(box);
     g->addWidget(label(QStringLiteral("FTP Host Name")), 0, 0);
-    g->addWidget(textBox("ftphost"), 0, 1);
+    g->addWidget(textBox(fields::sysinfo::ftphost), 0, 1);
     g->addWidget(label(data::encryptionChoiceName(data::kFtpEncryption)), 1, 0);
     g->addWidget(encryptionBox(data::kFtpEncryption), 1, 1, Qt::AlignLeft);
     g->addWidget(label(QStringLiteral("FTP User Name")), 2, 0);
-    g->addWidget(textBox("ftpuser"), 2, 1);
+    g->addWidget(textBox(fields::sysinfo::ftpuser), 2, 1);
     g->addWidget(label(QStringLiteral("FTP Password")), 3, 0);
     password_ = new QLineEdit;
-    password_->setObjectName(QStringLiteral("ftppass"));
+    password_->setObjectName(fields::sysinfo::ftppass);
     password_->setEchoMode(QLineEdit::Password);
     password_->installEventFilter(this);
     connect(password_, &QLineEdit::textEdited, this, [this] { passwordRetyped_ = true; });
     connect(password_, &QLineEdit::returnPressed, this, &SettingsEditor::passwordLeft);
     g->addWidget(password_, 3, 1);
     g->addWidget(label(QStringLiteral("Home Page Address")), 4, 0);
-    g->addWidget(textBox("homepage"), 4, 1);
+    g->addWidget(textBox(fields::sysinfo::homepage), 4, 1);
     g->setRowStretch(5, 1);
     return box;
 }
@@ -335,7 +340,7 @@ void SettingsEditor::load()
         shown_.insert(rule.field, stored);
         display(rule.field, stored);
     }
-    passwordStored_ = !row->text(QStringLiteral("ftppass")).isEmpty();
+    passwordStored_ = !row->text(fields::sysinfo::ftppass).isEmpty();
     // A password the folder's key no longer opens is asked for again, not shown as stored.
     passwordLost_ = passwordStored_ && data::Settings(*ctx().db).ftpPasswordLost();
     if (passwordLost_) passwordStored_ = false;
@@ -369,16 +374,19 @@ void SettingsEditor::leave(const QString& field, const QVariant& edited)
     if (!shown_.contains(field)) return;
     const LeaveResult r = leaveField(*ctx().db, field, shown_.value(field), edited);
     switch (r.outcome) {
-    case LeaveOutcome::Unchanged: break;
-    case LeaveOutcome::Written: shown_.insert(field, r.stored); break;
-    case LeaveOutcome::Refused:
-        ctx().interaction->timed(r.message, 2, true);
-        display(field, shown_.value(field));
-        break;
-    case LeaveOutcome::Failed:
-        // The typed value stays in the field, so leaving it again tries again.
-        ctx().interaction->tell(caption(), r.message, ui::Icon::Stop);
-        break;
+        case LeaveOutcome::Unchanged:
+            break;
+        case LeaveOutcome::Written:
+            shown_.insert(field, r.stored);
+            break;
+        case LeaveOutcome::Refused:
+            ctx().interaction->timed(r.message, 2, true);
+            display(field, shown_.value(field));
+            break;
+        case LeaveOutcome::Failed:
+            // The typed value stays in the field, so leaving it again tries again.
+            ctx().interaction->tell(caption(), r.message, ui::Icon::Stop);
+            break;
     }
 }
 

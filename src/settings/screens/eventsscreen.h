@@ -1,3 +1,4 @@
+// Screen evnt1 "Events": the events the association offers, in running order.
 #pragma once
 
 #include "ui/grideditor.h"

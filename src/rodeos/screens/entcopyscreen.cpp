@@ -1,5 +1,7 @@
-#include "rodeos/screens/entcopy.h"
+#include "rodeos/screens/entcopyscreen.h"
 
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/appstate.h"
 #include "data/clock.h"
 #include "data/table.h"
@@ -62,7 +64,7 @@ EntCopyScreen::EntCopyScreen(const ui::AppContext& ctx, QWidget* parent)
 void EntCopyScreen::aboutToRun()
 {
     ctx().db->clearError();
-    rodeos_ = data::Table(*ctx().db, QStringLiteral("tmprodeo")).select();
+    rodeos_ = data::Table(*ctx().db, tbl::tmprodeo).select();
     targets_->setRodeos(rodeos_);
     target_.reset();
     newName_->clear();
@@ -71,7 +73,7 @@ void EntCopyScreen::aboutToRun()
 
 void EntCopyScreen::activated()
 {
-    source_->setText(ctx().state->str(QStringLiteral("xrname")));
+    source_->setText(ctx().state->str(vars::xrname));
     targets_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -80,19 +82,19 @@ void EntCopyScreen::pick(int index)
     if (index < 0 || index >= rodeos_.size()) return;
     if (targets_->currentIndex() != index) targets_->setCurrentIndex(index);
     target_ = rodeos_[index];
-    newName_->setText(target_->text(QStringLiteral("rname")));
+    newName_->setText(target_->text(fields::tmprodeo::rname));
 }
 
 void EntCopyScreen::copy()
 {
     std::optional<CopyTarget> target;
-    if (target_) target = CopyTarget{target_->integer(QStringLiteral("rodnum")), target_->text(QStringLiteral("rname"))};
-    const CopyEntriesResult r = copyEntries(*ctx().db, *ctx().tables, ctx().state->integer(QStringLiteral("xrodeo")), target);
+    if (target_)
+        target = CopyTarget{target_->integer(fields::tmprodeo::rodnum), target_->text(fields::tmprodeo::rname)};
+    const CopyEntriesResult r = copyEntries(*ctx().db, *ctx().tables, ctx().state->integer(vars::xrodeo), target);
     const data::Outcome& o = r.outcome;
     if (!r.closes) {
         // A refusal or a failure: nothing written, another pick may follow.
-        ctx().interaction->tell(o.title.isEmpty() ? caption() : o.title,
-                                o.message, ui::Icon::Stop, o.bell);
+        ctx().interaction->tell(o.title.isEmpty() ? caption() : o.title, o.message, ui::Icon::Stop, o.bell);
         return;
     }
     copyButton_->setEnabled(false);

@@ -1,5 +1,6 @@
-#include "rodeos/screens/rodcopy.h"
+#include "rodeos/screens/rodcopyscreen.h"
 
+#include "data/appvars.h"
 #include "data/appstate.h"
 #include "data/clock.h"
 #include "rodeos/copies.h"
@@ -18,7 +19,6 @@
 namespace rodeos {
 
 namespace {
-const QString kStatus = QStringLiteral("xstatus");
 }
 
 RodCopyScreen::RodCopyScreen(const ui::AppContext& ctx, QWidget* parent)
@@ -26,7 +26,7 @@ RodCopyScreen::RodCopyScreen(const ui::AppContext& ctx, QWidget* parent)
 {
     setWindowTitle(caption());
     setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
-    ctx.state->set(kStatus, QString());
+    ctx.state->set(vars::xstatus, QString());
 
     auto* outer = new QVBoxLayout(this);
     auto* g = new QGridLayout;
@@ -39,7 +39,7 @@ RodCopyScreen::RodCopyScreen(const ui::AppContext& ctx, QWidget* parent)
     newName_->setObjectName(QStringLiteral("newname"));
     newName_->setWidth(20);
     status_ = new QLineEdit(this);
-    status_->setObjectName(kStatus);
+    status_->setObjectName(vars::xstatus);
     ui::makeStatusLine(status_);
     g->addWidget(new QLabel(QStringLiteral("Name Of Rodeo to be Copied:"), this), 0, 0);
     g->addWidget(source_, 0, 1);
@@ -62,14 +62,14 @@ RodCopyScreen::RodCopyScreen(const ui::AppContext& ctx, QWidget* parent)
 
 void RodCopyScreen::activated()
 {
-    source_->setText(ctx().state->str(QStringLiteral("xrname")));
-    status_->setText(ctx().state->str(kStatus));
+    source_->setText(ctx().state->str(vars::xrname));
+    status_->setText(ctx().state->str(vars::xstatus));
     if (copyButton_->isEnabled()) newName_->setFocus(Qt::OtherFocusReason);
 }
 
 void RodCopyScreen::showStatus(const QString& text)
 {
-    ctx().state->set(kStatus, text);
+    ctx().state->set(vars::xstatus, text);
     status_->setText(text);
 }
 
@@ -77,11 +77,9 @@ void RodCopyScreen::copy()
 {
     copyButton_->setEnabled(false);
     cancelButton_->setEnabled(false);
-    const CopyRodeoResult r =
-        copyRodeo(*ctx().db, ctx().state->integer(QStringLiteral("xrodeo")), newName_->value());
+    const CopyRodeoResult r = copyRodeo(*ctx().db, ctx().state->integer(vars::xrodeo), newName_->value());
     if (!r.outcome.ok()) {
-        ctx().interaction->tell(caption(), r.outcome.message,
-                                ui::Icon::Stop);
+        ctx().interaction->tell(caption(), r.outcome.message, ui::Icon::Stop);
         copyButton_->setEnabled(true);
         cancelButton_->setEnabled(true);
         return;

@@ -1,5 +1,7 @@
-#include "rodeos/screens/fees.h"
+#include "rodeos/screens/feesscreen.h"
 
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/appstate.h"
 #include "data/table.h"
 #include "data/tableuse.h"
@@ -23,29 +25,27 @@ namespace rodeos {
 
 namespace {
 
-const QString kMode = QStringLiteral("add_upd1");
-
 QList<ui::ColumnSpec> feeColumns()
 {
     using Show = ui::ColumnSpec::Show;
-    auto money = [](const char* caption, const char* field, int width) {
-        return ui::ColumnSpec(QString::fromLatin1(caption), QString::fromLatin1(field), width, {}, false, Show::Money);
+    auto money = [](const char* caption, const QString& field, int width) {
+        return ui::ColumnSpec(QString::fromLatin1(caption), field, width, {}, false, Show::Money);
     };
     return {
-        ui::ColumnSpec(QStringLiteral("Event"), QStringLiteral("event"), 160),
-        money("Fee", "fee", 70),
-        money("Stock Charge", "stcharge", 90),
-        money("Awards Fee", "awards", 80),
-        money("Office Fee", "offfee", 75),
-        money("Assoc. Fee", "apcent", 75),
-        money("Payout", "payout", 70),
-        money("Added Money", "adddoll", 90),
+        ui::ColumnSpec(QStringLiteral("Event"), fields::rodeofee::event, 160),
+        money("Fee", fields::rodeofee::fee, 70),
+        money("Stock Charge", fields::rodeofee::stcharge, 90),
+        money("Awards Fee", fields::rodeofee::awards, 80),
+        money("Office Fee", fields::rodeofee::offfee, 75),
+        money("Assoc. Fee", fields::rodeofee::apcent, 75),
+        money("Payout", fields::rodeofee::payout, 70),
+        money("Added Money", fields::rodeofee::adddoll, 90),
     };
 }
 
 QList<ui::ColumnSpec> eventColumns()
 {
-    return {ui::ColumnSpec(QStringLiteral("Event"), QStringLiteral("event"), 170)};
+    return {ui::ColumnSpec(QStringLiteral("Event"), fields::events::event, 170)};
 }
 
 // Takes the focus-in of the event list: entering it writes its event too.
@@ -71,7 +71,7 @@ FeesScreen::FeesScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(
 
     view_ = std::make_unique<data::View>(*ctx.db, QStringLiteral("rodfeeview"));
     feeSource_ = std::make_unique<ui::ViewSource>(*view_, *ctx.state);
-    eventSource_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("events"), QStringLiteral("porder"));
+    eventSource_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::events, QStringLiteral("porder"));
 
     auto* outer = new QVBoxLayout(this);
     if (const QPixmap pic = ui::loadPicture(QStringLiteral("entryfee1.png")); !pic.isNull()) {
@@ -108,33 +108,33 @@ FeesScreen::FeesScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(
         }
         return e;
     };
-    const QList<std::pair<QString, QString>> amounts{{QStringLiteral("Event Fee:"), QStringLiteral("fee")},
-                                                     {QStringLiteral("Stock Charge:"), QStringLiteral("stcharge")},
-                                                     {QStringLiteral("Awards Fee:"), QStringLiteral("awards")},
-                                                     {QStringLiteral("Office Fee:"), QStringLiteral("offfee")}};
+    const QList<std::pair<QString, QString>> amounts{{QStringLiteral("Event Fee:"), fields::rodeofee::fee},
+                                                     {QStringLiteral("Stock Charge:"), fields::rodeofee::stcharge},
+                                                     {QStringLiteral("Awards Fee:"), fields::rodeofee::awards},
+                                                     {QStringLiteral("Office Fee:"), fields::rodeofee::offfee}};
     for (const auto& [label, name] : amounts) {
         ui::MoneyEdit* e = makeField(name, QStringLiteral("999.99"), true);
         connect(e, &ui::MoneyEdit::left, this, [this, name = name] { amountLeft(name); });
         form->addRow(label, e);
     }
-    ui::MoneyEdit* added = makeField(QStringLiteral("adddoll"), QStringLiteral("9,999.99"), true);
-    connect(added, &ui::MoneyEdit::left, this, [this] { writeField(QStringLiteral("adddoll")); });
+    ui::MoneyEdit* added = makeField(fields::rodeofee::adddoll, QStringLiteral("9,999.99"), true);
+    connect(added, &ui::MoneyEdit::left, this, [this] { writeField(fields::rodeofee::adddoll); });
     form->addRow(QStringLiteral("Added Money:"), added);
     auto* assocRow = new QHBoxLayout;
     assocShown_ = new ui::MoneyEdit(QStringLiteral("99.9"), this);
-    assocShown_->setObjectName(QStringLiteral("assocfee"));
+    assocShown_->setObjectName(fields::rodeo::assocfee);
     ui::markReadOnly(assocShown_);
     assocShown_->setMaximumWidth(60);
     assocRow->addWidget(assocShown_);
     // The share in dollars next to the rate: named, so the two are not taken for one.
-    auto* share = makeField(QStringLiteral("apcent"), QStringLiteral("999.99"), false);
+    auto* share = makeField(fields::rodeofee::apcent, QStringLiteral("999.99"), false);
     auto* shareName = new QLabel(QStringLiteral("Assoc. $:"), this);
     shareName->setBuddy(share);
     assocRow->addWidget(shareName);
     assocRow->addWidget(share);
     assocRow->addStretch(1);
     form->addRow(QStringLiteral("Assoc. %:"), assocRow);
-    form->addRow(QStringLiteral("Payout $:"), makeField(QStringLiteral("payout"), QStringLiteral("999.99"), false));
+    form->addRow(QStringLiteral("Payout $:"), makeField(fields::rodeofee::payout, QStringLiteral("999.99"), false));
 
     auto* row = new QHBoxLayout;
     outer->addLayout(row);
@@ -160,7 +160,7 @@ FeesScreen::FeesScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(
     connect(eventGrid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { eventMoved(); });
     eventGrid_->installEventFilter(new FocusWatch(this, [this] { eventMoved(); }));
     connect(eventGrid_, &QAbstractItemView::clicked, this, [this] {
-        if (mode_ != Mode::Rest) fields_.value(QStringLiteral("fee"))->setFocus(Qt::OtherFocusReason);
+        if (mode_ != Mode::Rest) fields_.value(fields::rodeofee::fee)->setFocus(Qt::OtherFocusReason);
     });
     setMode(Mode::Rest);
     // Fixed: the lists and buttons that come and go with the mode never resize it.
@@ -173,7 +173,7 @@ void FeesScreen::aboutToRun()
 {
     QString refusal;
     if (data::TableUse* use = ctx().tables)
-        for (const QString& t : {QStringLiteral("rodeofee"), QStringLiteral("events")}) {
+        for (const data::Name t : {tbl::rodeofee, tbl::events}) {
             data::TableHold hold(*use, t, data::TableHold::Mode::Shared);
             if (hold)
                 held_.push_back(std::move(hold));
@@ -199,15 +199,15 @@ void FeesScreen::activated()
 
 void FeesScreen::closing()
 {
-    ctx().state->set(kMode, QString());
+    ctx().state->set(vars::add_upd1, QString());
 }
 
 void FeesScreen::readAssocFee()
 {
     const data::AppState& st = *ctx().state;
     data::Fixed editorValue(0, 1);
-    if (st.contains(QStringLiteral("xassocfee"))) {
-        const QVariant v = st.value(QStringLiteral("xassocfee"));
+    if (st.contains(vars::xassocfee)) {
+        const QVariant v = st.value(vars::xassocfee);
         if (v.typeId() == qMetaTypeId<data::Fixed>()) {
             editorValue = v.value<data::Fixed>();
         } else if (v.typeId() != QMetaType::Bool) {
@@ -216,7 +216,7 @@ void FeesScreen::readAssocFee()
             if (ok) editorValue = f;
         }
     }
-    assocfee_ = feeScreenAssocFee(*ctx().db, st.integer(QStringLiteral("xrodnum")), editorValue);
+    assocfee_ = feeScreenAssocFee(*ctx().db, st.integer(vars::xrodnum), editorValue);
     assocShown_->setValue(assocfee_);
 }
 
@@ -230,7 +230,9 @@ void FeesScreen::setMode(Mode m)
 {
     mode_ = m;
     const bool entry = m != Mode::Rest;
-    ctx().state->set(kMode, m == Mode::Adding ? QStringLiteral("A") : m == Mode::Changing ? QStringLiteral("C") : QString());
+    ctx().state->set(vars::add_upd1, m == Mode::Adding     ? QStringLiteral("A")
+                                     : m == Mode::Changing ? QStringLiteral("C")
+                                                           : QString());
     feeGrid_->setVisible(!entry);
     eventGrid_->setVisible(entry);
     for (const char* b : {"Add", "Edit", "Delete", "Exit"}) buttons_.value(QString::fromLatin1(b))->setVisible(!entry);
@@ -262,8 +264,8 @@ void FeesScreen::amountLeft(const QString& field)
     writeField(field);
     data::Record row = view_->row(r);
     applyFeeArithmetic(row, assocfee_);
-    for (const char* f : {"apcent", "payout"}) {
-        const QString name = QString::fromLatin1(f);
+    for (const data::Name f : {fields::rodeofee::apcent, fields::rodeofee::payout}) {
+        const QString name = f;
         view_->setValue(r, name, row.raw(name));
         fields_.value(name)->setValue(view_->row(r).fixed(name));
     }
@@ -276,7 +278,7 @@ void FeesScreen::eventMoved()
     const int r = boundRow();
     const data::Record* ev = eventGrid_->currentRecord();
     if (r < 0 || !ev) return;
-    view_->setValue(r, QStringLiteral("event"), ev->text(QStringLiteral("event")));
+    view_->setValue(r, fields::rodeofee::event, ev->text(fields::events::event));
 }
 
 void FeesScreen::enterRow(Mode mode)
@@ -287,7 +289,7 @@ void FeesScreen::enterRow(Mode mode)
 
 void FeesScreen::add()
 {
-    row_ = view_->append(newFeeRow(ctx().state->integer(QStringLiteral("xrodnum"))));
+    row_ = view_->append(newFeeRow(ctx().state->integer(vars::xrodnum)));
     feeGrid_->refresh();
     enterRow(Mode::Adding);
     // The new row takes the event the list stands on when it opens.
@@ -302,14 +304,14 @@ void FeesScreen::edit()
     row_ = r;
     enterRow(Mode::Changing);
     placingEvents_ = true;
-    const QString event = view_->row(r).text(QStringLiteral("event"));
+    const QString event = view_->row(r).text(fields::rodeofee::event);
     for (int i = 0; i < eventSource_->size(); ++i)
-        if (data::trimmedEqual(eventSource_->row(i).text(QStringLiteral("event")), event)) {
+        if (data::trimmedEqual(eventSource_->row(i).text(fields::rodeofee::event), event)) {
             eventGrid_->goToRow(i);
             break;
         }
     placingEvents_ = false;
-    fields_.value(QStringLiteral("fee"))->setFocus(Qt::OtherFocusReason);
+    fields_.value(fields::rodeofee::fee)->setFocus(Qt::OtherFocusReason);
 }
 
 QList<qint64> FeesScreen::ids() const
@@ -346,7 +348,7 @@ void FeesScreen::cancel()
     } else if (r >= 0) {
         // The row goes back to what is stored; other rows keep their pending changes.
         land = view_->row(r).id();
-        if (auto stored = data::Table(*ctx().db, QStringLiteral("rodeofee")).byId(land)) view_->setRecord(r, *stored);
+        if (auto stored = data::Table(*ctx().db, tbl::rodeofee).byId(land)) view_->setRecord(r, *stored);
     }
     backToList(land);
 }
@@ -372,8 +374,7 @@ void FeesScreen::remove()
         return;
     view_->remove(r);
     const data::Outcome o = saveFeeRows(*ctx().db, *view_, *ctx().state, -1);
-    if (!o.ok())
-        ctx().interaction->tell(caption(), o.message, ui::Icon::Stop);
+    if (!o.ok()) ctx().interaction->tell(caption(), o.message, ui::Icon::Stop);
     feeGrid_->refresh();
     showRow();
     feeGrid_->setFocus(Qt::OtherFocusReason);

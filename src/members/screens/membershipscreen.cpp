@@ -1,4 +1,4 @@
-#include "members/screens/memberentry.h"
+#include "members/screens/membershipscreen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/appstate.h"
 #include "data/clock.h"
 #include "data/database.h"
@@ -34,26 +36,28 @@ namespace members {
 
 namespace {
 
-const QString kTitles = QStringLiteral("titles");
-
 struct FlagCaption {
-    const char* field;
+    data::Name field;
     const char* caption;
 };
 // The event interests, then the sponsor teams.
 constexpr FlagCaption kFlags[] = {
-    {"bcalf", "Tiedown Roping"},    {"bsteer", "Steer Wrestling"}, {"bbare", "Bareback Riding"},
-    {"bsaddle", "Saddle Bronc"},    {"bbull", "Bull Riding"},      {"gteam", "Team Roping"},
-    {"gbarrel", "Barrel Racing"},   {"gpole", "Pole Bending"},     {"gqueen", "Queen's Contest"},
-    {"ggoat", "Goat Tying"},        {"gbreak", "Breakaway"},       {"gcut", "Cutting"},
-    {"bchute", "Chute Dogging"},    {"ribbon", "Ribbon Roping"},   {"bacsaddle", "Saddle Bronc-BAC"},
-    {"bacbare", "Bareback-BAC"},    {"rifle", "Rifle Shoot"},      {"trap", "Trap Shoot"},
-    {"quirnt", "Quirn Team"},       {"quirnet", "Elite Team"},     {"quirnat", "Academic Team"},
-    {"quirncapt", "Quirn Captain"},
+    {fields::rider::bcalf, "Tiedown Roping"},       {fields::rider::bsteer, "Steer Wrestling"},
+    {fields::rider::bbare, "Bareback Riding"},      {fields::rider::bsaddle, "Saddle Bronc"},
+    {fields::rider::bbull, "Bull Riding"},          {fields::rider::gteam, "Team Roping"},
+    {fields::rider::gbarrel, "Barrel Racing"},      {fields::rider::gpole, "Pole Bending"},
+    {fields::rider::gqueen, "Queen's Contest"},     {fields::rider::ggoat, "Goat Tying"},
+    {fields::rider::gbreak, "Breakaway"},           {fields::rider::gcut, "Cutting"},
+    {fields::rider::bchute, "Chute Dogging"},       {fields::rider::ribbon, "Ribbon Roping"},
+    {fields::rider::bacsaddle, "Saddle Bronc-BAC"}, {fields::rider::bacbare, "Bareback-BAC"},
+    {fields::rider::rifle, "Rifle Shoot"},          {fields::rider::trap, "Trap Shoot"},
+    {fields::rider::quirnt, "Quirn Team"},          {fields::rider::quirnet, "Elite Team"},
+    {fields::rider::quirnat, "Academic Team"},      {fields::rider::quirncapt, "Quirn Captain"},
 };
 
 // Number fields shown in masked edits.
-const QStringList kNumberFields = {"ridnum", "age", "bcknum", "fbacknum", "region", "jhyrs"};
+const QStringList kNumberFields = {fields::rider::ridnum,   fields::rider::age,    fields::rider::bcknum,
+                                   fields::rider::fbacknum, fields::rider::region, fields::rider::jhyrs};
 
 qint64 digitsValue(const QString& s)
 {
@@ -77,15 +81,18 @@ MembershipScreen::MembershipScreen(const ui::AppContext& ctx, QWidget* parent)
     setHelpId(QString(), ui::HelpPolicy::None);  // F1 shows the member list's topic
 
     data::AppState& st = *ctx.state;
-    mode_ = data::editModeFrom(st.str(QStringLiteral("add_upd")), data::EditMode::Change);
-    ropest_ = st.str(QStringLiteral("xropest")).trimmed();
-    curryear_ = static_cast<int>(st.integer(QStringLiteral("xcurryear")));
+    mode_ = data::editModeFrom(st.str(vars::add_upd), data::EditMode::Change);
+    ropest_ = st.str(vars::xropest).trimmed();
+    curryear_ = static_cast<int>(st.integer(vars::xcurryear));
     copy_ = loadScreenCopy(st);
     // The number of decimals shown is the screen's own: its spinners show whole
     // numbers, and nothing run-wide is changed that would have to be restored.
-    opening_ = openCopy(copy_, mode_, st);
+    opening_ = openCopy(copy_, mode_, ropest_, curryear_);
+    st.set(vars::xclss, opening_.storedClss);
+    st.set(vars::xnatmemnum, opening_.storedNatmemnum);
+    st.set(vars::xchoice9, opening_.grade);
 
-    if (ctx.tables) titles_ = data::TableHold(*ctx.tables, kTitles, data::TableHold::Mode::Shared);
+    if (ctx.tables) titles_ = data::TableHold(*ctx.tables, tbl::titles, data::TableHold::Mode::Shared);
     if (ctx.db) positions_ = positionList(*ctx.db);
 
     build();
@@ -177,42 +184,32 @@ void MembershipScreen::bind()
     // changes does not rewrite what was typed before.
     binder_->setLive(false);
     for (const QString& f : std::as_const(typed_)) binder_->onEdit(f, [this, f] { storeTyped(f); });
-    for (const QString& f : {QStringLiteral("morf"), QStringLiteral("plenz_yrs"), QStringLiteral("schtype"),
-                             QStringLiteral("memyear"), QStringLiteral("membdate")})
+    for (const data::Name f : {fields::rider::morf, fields::rider::plenz_yrs, fields::rider::schtype,
+                               fields::rider::memyear, fields::rider::membdate})
         binder_->onEdit(f, [this, f] { binder_->store(f); });
-    binder_->onLeave(QStringLiteral("st"), [this] { leaveSt(); });
-    binder_->onLeave(QStringLiteral("bday"), [this] { leaveBday(); });
-    binder_->onLeave(QStringLiteral("inssent"), [this] { leaveInssent(); });
-    binder_->onLeave(QStringLiteral("natmemnum"), [this] { leaveNatmemnum(); });
-    binder_->onEdit(QStringLiteral("member"), [this] { setMemberTick(copy_.logical(QStringLiteral("member"))); });
-    binder_->onEdit(QStringLiteral("clss"), [this] { chooseDivision(clss_->choice()); });
-    binder_->onLeave(QStringLiteral("clss"), [this] { leaveDivision(); });
-    binder_->onEdit(QStringLiteral("grade"), [this] {
+    binder_->onLeave(fields::rider::st, [this] { leaveSt(); });
+    binder_->onLeave(fields::rider::bday, [this] { leaveBday(); });
+    binder_->onLeave(fields::rider::inssent, [this] { leaveInssent(); });
+    binder_->onLeave(fields::rider::natmemnum, [this] { leaveNatmemnum(); });
+    binder_->onEdit(fields::rider::member, [this] { setMemberTick(copy_.logical(fields::rider::member)); });
+    binder_->onEdit(fields::rider::clss, [this] { chooseDivision(clss_->choice()); });
+    binder_->onLeave(fields::rider::clss, [this] { leaveDivision(); });
+    binder_->onEdit(fields::rider::grade, [this] {
         const int v = grade_->value();
-        copy_.setText(QStringLiteral("grade"), v >= 6 && v <= 12 ? gradeText(v) : QString());
-        ctx().state->set(QStringLiteral("xchoice9"), gradeValue(copy_.text(QStringLiteral("grade"))));
+        copy_.setText(fields::rider::grade, v >= 6 && v <= 12 ? gradeText(v) : QString());
+        ctx().state->set(vars::xchoice9, gradeValue(copy_.text(fields::rider::grade)));
     });
 }
 
+// Laid out to fit a 1024x768 display with its title bar: three columns of
+// sections over the events and the buttons.
 void MembershipScreen::build()
 {
-    // Laid out to fit a 1024x768 display with its title bar.
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(4, 4, 4, 4);
     root->setSpacing(4);
     auto* columns = new QHBoxLayout;
     root->addLayout(columns);
-
-    auto required = [this](QWidget* w) {
-        auto* box = new QWidget(this);
-        auto* h = new QHBoxLayout(box);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(w, 1);
-        auto* star = new QLabel(QStringLiteral("*"), box);
-        star->setStyleSheet(QStringLiteral("color: rgb(192,0,0); font-weight: bold;"));
-        h->addWidget(star);
-        return box;
-    };
     auto section = [&](const QString& title) {
         auto* g = new QGroupBox(title, this);
         auto* grid = new QGridLayout(g);
@@ -221,37 +218,60 @@ void MembershipScreen::build()
         columns->addWidget(g, 1);
         return grid;
     };
-    auto row = [this](QGridLayout* grid, const QString& text, QWidget* w) {
-        const int r = grid->rowCount();
-        if (!text.isEmpty()) grid->addWidget(caption(text, this), r, 0);
-        grid->addWidget(w, r, 1);
-    };
+    buildContact(section(QStringLiteral("Contestant")));
+    buildMembership(section(QStringLiteral("Membership")));
+    buildSchool(section(QStringLiteral("School and Family")));
+    root->addWidget(buildEvents());
+    root->addLayout(buildButtons());
+    resize(990, 690);
+    bind();
+}
 
-    // Contact
-    QGridLayout* contact = section(QStringLiteral("Contestant"));
-    row(contact, QStringLiteral("First Name:"), required(textField(QStringLiteral("fname"), true)));
-    row(contact, QStringLiteral("Last Name:"), required(textField(QStringLiteral("lname"), true)));
-    row(contact, QStringLiteral("Address:"), textField(QStringLiteral("addr1"), true));
-    row(contact, QString(), textField(QStringLiteral("addr2"), true));
-    row(contact, QStringLiteral("City:"), textField(QStringLiteral("city"), true));
+// A field marked required by a red "*" after it.
+QWidget* MembershipScreen::required(QWidget* w)
+{
+    auto* box = new QWidget(this);
+    auto* h = new QHBoxLayout(box);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(w, 1);
+    auto* star = new QLabel(QStringLiteral("*"), box);
+    star->setStyleSheet(QStringLiteral("color: rgb(192,0,0); font-weight: bold;"));
+    h->addWidget(star);
+    return box;
+}
+
+// A captioned row at the foot of a section.
+void MembershipScreen::row(QGridLayout* grid, const QString& text, QWidget* w)
+{
+    const int r = grid->rowCount();
+    if (!text.isEmpty()) grid->addWidget(caption(text, this), r, 0);
+    grid->addWidget(w, r, 1);
+}
+
+void MembershipScreen::buildContact(QGridLayout* grid)
+{
+    row(grid, QStringLiteral("First Name:"), required(textField(fields::rider::fname, true)));
+    row(grid, QStringLiteral("Last Name:"), required(textField(fields::rider::lname, true)));
+    row(grid, QStringLiteral("Address:"), textField(fields::rider::addr1, true));
+    row(grid, QString(), textField(fields::rider::addr2, true));
+    row(grid, QStringLiteral("City:"), textField(fields::rider::city, true));
     {
         auto* line = new QWidget(this);
         auto* h = new QHBoxLayout(line);
         h->setContentsMargins(0, 0, 0, 0);
-        ui::MaskedEdit* st = textField(QStringLiteral("st"), true);
+        ui::MaskedEdit* st = textField(fields::rider::st, true);
         st->setMaximumWidth(40);
         h->addWidget(st);
         h->addWidget(caption(QStringLiteral("Zip:"), line));
-        h->addWidget(maskedField(QStringLiteral("zip"), zipMask(copy_.text(QStringLiteral("st")))), 1);
-        row(contact, QStringLiteral("St:"), line);
+        h->addWidget(maskedField(fields::rider::zip, zipMask(copy_.text(fields::rider::st))), 1);
+        row(grid, QStringLiteral("St:"), line);
     }
-    row(contact, QStringLiteral("Email Address:"), textField(QStringLiteral("email"), false));
-    row(contact, QStringLiteral("Phone:"), maskedField(QStringLiteral("phone"), QStringLiteral("999-999-9999")));
-    row(contact, QStringLiteral("Cell/Alt Phone:"),
-        maskedField(QStringLiteral("cphone"), QStringLiteral("999-999-9999")));
-    row(contact, QStringLiteral("SSN:"), maskedField(QStringLiteral("ssn"), QStringLiteral("999-99-9999")));
+    row(grid, QStringLiteral("Email Address:"), textField(fields::rider::email, false));
+    row(grid, QStringLiteral("Phone:"), maskedField(fields::rider::phone, QStringLiteral("999-999-9999")));
+    row(grid, QStringLiteral("Cell/Alt Phone:"), maskedField(fields::rider::cphone, QStringLiteral("999-999-9999")));
+    row(grid, QStringLiteral("SSN:"), maskedField(fields::rider::ssn, QStringLiteral("999-99-9999")));
     {
-        row(contact, QStringLiteral("Birth Date:"), required(dateField(QStringLiteral("bday"))));
+        row(grid, QStringLiteral("Birth Date:"), required(dateField(fields::rider::bday)));
     }
     {
         auto* line = new QWidget(this);
@@ -262,75 +282,78 @@ void MembershipScreen::build()
         ui::markReadOnly(refYear_);
         refYear_->setMaximumWidth(60);
         h->addWidget(refYear_);
-        ui::MaskedEdit* age = maskedField(QStringLiteral("age"), QStringLiteral("99"));
+        ui::MaskedEdit* age = maskedField(fields::rider::age, QStringLiteral("99"));
         age->setMaximumWidth(40);
         h->addWidget(age);
         h->addStretch(1);
-        row(contact, QStringLiteral("Age as of August 1st"), line);
+        row(grid, QStringLiteral("Age as of August 1st"), line);
     }
-    morf_ = optionField(QStringLiteral("morf"), {QStringLiteral("Male"), QStringLiteral("Female")},
+    morf_ = optionField(fields::rider::morf, {QStringLiteral("Male"), QStringLiteral("Female")},
                         {QStringLiteral("M"), QStringLiteral("F")});
-    row(contact, QString(), required(morf_));
-    contact->setRowStretch(contact->rowCount(), 1);
+    row(grid, QString(), required(morf_));
+    grid->setRowStretch(grid->rowCount(), 1);
+}
 
-    // Membership
-    QGridLayout* membership = section(QStringLiteral("Membership"));
-    row(membership, QStringLiteral("Rookie:"), flagBox(QStringLiteral("rookie"), QString()));
+void MembershipScreen::buildMembership(QGridLayout* grid)
+{
+    row(grid, QStringLiteral("Rookie:"), flagBox(fields::rider::rookie, QString()));
     {
-        row(membership, QStringLiteral("Member?:"), required(flagBox(QStringLiteral("member"), QString())));
+        row(grid, QStringLiteral("Member?:"), required(flagBox(fields::rider::member, QString())));
     }
     {
-        ui::MaskedEdit* nat = maskedField(QStringLiteral("natmemnum"), natMask(QString()));
+        ui::MaskedEdit* nat = maskedField(fields::rider::natmemnum, natMask(QString()));
         // The prefix stays: entering the field puts the cursor after it.
         nat->setSelectOnEntry(false);
         nat->installEventFilter(this);
-        row(membership, QStringLiteral("PLENZ Member #:"), required(nat));
+        row(grid, QStringLiteral("PLENZ Member #:"), required(nat));
     }
-    row(membership, QStringLiteral("Back #:"), maskedField(QStringLiteral("bcknum"), QStringLiteral("99999")));
+    row(grid, QStringLiteral("Back #:"), maskedField(fields::rider::bcknum, QStringLiteral("99999")));
     {
-        ui::MaskedEdit* fb = maskedField(QStringLiteral("fbacknum"), QStringLiteral("999999"));
+        ui::MaskedEdit* fb = maskedField(fields::rider::fbacknum, QStringLiteral("999999"));
         fb->setFocusPolicy(Qt::ClickFocus);
-        row(membership, QStringLiteral("Finals Back #:"), fb);
+        row(grid, QStringLiteral("Finals Back #:"), fb);
     }
-    memyear_ = spinnerField(QStringLiteral("memyear"), 2010, 2050);
-    row(membership, QStringLiteral("Membership Year:"), memyear_);
-    row(membership, QStringLiteral("Memebership Date:"), required(dateField(QStringLiteral("membdate"))));
-    row(membership, QStringLiteral("Region/District"), maskedField(QStringLiteral("region"), QStringLiteral("99")));
+    memyear_ = spinnerField(fields::rider::memyear, 2010, 2050);
+    row(grid, QStringLiteral("Membership Year:"), memyear_);
+    row(grid, QStringLiteral("Memebership Date:"), required(dateField(fields::rider::membdate)));
+    row(grid, QStringLiteral("Region/District"), maskedField(fields::rider::region, QStringLiteral("99")));
     {
-        ui::MaskedEdit* ropinst = textField(QStringLiteral("ropinst"), true);
+        ui::MaskedEdit* ropinst = textField(fields::rider::ropinst, true);
         fields_.last().readOnlyField();
-        row(membership, QStringLiteral("Member of what state"), required(ropinst));
+        row(grid, QStringLiteral("Member of what state"), required(ropinst));
     }
     // The division is the screen's own: choosing one may change the member number.
-    clss_ = optionField(QStringLiteral("clss"), {QStringLiteral("HS"), QStringLiteral("JH")},
+    clss_ = optionField(fields::rider::clss, {QStringLiteral("HS"), QStringLiteral("JH")},
                         {QStringLiteral("HS"), QStringLiteral("JH")});
-    row(membership, QStringLiteral("Division:"), required(clss_));
+    row(grid, QStringLiteral("Division:"), required(clss_));
     const QStringList years = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
-    plenz_ = optionField(QStringLiteral("plenz_yrs"), years, years);
-    row(membership, QStringLiteral("Years in Assoc.\n(include current year):"), plenz_);
-    row(membership, QStringLiteral("Years in JH?"), maskedField(QStringLiteral("jhyrs"), QStringLiteral("9")));
+    plenz_ = optionField(fields::rider::plenz_yrs, years, years);
+    row(grid, QStringLiteral("Years in Assoc.\n(include current year):"), plenz_);
+    row(grid, QStringLiteral("Years in JH?"), maskedField(fields::rider::jhyrs, QStringLiteral("9")));
     {
-        ui::MaskedEdit* rid = maskedField(QStringLiteral("ridnum"), QStringLiteral("999999"));
+        ui::MaskedEdit* rid = maskedField(fields::rider::ridnum, QStringLiteral("999999"));
         fields_.last().readOnlyField();
-        row(membership, QStringLiteral("Internal Membership #:"), rid);
+        row(grid, QStringLiteral("Internal Membership #:"), rid);
     }
-    membership->setRowStretch(membership->rowCount(), 1);
+    grid->setRowStretch(grid->rowCount(), 1);
+}
 
-    // School, family, position, sizes
-    QGridLayout* school = section(QStringLiteral("School and Family"));
-    row(school, QStringLiteral("School:"), textField(QStringLiteral("school"), true));
-    schtype_ = optionField(QStringLiteral("schtype"),
+// School, family, position and sizes.
+void MembershipScreen::buildSchool(QGridLayout* grid)
+{
+    row(grid, QStringLiteral("School:"), textField(fields::rider::school, true));
+    schtype_ = optionField(fields::rider::schtype,
                            {QStringLiteral("Public"), QStringLiteral("Private"), QStringLiteral("Home")},
                            {QStringLiteral("PUBLIC"), QStringLiteral("PRIVATE"), QStringLiteral("HOME")});
-    row(school, QString(), schtype_);
+    row(grid, QString(), schtype_);
     // The grade is stored as its text ("9", "10"...), not as the spinner's number.
-    grade_ = spinnerField(QStringLiteral("grade"), 6, 12);
-    row(school, QStringLiteral("Grade:"), required(grade_));
-    row(school, QStringLiteral("Mother's First Name:"), textField(QStringLiteral("moth_f"), true));
-    row(school, QStringLiteral("Mother's Last Name:"), textField(QStringLiteral("moth_l"), true));
-    row(school, QStringLiteral("Father's First Name:"), textField(QStringLiteral("fath_f"), true));
-    row(school, QStringLiteral("Father's Last Name:"), textField(QStringLiteral("fath_l"), true));
-    row(school, QStringLiteral("Company:"), textField(QStringLiteral("coname"), true));
+    grade_ = spinnerField(fields::rider::grade, 6, 12);
+    row(grid, QStringLiteral("Grade:"), required(grade_));
+    row(grid, QStringLiteral("Mother's First Name:"), textField(fields::rider::moth_f, true));
+    row(grid, QStringLiteral("Mother's Last Name:"), textField(fields::rider::moth_l, true));
+    row(grid, QStringLiteral("Father's First Name:"), textField(fields::rider::fath_f, true));
+    row(grid, QStringLiteral("Father's Last Name:"), textField(fields::rider::fath_l, true));
+    row(grid, QStringLiteral("Company:"), textField(fields::rider::coname, true));
     {
         positionLabel_ = caption(QStringLiteral("If not a member, select position:"), this);
         positionList_ = new QComboBox(this);
@@ -342,44 +365,50 @@ void MembershipScreen::build()
         connect(positionList_, &QComboBox::activated, this, [this](int i) {
             if (i < 0 || i >= positions_.size()) return;
             choosePosition(copy_, positions_[i]);
-            binder_->load(QStringLiteral("title"));
+            binder_->load(fields::rider::title);
         });
         titleBox_ = new QLineEdit(this);
-        titleBox_->setObjectName(QStringLiteral("title"));
-        fields_ << ui::BoundField("title").readOnlyField();
-        const int r = school->rowCount();
-        school->addWidget(positionLabel_, r, 0, 1, 2);
-        school->addWidget(positionList_, r + 1, 0);
-        school->addWidget(titleBox_, r + 1, 1);
+        titleBox_->setObjectName(fields::rider::title);
+        fields_ << ui::BoundField(fields::rider::title).readOnlyField();
+        const int r = grid->rowCount();
+        grid->addWidget(positionLabel_, r, 0, 1, 2);
+        grid->addWidget(positionList_, r + 1, 0);
+        grid->addWidget(titleBox_, r + 1, 1);
     }
-    row(school, QStringLiteral("Shirt/Blouse:"), textField(QStringLiteral("shirt"), false));
-    row(school, QStringLiteral("Jeans:"), textField(QStringLiteral("jeans"), false));
-    row(school, QStringLiteral("Boots:"), textField(QStringLiteral("boots"), false));
-    row(school, QStringLiteral("Hat:"), textField(QStringLiteral("hat"), false));
-    row(school, QStringLiteral("Jacket:"), textField(QStringLiteral("jacket"), false));
+    row(grid, QStringLiteral("Shirt/Blouse:"), textField(fields::rider::shirt, false));
+    row(grid, QStringLiteral("Jeans:"), textField(fields::rider::jeans, false));
+    row(grid, QStringLiteral("Boots:"), textField(fields::rider::boots, false));
+    row(grid, QStringLiteral("Hat:"), textField(fields::rider::hat, false));
+    row(grid, QStringLiteral("Jacket:"), textField(fields::rider::jacket, false));
     {
-        ui::DateEdit* ins = dateField(QStringLiteral("inssent"));
+        ui::DateEdit* ins = dateField(fields::rider::inssent);
         ins->setReadOnly(true);
         ins->setFocusPolicy(Qt::ClickFocus);
         ins->installEventFilter(this);
-        row(school, QStringLiteral("Sent to Insurance:"), ins);
+        row(grid, QStringLiteral("Sent to Insurance:"), ins);
     }
-    school->setRowStretch(school->rowCount(), 1);
+    grid->setRowStretch(grid->rowCount(), 1);
+}
 
-    // Events and sponsor teams, skipped by the Tab key.
+// The events and sponsor teams, skipped by the Tab key.
+QGroupBox* MembershipScreen::buildEvents()
+{
     auto* events = new QGroupBox(QStringLiteral("Events"), this);
     auto* eg = new QGridLayout(events);
     eg->setVerticalSpacing(2);
     eg->setContentsMargins(6, 2, 6, 2);
     int n = 0;
     for (const auto& f : kFlags) {
-        QCheckBox* b = flagBox(QString::fromLatin1(f.field), QString::fromLatin1(f.caption));
+        QCheckBox* b = flagBox(f.field, QString::fromLatin1(f.caption));
         b->setFocusPolicy(Qt::ClickFocus);
         eg->addWidget(b, n % 5, n / 5);
         ++n;
     }
-    root->addWidget(events);
+    return events;
+}
 
+QLayout* MembershipScreen::buildButtons()
+{
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(caption(QStringLiteral("\"*\" equals required field"), this));
     bottom->addStretch(1);
@@ -391,9 +420,7 @@ void MembershipScreen::build()
     connect(exitBtn, &ui::SmButt::clicked, this, &MembershipScreen::exit);
     bottom->addWidget(saveBtn);
     bottom->addWidget(exitBtn);
-    root->addLayout(bottom);
-    resize(990, 690);
-    bind();
+    return bottom;
 }
 
 // Every field from the copy, quietly (no field writes back while it is filled).
@@ -404,7 +431,7 @@ void MembershipScreen::showCopy()
         if (qobject_cast<ui::OptionGroup*>(binder_->widget(f)) || f == QLatin1String("grade")) continue;
         binder_->load(f);
     }
-    refYear_->setText(ctx().state->str(QStringLiteral("xlastyear")));
+    refYear_->setText(ctx().state->str(vars::xlastyear));
 }
 
 // Where the cursor goes for a field a save refused: an entry box, the grade,
@@ -423,22 +450,22 @@ QWidget* MembershipScreen::fieldWidget(const QString& field) const
 void MembershipScreen::activated()
 {
     if (mode_ == data::EditMode::Change) {
-        const QString morf = copy_.text(QStringLiteral("morf")).trimmed();
+        const QString morf = copy_.text(fields::rider::morf).trimmed();
         morf_->setChoice(morf == QLatin1String("M") ? 0 : morf == QLatin1String("F") ? 1 : -1);
-        binder_->load(QStringLiteral("plenz_yrs"));
-        const QString sch = copy_.text(QStringLiteral("schtype")).trimmed();
+        binder_->load(fields::rider::plenz_yrs);
+        const QString sch = copy_.text(fields::rider::schtype).trimmed();
         schtype_->setChoice(sch == QLatin1String("PRIVATE") ? 1 : sch == QLatin1String("HOME") ? 2 : 0);
     }
-    grade_->setValueQuietly(gradeValue(copy_.text(QStringLiteral("grade"))));
+    grade_->setValueQuietly(gradeValue(copy_.text(fields::rider::grade)));
     showPositionControls();
     setZipMask();
 
-    const QString clss = copy_.text(QStringLiteral("clss")).trimmed();
+    const QString clss = copy_.text(fields::rider::clss).trimmed();
     clss_->setChoice(clss == QLatin1String("HS") ? 0 : clss == QLatin1String("JH") ? 1 : -1);
-    const DivisionAtActivation div = divisionAtActivation(clss, copy_.text(QStringLiteral("natmemnum")), ropest_);
+    const DivisionAtActivation div = divisionAtActivation(clss, copy_.text(fields::rider::natmemnum), ropest_);
     if (div.missing) {
         ui::present(*ctx().interaction, *div.missing);
-    } else if (div.natmemnum != copy_.text(QStringLiteral("natmemnum"))) {
+    } else if (div.natmemnum != copy_.text(fields::rider::natmemnum)) {
         setNatmemnum(div.natmemnum);
     }
     // A new member takes the association's state; without one no member can be saved.
@@ -452,24 +479,24 @@ void MembershipScreen::activated()
 
 void MembershipScreen::chooseDivision(int option)
 {
-    ui::MaskedEdit* nat = binder_->widgetAs<ui::MaskedEdit>(QStringLiteral("natmemnum"));
-    const DivisionState current{copy_.text(QStringLiteral("clss")), nat->value(), nat->mask()};
+    ui::MaskedEdit* nat = binder_->widgetAs<ui::MaskedEdit>(fields::rider::natmemnum);
+    const DivisionState current{copy_.text(fields::rider::clss), nat->value(), nat->mask()};
     const DivisionState next = members::chooseDivision(mode_, option == 0 ? QStringLiteral("HS") : QStringLiteral("JH"),
                                                        current, opening_.storedClss, opening_.storedNatmemnum, ropest_);
-    copy_.setText(QStringLiteral("clss"), next.clss);
+    copy_.setText(fields::rider::clss, next.clss);
     nat->setMask(next.mask);
     setNatmemnum(next.natmemnum);
 }
 
 void MembershipScreen::setNatmemnum(const QString& number)
 {
-    binder_->widgetAs<ui::MaskedEdit>(QStringLiteral("natmemnum"))->setValue(number);
-    copy_.setText(QStringLiteral("natmemnum"), number);
+    binder_->widgetAs<ui::MaskedEdit>(fields::rider::natmemnum)->setValue(number);
+    copy_.setText(fields::rider::natmemnum, number);
 }
 
 void MembershipScreen::leaveDivision()
 {
-    if (!copy_.text(QStringLiteral("clss")).trimmed().isEmpty()) return;
+    if (!copy_.text(fields::rider::clss).trimmed().isEmpty()) return;
     ui::present(*ctx().interaction, divisionMissingNotice());
     // The cursor goes back, but a button clicked meanwhile still runs, so
     // "Exit" always leaves a screen on which no division was chosen.
@@ -482,51 +509,54 @@ void MembershipScreen::leaveNatmemnum()
     // The completion puts the digits after the state's code; without a state
     // it would turn the typed digits into another number.
     if (ropest_.isEmpty()) return;
-    ui::MaskedEdit* nat = binder_->widgetAs<ui::MaskedEdit>(QStringLiteral("natmemnum"));
-    const QString done = completeNatmemnum(nat->value(), copy_.text(QStringLiteral("clss")));
+    ui::MaskedEdit* nat = binder_->widgetAs<ui::MaskedEdit>(fields::rider::natmemnum);
+    const QString done = completeNatmemnum(nat->value(), copy_.text(fields::rider::clss));
     if (done != nat->value()) setNatmemnum(done);
 }
 
 // ---- zip, birth date, age
 
-void MembershipScreen::leaveSt() { setZipMask(); }
+void MembershipScreen::leaveSt()
+{
+    setZipMask();
+}
 
 // The zip is shown again from the copy under the new mask: what the field held
 // under the old mask may have lost characters the new one keeps.
 void MembershipScreen::setZipMask()
 {
-    ui::MaskedEdit* zip = binder_->widgetAs<ui::MaskedEdit>(QStringLiteral("zip"));
+    ui::MaskedEdit* zip = binder_->widgetAs<ui::MaskedEdit>(fields::rider::zip);
     {
         const QSignalBlocker block(zip);
-        zip->setMask(zipMask(copy_.text(QStringLiteral("st"))));
+        zip->setMask(zipMask(copy_.text(fields::rider::st)));
     }
-    binder_->load(QStringLiteral("zip"));
+    binder_->load(fields::rider::zip);
 }
 
 void MembershipScreen::setAge(int age)
 {
-    copy_.setInteger(QStringLiteral("age"), age);
-    binder_->load(QStringLiteral("age"));
+    copy_.setInteger(fields::rider::age, age);
+    binder_->load(fields::rider::age);
 }
 
 void MembershipScreen::leaveBday()
 {
-    ui::DateEdit* bday = binder_->widgetAs<ui::DateEdit>(QStringLiteral("bday"));
+    ui::DateEdit* bday = binder_->widgetAs<ui::DateEdit>(fields::rider::bday);
     const BirthDateCheck check = checkBirthDate(bday->date(), ctx().clock->today(), curryear_);
     if (!check.accepted) {
         ctx().interaction->bell();
         ui::keepFocusAfterRefusal(bday);
         return;
     }
-    copy_.setDate(QStringLiteral("bday"), bday->date());
+    copy_.setDate(fields::rider::bday, bday->date());
     setAge(check.age);
 }
 
 void MembershipScreen::leaveInssent()
 {
-    ui::DateEdit* ins = binder_->widgetAs<ui::DateEdit>(QStringLiteral("inssent"));
-    if (ins->isAcceptable()) copy_.setText(QStringLiteral("inssent"), ins->isoValue());
-    const QDate bday = copy_.date(QStringLiteral("bday"));
+    ui::DateEdit* ins = binder_->widgetAs<ui::DateEdit>(fields::rider::inssent);
+    if (ins->isAcceptable()) copy_.setText(fields::rider::inssent, ins->isoValue());
+    const QDate bday = copy_.date(fields::rider::bday);
     if (bday.isValid()) setAge(ageOn(bday, curryear_));
 }
 
@@ -535,14 +565,14 @@ void MembershipScreen::leaveInssent()
 void MembershipScreen::setMemberTick(bool on)
 {
     setMember(copy_, on);
-    binder_->load(QStringLiteral("title"));
+    binder_->load(fields::rider::title);
     if (on) positionList_->setCurrentIndex(-1);
     showPositionControls();
 }
 
 void MembershipScreen::showPositionControls()
 {
-    const bool shown = !copy_.logical(QStringLiteral("member"));
+    const bool shown = !copy_.logical(fields::rider::member);
     positionLabel_->setVisible(shown);
     positionList_->setVisible(shown);
     titleBox_->setVisible(shown);
@@ -551,12 +581,13 @@ void MembershipScreen::showPositionControls()
 bool MembershipScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (!binder_) return Screen::eventFilter(watched, event);  // still being built
-    if (watched == binder_->widgetAs<ui::MaskedEdit>(QStringLiteral("natmemnum")) && event->type() == QEvent::FocusIn) {
-        auto* nat = binder_->widgetAs<ui::MaskedEdit>(QStringLiteral("natmemnum"));
+    if (watched == binder_->widgetAs<ui::MaskedEdit>(fields::rider::natmemnum) && event->type() == QEvent::FocusIn) {
+        auto* nat = binder_->widgetAs<ui::MaskedEdit>(fields::rider::natmemnum);
         QTimer::singleShot(0, nat, [nat] { nat->setCursorPosition(static_cast<int>(nat->value().size())); });
     }
-    if (watched == binder_->widgetAs<ui::DateEdit>(QStringLiteral("inssent")) && event->type() == QEvent::MouseButtonDblClick) {
-        ui::DateEdit* ins = binder_->widgetAs<ui::DateEdit>(QStringLiteral("inssent"));
+    if (watched == binder_->widgetAs<ui::DateEdit>(fields::rider::inssent) &&
+        event->type() == QEvent::MouseButtonDblClick) {
+        ui::DateEdit* ins = binder_->widgetAs<ui::DateEdit>(fields::rider::inssent);
         ins->setReadOnly(false);
         ins->setStyleSheet(QStringLiteral("color: rgb(0,0,128);"));
     }
@@ -582,7 +613,7 @@ void MembershipScreen::save()
         ui::present(*ctx().interaction, data::Outcome(res.outcome).inBox(windowTitle()));
         return;
     }
-    ctx().state->set(QStringLiteral("xrider"), res.row.integer(QStringLiteral("ridnum")));
+    ctx().state->set(vars::xrider, res.row.integer(fields::rider::ridnum));
     ui::present(*ctx().interaction, res.outcome);
     blankScreenCopy(*ctx().state);
     closeScreen();
@@ -595,7 +626,7 @@ void MembershipScreen::exit()
 
 void MembershipScreen::closing()
 {
-    ctx().state->set(QStringLiteral("add_upd"), QStringLiteral(" "));
+    ctx().state->set(vars::add_upd, QStringLiteral(" "));
 }
 
 }  // namespace members

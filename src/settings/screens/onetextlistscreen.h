@@ -1,10 +1,10 @@
+// Screen clss1 "Classifications", pnames "Performances": a reference list of one text per row.
 #pragma once
 
 #include "ui/grideditor.h"
 
 namespace ui {
 class MaskedEdit;
-class MoneyEdit;
 }  // namespace ui
 
 namespace settings {
@@ -16,7 +16,7 @@ class OneTextListScreen : public ui::GridEditor {
 public:
     struct Kind {
         QString screen, caption, table, order, header, field, label, mask, question, helpId;
-        int width = 0;          // characters, without a mask
+        int width = 0;           // characters, without a mask
         bool focusField = true;  // Add and Edit put the cursor into the field
     };
     static Kind classifications();
@@ -24,29 +24,9 @@ public:
 
     OneTextListScreen(const ui::AppContext& ctx, const Kind& kind, QWidget* parent = nullptr);
 
-protected:
-    void loadEntry(const data::Record& copy) override;
-    void storeEntry(data::Record& copy) override;
-
 private:
     Kind kind_;
     ui::MaskedEdit* edit_;
-};
-
-// "sales1": the sales items with their minimum amounts.
-class SalesItemsScreen : public ui::GridEditor {
-    Q_OBJECT
-public:
-    explicit SalesItemsScreen(const ui::AppContext& ctx, QWidget* parent = nullptr);
-
-protected:
-    void loadEntry(const data::Record& copy) override;
-    void storeEntry(data::Record& copy) override;
-    void closing() override;
-
-private:
-    ui::MaskedEdit* desc_;
-    ui::MoneyEdit* minimum_;
 };
 
 }  // namespace settings

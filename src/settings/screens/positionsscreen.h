@@ -1,3 +1,4 @@
+// Screen sttitle "Positions": the positions a non-member can hold.
 #pragma once
 
 #include "ui/grideditor.h"
@@ -21,8 +22,6 @@ public:
     static const QString kRefusal;  // shown when a protected position is to be deleted
 
 protected:
-    void loadEntry(const data::Record& copy) override;
-    void storeEntry(data::Record& copy) override;
     bool mayDelete(const data::Record& row) override;
 
 private:

@@ -1,3 +1,4 @@
+// Screen qdict "Data Dictionary": every table and field with the captions the office gives them.
 #pragma once
 
 #include "settings/screens/querydesigner.h"

@@ -1,5 +1,6 @@
-#include "settings/screens/feebreak.h"
+#include "settings/screens/feebreakdown.h"
 
+#include "data/names.h"
 #include "data/database.h"
 #include "data/table.h"
 #include "data/tableuse.h"
@@ -20,9 +21,8 @@ namespace settings {
 
 namespace {
 
-const QString kTable = QStringLiteral("feebrk");
-const QString kClasses = QStringLiteral("ridclass");
-const QStringList kEditable{"sdesc", "amt", "nsamt", "uamt", "onetime"};
+const QStringList kEditable{fields::feebrk::sdesc, fields::feebrk::amt, fields::feebrk::nsamt, fields::feebrk::uamt,
+                            fields::feebrk::onetime};
 
 }  // namespace
 
@@ -30,7 +30,7 @@ const QStringList kEditable{"sdesc", "amt", "nsamt", "uamt", "onetime"};
 // line takes its number in the same step as it is written.
 class FeeLineSource : public ui::RowSource {
 public:
-    explicit FeeLineSource(data::Database& db) : db_(db), table_(db, kTable) { order_ = QStringLiteral("lnum"); }
+    explicit FeeLineSource(data::Database& db) : db_(db), table_(db, tbl::feebrk) { order_ = QStringLiteral("lnum"); }
 
     void setClassification(const QString& c) { class_ = c.trimmed(); }
     QString classification() const { return class_; }
@@ -49,7 +49,7 @@ public:
     int appendRow(const data::Record& r) override
     {
         data::Record line = r;
-        line.setText(QStringLiteral("ridclss"), class_);
+        line.setText(fields::feebrk::ridclss, class_);
         error_.clear();
         const data::Outcome added = addFeeLine(db_, line);
         if (!added.ok()) {
@@ -109,17 +109,17 @@ namespace {
 QList<ui::ColumnSpec> columns()
 {
     using Show = ui::ColumnSpec::Show;
-    auto col = [](const char* caption, const char* field, int width, Show show) {
-        ui::ColumnSpec c(QString::fromLatin1(caption), QString::fromLatin1(field), width);
+    auto col = [](const char* caption, const QString& field, int width, Show show) {
+        ui::ColumnSpec c(QString::fromLatin1(caption), field, width);
         c.show = show;
         return c;
     };
     return {
-        col("Description", "sdesc", 260, Show::Text),
-        col("$ Amt. (stock)", "amt", 100, Show::Money),
-        col("$ Amt. (non-stock)", "nsamt", 120, Show::Money),
-        col("Keep $", "uamt", 60, Show::Check),
-        col("One Time Charge?", "onetime", 130, Show::Check),
+        col("Description", fields::feebrk::sdesc, 260, Show::Text),
+        col("$ Amt. (stock)", fields::feebrk::amt, 100, Show::Money),
+        col("$ Amt. (non-stock)", fields::feebrk::nsamt, 120, Show::Money),
+        col("Keep $", fields::feebrk::uamt, 60, Show::Check),
+        col("One Time Charge?", fields::feebrk::onetime, 130, Show::Check),
     };
 }
 
@@ -154,7 +154,7 @@ FeeBreakdown::FeeBreakdown(const ui::AppContext& ctx, QWidget* parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(new QLabel(QStringLiteral("Classification"), classRow_));
     classes_ = new QComboBox(classRow_);
-    classes_->setObjectName(QStringLiteral("ridclss"));
+    classes_->setObjectName(fields::ridclass::ridclss);
     classes_->setMinimumWidth(200);
     ui::setEmptyHint(classes_, QStringLiteral("No classifications yet: add them under Utilities, Classes."));
     row->addWidget(classes_);
@@ -163,40 +163,50 @@ FeeBreakdown::FeeBreakdown(const ui::AppContext& ctx, QWidget* parent)
     connect(classes_, &QComboBox::currentIndexChanged, this, [this] { chooseClassification(); });
 
     sdesc_ = new QLineEdit;
-    sdesc_->setObjectName(QStringLiteral("sdesc"));
+    sdesc_->setObjectName(fields::feebrk::sdesc);
     sdesc_->setMaxLength(40);
     addEntryField(QStringLiteral("Description"), sdesc_);
     amt_ = new ui::MoneyEdit(QStringLiteral("9,999.99"));
-    amt_->setObjectName(QStringLiteral("amt"));
+    amt_->setObjectName(fields::feebrk::amt);
     addEntryField(QStringLiteral("$ Amt. (stock)"), amt_);
     nsamt_ = new ui::MoneyEdit(QStringLiteral("9,999.99"));
-    nsamt_->setObjectName(QStringLiteral("nsamt"));
+    nsamt_->setObjectName(fields::feebrk::nsamt);
     addEntryField(QStringLiteral("$ Amt. (non-stock)"), nsamt_);
     for (QWidget* amount : {static_cast<QWidget*>(amt_), static_cast<QWidget*>(nsamt_)})
         ui::sizeToField(amount, static_cast<int>(QStringLiteral("9,999.99").size()));
     uamt_ = new QCheckBox(QStringLiteral("Keep $ Amount in Scores Fees?"));
-    uamt_->setObjectName(QStringLiteral("uamt"));
+    uamt_->setObjectName(fields::feebrk::uamt);
     addEntryField(QString(), uamt_);
     onetime_ = new QCheckBox(QStringLiteral("One Time Charge per Rodeo?"));
-    onetime_->setObjectName(QStringLiteral("onetime"));
+    onetime_->setObjectName(fields::feebrk::onetime);
     addEntryField(QString(), onetime_);
+    bindEntry({ui::BoundField(fields::feebrk::sdesc), ui::BoundField(fields::feebrk::amt).masked(amt_->mask()),
+               ui::BoundField(fields::feebrk::nsamt).masked(nsamt_->mask()), ui::BoundField(fields::feebrk::uamt),
+               ui::BoundField(fields::feebrk::onetime)});
 
     resize(720, 460);
 }
 
 FeeBreakdown::~FeeBreakdown() = default;
 
-FeeLineSource& FeeBreakdown::lines() const { return static_cast<FeeLineSource&>(source()); }
+FeeLineSource& FeeBreakdown::lines() const
+{
+    return static_cast<FeeLineSource&>(source());
+}
 
-QString FeeBreakdown::classification() const { return lines().classification(); }
+QString FeeBreakdown::classification() const
+{
+    return lines().classification();
+}
 
 void FeeBreakdown::fillClassifications()
 {
     const QSignalBlocker block(classes_);
     classes_->clear();
-    data::Table t(*ctx().db, kClasses);
+    data::Table t(*ctx().db, tbl::ridclass);
     // In the order the classifications were stored.
-    for (const data::Record& r : t.select({}, {}, QStringLiteral("id"))) classes_->addItem(r.text(QStringLiteral("ridclss")));
+    for (const data::Record& r : t.select({}, {}, QStringLiteral("id")))
+        classes_->addItem(r.text(fields::ridclass::ridclss));
     classes_->setCurrentIndex(classes_->count() > 0 ? 0 : -1);
 }
 
@@ -214,7 +224,8 @@ void FeeBreakdown::activated()
         ui::GridEditor::activated();
         return;
     }
-    if (ctx().tables && !classesHold_) classesHold_ = data::TableHold(*ctx().tables, kClasses, data::TableHold::Mode::Shared);
+    if (ctx().tables && !classesHold_)
+        classesHold_ = data::TableHold(*ctx().tables, tbl::ridclass, data::TableHold::Mode::Shared);
     fillClassifications();
     lines().setClassification(classes_->currentIndex() >= 0 ? classes_->currentText() : QString());
     ui::GridEditor::activated();
@@ -225,29 +236,14 @@ void FeeBreakdown::activated()
 data::Record FeeBreakdown::blankCopy() const
 {
     data::Record r = source().blank();
-    r.setText(QStringLiteral("ridclss"), classification());
+    r.setText(fields::feebrk::ridclss, classification());
     return r;
 }
 
-void FeeBreakdown::loadEntry(const data::Record& copy)
+void FeeBreakdown::stateChanged(State s)
 {
-    sdesc_->setText(copy.text(QStringLiteral("sdesc")));
-    amt_->setValue(copy.fixed(QStringLiteral("amt")));
-    nsamt_->setValue(copy.fixed(QStringLiteral("nsamt")));
-    uamt_->setChecked(copy.logical(QStringLiteral("uamt")));
-    onetime_->setChecked(copy.logical(QStringLiteral("onetime")));
+    classRow_->setVisible(s == State::List);
 }
-
-void FeeBreakdown::storeEntry(data::Record& copy)
-{
-    copy.setText(QStringLiteral("sdesc"), sdesc_->text());
-    copy.setFixed(QStringLiteral("amt"), amt_->value());
-    copy.setFixed(QStringLiteral("nsamt"), nsamt_->value());
-    copy.setLogical(QStringLiteral("uamt"), uamt_->isChecked());
-    copy.setLogical(QStringLiteral("onetime"), onetime_->isChecked());
-}
-
-void FeeBreakdown::stateChanged(State s) { classRow_->setVisible(s == State::List); }
 
 void FeeBreakdown::onDelete(const data::Record& current)
 {

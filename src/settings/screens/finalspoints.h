@@ -1,3 +1,4 @@
+// Screen fpoints "Finals Points": the six finals maximum points and their total.
 #pragma once
 
 #include "data/fixed.h"

@@ -1,3 +1,4 @@
+// Screen rider4 "Membership Entry Screen": edits one member in add or change mode.
 #pragma once
 
 #include <QList>
@@ -11,6 +12,9 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLayout;
 class QLabel;
 class QLineEdit;
 
@@ -42,6 +46,13 @@ protected:
 
 private:
     void build();
+    void buildContact(QGridLayout* grid);
+    void buildMembership(QGridLayout* grid);
+    void buildSchool(QGridLayout* grid);
+    QGroupBox* buildEvents();
+    QLayout* buildButtons();
+    QWidget* required(QWidget* w);
+    void row(QGridLayout* grid, const QString& text, QWidget* w);
     void bind();
     void showCopy();
 
@@ -69,7 +80,7 @@ private:
     QWidget* fieldWidget(const QString& field) const;
 
     data::EditMode mode_ = data::EditMode::Change;
-    QString ropest_;    // xropest
+    QString ropest_;  // xropest
     bool stateHintShown_ = false;
     int curryear_ = 0;  // xcurryear
     data::Record copy_;

@@ -1,3 +1,4 @@
+// Screen rider1 "Contestants": the member list, the way into the membership entry screen.
 #pragma once
 
 #include "ui/listscreen.h"

@@ -1,3 +1,4 @@
+// Screen entcopy "Rodeo Entries to Another Rodeo": copies one rodeo's entries into another rodeo.
 #pragma once
 
 #include "data/record.h"

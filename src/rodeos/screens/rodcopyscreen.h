@@ -1,3 +1,4 @@
+// Screen rodcopy "Rodeo Copy Routine": a new rodeo copied from the one in hand.
 #pragma once
 
 #include "ui/screen.h"

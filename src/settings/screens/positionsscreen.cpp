@@ -1,5 +1,6 @@
-#include "settings/screens/positions.h"
+#include "settings/screens/positionsscreen.h"
 
+#include "data/names.h"
 #include "ui/maskededit.h"
 
 #include <QHeaderView>
@@ -30,7 +31,7 @@ QList<ui::ColumnSpec> positionColumns()
 {
     ui::ColumnSpec c;
     c.caption = QStringLiteral("Title");
-    c.field = QStringLiteral("position");
+    c.field = fields::titles::position;
     c.width = 330;
     c.ingrid = true;
     return {c};
@@ -40,24 +41,21 @@ QList<ui::ColumnSpec> positionColumns()
 
 PositionsScreen::PositionsScreen(const ui::AppContext& ctx, QWidget* parent)
     : GridEditor(ctx, QStringLiteral("sttitle"), QStringLiteral("Positions"),
-                 std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("titles"), QStringLiteral("position")),
-                 positionColumns(), positionSettings(), parent)
+                 std::make_unique<ui::TableSource>(*ctx.db, tbl::titles, QStringLiteral("position")), positionColumns(),
+                 positionSettings(), parent)
 {
     grid()->horizontalHeader()->setStretchLastSection(true);  // the one column fills the list
     title_ = new ui::MaskedEdit(QString(35, QLatin1Char('!')), this);
-    title_->setObjectName(QStringLiteral("position"));
+    title_->setObjectName(fields::titles::position);
     title_->setFocusPolicy(Qt::ClickFocus);  // outside the Tab order; Add and Edit put the cursor there
     title_->setMinimumWidth(300);
     addEntryField(QStringLiteral("TITLE"), title_);
+    bindEntry({ui::BoundField(fields::titles::position).masked(title_->mask())});
 }
-
-void PositionsScreen::loadEntry(const data::Record& copy) { title_->setValue(copy.text(QStringLiteral("position"))); }
-
-void PositionsScreen::storeEntry(data::Record& copy) { copy.setText(QStringLiteral("position"), title_->value()); }
 
 bool PositionsScreen::mayDelete(const data::Record& row)
 {
-    if (!isProtectedPosition(row.text(QStringLiteral("position")))) return true;
+    if (!isProtectedPosition(row.text(fields::titles::position))) return true;
     if (ctx().interaction) ctx().interaction->timed(kRefusal, 2, true);
     return false;
 }

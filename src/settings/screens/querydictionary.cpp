@@ -1,4 +1,4 @@
-#include "settings/screens/querydict.h"
+#include "settings/screens/querydictionary.h"
 
 #include "data/database.h"
 #include "ui/buttons.h"
@@ -20,14 +20,19 @@ namespace {
 QString kindText(const data::FieldDef& f)
 {
     switch (f.kind) {
-    case data::FieldKind::Text: return QStringLiteral("text %1").arg(f.width);
-    case data::FieldKind::Number:
-        return f.decimals ? QStringLiteral("number %1.%2").arg(f.width - f.decimals).arg(f.decimals)
-                          : QStringLiteral("number %1").arg(f.width);
-    case data::FieldKind::Real: return QStringLiteral("real");
-    case data::FieldKind::Date: return QStringLiteral("date");
-    case data::FieldKind::Logical: return QStringLiteral("logical");
-    case data::FieldKind::Memo: return QStringLiteral("memo");
+        case data::FieldKind::Text:
+            return QStringLiteral("text %1").arg(f.width);
+        case data::FieldKind::Number:
+            return f.decimals ? QStringLiteral("number %1.%2").arg(f.width - f.decimals).arg(f.decimals)
+                              : QStringLiteral("number %1").arg(f.width);
+        case data::FieldKind::Real:
+            return QStringLiteral("real");
+        case data::FieldKind::Date:
+            return QStringLiteral("date");
+        case data::FieldKind::Logical:
+            return QStringLiteral("logical");
+        case data::FieldKind::Memo:
+            return QStringLiteral("memo");
     }
     return {};
 }
@@ -138,8 +143,7 @@ void QueryDictionary::tableCaptionLeft()
 void QueryDictionary::failed()
 {
     const data::DbError e = ctx().db->lastError();
-    ctx().interaction->tell(QStringLiteral("Data Dictionary"),
-                            e ? e.userMessage() : data::dataInUseMessage(),
+    ctx().interaction->tell(QStringLiteral("Data Dictionary"), e ? e.userMessage() : data::dataInUseMessage(),
                             ui::Icon::Stop);
 }
 

@@ -1,3 +1,4 @@
+// Screen utfile "Association Information": the settings record edited in place.
 #pragma once
 
 #include "data/record.h"
@@ -30,8 +31,9 @@ public:
     static QString caption() { return QStringLiteral("Association Information"); }
     static QString lostPasswordMessage()
     {
-        return QStringLiteral("The FTP password stored in the settings can no longer be read: the data folder's key "
-                              "file is missing or damaged. Please type the FTP password again.");
+        return QStringLiteral(
+            "The FTP password stored in the settings can no longer be read: the data folder's key "
+            "file is missing or damaged. Please type the FTP password again.");
     }
     explicit SettingsEditor(const ui::AppContext& ctx, QWidget* parent = nullptr);
 

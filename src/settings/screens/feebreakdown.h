@@ -1,3 +1,4 @@
+// Screen feebreak "Entry Fee Breakdown": the fee breakdown lines of each classification.
 #pragma once
 
 #include "data/tablehold.h"
@@ -28,8 +29,6 @@ public:
     QString classification() const;
 
 protected:
-    void loadEntry(const data::Record& copy) override;
-    void storeEntry(data::Record& copy) override;
     data::Record blankCopy() const override;
     void stateChanged(State s) override;
     void activated() override;
