@@ -1,4 +1,5 @@
 #include "data/settings.h"
+#include "data/names.h"
 #include "reports/checks/checks.h"
 #include "support/tempfolder.h"
 
@@ -67,21 +68,21 @@ TEST(PrizeChecks, OneCheckPerPaidEntryHighestFirstWithItsStub)
     } expected[] = {{"JANE SMITH", "250.25", "1.0"}, {"AMY DOE", "180.00", "1.5"}, {"KIM ROE", "42.00", "11.0"}};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(c[i].text("paidto"), expected[i].paidto);
-        EXPECT_EQ(c[i].fixed("chkamt"), money(expected[i].amount));
-        EXPECT_EQ(c[i].fixed("placenum").toString(), expected[i].place);
-        EXPECT_EQ(c[i].integer("chknum"), 0);
-        EXPECT_EQ(c[i].text("chkdate"), "2011-06-20");
-        EXPECT_EQ(c[i].integer("rodnum"), 12);
-        EXPECT_EQ(c[i].text("city"), "ABILENE");
-        EXPECT_EQ(c[i].text("rdate"), "2011-06-14");
-        EXPECT_EQ(c[i].text("rodname"), "SPRING FLING");
-        EXPECT_EQ(c[i].text("event"), "BARREL RACING");
+        EXPECT_EQ(c[i].text(fields::chkreg::paidto), expected[i].paidto);
+        EXPECT_EQ(c[i].fixed(fields::chkreg::chkamt), money(expected[i].amount));
+        EXPECT_EQ(c[i].fixed(fields::chkreg::placenum).toString(), expected[i].place);
+        EXPECT_EQ(c[i].integer(fields::chkreg::chknum), 0);
+        EXPECT_EQ(c[i].text(fields::chkreg::chkdate), "2011-06-20");
+        EXPECT_EQ(c[i].integer(fields::chkreg::rodnum), 12);
+        EXPECT_EQ(c[i].text(fields::chkreg::city), "ABILENE");
+        EXPECT_EQ(c[i].text(fields::chkreg::rdate), "2011-06-14");
+        EXPECT_EQ(c[i].text(fields::chkreg::rodname), "SPRING FLING");
+        EXPECT_EQ(c[i].text(fields::chkreg::event), "BARREL RACING");
     }
-    EXPECT_EQ(c[0].text("comments"), "SPRING FLING - ABILENE (06/14/2011)\rEvent: BARREL RACING     Placed: 1.0\r"
+    EXPECT_EQ(c[0].text(fields::chkreg::comments), "SPRING FLING - ABILENE (06/14/2011)\rEvent: BARREL RACING     Placed: 1.0\r"
                                      "Check Amount: $ 250.25\r~\rJANE SMITH\r12 OAK ST\rABILENE, TX  79601");
-    EXPECT_EQ(c[0].text("engamt"), "Two Hundred Fifty and 25/100 Dollars  " + QString(72, '*'));
-    EXPECT_TRUE(c[2].text("comments").endsWith("Check Amount: $ 42.00\r~\r\r\r")) << "no member record: blank lines";
+    EXPECT_EQ(c[0].text(fields::chkreg::engamt), "Two Hundred Fifty and 25/100 Dollars  " + QString(72, '*'));
+    EXPECT_TRUE(c[2].text(fields::chkreg::comments).endsWith("Check Amount: $ 42.00\r~\r\r\r")) << "no member record: blank lines";
 }
 
 TEST(PrizeChecks, SameNamedRodeosKeepTheirOwnChecksAndASecondRunIsRefused)
@@ -91,8 +92,8 @@ TEST(PrizeChecks, SameNamedRodeosKeepTheirOwnChecksAndASecondRunIsRefused)
     const data::Result<int> other = f.generate(13);
     ASSERT_TRUE(other.ok()) << "not blocked by rodeo 12's checks";
     ASSERT_EQ(f.checks("rodnum=13").size(), 1);
-    EXPECT_EQ(f.checks("rodnum=13")[0].text("city"), "LUBBOCK");
-    EXPECT_EQ(f.checks("rodnum=13")[0].fixed("placenum").toString(), "6.8") << "11 - 4.25, half away from zero";
+    EXPECT_EQ(f.checks("rodnum=13")[0].text(fields::chkreg::city), "LUBBOCK");
+    EXPECT_EQ(f.checks("rodnum=13")[0].fixed(fields::chkreg::placenum).toString(), "6.8") << "11 - 4.25, half away from zero";
 
     // Voided checks still block; only deleting every one lets the event run again.
     ASSERT_TRUE(reports::voidCheck(f.db, f.checks("rodnum=12")[0].id(), QDate(2011, 6, 21)).ok());
@@ -161,7 +162,7 @@ struct Register : testsupport::DataFolder {
     QString numbers()
     {
         QStringList l;
-        for (const data::Record& r : rows("chkreg")) l << QString::number(r.integer("chknum"));
+        for (const data::Record& r : rows("chkreg")) l << QString::number(r.integer(fields::chkreg::chknum));
         return l.join(' ');
     }
 };
@@ -171,7 +172,7 @@ TEST(CheckNumbering, TheUnnumberedChecksInStoredOrderAreNumberedFirstAndKeepThei
     Register f;
     QStringList printed;
     const data::Result<reports::PrintedChecks> r = reports::numberAndPrintChecks(f.db, [&](const QList<data::Record>& checks) -> data::Outcome {
-        for (const data::Record& c : checks) printed << QString::number(c.integer("chknum")) + c.text("paidto").left(1);
+        for (const data::Record& c : checks) printed << QString::number(c.integer(fields::chkreg::chknum)) + c.text(fields::chkreg::paidto).left(1);
         return {};
     });
     ASSERT_TRUE(r.ok()) << r.message().toStdString();
@@ -192,7 +193,7 @@ TEST(CheckNumbering, TheUnnumberedChecksInStoredOrderAreNumberedFirstAndKeepThei
     f.add("chkreg", {{"paidto", "F"}});
     QString sentTo;
     const data::Result<reports::PrintedChecks> failed = reports::numberAndPrintChecks(f.db, [&](const QList<data::Record>& checks) -> data::Outcome {
-        for (const data::Record& c : checks) sentTo += QString::number(c.integer("chknum")) + c.text("paidto");
+        for (const data::Record& c : checks) sentTo += QString::number(c.integer(fields::chkreg::chknum)) + c.text(fields::chkreg::paidto);
         return data::Outcome::failed("The printer is out of paper.");
     });
     EXPECT_FALSE(failed.ok());
@@ -243,7 +244,7 @@ TEST(CheckNumbering, AStationKilledWhilePrintingNeverPutsANumberOnPaperTwice)
     QFile out(paper);
     const data::Result<reports::PrintedChecks> last = reports::numberAndPrintChecks(db, [&](const QList<data::Record>& checks) -> data::Outcome {
         if (!out.open(QIODevice::Append)) return data::Outcome::failed({});
-        for (const data::Record& c : checks) out.write(QByteArray::number(c.integer("chknum")) + ' ' + QByteArray::number(c.id()) + '\n');
+        for (const data::Record& c : checks) out.write(QByteArray::number(c.integer(fields::chkreg::chknum)) + ' ' + QByteArray::number(c.id()) + '\n');
         out.close();
         return {};
     });
@@ -251,7 +252,7 @@ TEST(CheckNumbering, AStationKilledWhilePrintingNeverPutsANumberOnPaperTwice)
     EXPECT_FALSE(last.value.printed.isEmpty());
 
     QHash<qint64, qint64> holder;  // check id by number, from the register
-    for (const data::Record& r : f.rows("chkreg")) holder.insert(r.integer("chknum"), r.id());
+    for (const data::Record& r : f.rows("chkreg")) holder.insert(r.integer(fields::chkreg::chknum), r.id());
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
     QSet<qint64> onPaper;
     int lines = 0;
@@ -346,7 +347,7 @@ TEST(CheckRanges, ByNumberOrByDateBothEndsIncluded)
     auto numbers = [&](const reports::CheckRange& range) {
         QStringList l;
         for (const data::Record& r : reports::checksInRange(f.db, range))
-            l << QString::number(r.integer("chknum")) + "/" + r.text("chkdate").right(1);
+            l << QString::number(r.integer(fields::chkreg::chknum)) + "/" + r.text(fields::chkreg::chkdate).right(1);
         return l.join(' ');
     };
     using reports::RangeKind;

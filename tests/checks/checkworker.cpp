@@ -6,6 +6,7 @@
 //     the fault point after the job was sent; "slow": it writes "sent" on
 //     stdout once the pages are out and takes a while longer (to be killed then).
 #include "data/database.h"
+#include "data/names.h"
 #include "data/faultpoint.h"
 #include "reports/checks/checks.h"
 
@@ -23,7 +24,7 @@ bool writePaper(const QString& file, const QList<data::Record>& checks)
 {
     QFile f(file);
     if (!f.open(QIODevice::Append)) return false;
-    for (const data::Record& c : checks) f.write(QByteArray::number(c.integer("chknum")) + ' ' + QByteArray::number(c.id()) + '\n');
+    for (const data::Record& c : checks) f.write(QByteArray::number(c.integer(fields::chkreg::chknum)) + ' ' + QByteArray::number(c.id()) + '\n');
     f.flush();
     return ::fsync(f.handle()) == 0;
 }
@@ -65,7 +66,7 @@ int main(int argc, char** argv)
         // The job takes a while, as a printer does.
         QThread::msleep(slowMs);
         for (const data::Record& c : checks)
-            std::printf("%lld %s\n", static_cast<long long>(c.integer("chknum")), qPrintable(c.text("paidto")));
+            std::printf("%lld %s\n", static_cast<long long>(c.integer(fields::chkreg::chknum)), qPrintable(c.text(fields::chkreg::paidto)));
         return {};
     });
     std::fflush(stdout);

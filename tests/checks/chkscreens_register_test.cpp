@@ -1,4 +1,6 @@
 #include "data/delivered.h"
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/settings.h"
 #include "reports/readback.h"
 #include "reports/checks/screens/chkdocument.h"
@@ -115,14 +117,14 @@ TEST_F(CheckScreens, ManualCheckEditVoidAndDelete)
 
     const QList<data::Record> c = checks();
     ASSERT_EQ(c.size(), 3) << "SECOND deleted";
-    EXPECT_EQ(c[0].text("paidto"), "PRINTED");
-    EXPECT_EQ(c[1].text("paidto"), "VOIDED  -06/20/2011") << "FIRST ONE voided";
-    EXPECT_EQ(c[1].fixed("chkamt"), money("0.00"));
-    EXPECT_EQ(c[1].text("engamt"), "0 and 0/100 Dollars");
-    EXPECT_EQ(c[2].text("paidto"), "BOB JONES");
-    EXPECT_EQ(c[2].fixed("chkamt"), money("100.00"));
-    EXPECT_EQ(c[2].text("chkdate"), "2011-06-20");
-    EXPECT_EQ(c[2].integer("chknum"), 0);
+    EXPECT_EQ(c[0].text(fields::chkreg::paidto), "PRINTED");
+    EXPECT_EQ(c[1].text(fields::chkreg::paidto), "VOIDED  -06/20/2011") << "FIRST ONE voided";
+    EXPECT_EQ(c[1].fixed(fields::chkreg::chkamt), money("0.00"));
+    EXPECT_EQ(c[1].text(fields::chkreg::engamt), "0 and 0/100 Dollars");
+    EXPECT_EQ(c[2].text(fields::chkreg::paidto), "BOB JONES");
+    EXPECT_EQ(c[2].fixed(fields::chkreg::chkamt), money("100.00"));
+    EXPECT_EQ(c[2].text(fields::chkreg::chkdate), "2011-06-20");
+    EXPECT_EQ(c[2].integer(fields::chkreg::chknum), 0);
     EXPECT_TRUE(tables.held().isEmpty());
 }
 
@@ -144,8 +146,8 @@ TEST_F(CheckScreens, AnEditOfACheckVoidedAtAnotherStationWritesNothingAndSaysSo)
     ASSERT_EQ(told.size(), 1);
     EXPECT_EQ(told[0].text, data::changedElsewhereMessage());
     ASSERT_EQ(checks().size(), 1);
-    EXPECT_EQ(checks()[0].text("paidto"), "VOIDED");
-    EXPECT_EQ(checks()[0].fixed("chkamt"), money("0.00"));
+    EXPECT_EQ(checks()[0].text(fields::chkreg::paidto), "VOIDED");
+    EXPECT_EQ(checks()[0].fixed(fields::chkreg::chkamt), money("0.00"));
 }
 
 TEST_F(CheckScreens, GenerationByClickingARodeoAndAnEvent)
@@ -158,17 +160,17 @@ TEST_F(CheckScreens, GenerationByClickingARodeoAndAnEvent)
         ia.onScreen("chkreg1", [&](ui::Screen& g) {
             auto& gen = dynamic_cast<reports::CheckGeneration&>(g);
             activate(gen);
-            EXPECT_EQ(state.integer("xrodnum"), 0);
+            EXPECT_EQ(state.integer(vars::xrodnum), 0);
             EXPECT_TRUE(gen.closable());
             EXPECT_EQ(gen.performances()->model()->rowCount(), 0) << "no rodeo chosen yet";
             QTest::mouseClick(gen.rodeos()->viewport(), Qt::LeftButton, {},
                               gen.rodeos()->visualRect(gen.rodeos()->model()->index(0, 1)).center());
-            EXPECT_EQ(state.integer("xrodnum"), 12);
-            EXPECT_EQ(state.str("xchoice"), "SPRING FLING");
+            EXPECT_EQ(state.integer(vars::xrodnum), 12);
+            EXPECT_EQ(state.str(vars::xchoice), "SPRING FLING");
             ASSERT_EQ(gen.performances()->model()->rowCount(), 1);
             QTest::mouseClick(gen.performances()->viewport(), Qt::LeftButton, {},
                               gen.performances()->visualRect(gen.performances()->model()->index(0, 0)).center());
-            EXPECT_EQ(state.str("xchoice1"), "BARREL RACING");
+            EXPECT_EQ(state.str(vars::xchoice1), "BARREL RACING");
             click(gen.button("Select"));
             EXPECT_FALSE(gen.isVisible());
         });
@@ -414,7 +416,7 @@ TEST_F(CheckScreens, RegisterWorkbookShowsTextAmountsAndCommentLinesAsTheRegiste
     const QJsonArray widths = book["widths"].toArray();
     EXPECT_GE(widths[3].toDouble() / 256, 40) << "the payee as wide as its field";
     EXPECT_EQ(widths[4].toDouble() / 256, 50) << "the check face text at the cap";
-    EXPECT_EQ(checks().first().text("comments"), "ENTRY FEE\rREFUNDED") << "the stored comment keeps its line break";
+    EXPECT_EQ(checks().first().text(fields::chkreg::comments), "ENTRY FEE\rREFUNDED") << "the stored comment keeps its line break";
 
     QTemporaryDir dir;
     QString warnings;

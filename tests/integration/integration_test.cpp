@@ -14,6 +14,8 @@
 #include <memory>
 
 #include "app/allscreens.h"
+#include "data/appvars.h"
+#include "data/names.h"
 #include "app/screens/hostwindow.h"
 #include "app/startup.h"
 #include "data/database.h"
@@ -218,7 +220,7 @@ QString helpCaption(data::Database& db, const QString& topic)
     const auto row = data::Table(db, "volqhelp").first("trim(topic)=?", {topic});
     EXPECT_TRUE(row) << "no help topic " << s(topic);
     return QStringLiteral("Context Senitive HELP for:") + QString(10, ' ') + "**" +
-           (row ? row->text("hdr").trimmed() : QString()) + "**";
+           (row ? row->text(fields::volqhelp::hdr).trimmed() : QString()) + "**";
 }
 
 // What F1 on a screen brought up.
@@ -237,10 +239,10 @@ HelpSeen pressF1(Desk& d, ui::Screen& screen, const QString& leaveBehind)
     HelpSeen seen;
     d.ia.onScreen("hlpform", [&](ui::Screen& h) {
         seen.opened = true;
-        seen.topic = d.state.str("xcid");
+        seen.topic = d.state.str(vars::xcid);
         seen.caption = h.windowTitle();
         seen.held = d.tables.held();
-        d.state.set("xcid", leaveBehind);
+        d.state.set(vars::xcid, leaveBehind);
         press(h, "Exit Help");
     });
     QWidget* target = QApplication::focusWidget();
@@ -434,7 +436,7 @@ void follow(Desk& d, ui::Screen& from, const QList<Step>& route, int i, const Ha
     static const QHash<QString, QString> topics{
         {"rider1", "rider1"}, {"rodeo4", "rodeo3-1"}, {"util1", "utility"}, {"utfile", "notfound"}, {"reports", "reports"}};
     if (topics.contains(from.screenName())) {
-        EXPECT_EQ(d.state.str("xcid"), topics.value(from.screenName())) << "back on " << s(from.screenName());
+        EXPECT_EQ(d.state.str(vars::xcid), topics.value(from.screenName())) << "back on " << s(from.screenName());
     }
 }
 
@@ -447,7 +449,7 @@ TEST_F(Office, EveryBuiltScreenOpensThroughTheMenusShowsItsHelpAndLeavesNoTableB
 
     QStringList walked, notBuilt;
     runMainMenu(desk, [&](ui::Screen& menu) {
-        EXPECT_EQ(desk.state.str("xcid"), "qvmain");
+        EXPECT_EQ(desk.state.str(vars::xcid), "qvmain");
         for (const Visit& v : visits()) {
             bool built = true;
             for (const Step& st : v.route) built = built && desk.registry.has(st.screen);
@@ -472,12 +474,12 @@ TEST_F(Office, EveryBuiltScreenOpensThroughTheMenusShowsItsHelpAndLeavesNoTableB
                 EXPECT_TRUE(help.held.contains("volqhelp"));
                 // A screen opened by a hot key closes only its own table.
                 EXPECT_EQ(sorted(desk.tables.held()), before);
-                EXPECT_EQ(desk.state.str("xcid"), v.keeps == Keeps::OnActivation ? v.topic : leftByHelp)
+                EXPECT_EQ(desk.state.str(vars::xcid), v.keeps == Keeps::OnActivation ? v.topic : leftByHelp)
                     << "after the help closed";
                 EXPECT_TRUE(sc.isVisible());
             });
             EXPECT_TRUE(menu.isVisible());
-            EXPECT_EQ(desk.state.str("xcid"), "qvmain");
+            EXPECT_EQ(desk.state.str(vars::xcid), "qvmain");
             EXPECT_TRUE(desk.tables.held().isEmpty()) << "held on the main menu: " << s(desk.tables.held().join(", "));
         }
     });
@@ -511,8 +513,8 @@ TEST_F(Office, SeasonRoadFromSettingsToACopiedRodeo)
                 typeAndLeave(child(sc, "ropest"), "tx");
                 press(sc, "Exit (saved)");
             });
-            EXPECT_EQ(desk.state.integer("xcurryear"), 2028);
-            EXPECT_EQ(desk.state.str("xropest"), "TX");
+            EXPECT_EQ(desk.state.integer(vars::xcurryear), 2028);
+            EXPECT_EQ(desk.state.str(vars::xropest), "TX");
             EXPECT_TRUE(desk.tables.held().isEmpty()) << s(desk.tables.held().join(", "));
             openFrom(desk, util, "Classes", "clss1", [&](ui::Screen& sc) {
                 press(sc, "Add");
@@ -570,7 +572,7 @@ TEST_F(Office, SeasonRoadFromSettingsToACopiedRodeo)
 
         openFrom(desk, menu, "Rodeos", "rodeo1", [&](ui::Screen& list) {
             openFrom(desk, list, "Add", "rodeo4", [&](ui::Screen& ed) {
-                rodeo = desk.state.integer("xrodnum");
+                rodeo = desk.state.integer(vars::xrodnum);
                 typeAndLeave(child(ed, "rname"), "SPRING FLING");
                 typeAndLeave(child(ed, "rcity"), "ABILENE");
                 typeAndLeave(child(ed, "assocfee"), "10");
@@ -643,13 +645,13 @@ TEST_F(Office, SeasonRoadFromSettingsToACopiedRodeo)
     const auto rider = data::Table(reader, "rider").first("ridnum=?", {member});
     ASSERT_TRUE(rider) << member;
     EXPECT_GT(member, 0);
-    EXPECT_EQ(rider->text("natmemnum"), "TX0012") << "the national number takes the state code saved on utfile";
-    EXPECT_EQ(rider->text("ropinst"), "TX");
-    EXPECT_EQ(rider->integer("memyear"), 2028) << "the season saved on utfile";
-    EXPECT_EQ(rider->text("rnumber"), "07");
-    EXPECT_EQ(rider->integer("age"), 14);  // on August 1, 2027
-    EXPECT_EQ(rider->text("clss"), "HS");
-    EXPECT_EQ(rider->date("stateinfo"), QDate(2028, 3, 1)) << "stamped as sent to the state office";
+    EXPECT_EQ(rider->text(fields::rider::natmemnum), "TX0012") << "the national number takes the state code saved on utfile";
+    EXPECT_EQ(rider->text(fields::rider::ropinst), "TX");
+    EXPECT_EQ(rider->integer(fields::rider::memyear), 2028) << "the season saved on utfile";
+    EXPECT_EQ(rider->text(fields::rider::rnumber), "07");
+    EXPECT_EQ(rider->integer(fields::rider::age), 14);  // on August 1, 2027
+    EXPECT_EQ(rider->text(fields::rider::clss), "HS");
+    EXPECT_EQ(rider->date(fields::rider::stateinfo), QDate(2028, 3, 1)) << "stamped as sent to the state office";
     EXPECT_TRUE(QFileInfo::exists(folder.path() + "/TX07-0301.NEW"));
 
     ASSERT_GT(rodeo, 0);
@@ -658,8 +660,8 @@ TEST_F(Office, SeasonRoadFromSettingsToACopiedRodeo)
         SCOPED_TRACE(n);
         const auto r = data::Table(reader, "rodeo").first("rodnum=?", {n});
         ASSERT_TRUE(r);
-        EXPECT_EQ(r->text("rcity"), "ABILENE");
-        EXPECT_EQ(r->integer("payplace"), 3);
+        EXPECT_EQ(r->text(fields::rodeo::rcity), "ABILENE");
+        EXPECT_EQ(r->integer(fields::rodeo::payplace), 3);
         for (int k = 1; k <= 19; ++k) {
             const qint64 band = k == 1 ? 1 : k < 6 ? 0 : 999;
             EXPECT_EQ(r->integer(QStringLiteral("lev%1").arg(k)), band) << "lev" << k;
@@ -667,22 +669,22 @@ TEST_F(Office, SeasonRoadFromSettingsToACopiedRodeo)
         }
         const auto fees = data::Table(reader, "rodeofee").select("rodnum=?", {n});
         ASSERT_EQ(fees.size(), 1) << "one fee row per event";
-        EXPECT_EQ(fees[0].text("event"), "BARRELS");
-        EXPECT_EQ(fees[0].fixed("fee"), data::Fixed(5000, 2));
-        EXPECT_EQ(fees[0].fixed("apcent"), data::Fixed(400, 2));
-        EXPECT_EQ(fees[0].fixed("payout"), data::Fixed(3600, 2));
-        EXPECT_GT(fees[0].integer("rodfee"), 0);
+        EXPECT_EQ(fees[0].text(fields::rodeofee::event), "BARRELS");
+        EXPECT_EQ(fees[0].fixed(fields::rodeofee::fee), data::Fixed(5000, 2));
+        EXPECT_EQ(fees[0].fixed(fields::rodeofee::apcent), data::Fixed(400, 2));
+        EXPECT_EQ(fees[0].fixed(fields::rodeofee::payout), data::Fixed(3600, 2));
+        EXPECT_GT(fees[0].integer(fields::rodeofee::rodfee), 0);
         const auto items = data::Table(reader, "roditems").select("rodnum=?", {n});
         ASSERT_EQ(items.size(), 1) << "the template's items";
-        EXPECT_EQ(items[0].text("roddesc"), "GATE FEES");
+        EXPECT_EQ(items[0].text(fields::roditems::roddesc), "GATE FEES");
         const auto perfs = data::Table(reader, "rodsess").select("rodnum=?", {n});
         ASSERT_EQ(perfs.size(), 1);
-        EXPECT_EQ(perfs[0].text("perfname"), "FRIDAY NIGHT");
-        EXPECT_EQ(perfs[0].text("event"), "BARRELS");
+        EXPECT_EQ(perfs[0].text(fields::rodsess::perfname), "FRIDAY NIGHT");
+        EXPECT_EQ(perfs[0].text(fields::rodsess::event), "BARRELS");
     }
     EXPECT_EQ(count(reader, "roditems"), 2);
     ASSERT_TRUE(data::Table(reader, "rodeo").first("rodnum=?", {copy}));
-    EXPECT_EQ(data::Table(reader, "rodeo").first("rodnum=?", {copy})->text("rname"), "SPRING COPY");
+    EXPECT_EQ(data::Table(reader, "rodeo").first("rodnum=?", {copy})->text(fields::rodeo::rname), "SPRING COPY");
 
     // Every number came from its counter.
     struct Key {
