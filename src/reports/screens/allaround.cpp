@@ -1,6 +1,8 @@
 #include "reports/screens/allaround.h"
 
 #include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/tableuse.h"
 #include "reports/allaround.h"
 #include "reports/screens/output.h"
@@ -22,14 +24,14 @@ AllAroundScreen::AllAroundScreen(const ui::AppContext& ctx, QWidget* parent) : u
     setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
     const QPixmap icon = ui::loadPicture(QStringLiteral("graphics/icons/book03.ico"));
     if (!icon.isNull()) setWindowIcon(icon);
-    ctx.state->set(QStringLiteral("xchoice"), QString());
-    ctx.state->set(QStringLiteral("xchoice3"), false);
-    held_ = data::holdEach(*ctx.tables, {QStringLiteral("rodeo"), QStringLiteral("rider"), QStringLiteral("scores")});
+    ctx.state->set(vars::xchoice, QString());
+    ctx.state->set(vars::xchoice3, false);
+    held_ = data::holdEach(*ctx.tables, {tbl::rodeo, tbl::rider, tbl::scores});
 
     auto* l = new QLabel(QStringLiteral("Select a Rodeo"), this);
     l->setGeometry(20, 12, 200, 20);
-    rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rodeo"));
-    rodeos_ = new ui::RecordGrid(ctx, *rodeoRows_, {ui::ColumnSpec(QStringLiteral("Rodeo"), QStringLiteral("rname"), 240)}, this);
+    rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::rodeo);
+    rodeos_ = new ui::RecordGrid(ctx, *rodeoRows_, {ui::ColumnSpec(QStringLiteral("Rodeo"), fields::rodeo::rname, 240)}, this);
     rodeos_->setObjectName(QStringLiteral("rodeoList"));
     rodeos_->setGeometry(20, 34, 262, 220);
     rodeos_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -37,15 +39,15 @@ AllAroundScreen::AllAroundScreen(const ui::AppContext& ctx, QWidget* parent) : u
     all_->setObjectName(QStringLiteral("allRodeos"));
     all_->setGeometry(300, 34, 200, 24);
     connect(all_, &QCheckBox::toggled, this, [this](bool on) {
-        this->ctx().state->set(QStringLiteral("xchoice3"), on);
+        this->ctx().state->set(vars::xchoice3, on);
         rodeos_->setVisible(!on);
     });
     male_ = ui::makeButton(QStringLiteral("Male"), this);
     male_->move(300, 80);
     female_ = ui::makeButton(QStringLiteral("Female"), this);
     female_->move(300, 124);
-    connect(male_, &ui::SmButt::clicked, this, [this] { this->ctx().state->set(QStringLiteral("xchoice"), QStringLiteral("M")); });
-    connect(female_, &ui::SmButt::clicked, this, [this] { this->ctx().state->set(QStringLiteral("xchoice"), QStringLiteral("F")); });
+    connect(male_, &ui::SmButt::clicked, this, [this] { this->ctx().state->set(vars::xchoice, QStringLiteral("M")); });
+    connect(female_, &ui::SmButt::clicked, this, [this] { this->ctx().state->set(vars::xchoice, QStringLiteral("F")); });
 
     outputs_ = new ui::OutputRow(ui::kAllOutputs, this);
     outputs_->setGeometry(20, 270, 480, 40);
@@ -60,7 +62,7 @@ AllAroundScreen::~AllAroundScreen() = default;
 
 void AllAroundScreen::output(int which)
 {
-    const QString sex = ctx().state->str(QStringLiteral("xchoice"));
+    const QString sex = ctx().state->str(vars::xchoice);
     if (sex != QLatin1String("M") && sex != QLatin1String("F")) {
         ctx().interaction->timed(QStringLiteral("Please choose Male or Female..."), 2, true);
         return;
@@ -68,18 +70,18 @@ void AllAroundScreen::output(int which)
     const bool all = all_->isChecked();
     const data::Record* rodeo = rodeos_->currentRecord();
     const data::Result<QList<data::Record>> built =
-        buildAllAround(*ctx().db, *ctx().tables, rodeo ? rodeo->integer(QStringLiteral("rodnum")) : 0, all, sex);
+        buildAllAround(*ctx().db, *ctx().tables, rodeo ? rodeo->integer(fields::rodeo::rodnum) : 0, all, sex);
     if (!built) {
         showReportOutcome(ctx(), built.outcome);
         return;
     }
     const QList<data::Record>& rows = built.value;
     if (which == 2) {
-        exportRows(ctx(), QStringLiteral("tpoints"), *data::findTable(QStringLiteral("tpoints")), rows);
+        exportRows(ctx(), QStringLiteral("tpoints"), *data::findTable(tbl::tpoints), rows);
         return;
     }
-    ctx().state->set(QStringLiteral("xchoice4"), all ? QStringLiteral("** ALL Rodeos **")
-                                                     : (rodeo ? rodeo->text(QStringLiteral("rname")).trimmed() : QString()));
+    ctx().state->set(vars::xchoice4, all ? QStringLiteral("** ALL Rodeos **")
+                                                     : (rodeo ? rodeo->text(fields::rodeo::rname).trimmed() : QString()));
     ReportRequest r;
     r.layout = QStringLiteral("tpoints2");
     r.rows = rows;

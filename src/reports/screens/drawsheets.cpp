@@ -1,6 +1,8 @@
 #include "reports/screens/drawsheets.h"
 
 #include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/table.h"
 #include "data/tableuse.h"
 #include "reports/screens/output.h"
@@ -38,12 +40,12 @@ DrawSheetScreen::DrawSheetScreen(const ui::AppContext& ctx, const QString& name,
     : ui::Screen(ctx, name, parent), kind_(kind)
 {
     setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
-    ctx.state->set(QStringLiteral("xrodnum"), 0);
-    held_ = data::holdEach(*ctx.tables, {QStringLiteral("rodeo"), QStringLiteral("events"), QStringLiteral("rodsess")});
+    ctx.state->set(vars::xrodnum, 0);
+    held_ = data::holdEach(*ctx.tables, {tbl::rodeo, tbl::events, tbl::rodsess});
 
     label(this, QStringLiteral("Select a Rodeo"), QRect(20, 12, 240, 20));
-    rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rodeo"), QStringLiteral("rnum"));
-    rodeos_ = new ui::RecordGrid(ctx, *rodeoRows_, {ui::ColumnSpec(QStringLiteral("Rodeo"), QStringLiteral("rname"), 240)}, this);
+    rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::rodeo, QStringLiteral("rnum"));
+    rodeos_ = new ui::RecordGrid(ctx, *rodeoRows_, {ui::ColumnSpec(QStringLiteral("Rodeo"), fields::rodeo::rname, 240)}, this);
     rodeos_->setObjectName(QStringLiteral("rodeoList"));
     rodeos_->setGeometry(20, 34, 262, 200);
     rodeos_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -55,7 +57,7 @@ DrawSheetScreen::DrawSheetScreen(const ui::AppContext& ctx, const QString& name,
     go_ = new ui::OptionGroup(kGoCaptions, Qt::Vertical, this);
     go_->setObjectName(QStringLiteral("goRound"));
     connect(go_, &ui::OptionGroup::chosen, this, [this](int i) {
-        this->ctx().state->set(QStringLiteral("xchoice"), i + 1);
+        this->ctx().state->set(vars::xchoice, i + 1);
         this->ctx().state->set(goCaptionVariable(), kGoCaptions.value(i));
     });
     outputs_ = new ui::OutputRow(ui::kAllOutputs, this);
@@ -72,7 +74,7 @@ DrawSheetScreen::~DrawSheetScreen() = default;
 void DrawSheetScreen::rodeoChanged()
 {
     const data::Record* r = rodeos_->currentRecord();
-    ctx().state->set(QStringLiteral("xrodnum"), r ? r->integer(QStringLiteral("rodnum")) : 0);
+    ctx().state->set(vars::xrodnum, r ? r->integer(fields::rodeo::rodnum) : 0);
     perfs_->refreshAtFirstRow();
     performanceChanged();
 }
@@ -80,18 +82,18 @@ void DrawSheetScreen::rodeoChanged()
 void DrawSheetScreen::performanceChanged()
 {
     if (kind_ != SheetKind::Judge) return;
-    if (const data::Record* p = perfs_->currentRecord()) ctx().state->set(QStringLiteral("xperfname"), p->text(QStringLiteral("perfname")));
+    if (const data::Record* p = perfs_->currentRecord()) ctx().state->set(vars::xperfname, p->text(fields::rodsess::perfname));
 }
 
 SheetChoice DrawSheetScreen::choice() const
 {
     SheetChoice c;
-    if (const data::Record* r = rodeos_->currentRecord()) c.rodnum = r->integer(QStringLiteral("rodnum"));
+    if (const data::Record* r = rodeos_->currentRecord()) c.rodnum = r->integer(fields::rodeo::rodnum);
     if (const data::Record* p = perfs_->currentRecord()) {
-        c.perfname = kind_ == SheetKind::Judge ? ctx().state->str(QStringLiteral("xperfname")) : p->text(QStringLiteral("perfname"));
-        c.event = p->text(QStringLiteral("event"));
+        c.perfname = kind_ == SheetKind::Judge ? ctx().state->str(vars::xperfname) : p->text(fields::rodsess::perfname);
+        c.event = p->text(fields::rodsess::event);
     } else if (kind_ == SheetKind::Judge) {
-        c.perfname = ctx().state->str(QStringLiteral("xperfname"));
+        c.perfname = ctx().state->str(vars::xperfname);
     }
     c.go = chosenGo();
     return c;
@@ -114,29 +116,29 @@ void DrawSheetScreen::setHeadings()
     const SheetChoice c = choice();
     QString rodeo;
     if (const data::Record* r = rodeos_->currentRecord()) {
-        rodeo = r->text(QStringLiteral("rname")).trimmed();
-        const QDate d = r->date(QStringLiteral("rdate"));
+        rodeo = r->text(fields::rodeo::rname).trimmed();
+        const QDate d = r->date(fields::rodeo::rdate);
         if (d.isValid()) rodeo += QStringLiteral("   ") + d.toString(QStringLiteral("MM/dd/yyyy"));
     }
-    st.set(QStringLiteral("xchoice4"), rodeo);
+    st.set(vars::xchoice4, rodeo);
     QString perf;
     if (c.go != 3) {
         perf = c.perfname.trimmed();
         for (int i = 0; i < perfView_->size(); ++i) {
             const data::Record& p = perfView_->row(i);
-            if (p.text(QStringLiteral("perfname")).trimmed() != perf) continue;
-            const QDate d = p.date(QStringLiteral("perfdate"));
+            if (p.text(fields::rodsess::perfname).trimmed() != perf) continue;
+            const QDate d = p.date(fields::rodsess::perfdate);
             if (d.isValid()) perf += QStringLiteral("   ") + d.toString(QStringLiteral("MM/dd/yyyy"));
             break;
         }
     }
-    st.set(QStringLiteral("xchoice5"), perf);
+    st.set(vars::xchoice5, perf);
     bool timed = false;
     if (!c.event.trimmed().isEmpty()) {
-        const auto ev = data::Table(*ctx().db, QStringLiteral("events")).select(QStringLiteral("trim(event)=trim(?)"), {c.event});
-        timed = !ev.isEmpty() && ev.first().text(QStringLiteral("t_or_s")).trimmed() == QLatin1String("T");
+        const auto ev = data::Table(*ctx().db, tbl::events).select(QStringLiteral("trim(event)=trim(?)"), {c.event});
+        timed = !ev.isEmpty() && ev.first().text(fields::events::t_or_s).trimmed() == QLatin1String("T");
     }
-    st.set(QStringLiteral("xchoice6"), timed ? QStringLiteral("T") : QStringLiteral("S"));
+    st.set(vars::xchoice6, timed ? QStringLiteral("T") : QStringLiteral("S"));
 }
 
 void DrawSheetScreen::closing()
@@ -159,14 +161,14 @@ JudgeSheetScreen::JudgeSheetScreen(const ui::AppContext& ctx, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Judge Sheets"));
     ui::makePicture(QStringLiteral("jsheet.png"), QRect(668, 20, 150, 120), this);
-    ctx.state->set(QStringLiteral("xchoice2"), QString());
+    ctx.state->set(vars::xchoice2, QString());
     perfView_->requery(*ctx.state);
 
     label(this, QStringLiteral("Select a Performance"), QRect(300, 12, 250, 20));
     perfs_ = new ui::RecordGrid(ctx, *perfRows_,
-                                {ui::ColumnSpec(QStringLiteral("Perf"), QStringLiteral("perfname"), 120),
-                                 ui::ColumnSpec(QStringLiteral("Date"), QStringLiteral("perfdate"), 80),
-                                 ui::ColumnSpec(QStringLiteral("Event"), QStringLiteral("event"), 130)},
+                                {ui::ColumnSpec(QStringLiteral("Perf"), fields::rodsess::perfname, 120),
+                                 ui::ColumnSpec(QStringLiteral("Date"), fields::rodsess::perfdate, 80),
+                                 ui::ColumnSpec(QStringLiteral("Event"), fields::rodsess::event, 130)},
                                 this);
     perfs_->setObjectName(QStringLiteral("perfList"));
     perfs_->setGeometry(300, 34, 352, 200);
@@ -188,13 +190,13 @@ void JudgeSheetScreen::rodeoChanged()
 {
     DrawSheetScreen::rodeoChanged();
     const data::Record* r = rodeos_->currentRecord();
-    const char* flags[] = {"fstgo", "secgo", "shtgo"};
-    for (int i = 0; i < 3; ++i) go_->option(i)->setVisible(r && r->logical(QString::fromLatin1(flags[i])));
+    const data::Name flags[] = {fields::rodeo::fstgo, fields::rodeo::secgo, fields::rodeo::shtgo};
+    for (int i = 0; i < 3; ++i) go_->option(i)->setVisible(r && r->logical(flags[i]));
 }
 
 int JudgeSheetScreen::chosenGo() const
 {
-    return ctx().state->str(QStringLiteral("xchoice2")).isEmpty() ? 0 : static_cast<int>(ctx().state->integer(QStringLiteral("xchoice")));
+    return ctx().state->str(vars::xchoice2).isEmpty() ? 0 : static_cast<int>(ctx().state->integer(vars::xchoice));
 }
 
 void JudgeSheetScreen::output(bool spreadsheet)
@@ -227,12 +229,12 @@ ProgramScreen::ProgramScreen(const ui::AppContext& ctx, QWidget* parent)
     : DrawSheetScreen(ctx, QStringLiteral("prgrpt1"), SheetKind::Program, parent)
 {
     setWindowTitle(QStringLiteral("Print Rodeo Program"));
-    ctx.state->set(QStringLiteral("xchoice"), 1);
-    ctx.state->set(QStringLiteral("xchoice1"), QString());
+    ctx.state->set(vars::xchoice, 1);
+    ctx.state->set(vars::xchoice1, QString());
     perfView_->requery(*ctx.state);
 
     label(this, QStringLiteral("Performance"), QRect(300, 12, 250, 20));
-    perfs_ = new ui::RecordGrid(ctx, *perfRows_, {ui::ColumnSpec(QStringLiteral("Performance"), QStringLiteral("perfname"), 220)}, this);
+    perfs_ = new ui::RecordGrid(ctx, *perfRows_, {ui::ColumnSpec(QStringLiteral("Performance"), fields::rodsess::perfname, 220)}, this);
     perfs_->setObjectName(QStringLiteral("perfList"));
     perfs_->setGeometry(300, 34, 242, 200);
     perfs_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -252,7 +254,7 @@ ProgramScreen::ProgramScreen(const ui::AppContext& ctx, QWidget* parent)
     rodeoChanged();
 }
 
-int ProgramScreen::chosenGo() const { return qBound(1, static_cast<int>(ctx().state->integer(QStringLiteral("xchoice"))), 3); }
+int ProgramScreen::chosenGo() const { return qBound(1, static_cast<int>(ctx().state->integer(vars::xchoice)), 3); }
 
 void ProgramScreen::output(int which)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/appvars.h"
 #include "data/tablehold.h"
 #include "data/view.h"
 #include "reports/jsheet.h"
@@ -70,7 +71,7 @@ public:
 protected:
     void rodeoChanged() override;
     int chosenGo() const override;
-    QString goCaptionVariable() const override { return QStringLiteral("xchoice2"); }
+    QString goCaptionVariable() const override { return vars::xchoice2; }
 
 private:
     void output(bool spreadsheet);
@@ -84,7 +85,7 @@ public:
 
 protected:
     int chosenGo() const override;
-    QString goCaptionVariable() const override { return QStringLiteral("xchoice1"); }
+    QString goCaptionVariable() const override { return vars::xchoice1; }
 
 private:
     void output(int which);

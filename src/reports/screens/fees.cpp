@@ -1,15 +1,17 @@
 #include "reports/screens/fees.h"
 
 #include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/table.h"
 #include "data/tableuse.h"
 #include "reports/screens/output.h"
 #include "ui/listscreen.h"
+#include "ui/look.h"
 #include "ui/optiongroup.h"
 #include "ui/outputrow.h"
 #include "ui/picbuttons.h"
 #include "ui/recordtablemodel.h"
-#include "ui/look.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,8 +40,8 @@ FeeReportScreen::FeeReportScreen(const ui::AppContext& ctx, QWidget* parent) : u
 {
     setWindowTitle(QStringLiteral("Event Fees Matrix"));
     setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
-    ctx.state->set(QStringLiteral("xchoice"), false);
-    held_ = data::holdEach(*ctx.tables, {QStringLiteral("feescore"), QStringLiteral("scores"), QStringLiteral("rodeo"), QStringLiteral("feebrk"), QStringLiteral("events"), QStringLiteral("ridclass"), QStringLiteral("rider")});
+    ctx.state->set(vars::xchoice, false);
+    held_ = data::holdEach(*ctx.tables, {tbl::feescore, tbl::scores, tbl::rodeo, tbl::feebrk, tbl::events, tbl::ridclass, tbl::rider});
 
     kind_ = new ui::OptionGroup({QStringLiteral("By Rodeo By Classification"), QStringLiteral("By Line Description"),
                                  QStringLiteral("Amount Due -or- Due Back"), QStringLiteral("Contestant Fee Data"),
@@ -50,19 +52,19 @@ FeeReportScreen::FeeReportScreen(const ui::AppContext& ctx, QWidget* parent) : u
     kind_->setGeometry(20, 20, 240, 140);
     connect(kind_, &ui::OptionGroup::chosen, this, [this](int i) { chooseKind(i); });
 
-    rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rodeo"));
-    eventRows_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("events"));
-    descRows_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("feebrk"));
-    memberRows_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rider"), QStringLiteral("lname"));
-    rodeos_ = list(ctx, this, *rodeoRows_, QStringLiteral("Rodeo"), QStringLiteral("rname"), "rodeoList", QRect(280, 20, 230, 200));
-    events_ = list(ctx, this, *eventRows_, QStringLiteral("Event"), QStringLiteral("event"), "eventList", QRect(520, 20, 200, 200));
-    descriptions_ = list(ctx, this, *descRows_, QStringLiteral("Fee Descriptions"), QStringLiteral("sdesc"), "descriptionList", QRect(280, 20, 300, 200));
-    members_ = list(ctx, this, *memberRows_, QStringLiteral("Contestant Name"), QStringLiteral("fullname"), "memberList", QRect(280, 20, 280, 200));
+    rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::rodeo);
+    eventRows_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::events);
+    descRows_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::feebrk);
+    memberRows_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::rider, QStringLiteral("lname"));
+    rodeos_ = list(ctx, this, *rodeoRows_, QStringLiteral("Rodeo"), fields::rodeo::rname, "rodeoList", QRect(280, 20, 230, 200));
+    events_ = list(ctx, this, *eventRows_, QStringLiteral("Event"), fields::events::event, "eventList", QRect(520, 20, 200, 200));
+    descriptions_ = list(ctx, this, *descRows_, QStringLiteral("Fee Descriptions"), fields::feebrk::sdesc, "descriptionList", QRect(280, 20, 300, 200));
+    members_ = list(ctx, this, *memberRows_, QStringLiteral("Contestant Name"), fields::rider::fullname, "memberList", QRect(280, 20, 280, 200));
 
     classes_ = new QComboBox(this);
     classes_->setObjectName(QStringLiteral("classList"));
-    for (const data::Record& c : data::Table(*ctx.db, QStringLiteral("ridclass")).select({}, {}, QStringLiteral("id")))
-        classes_->addItem(c.text(QStringLiteral("ridclss")));
+    for (const data::Record& c : data::Table(*ctx.db, tbl::ridclass).select({}, {}, QStringLiteral("id")))
+        classes_->addItem(c.text(fields::ridclass::ridclss));
     classes_->setGeometry(520, 42, 200, 26);
     classes_->hide();
     classesName_ = new QLabel(QStringLiteral("Classification:"), this);
@@ -79,7 +81,7 @@ FeeReportScreen::FeeReportScreen(const ui::AppContext& ctx, QWidget* parent) : u
     summary_ = new QCheckBox(QStringLiteral("Summary Only"), this);
     summary_->setObjectName(QStringLiteral("summaryOnly"));
     summary_->setGeometry(20, 170, 200, 24);
-    connect(summary_, &QCheckBox::toggled, this, [this](bool on) { this->ctx().state->set(QStringLiteral("xchoice"), on); });
+    connect(summary_, &QCheckBox::toggled, this, [this](bool on) { this->ctx().state->set(vars::xchoice, on); });
 
     outputs_ = new ui::OutputRow(ui::kAllOutputs, this);
     outputs_->setGeometry(120, 240, 480, 40);
@@ -126,8 +128,8 @@ void FeeReportScreen::chooseKind(int i)
         descriptions_->setFocus();
         break;
     case 2:
-        ctx().state->set(QStringLiteral("xstatus"), QStringLiteral("Amount Due / Due Back is ready..."));
-        status_->setText(ctx().state->str(QStringLiteral("xstatus")));
+        ctx().state->set(vars::xstatus, QStringLiteral("Amount Due / Due Back is ready..."));
+        status_->setText(ctx().state->str(vars::xstatus));
         status_->show();
         break;
     case 3:
@@ -150,10 +152,10 @@ void FeeReportScreen::output(bool screen)
     FeeChoice c;
     c.kind = kind;
     c.forScreen = screen;
-    if (const data::Record* r = rodeos_->currentRecord()) c.rodnum = r->integer(QStringLiteral("rodnum"));
-    if (const data::Record* e = events_->currentRecord()) c.event = e->text(QStringLiteral("event"));
-    if (const data::Record* d = descriptions_->currentRecord()) c.description = d->text(QStringLiteral("sdesc"));
-    if (const data::Record* m = members_->currentRecord()) c.ridnum = m->integer(QStringLiteral("ridnum"));
+    if (const data::Record* r = rodeos_->currentRecord()) c.rodnum = r->integer(fields::rodeo::rodnum);
+    if (const data::Record* e = events_->currentRecord()) c.event = e->text(fields::events::event);
+    if (const data::Record* d = descriptions_->currentRecord()) c.description = d->text(fields::feebrk::sdesc);
+    if (const data::Record* m = members_->currentRecord()) c.ridnum = m->integer(fields::rider::ridnum);
     c.classification = classes_->currentText();
     const data::Result<QList<data::Record>> built = buildFeeReport(*ctx().db, *ctx().tables, c);
     if (!built) {

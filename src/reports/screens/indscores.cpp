@@ -1,6 +1,8 @@
 #include "reports/screens/indscores.h"
 
 #include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/tableuse.h"
 #include "reports/indscores.h"
 #include "reports/screens/output.h"
@@ -23,17 +25,17 @@ IndividualScoresScreen::IndividualScoresScreen(const ui::AppContext& ctx, QWidge
     look.closeButton = true;
     setWindowLook(look);
     setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
-    ctx.state->set(QStringLiteral("xfullname"), QStringLiteral(" "));
-    ctx.state->set(QStringLiteral("xchoice"), false);
-    ctx.state->set(QStringLiteral("xrider"), 0);
-    held_ = data::holdEach(*ctx.tables, {QStringLiteral("sysinfo"), QStringLiteral("rider"), QStringLiteral("rodeo"), QStringLiteral("scores"), QStringLiteral("ridevent")});
+    ctx.state->set(vars::xfullname, QStringLiteral(" "));
+    ctx.state->set(vars::xchoice, false);
+    ctx.state->set(vars::xrider, 0);
+    held_ = data::holdEach(*ctx.tables, {tbl::sysinfo, tbl::rider, tbl::rodeo, tbl::scores, tbl::ridevent});
 
     memberLabel_ = new QLabel(QStringLiteral("Select a Member"), this);
     memberLabel_->setGeometry(20, 12, 200, 20);
-    memberRows_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rider"), QStringLiteral("lname"));
+    memberRows_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::rider, QStringLiteral("lname"));
     members_ = new ui::RecordGrid(ctx, *memberRows_,
-                                  {ui::ColumnSpec(QStringLiteral("*Last Name"), QStringLiteral("lname"), 150, QStringLiteral("lname"), true),
-                                   ui::ColumnSpec(QStringLiteral("First Name"), QStringLiteral("fname"), 110)},
+                                  {ui::ColumnSpec(QStringLiteral("*Last Name"), fields::rider::lname, 150, QStringLiteral("lname"), true),
+                                   ui::ColumnSpec(QStringLiteral("First Name"), fields::rider::fname, 110)},
                                   this);
     members_->setObjectName(QStringLiteral("memberList"));
     members_->setGeometry(20, 34, 282, 220);
@@ -44,7 +46,7 @@ IndividualScoresScreen::IndividualScoresScreen(const ui::AppContext& ctx, QWidge
     all_->setObjectName(QStringLiteral("allMembers"));
     all_->setGeometry(20, 262, 200, 24);
     connect(all_, &QCheckBox::toggled, this, [this](bool on) {
-        this->ctx().state->set(QStringLiteral("xchoice"), on);
+        this->ctx().state->set(vars::xchoice, on);
         members_->setVisible(!on);
         memberLabel_->setVisible(!on);
         if (on) rebuild();
@@ -52,8 +54,8 @@ IndividualScoresScreen::IndividualScoresScreen(const ui::AppContext& ctx, QWidge
 
     auto* l = new QLabel(QStringLiteral("Select a Rodeo"), this);
     l->setGeometry(320, 12, 200, 20);
-    rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rodeo"), QStringLiteral("rnum"));
-    rodeos_ = new ui::RecordGrid(ctx, *rodeoRows_, {ui::ColumnSpec(QStringLiteral("Rodeo"), QStringLiteral("rname"), 220)}, this);
+    rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::rodeo, QStringLiteral("rnum"));
+    rodeos_ = new ui::RecordGrid(ctx, *rodeoRows_, {ui::ColumnSpec(QStringLiteral("Rodeo"), fields::rodeo::rname, 220)}, this);
     rodeos_->setObjectName(QStringLiteral("rodeoList"));
     rodeos_->setGeometry(320, 34, 242, 220);
     rodeos_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -80,8 +82,8 @@ void IndividualScoresScreen::pickMember(int row)
     members_->goToRow(row);
     const data::Record* m = members_->currentRecord();
     if (!m) return;
-    ctx().state->set(QStringLiteral("xrider"), m->integer(QStringLiteral("ridnum")));
-    ctx().state->set(QStringLiteral("xfullname"), m->text(QStringLiteral("fullname")));
+    ctx().state->set(vars::xrider, m->integer(fields::rider::ridnum));
+    ctx().state->set(vars::xfullname, m->text(fields::rider::fullname));
     rebuild();
     scoresView_->requery(*ctx().state);
     seasonView_->requery(*ctx().state);
@@ -97,9 +99,9 @@ void IndividualScoresScreen::rebuild()
 {
     const data::Record* rodeo = rodeos_->currentRecord();
     const data::Record* member = members_->currentRecord();
-    const qint64 ridnum = all_->isChecked() ? 0 : (member ? member->integer(QStringLiteral("ridnum")) : -1);
+    const qint64 ridnum = all_->isChecked() ? 0 : (member ? member->integer(fields::rider::ridnum) : -1);
     const data::Result<QList<data::Record>> built =
-        buildAllScore(*ctx().db, *ctx().tables, rodeo ? rodeo->integer(QStringLiteral("rodnum")) : 0, ridnum, work_);
+        buildAllScore(*ctx().db, *ctx().tables, rodeo ? rodeo->integer(fields::rodeo::rodnum) : 0, ridnum, work_);
     rows_ = built.value;
     if (!built) showReportOutcome(ctx(), built.outcome);
 }
@@ -109,7 +111,7 @@ void IndividualScoresScreen::output(int which)
     const bool all = all_->isChecked();
     if (which == 2) {
         if (all)
-            exportRows(ctx(), QStringLiteral("allscore"), *data::findTable(QStringLiteral("allscore")), rows_);
+            exportRows(ctx(), QStringLiteral("allscore"), *data::findTable(tbl::allscore), rows_);
         else
             exportRows(ctx(), QStringLiteral("indscorview"), scoresView_->table(), scoresView_->records());
         return;
@@ -118,8 +120,8 @@ void IndividualScoresScreen::output(int which)
     r.layout = all ? QStringLiteral("indscore1") : QStringLiteral("indscore");
     r.rows = rows_;
     if (!all) {
-        const qint64 picked = ctx().state->integer(QStringLiteral("xrider"));
-        r.condition = [picked](const data::Record& row) { return row.integer(QStringLiteral("ridnum")) == picked; };
+        const qint64 picked = ctx().state->integer(vars::xrider);
+        r.condition = [picked](const data::Record& row) { return row.integer(fields::allscore::ridnum) == picked; };
     }
     if (which == 0)
         printReport(ctx(), r);

@@ -1,6 +1,8 @@
 #include "reports/screens/labels.h"
 
 #include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/table.h"
 #include "data/tableuse.h"
 #include "reports/screens/output.h"
@@ -27,14 +29,16 @@ void paintBackground(QWidget& w, QPainter& p)
 QList<data::Record> ridersByLastName(data::Database& db)
 {
     try {
-        return data::Table(db, QStringLiteral("rider")).ordered(QStringLiteral("lname"));
+        return data::Table(db, tbl::rider).ordered(QStringLiteral("lname"));
     } catch (const std::exception&) {
         return {};
     }
 }
 
-const QStringList kLabelColumns{"fname", "lname", "addr1", "city", "st", "zip"};
-const QStringList kListColumns{"fname", "lname", "addr1", "city", "st", "zip", "school", "grade", "phone"};
+namespace rider = fields::rider;
+const QStringList kLabelColumns{rider::fname, rider::lname, rider::addr1, rider::city, rider::st, rider::zip};
+const QStringList kListColumns{rider::fname, rider::lname, rider::addr1, rider::city, rider::st,
+                               rider::zip, rider::school, rider::grade, rider::phone};
 
 }  // namespace
 
@@ -46,9 +50,9 @@ LabelsScreen::LabelsScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Scr
     look.minimiseButton = true;
     look.maximiseButton = true;
     setWindowLook(look);
-    held_ = data::holdEach(*ctx.tables, {QStringLiteral("rider")});
-    ctx.state->set(QStringLiteral("xchoice1"), false);
-    ctx.state->set(QStringLiteral("xchoice"), 9);
+    held_ = data::holdEach(*ctx.tables, {tbl::rider});
+    ctx.state->set(vars::xchoice1, false);
+    ctx.state->set(vars::xchoice, 9);
 
     byGrade_ = new QCheckBox(QStringLiteral("By Grade"), this);
     byGrade_->setObjectName(QStringLiteral("byGrade"));
@@ -60,10 +64,10 @@ LabelsScreen::LabelsScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Scr
     grade_->setEnabled(false);
     grade_->setGeometry(300, 92, 70, 26);
     connect(byGrade_, &QCheckBox::toggled, this, [this](bool on) {
-        this->ctx().state->set(QStringLiteral("xchoice1"), on);
+        this->ctx().state->set(vars::xchoice1, on);
         grade_->setEnabled(on);
     });
-    connect(grade_, &QSpinBox::valueChanged, this, [this](int v) { this->ctx().state->set(QStringLiteral("xchoice"), v); });
+    connect(grade_, &QSpinBox::valueChanged, this, [this](int v) { this->ctx().state->set(vars::xchoice, v); });
 
     auto* across = new QLabel(QStringLiteral("3 across X 10 down"), this);
     across->setObjectName(QStringLiteral("across"));
@@ -84,7 +88,7 @@ LabelsScreen::LabelsScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Scr
     connect(outputs_, &ui::OutputRow::printerClicked, this, [this, request] { printReport(this->ctx(), request()); });
     connect(outputs_, &ui::OutputRow::screenClicked, this, [this, request] { previewReport(this->ctx(), request()); });
     connect(outputs_, &ui::OutputRow::spreadsheetClicked, this, [this] {
-        exportRows(this->ctx(), QStringLiteral("rider"), *data::findTable(QStringLiteral("rider")), members(), kLabelColumns);
+        exportRows(this->ctx(), QStringLiteral("rider"), *data::findTable(tbl::rider), members(), kLabelColumns);
     });
     connect(outputs_, &ui::OutputRow::exitClicked, this, [this] {
         held_.clear();
@@ -101,7 +105,7 @@ QList<data::Record> LabelsScreen::members() const
     const QString chosen = QString::number(grade_->value());
     QList<data::Record> out;
     for (const data::Record& r : all)
-        if (data::prefixMatch(r.text(QStringLiteral("grade")).trimmed(), chosen)) out << r;
+        if (data::prefixMatch(r.text(fields::rider::grade).trimmed(), chosen)) out << r;
     return out;
 }
 
@@ -123,14 +127,14 @@ MemberListReportScreen::MemberListReportScreen(const ui::AppContext& ctx, QWidge
 {
     setWindowTitle(QStringLiteral("Member List"));
     ctx.tables->closeAll();
-    ctx.state->set(QStringLiteral("xchoice"), 1);
-    held_ = data::holdEach(*ctx.tables, {QStringLiteral("rider")});
+    ctx.state->set(vars::xchoice, 1);
+    held_ = data::holdEach(*ctx.tables, {tbl::rider});
 
     auto* sort = new ui::OptionGroup({QStringLiteral("Sort by Grade"), QStringLiteral("Sort by Last Name")}, Qt::Vertical, this);
     sort->setObjectName(QStringLiteral("sortChoice"));
     sort->setChoice(0);
     sort->setGeometry(40, 30, 220, 70);
-    connect(sort, &ui::OptionGroup::chosen, this, [this](int i) { this->ctx().state->set(QStringLiteral("xchoice"), i + 1); });
+    connect(sort, &ui::OptionGroup::chosen, this, [this](int i) { this->ctx().state->set(vars::xchoice, i + 1); });
 
     outputs_ = new ui::OutputRow(ui::kAllOutputs, this);
     outputs_->setGeometry(20, 120, 480, 40);
@@ -143,7 +147,7 @@ MemberListReportScreen::MemberListReportScreen(const ui::AppContext& ctx, QWidge
     connect(outputs_, &ui::OutputRow::printerClicked, this, [this, request] { printReport(this->ctx(), request()); });
     connect(outputs_, &ui::OutputRow::screenClicked, this, [this, request] { previewReport(this->ctx(), request()); });
     connect(outputs_, &ui::OutputRow::spreadsheetClicked, this, [this] {
-        exportRows(this->ctx(), QStringLiteral("rider"), *data::findTable(QStringLiteral("rider")), members(), kListColumns);
+        exportRows(this->ctx(), QStringLiteral("rider"), *data::findTable(tbl::rider), members(), kListColumns);
     });
     connect(outputs_, &ui::OutputRow::exitClicked, this, [this] {
         held_.clear();
@@ -157,7 +161,7 @@ void sortByGrade(QList<data::Record>& members)
 {
     auto rank = [](const data::Record& r) {
         bool ok = false;
-        const int g = r.text(QStringLiteral("grade")).trimmed().toInt(&ok);
+        const int g = r.text(fields::rider::grade).trimmed().toInt(&ok);
         return ok ? g : 1000;  // no grade (or no number) last
     };
     std::stable_sort(members.begin(), members.end(), [&](const data::Record& a, const data::Record& b) { return rank(a) < rank(b); });
@@ -166,7 +170,7 @@ void sortByGrade(QList<data::Record>& members)
 QList<data::Record> MemberListReportScreen::members() const
 {
     QList<data::Record> all = ridersByLastName(*ctx().db);
-    if (ctx().state->integer(QStringLiteral("xchoice")) == 1) sortByGrade(all);
+    if (ctx().state->integer(vars::xchoice) == 1) sortByGrade(all);
     return all;
 }
 

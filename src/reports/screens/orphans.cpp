@@ -1,6 +1,8 @@
 #include "reports/screens/orphans.h"
 
 #include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/tableuse.h"
 #include "reports/orphans.h"
 #include "reports/screens/output.h"
@@ -16,10 +18,10 @@ OrphansScreen::OrphansScreen(const ui::AppContext& ctx, QWidget* parent) : Repor
 {
     setWindowTitle(QStringLiteral("Team Roping Orphans"));
     setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
-    ctx.state->set(QStringLiteral("xchoice"), 0);
-    holdTables({QStringLiteral("rodeo"), QStringLiteral("scores")});
-    rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rodeo"), QStringLiteral("rnum"));
-    rodeos_ = new ui::RecordGrid(ctx, *rodeoRows_, {ui::ColumnSpec(QStringLiteral("Rodeo"), QStringLiteral("rname"), 240)}, this);
+    ctx.state->set(vars::xchoice, 0);
+    holdTables({tbl::rodeo, tbl::scores});
+    rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::rodeo, QStringLiteral("rnum"));
+    rodeos_ = new ui::RecordGrid(ctx, *rodeoRows_, {ui::ColumnSpec(QStringLiteral("Rodeo"), fields::rodeo::rname, 240)}, this);
     rodeos_->setObjectName(QStringLiteral("rodeoList"));
     rodeos_->setGeometry(20, 20, 262, 220);
     rodeos_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -33,15 +35,15 @@ std::optional<ReportScreen::Request> OrphansScreen::request(Output)
 {
     const data::Record* rodeo = rodeos_->currentRecord();
     const data::Result<QList<data::Record>> built =
-        buildOrphans(*ctx().db, *ctx().tables, rodeo ? rodeo->integer(QStringLiteral("rodnum")) : 0, work_);
+        buildOrphans(*ctx().db, *ctx().tables, rodeo ? rodeo->integer(fields::rodeo::rodnum) : 0, work_);
     if (!built) {
         showReportOutcome(ctx(), built.outcome);
         return std::nullopt;
     }
     Request r;
     r.sheetName = QStringLiteral("trorphans");
-    r.sheetDef = data::findTable(QStringLiteral("trorphans"));
-    r.columns = {QStringLiteral("rider")};
+    r.sheetDef = data::findTable(tbl::trorphans);
+    r.columns = {fields::trorphans::rider};
     r.report.layout = QStringLiteral("trorphans");
     r.report.rows = built.value;
     return r;

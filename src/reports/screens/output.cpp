@@ -3,6 +3,7 @@
 #include "data/appstate.h"
 #include "data/clock.h"
 #include "data/database.h"
+#include "data/names.h"
 #include "data/table.h"
 #include "reports/layout.h"
 #include "reports/render.h"
@@ -38,7 +39,7 @@ std::optional<PageModel> makeReport(const ui::AppContext& ctx, const ReportReque
     }
     std::optional<data::Record> sysinfo;
     try {
-        sysinfo = data::Table(*ctx.db, QStringLiteral("sysinfo")).first();
+        sysinfo = data::Table(*ctx.db, tbl::sysinfo).first();
     } catch (const std::exception&) {
     }
     Environment env;

@@ -1,6 +1,8 @@
 #include "reports/screens/scoresbyrodeo.h"
 
 #include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/tableuse.h"
 #include "reports/screens/output.h"
 #include "reports/worktable.h"
@@ -37,14 +39,14 @@ ScoresByRodeoScreen::ScoresByRodeoScreen(const ui::AppContext& ctx, QWidget* par
 {
     setWindowTitle(QStringLiteral("Scores by Rodeo"));
     setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
-    ctx.state->set(QStringLiteral("xchoice"), 1);
-    ctx.state->set(QStringLiteral("xchoice1"), 1);
-    ctx.state->set(QStringLiteral("xchoice3"), 0);
-    held_ = data::holdEach(*ctx.tables, {QStringLiteral("rodeo"), QStringLiteral("events"), QStringLiteral("scores")});
+    ctx.state->set(vars::xchoice, 1);
+    ctx.state->set(vars::xchoice1, 1);
+    ctx.state->set(vars::xchoice3, 0);
+    held_ = data::holdEach(*ctx.tables, {tbl::rodeo, tbl::events, tbl::scores});
 
     label(this, QStringLiteral("Select a Rodeo"), QRect(20, 12, 240, 20));
-    rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rodeo"), QStringLiteral("rnum"));
-    rodeos_ = new ui::RecordGrid(ctx, *rodeoRows_, {ui::ColumnSpec(QStringLiteral("Rodeo"), QStringLiteral("rname"), 240)}, this);
+    rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::rodeo, QStringLiteral("rnum"));
+    rodeos_ = new ui::RecordGrid(ctx, *rodeoRows_, {ui::ColumnSpec(QStringLiteral("Rodeo"), fields::rodeo::rname, 240)}, this);
     rodeos_->setObjectName(QStringLiteral("rodeoList"));
     rodeos_->setGeometry(20, 34, 262, 220);
     rodeos_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -53,7 +55,7 @@ ScoresByRodeoScreen::ScoresByRodeoScreen(const ui::AppContext& ctx, QWidget* par
     entries_->setObjectName(QStringLiteral("entriesChoice"));
     entries_->setChoice(0);
     entries_->setGeometry(300, 34, 260, 56);
-    connect(entries_, &ui::OptionGroup::chosen, this, [this](int i) { this->ctx().state->set(QStringLiteral("xchoice"), i + 1); });
+    connect(entries_, &ui::OptionGroup::chosen, this, [this](int i) { this->ctx().state->set(vars::xchoice, i + 1); });
 
     which_ = new ui::OptionGroup({QStringLiteral("All Events"), QStringLiteral("Individual Event Listing")}, Qt::Vertical, this);
     which_->setObjectName(QStringLiteral("eventsChoice"));
@@ -61,15 +63,15 @@ ScoresByRodeoScreen::ScoresByRodeoScreen(const ui::AppContext& ctx, QWidget* par
     which_->setGeometry(300, 96, 260, 56);
 
     eventLabel_ = label(this, QStringLiteral("Select an Event"), QRect(580, 12, 200, 20));
-    eventRows_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("events"));
-    events_ = new ui::RecordGrid(ctx, *eventRows_, {ui::ColumnSpec(QStringLiteral("Event"), QStringLiteral("event"), 180)}, this);
+    eventRows_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::events);
+    events_ = new ui::RecordGrid(ctx, *eventRows_, {ui::ColumnSpec(QStringLiteral("Event"), fields::events::event, 180)}, this);
     events_->setObjectName(QStringLiteral("eventList"));
     events_->setGeometry(580, 34, 202, 220);
     events_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     events_->hide();
     eventLabel_->hide();
     connect(which_, &ui::OptionGroup::chosen, this, [this](int i) {
-        this->ctx().state->set(QStringLiteral("xchoice1"), i + 1);
+        this->ctx().state->set(vars::xchoice1, i + 1);
         events_->setVisible(i == 1);
         eventLabel_->setVisible(i == 1);
     });
@@ -80,8 +82,8 @@ ScoresByRodeoScreen::ScoresByRodeoScreen(const ui::AppContext& ctx, QWidget* par
     go_->setChoice(-1);
     go_->setGeometry(300, 180, 200, 100);
     connect(go_, &ui::OptionGroup::chosen, this, [this](int i) {
-        this->ctx().state->set(QStringLiteral("xchoice3"), i + 1);
-        this->ctx().state->set(QStringLiteral("xchoice4"), goCaption(i + 1));
+        this->ctx().state->set(vars::xchoice3, i + 1);
+        this->ctx().state->set(vars::xchoice4, goCaption(i + 1));
     });
 
     outputs_ = new ui::OutputRow(ui::kAllOutputs, this);
@@ -105,18 +107,18 @@ ScoresByRodeoScreen::~ScoresByRodeoScreen() = default;
 void ScoresByRodeoScreen::rodeoChanged()
 {
     const data::Record* r = rodeos_->currentRecord();
-    const char* flags[] = {"fstgo", "secgo", "shtgo", "avggo"};
-    for (int i = 0; i < 4; ++i) go_->option(i)->setVisible(r && r->logical(QString::fromLatin1(flags[i])));
+    const data::Name flags[] = {fields::rodeo::fstgo, fields::rodeo::secgo, fields::rodeo::shtgo, fields::rodeo::avggo};
+    for (int i = 0; i < 4; ++i) go_->option(i)->setVisible(r && r->logical(flags[i]));
 }
 
 ScoresChoice ScoresByRodeoScreen::choice() const
 {
     ScoresChoice c;
-    if (const data::Record* r = rodeos_->currentRecord()) c.rodnum = r->integer(QStringLiteral("rodnum"));
-    c.winnersOnly = ctx().state->integer(QStringLiteral("xchoice")) != 2;
-    c.oneEvent = ctx().state->integer(QStringLiteral("xchoice1")) == 2;
-    if (const data::Record* e = events_->currentRecord()) c.event = e->text(QStringLiteral("event"));
-    c.go = static_cast<int>(ctx().state->integer(QStringLiteral("xchoice3")));
+    if (const data::Record* r = rodeos_->currentRecord()) c.rodnum = r->integer(fields::rodeo::rodnum);
+    c.winnersOnly = ctx().state->integer(vars::xchoice) != 2;
+    c.oneEvent = ctx().state->integer(vars::xchoice1) == 2;
+    if (const data::Record* e = events_->currentRecord()) c.event = e->text(fields::events::event);
+    c.go = static_cast<int>(ctx().state->integer(vars::xchoice3));
     return c;
 }
 

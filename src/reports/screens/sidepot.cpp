@@ -1,6 +1,8 @@
 #include "reports/screens/sidepot.h"
 
 #include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/tableuse.h"
 #include "reports/screens/output.h"
 #include "reports/sidepot.h"
@@ -33,9 +35,9 @@ SidePotScreen::SidePotScreen(const ui::AppContext& ctx, QWidget* parent) : ui::S
     ui::WindowLook look;
     look.closeButton = true;
     setWindowLook(look);
-    held_ = data::holdEach(*ctx.tables, {QStringLiteral("rodeo")});
-    rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rodeo"), QStringLiteral("rnum"));
-    rodeos_ = new ui::RecordGrid(ctx, *rodeoRows_, {ui::ColumnSpec(QStringLiteral("Rodeo"), QStringLiteral("rname"), 240)}, this);
+    held_ = data::holdEach(*ctx.tables, {tbl::rodeo});
+    rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::rodeo, QStringLiteral("rnum"));
+    rodeos_ = new ui::RecordGrid(ctx, *rodeoRows_, {ui::ColumnSpec(QStringLiteral("Rodeo"), fields::rodeo::rname, 240)}, this);
     rodeos_->setObjectName(QStringLiteral("rodeoList"));
     rodeos_->setGeometry(20, 20, 262, 220);
     rodeos_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -43,7 +45,7 @@ SidePotScreen::SidePotScreen(const ui::AppContext& ctx, QWidget* parent) : ui::S
     outputs_->setGeometry(20, 260, 480, 40);
     connect(rodeos_, &QAbstractItemView::clicked, this, [this] {
         const data::Record* r = rodeos_->currentRecord();
-        if (r) showReportOutcome(this->ctx(), fillFeeLines(*this->ctx().db, *this->ctx().tables, r->integer(QStringLiteral("rodnum")), feeline_));
+        if (r) showReportOutcome(this->ctx(), fillFeeLines(*this->ctx().db, *this->ctx().tables, r->integer(fields::rodeo::rodnum), feeline_));
     });
     connect(outputs_, &ui::OutputRow::printerClicked, this, [this] { output(0); });
     connect(outputs_, &ui::OutputRow::screenClicked, this, [this] { output(1); });
@@ -58,7 +60,7 @@ SidePotScreen::SidePotScreen(const ui::AppContext& ctx, QWidget* parent) : ui::S
 
     // the fee descriptions start empty, the table held for this station
     QList<data::Record> none;
-    showReportOutcome(ctx, rebuildWorkTable(*ctx.db, *ctx.tables, *data::findTable(QStringLiteral("feeline")), none, feeline_));
+    showReportOutcome(ctx, rebuildWorkTable(*ctx.db, *ctx.tables, *data::findTable(tbl::feeline), none, feeline_));
 }
 
 SidePotScreen::~SidePotScreen() = default;
@@ -68,15 +70,15 @@ void SidePotScreen::activated() { rodeos_->setFocus(); }
 void SidePotScreen::output(int which)
 {
     const data::Record* r = rodeos_->currentRecord();
-    const data::Result<QList<data::Record>> built = buildSidePot(*ctx().db, *ctx().tables, r ? r->integer(QStringLiteral("rodnum")) : 0);
+    const data::Result<QList<data::Record>> built = buildSidePot(*ctx().db, *ctx().tables, r ? r->integer(fields::rodeo::rodnum) : 0);
     if (!built) {
         showReportOutcome(ctx(), built.outcome);
         return;
     }
     const QList<data::Record>& rows = built.value;
     if (which == 2) {
-        exportRows(ctx(), QStringLiteral("jpot"), *data::findTable(QStringLiteral("jpot")), rows,
-                   {QStringLiteral("event"), QStringLiteral("rider"), QStringLiteral("tyme"), QStringLiteral("score")});
+        exportRows(ctx(), QStringLiteral("jpot"), *data::findTable(tbl::jpot), rows,
+                   {fields::jpot::event, fields::jpot::rider, fields::jpot::tyme, fields::jpot::score});
         return;
     }
     ReportRequest req;
@@ -104,9 +106,9 @@ TicketsScreen::TicketsScreen(const ui::AppContext& ctx, QWidget* parent) : ui::S
     required_ = new QSpinBox(this);
     required_->setObjectName(QStringLiteral("required"));
     required_->setRange(std::numeric_limits<int>::min(), 30);  // no lower limit
-    required_->setValue(static_cast<int>(ctx.state->integer(QStringLiteral("xtktcnt"))));
+    required_->setValue(static_cast<int>(ctx.state->integer(vars::xtktcnt)));
     required_->setGeometry(190, 22, 70, 28);
-    connect(required_, &QSpinBox::valueChanged, this, [this](int v) { this->ctx().state->set(QStringLiteral("xtktcnt"), v); });
+    connect(required_, &QSpinBox::valueChanged, this, [this](int v) { this->ctx().state->set(vars::xtktcnt, v); });
     outputs_ = new ui::OutputRow(ui::OutScreen | ui::OutExit, this);
     outputs_->setGeometry(20, 70, 240, 40);
     connect(outputs_, &ui::OutputRow::screenClicked, this, [this] { preview(); });

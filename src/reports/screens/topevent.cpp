@@ -1,6 +1,8 @@
 #include "reports/screens/topevent.h"
 
 #include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/tableuse.h"
 #include "reports/screens/output.h"
 #include "reports/topevent.h"
@@ -16,10 +18,10 @@ TopEventScreen::TopEventScreen(const ui::AppContext& ctx, QWidget* parent) : Rep
     ui::WindowLook look;
     look.closeButton = true;
     setWindowLook(look);
-    holdTables({QStringLiteral("rider"), QStringLiteral("ridclass"), QStringLiteral("scores")});
+    holdTables({tbl::rider, tbl::ridclass, tbl::scores});
 
-    const int start = qBound(1, static_cast<int>(ctx.state->integer(QStringLiteral("xnumrod"))), 20);
-    ctx.state->set(QStringLiteral("xchoice"), start);
+    const int start = qBound(1, static_cast<int>(ctx.state->integer(vars::xnumrod)), 20);
+    ctx.state->set(vars::xchoice, start);
     count_ = new QSpinBox(this);
     count_->setObjectName(QStringLiteral("count"));
     count_->setRange(1, 20);
@@ -28,7 +30,7 @@ TopEventScreen::TopEventScreen(const ui::AppContext& ctx, QWidget* parent) : Rep
     auto* name = new QLabel(QStringLiteral("Results counted per member:"), this);
     name->setGeometry(20, 30, 224, 28);
     name->setBuddy(count_);
-    connect(count_, &QSpinBox::valueChanged, this, [this](int v) { this->ctx().state->set(QStringLiteral("xchoice"), v); });
+    connect(count_, &QSpinBox::valueChanged, this, [this](int v) { this->ctx().state->set(vars::xchoice, v); });
 
     addOutputRow(QRect(20, 80, 480, 40));
     setFixedSize(500, 140);
@@ -43,7 +45,7 @@ std::optional<ReportScreen::Request> TopEventScreen::request(Output)
     }
     Request r;
     r.sheetName = QStringLiteral("top14");
-    r.sheetDef = data::findTable(QStringLiteral("top14"));
+    r.sheetDef = data::findTable(tbl::top14);
     r.report.layout = QStringLiteral("top14");
     r.report.rows = built.value;
     return r;

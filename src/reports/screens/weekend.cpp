@@ -1,6 +1,8 @@
 #include "reports/screens/weekend.h"
 
 #include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/tableuse.h"
 #include "reports/screens/output.h"
 #include "ui/listscreen.h"
@@ -36,6 +38,10 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& at, bool bold =
 const char* const kListCaptions[] = {"Please select the 1st rodeo to merge", "Please select the 2nd rodeo to merge",
                                      "Please select the 3rd rodeo to merge"};
 
+// The rodeo picked in each list, and its name.
+const data::Name kPicked[] = {vars::xm1, vars::xm2, vars::xm3};
+const data::Name kPickedName[] = {vars::xmname1, vars::xmname2, vars::xmname3};
+
 }  // namespace
 
 WeekendScreen::WeekendScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, s("wkend"), parent)
@@ -44,15 +50,15 @@ WeekendScreen::WeekendScreen(const ui::AppContext& ctx, QWidget* parent) : ui::S
     setHelpId(s("notfound"), ui::HelpPolicy::OnActivate);
     const QPixmap icon = ui::loadPicture(s("graphics/icons/book03.ico"));
     if (!icon.isNull()) setWindowIcon(icon);
-    held_ = data::holdEach(*ctx.tables, {s("rodeo"), s("events")});
+    held_ = data::holdEach(*ctx.tables, {tbl::rodeo, tbl::events});
     data::AppState& state = *ctx.state;
-    for (int i = 1; i <= 3; ++i) {
-        state.set(QStringLiteral("xm%1").arg(i), 0);
-        state.set(QStringLiteral("xmname%1").arg(i), QString());
+    for (int i = 0; i < 3; ++i) {
+        state.set(kPicked[i], 0);
+        state.set(kPickedName[i], QString());
     }
-    state.set(s("xmname4"), QString());
-    state.set(s("xchoice9"), false);
-    state.set(s("xevent"), QString());
+    state.set(vars::xmname4, QString());
+    state.set(vars::xchoice9, false);
+    state.set(vars::xevent, QString());
 
     const data::Result<QList<data::Record>> lists = buildRodeoLists(*ctx.db, *ctx.tables);
     rodeos_ = lists.value;
@@ -63,7 +69,7 @@ WeekendScreen::WeekendScreen(const ui::AppContext& ctx, QWidget* parent) : ui::S
         auto* list = new QComboBox(this);
         list->setObjectName(QStringLiteral("rodeo%1").arg(i + 1));
         list->setGeometry(20, 36 + i * 58, 300, 26);
-        for (const data::Record& r : rodeos_) list->addItem(r.text(s("rname")));
+        for (const data::Record& r : rodeos_) list->addItem(r.text(fields::rodeo::rname));
         list->setCurrentIndex(-1);
         connect(list, &QComboBox::activated, this, [this, i](int row) { pick(i, row); });
         lists_[i] = list;
@@ -79,8 +85,8 @@ WeekendScreen::WeekendScreen(const ui::AppContext& ctx, QWidget* parent) : ui::S
         eventPart_ << shape;
     }
     eventPart_ << label(this, s("NOW CLICK ON AN EVENT..."), QRect(388, 18, 224, 20));
-    eventRows_ = std::make_unique<ui::TableSource>(*ctx.db, s("events"), s("ev"));
-    events_ = new ui::RecordGrid(ctx, *eventRows_, {ui::ColumnSpec(s("Event"), s("event"), 190)}, this);
+    eventRows_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::events, s("ev"));
+    events_ = new ui::RecordGrid(ctx, *eventRows_, {ui::ColumnSpec(s("Event"), fields::events::event, 190)}, this);
     events_->setObjectName(s("eventList"));
     events_->setGeometry(388, 50, 224, 208);
     events_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -95,7 +101,7 @@ WeekendScreen::WeekendScreen(const ui::AppContext& ctx, QWidget* parent) : ui::S
     highPoint_->setObjectName(s("highPoint"));
     highPoint_->setGeometry(20, 246, 200, 24);
     connect(highPoint_, &QCheckBox::toggled, this, [this](bool on) {
-        this->ctx().state->set(s("xchoice9"), on);
+        this->ctx().state->set(vars::xchoice9, on);
         for (QWidget* w : eventPart_) w->setVisible(!on);
     });
 
@@ -117,14 +123,14 @@ void WeekendScreen::pick(int list, int row)
     if (row < 0 || row >= rodeos_.size()) return;
     lists_[list]->setCurrentIndex(row);
     const data::Record& r = rodeos_[row];
-    ctx().state->set(QStringLiteral("xm%1").arg(list + 1), r.integer(s("rodnum")));
-    ctx().state->set(QStringLiteral("xmname%1").arg(list + 1), r.text(s("rname")).trimmed());
+    ctx().state->set(kPicked[list], r.integer(fields::rodeo::rodnum));
+    ctx().state->set(kPickedName[list], r.text(fields::rodeo::rname).trimmed());
     update();
 }
 
 void WeekendScreen::noteEvent()
 {
-    if (const data::Record* e = events_->currentRecord()) ctx().state->set(s("xevent"), e->text(s("event")));
+    if (const data::Record* e = events_->currentRecord()) ctx().state->set(vars::xevent, e->text(fields::events::event));
 }
 
 bool WeekendScreen::eventFilter(QObject* watched, QEvent* event)
@@ -139,20 +145,20 @@ void WeekendScreen::output(bool toPrinter)
     WeekendChoice c;
     std::array<QString, 3> names;
     for (int i = 0; i < 3; ++i) {
-        c.rodnum[i] = state.integer(QStringLiteral("xm%1").arg(i + 1));
-        names[i] = state.str(QStringLiteral("xmname%1").arg(i + 1));
+        c.rodnum[i] = state.integer(kPicked[i]);
+        names[i] = state.str(kPickedName[i]);
     }
     if (!c.anyChosen()) {
         ctx().interaction->timed(s("NO RODEOS SELECTED..."), 2, true);
         return;
     }
-    const bool high = state.flag(s("xchoice9"));
+    const bool high = state.flag(vars::xchoice9);
     if (const data::Record* e = events_->currentRecord()) {
-        c.event = e->text(s("event"));
-        c.tors = e->text(s("t_or_s"));
+        c.event = e->text(fields::events::event);
+        c.tors = e->text(fields::events::t_or_s);
     }
-    if (high) state.set(s("xevent"), s("All Events"));
-    state.set(s("xmname4"), weekendHeading(c.rodnum, names));
+    if (high) state.set(vars::xevent, s("All Events"));
+    state.set(vars::xmname4, weekendHeading(c.rodnum, names));
     const data::Result<WeekendReport> built =
         high ? buildHighPoint(*ctx().db, *ctx().tables, c) : buildWeekendAverage(*ctx().db, *ctx().tables, c);
     if (!built) {
