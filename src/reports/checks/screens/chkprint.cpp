@@ -1,10 +1,11 @@
 #include "reports/checks/screens/chkprint.h"
 
 #include "data/appstate.h"
+#include "data/appvars.h"
 #include "data/database.h"
 #include "reports/checks/checks.h"
-#include "reports/render.h"
 #include "reports/checks/screens/chkdocument.h"
+#include "reports/render.h"
 #include "ui/action.h"
 #include "ui/interaction.h"
 #include "ui/picbuttons.h"
@@ -103,7 +104,7 @@ void CheckPrinting::activated()
 void CheckPrinting::showCounter()
 {
     const qint64 next = lastCheckNumber(*ctx().db) + 1;
-    ctx().state->set(QStringLiteral("xcheck"), next);
+    ctx().state->set(vars::xcheck, next);
     shown_ = QString::number(next);
     next_->setText(shown_);
 }

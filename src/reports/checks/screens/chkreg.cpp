@@ -1,8 +1,10 @@
 #include "reports/checks/screens/chkreg.h"
 
 #include "data/appstate.h"
+#include "data/appvars.h"
 #include "data/clock.h"
 #include "data/database.h"
+#include "data/names.h"
 #include "data/outcome.h"
 #include "data/settings.h"
 #include "data/table.h"
@@ -28,11 +30,11 @@ namespace {
 
 QList<ui::ColumnSpec> registerColumns()
 {
-    return {{QStringLiteral("Check #"), QStringLiteral("chknum"), 70},
-            {QStringLiteral("Paid To:"), QStringLiteral("paidto"), 220},
-            {QStringLiteral("Rodeo Name"), QStringLiteral("rodname"), 200},
-            {QStringLiteral("City"), QStringLiteral("city"), 130},
-            {QStringLiteral("$ Amount"), QStringLiteral("chkamt"), 90}};
+    return {{QStringLiteral("Check #"), fields::chkreg::chknum, 70},
+            {QStringLiteral("Paid To:"), fields::chkreg::paidto, 220},
+            {QStringLiteral("Rodeo Name"), fields::chkreg::rodname, 200},
+            {QStringLiteral("City"), fields::chkreg::city, 130},
+            {QStringLiteral("$ Amount"), fields::chkreg::chkamt, 90}};
 }
 
 ui::SmButt* smallButton(const QString& caption, QWidget* parent)
@@ -56,10 +58,9 @@ CheckRegister::CheckRegister(const ui::AppContext& ctx, QWidget* parent)
     setWindowTitle(caption());
     setHelpId({}, ui::HelpPolicy::None);  // F1 shows the reports menu's topic
     if (ctx.tables)
-        hold_ = data::TableHold::shared(*ctx.tables, {QStringLiteral("sysinfo"), QStringLiteral("chkreg"),
-                                                       QStringLiteral("chktext")});
+        hold_ = data::TableHold::shared(*ctx.tables, {tbl::sysinfo, tbl::chkreg, tbl::chktext});
     numberWords_ = readNumberWords(*ctx.db);
-    source_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("chkreg"), QStringLiteral("chknum"));
+    source_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::chkreg, QStringLiteral("chknum"));
     copy_ = source_->blank();
 
     auto* lay = new QVBoxLayout(this);
@@ -131,8 +132,8 @@ CheckRegister::CheckRegister(const ui::AppContext& ctx, QWidget* parent)
         lb->addWidget(b);
     };
     addList(QStringLiteral("Generate Checks"), [this] {
-        this->ctx().state->set(QStringLiteral("add_upd"), QStringLiteral("A"));
-        this->ctx().state->set(QStringLiteral("xrodnum"), 0);
+        this->ctx().state->set(vars::add_upd, QStringLiteral("A"));
+        this->ctx().state->set(vars::xrodnum, 0);
         openOver(QStringLiteral("chkreg1"));
     });
     addList(QStringLiteral("Manual Check"), [this] { startEntry(true); });
@@ -187,21 +188,21 @@ void CheckRegister::startEntry(bool add)
 {
     const data::Record* current = grid_->currentRecord();
     if (!add && !current) return;  // nothing to edit in an empty register
-    ctx().state->set(QStringLiteral("add_upd"), add ? QStringLiteral("A") : QStringLiteral("C"));
+    ctx().state->set(vars::add_upd, add ? QStringLiteral("A") : QStringLiteral("C"));
     copy_ = source_->blank();
     if (add) {
-        copy_.setInteger(QStringLiteral("chknum"), 0);
-        copy_.setDate(QStringLiteral("chkdate"), today());
+        copy_.setInteger(fields::chkreg::chknum, 0);
+        copy_.setDate(fields::chkreg::chkdate, today());
     } else {
         copy_ = *current;
         read_ = *current;
     }
-    number_->setText(QString::number(copy_.integer(QStringLiteral("chknum"))));
-    payee_->setText(copy_.text(QStringLiteral("paidto")));
-    amount_->setValue(copy_.fixed(QStringLiteral("chkamt")));
-    words_->setText(copy_.text(QStringLiteral("engamt")));
-    memo_->setPlainText(memoShown(copy_.text(QStringLiteral("comments"))));
-    date_->setIsoValue(copy_.text(QStringLiteral("chkdate")));
+    number_->setText(QString::number(copy_.integer(fields::chkreg::chknum)));
+    payee_->setText(copy_.text(fields::chkreg::paidto));
+    amount_->setValue(copy_.fixed(fields::chkreg::chkamt));
+    words_->setText(copy_.text(fields::chkreg::engamt));
+    memo_->setPlainText(memoShown(copy_.text(fields::chkreg::comments)));
+    date_->setIsoValue(copy_.text(fields::chkreg::chkdate));
     listButtons_->hide();
     pages_->setCurrentIndex(1);
     faceButtons_->show();
@@ -214,24 +215,24 @@ void CheckRegister::leaveAmount()
     const QString refused = faceAmountError(v);
     if (!refused.isEmpty()) {
         ctx().interaction->timed(refused, 2, true);
-        amount_->setValue(copy_.fixed(QStringLiteral("chkamt")));
+        amount_->setValue(copy_.fixed(fields::chkreg::chkamt));
         return;
     }
-    ctx().state->set(QStringLiteral("num"), QVariant::fromValue(v));
+    ctx().state->set(vars::num, QVariant::fromValue(v));
     const QString eng = amountInWords(v, numberWords_);
-    ctx().state->set(QStringLiteral("eng"), eng);
+    ctx().state->set(vars::eng, eng);
     words_->setText(eng);
 }
 
 void CheckRegister::save()
 {
-    copy_.setText(QStringLiteral("paidto"), payee_->text());
-    copy_.setFixed(QStringLiteral("chkamt"), amount_->value());
-    copy_.setText(QStringLiteral("engamt"), words_->text());
-    copy_.setText(QStringLiteral("comments"), memoStored(memo_->toPlainText()));
-    copy_.set(QStringLiteral("chkdate"), date_->isoValue());
-    data::Table reg(*ctx().db, QStringLiteral("chkreg"));
-    const bool change = data::editModeFrom(ctx().state->str(QStringLiteral("add_upd"))) == data::EditMode::Change && copy_.id() > 0
+    copy_.setText(fields::chkreg::paidto, payee_->text());
+    copy_.setFixed(fields::chkreg::chkamt, amount_->value());
+    copy_.setText(fields::chkreg::engamt, words_->text());
+    copy_.setText(fields::chkreg::comments, memoStored(memo_->toPlainText()));
+    copy_.set(fields::chkreg::chkdate, date_->isoValue());
+    data::Table reg(*ctx().db, tbl::chkreg);
+    const bool change = data::editModeFrom(ctx().state->str(vars::add_upd)) == data::EditMode::Change && copy_.id() > 0
                         && read_.id() == copy_.id();
     // An edit writes the fields of the face it changed alone, so a number given
     // meanwhile stays, and never over a change made at another station (a void).
@@ -275,7 +276,7 @@ void CheckRegister::deleteCheck()
     if (!current) return;
     const qint64 id = current->id();
     if (ctx().interaction->ask(kWarningTitle, kDeleteQuestion, ui::Icon::Stop, ui::Button::No) != ui::Button::Yes) return;
-    if (!data::Table(*ctx().db, QStringLiteral("chkreg")).remove(id))
+    if (!data::Table(*ctx().db, tbl::chkreg).remove(id))
         ui::present(*ctx().interaction,
                     data::Outcome::fromError(ctx().db->lastError()).inBox(caption(), ui::Icon::Stop));
     grid_->refresh();

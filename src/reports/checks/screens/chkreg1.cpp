@@ -1,7 +1,9 @@
 #include "reports/checks/screens/chkreg1.h"
 
 #include "data/appstate.h"
+#include "data/appvars.h"
 #include "data/clock.h"
+#include "data/names.h"
 #include "data/view.h"
 #include "reports/checks/checks.h"
 #include "ui/action.h"
@@ -23,11 +25,11 @@ CheckGeneration::CheckGeneration(const ui::AppContext& ctx, QWidget* parent)
     look.closeButton = true;  // the same as "Cancel"
     setWindowLook(look);
     setHelpId({}, ui::HelpPolicy::None);
-    ctx.state->set(QStringLiteral("xchoice"), QStringLiteral(" "));
-    ctx.state->set(QStringLiteral("xchoice1"), QStringLiteral(" "));
-    ctx.state->set(QStringLiteral("xrodnum"), 0);
+    ctx.state->set(vars::xchoice, QStringLiteral(" "));
+    ctx.state->set(vars::xchoice1, QStringLiteral(" "));
+    ctx.state->set(vars::xrodnum, 0);
 
-    rodeoSource_ = std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rodeo"), QStringLiteral("rnum"));
+    rodeoSource_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::rodeo, QStringLiteral("rnum"));
     perfview_ = std::make_unique<data::View>(*ctx.db, QStringLiteral("perfview"));
     perfview_->open(*ctx.state);
     perfSource_ = std::make_unique<ui::ViewSource>(*perfview_, *ctx.state);
@@ -35,16 +37,16 @@ CheckGeneration::CheckGeneration(const ui::AppContext& ctx, QWidget* parent)
     auto* lay = new QVBoxLayout(this);
     auto* lists = new QHBoxLayout;
     rodeos_ = new ui::RecordGrid(ctx, *rodeoSource_,
-                                 {{QStringLiteral("Name"), QStringLiteral("rname"), 220},
-                                  {QStringLiteral("City"), QStringLiteral("rcity"), 140}},
+                                 {{QStringLiteral("Name"), fields::rodeo::rname, 220},
+                                  {QStringLiteral("City"), fields::rodeo::rcity, 140}},
                                  this);
     rodeos_->setObjectName(QStringLiteral("rodeos"));
     rodeos_->setMinimumSize(390, 280);
     connect(rodeos_, &QTableView::clicked, this, [this](const QModelIndex& i) { chooseRodeo(i.row()); });
     lists->addWidget(rodeos_);
     performances_ = new ui::RecordGrid(ctx, *perfSource_,
-                                       {{QStringLiteral("Performance"), QStringLiteral("perfname"), 200},
-                                        {QStringLiteral("Event"), QStringLiteral("event"), 160}},
+                                       {{QStringLiteral("Performance"), fields::rodsess::perfname, 200},
+                                        {QStringLiteral("Event"), fields::rodsess::event, 160}},
                                        this);
     performances_->setObjectName(QStringLiteral("performances"));
     performances_->setMinimumSize(390, 280);
@@ -77,8 +79,8 @@ void CheckGeneration::chooseRodeo(int row)
 {
     if (row < 0 || row >= rodeoSource_->size()) return;
     const data::Record& r = rodeoSource_->row(row);
-    ctx().state->set(QStringLiteral("xchoice"), r.text(QStringLiteral("rname")));
-    ctx().state->set(QStringLiteral("xrodnum"), r.integer(QStringLiteral("rodnum")));
+    ctx().state->set(vars::xchoice, r.text(fields::rodeo::rname));
+    ctx().state->set(vars::xrodnum, r.integer(fields::rodeo::rodnum));
     perfview_->requery(*ctx().state);
     performances_->refreshAtFirstRow();
 }
@@ -86,15 +88,15 @@ void CheckGeneration::chooseRodeo(int row)
 void CheckGeneration::chooseEvent(int row)
 {
     if (row < 0 || row >= perfview_->size()) return;
-    ctx().state->set(QStringLiteral("xchoice1"), perfview_->row(row).text(QStringLiteral("event")));
+    ctx().state->set(vars::xchoice1, perfview_->row(row).text(fields::rodsess::event));
 }
 
 void CheckGeneration::select()
 {
     ui::guard(ctx(), caption(), [this] {
         const QDate today = ctx().clock ? ctx().clock->today() : QDate::currentDate();
-        const GenerationResult r = generatePrizeChecks(*ctx().db, ctx().state->integer(QStringLiteral("xrodnum")),
-                                                       ctx().state->str(QStringLiteral("xchoice1")), today);
+        const GenerationResult r = generatePrizeChecks(*ctx().db, ctx().state->integer(vars::xrodnum),
+                                                       ctx().state->str(vars::xchoice1), today);
         if (r.kind == GenerationResult::Failed)
             ctx().interaction->tell(caption(), r.error, ui::Icon::Stop);
         else

@@ -1,9 +1,11 @@
 #include "reports/checks/screens/chkrpt1.h"
 
 #include "data/appstate.h"
+#include "data/appvars.h"
 #include "data/database.h"
-#include "reports/render.h"
+#include "data/names.h"
 #include "reports/checks/screens/chkdocument.h"
+#include "reports/render.h"
 #include "reports/screens/output.h"
 #include "reports/workbook.h"
 #include "ui/action.h"
@@ -40,7 +42,7 @@ CheckRegisterReports::CheckRegisterReports(const ui::AppContext& ctx, QWidget* p
 {
     setWindowTitle(caption());
     setHelpId({}, ui::HelpPolicy::None);
-    ctx.state->set(QStringLiteral("xchoice"), 0);
+    ctx.state->set(vars::xchoice, 0);
 
     auto* lay = new QVBoxLayout(this);
     kind_ = new ui::OptionGroup({QStringLiteral("Check # Range"), QStringLiteral("Date Range")}, Qt::Horizontal, this);
@@ -101,7 +103,7 @@ void CheckRegisterReports::activated()
 
 void CheckRegisterReports::choose(int option)
 {
-    ctx().state->set(QStringLiteral("xchoice"), option + 1);
+    ctx().state->set(vars::xchoice, option + 1);
     numbers_->setVisible(option == 0);
     dates_->setVisible(option == 1);
     if (option == 0) first_->setFocus(Qt::OtherFocusReason);
@@ -154,9 +156,9 @@ void CheckRegisterReports::toSpreadsheet()
     d.directory = ctx().db->folder();
     const ui::FileAnswer a = ctx().interaction->openFile(d);
     if (a.kind != ui::FileAnswer::Chosen || a.path.isEmpty()) return;
-    ctx().state->set(QStringLiteral("gctable"), a.path);
+    ctx().state->set(vars::gctable, a.path);
     ctx().interaction->untilKey(QStringLiteral(" File \"") + a.path + QStringLiteral("\" has been generated!"));
-    const Sheet sheet = sheetFromRecords(QStringLiteral("chkreg"), *data::findTable(QStringLiteral("chkreg")),
+    const Sheet sheet = sheetFromRecords(QStringLiteral("chkreg"), *data::findTable(tbl::chkreg),
                                          checksInRange(*ctx().db, range()));
     QString error;
     if (!writeWorkbook(a.path, sheet, &error)) ctx().interaction->tell(caption(), error, ui::Icon::Stop);
