@@ -3,22 +3,19 @@
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/names.h"
-#include "data/tableuse.h"
 #include "reports/allaround.h"
 #include "reports/screens/output.h"
 #include "ui/buttons.h"
 #include "ui/listscreen.h"
-#include "ui/outputrow.h"
 #include "ui/picbuttons.h"
 #include "ui/recordtablemodel.h"
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QPainter>
 
 namespace reports {
 
-AllAroundScreen::AllAroundScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("mfrpt"), parent)
+AllAroundScreen::AllAroundScreen(const ui::AppContext& ctx, QWidget* parent) : ReportScreen(ctx, QStringLiteral("mfrpt"), parent)
 {
     setWindowTitle(QStringLiteral("All Around Male and Female by Rodeo"));
     setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
@@ -26,7 +23,7 @@ AllAroundScreen::AllAroundScreen(const ui::AppContext& ctx, QWidget* parent) : u
     if (!icon.isNull()) setWindowIcon(icon);
     ctx.state->set(vars::xchoice, QString());
     ctx.state->set(vars::xchoice3, false);
-    held_ = data::holdEach(*ctx.tables, {tbl::rodeo, tbl::rider, tbl::scores});
+    holdTables({tbl::rodeo, tbl::rider, tbl::scores});
 
     auto* l = new QLabel(QStringLiteral("Select a Rodeo"), this);
     l->setGeometry(20, 12, 200, 20);
@@ -49,23 +46,18 @@ AllAroundScreen::AllAroundScreen(const ui::AppContext& ctx, QWidget* parent) : u
     connect(male_, &ui::SmButt::clicked, this, [this] { this->ctx().state->set(vars::xchoice, QStringLiteral("M")); });
     connect(female_, &ui::SmButt::clicked, this, [this] { this->ctx().state->set(vars::xchoice, QStringLiteral("F")); });
 
-    outputs_ = new ui::OutputRow(ui::kAllOutputs, this);
-    outputs_->setGeometry(20, 270, 480, 40);
-    connect(outputs_, &ui::OutputRow::printerClicked, this, [this] { output(0); });
-    connect(outputs_, &ui::OutputRow::screenClicked, this, [this] { output(1); });
-    connect(outputs_, &ui::OutputRow::spreadsheetClicked, this, [this] { output(2); });
-    connect(outputs_, &ui::OutputRow::exitClicked, this, [this] { closeScreen(); });
+    addOutputRow(QRect(20, 270, 480, 40));
     setFixedSize(520, 330);
 }
 
 AllAroundScreen::~AllAroundScreen() = default;
 
-void AllAroundScreen::output(int which)
+std::optional<ReportScreen::Request> AllAroundScreen::request(Output which)
 {
     const QString sex = ctx().state->str(vars::xchoice);
     if (sex != QLatin1String("M") && sex != QLatin1String("F")) {
         ctx().interaction->timed(QStringLiteral("Please choose Male or Female..."), 2, true);
-        return;
+        return std::nullopt;
     }
     const bool all = all_->isChecked();
     const data::Record* rodeo = rodeos_->currentRecord();
@@ -73,34 +65,17 @@ void AllAroundScreen::output(int which)
         buildAllAround(*ctx().db, *ctx().tables, rodeo ? rodeo->integer(fields::rodeo::rodnum) : 0, all, sex);
     if (!built) {
         showReportOutcome(ctx(), built.outcome);
-        return;
+        return std::nullopt;
     }
-    const QList<data::Record>& rows = built.value;
-    if (which == 2) {
-        exportRows(ctx(), QStringLiteral("tpoints"), *data::findTable(tbl::tpoints), rows);
-        return;
-    }
+    Request r;
+    r.sheetName = QStringLiteral("tpoints");
+    r.sheetDef = data::findTable(tbl::tpoints);
+    r.report.rows = built.value;
+    if (which == Output::Spreadsheet) return r;
     ctx().state->set(vars::xchoice4, all ? QStringLiteral("** ALL Rodeos **")
-                                                     : (rodeo ? rodeo->text(fields::rodeo::rname).trimmed() : QString()));
-    ReportRequest r;
-    r.layout = QStringLiteral("tpoints2");
-    r.rows = rows;
-    if (which == 0)
-        printReport(ctx(), r);
-    else
-        previewReport(ctx(), r);
-}
-
-void AllAroundScreen::closing()
-{
-    held_.clear();
-    ctx().tables->closeAll();
-}
-
-void AllAroundScreen::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    ui::paintTextBack(p, rect());
+                                         : (rodeo ? rodeo->text(fields::rodeo::rname).trimmed() : QString()));
+    r.report.layout = QStringLiteral("tpoints2");
+    return r;
 }
 
 }  // namespace reports

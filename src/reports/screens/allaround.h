@@ -1,15 +1,12 @@
 #pragma once
 
-#include "data/tablehold.h"
-#include "ui/screen.h"
+#include "reports/screens/reportscreen.h"
 
 #include <memory>
-#include <vector>
 
 class QCheckBox;
 
 namespace ui {
-class OutputRow;
 class RecordGrid;
 class SmButt;
 class TableSource;
@@ -18,7 +15,7 @@ class TableSource;
 namespace reports {
 
 // `mfrpt`, "All Around Male and Female by Rodeo".
-class AllAroundScreen : public ui::Screen {
+class AllAroundScreen : public ReportScreen {
     Q_OBJECT
 public:
     explicit AllAroundScreen(const ui::AppContext& ctx, QWidget* parent = nullptr);
@@ -27,21 +24,16 @@ public:
     QCheckBox* allRodeos() const { return all_; }
     ui::SmButt* male() const { return male_; }
     ui::SmButt* female() const { return female_; }
-    ui::OutputRow* outputs() const { return outputs_; }
 
 protected:
-    void closing() override;
-    void paintEvent(QPaintEvent*) override;
+    std::optional<Request> request(Output which) override;
 
 private:
-    void output(int which);
     std::unique_ptr<ui::TableSource> rodeoRows_;
     ui::RecordGrid* rodeos_ = nullptr;
     QCheckBox* all_ = nullptr;
     ui::SmButt* male_ = nullptr;
     ui::SmButt* female_ = nullptr;
-    ui::OutputRow* outputs_ = nullptr;
-    std::vector<data::TableHold> held_;  // the tables it reads, shared
 };
 
 }  // namespace reports

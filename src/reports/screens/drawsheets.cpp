@@ -4,18 +4,15 @@
 #include "data/appvars.h"
 #include "data/names.h"
 #include "data/table.h"
-#include "data/tableuse.h"
 #include "reports/screens/output.h"
 #include "ui/listscreen.h"
 #include "ui/look.h"
 #include "ui/optiongroup.h"
-#include "ui/outputrow.h"
 #include "ui/picbuttons.h"
 #include "ui/recordtablemodel.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QPainter>
 #include <QRadioButton>
 
 namespace reports {
@@ -37,11 +34,11 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& at)
 }  // namespace
 
 DrawSheetScreen::DrawSheetScreen(const ui::AppContext& ctx, const QString& name, SheetKind kind, QWidget* parent)
-    : ui::Screen(ctx, name, parent), kind_(kind)
+    : ReportScreen(ctx, name, parent), kind_(kind)
 {
     setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
     ctx.state->set(vars::xrodnum, 0);
-    held_ = data::holdEach(*ctx.tables, {tbl::rodeo, tbl::events, tbl::rodsess});
+    holdTables({tbl::rodeo, tbl::events, tbl::rodsess});
 
     label(this, QStringLiteral("Select a Rodeo"), QRect(20, 12, 240, 20));
     rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::rodeo, QStringLiteral("rnum"));
@@ -60,13 +57,7 @@ DrawSheetScreen::DrawSheetScreen(const ui::AppContext& ctx, const QString& name,
         this->ctx().state->set(vars::xchoice, i + 1);
         this->ctx().state->set(goCaptionVariable(), kGoCaptions.value(i));
     });
-    outputs_ = new ui::OutputRow(ui::kAllOutputs, this);
-    connect(outputs_, &ui::OutputRow::exitClicked, this, [this] {
-        held_.clear();
-        work_.release();
-        this->ctx().tables->closeAll();
-        closeScreen();
-    });
+    addOutputRow(QRect());
 }
 
 DrawSheetScreen::~DrawSheetScreen() = default;
@@ -143,15 +134,8 @@ void DrawSheetScreen::setHeadings()
 
 void DrawSheetScreen::closing()
 {
-    held_.clear();
     work_.release();
-    ctx().tables->closeAll();
-}
-
-void DrawSheetScreen::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    ui::paintTextBack(p, rect());
+    ReportScreen::closing();
 }
 
 // ---- judge sheets
@@ -175,14 +159,11 @@ JudgeSheetScreen::JudgeSheetScreen(const ui::AppContext& ctx, QWidget* parent)
     perfs_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     go_->setChoice(-1);
     go_->setGeometry(20, 246, 140, 80);
-    outputs_->setGeometry(180, 270, 480, 40);
+    outputs()->setGeometry(180, 270, 480, 40);
     setFixedSize(840, 330);
 
     connect(rodeos_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { rodeoChanged(); });
     connect(perfs_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { performanceChanged(); });
-    connect(outputs_, &ui::OutputRow::printerClicked, this, [this] { output(false); });
-    connect(outputs_, &ui::OutputRow::screenClicked, this, [this] { output(false); });
-    connect(outputs_, &ui::OutputRow::spreadsheetClicked, this, [this] { output(true); });
     rodeoChanged();
 }
 
@@ -199,28 +180,34 @@ int JudgeSheetScreen::chosenGo() const
     return ctx().state->str(vars::xchoice2).isEmpty() ? 0 : static_cast<int>(ctx().state->integer(vars::xchoice));
 }
 
-void JudgeSheetScreen::output(bool spreadsheet)
+// the judge sheets are looked at before they are printed
+ReportScreen::Output JudgeSheetScreen::route(Output pressed) const
+{
+    return pressed == Output::Printer ? Output::Screen : pressed;
+}
+
+std::optional<ReportScreen::Request> JudgeSheetScreen::request(Output which)
 {
     if (chosenGo() == 0) {
         ui::TimedMessage m;
         m.text = QStringLiteral("Please select a draw...");
         m.bellFirst = true;
         ctx().interaction->timedMessage(m);
-        return;
+        return std::nullopt;
     }
-    QList<data::Record> lines;
-    if (!build(lines)) return;
-    if (spreadsheet) {
-        exportRows(ctx(), QStringLiteral("jsheet"), jsheetDef(kind_), lines, {}, ui::judgeSheetExport());
-        return;
+    Request r;
+    if (!build(r.report.rows)) return std::nullopt;
+    if (which == Output::Spreadsheet) {
+        r.sheetName = QStringLiteral("jsheet");
+        r.sheetDef = &jsheetDef(kind_);
+        r.sheetOptions = ui::judgeSheetExport();
+        return r;
     }
     setHeadings();
-    ReportRequest r;
-    r.layout = QStringLiteral("evdraw");
-    r.def = &jsheetDef(kind_);
-    r.rows = lines;
-    r.condition = printedLines(chosenGo());
-    previewReport(ctx(), r);
+    r.report.layout = QStringLiteral("evdraw");
+    r.report.def = &jsheetDef(kind_);
+    r.report.condition = printedLines(chosenGo());
+    return r;
 }
 
 // ---- programs
@@ -244,36 +231,29 @@ ProgramScreen::ProgramScreen(const ui::AppContext& ctx, QWidget* parent)
     back_->setGeometry(560, 34, 140, 60);
     go_->setChoice(0);
     go_->setGeometry(20, 246, 140, 80);
-    outputs_->setGeometry(180, 270, 480, 40);
+    outputs()->setGeometry(180, 270, 480, 40);
     setFixedSize(720, 330);
 
     connect(rodeos_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { rodeoChanged(); });
-    connect(outputs_, &ui::OutputRow::printerClicked, this, [this] { output(0); });
-    connect(outputs_, &ui::OutputRow::screenClicked, this, [this] { output(1); });
-    connect(outputs_, &ui::OutputRow::spreadsheetClicked, this, [this] { output(2); });
     rodeoChanged();
 }
 
 int ProgramScreen::chosenGo() const { return qBound(1, static_cast<int>(ctx().state->integer(vars::xchoice)), 3); }
 
-void ProgramScreen::output(int which)
+std::optional<ReportScreen::Request> ProgramScreen::request(Output which)
 {
-    QList<data::Record> lines;
-    if (!build(lines)) return;
-    if (which == 2) {
-        exportRows(ctx(), QStringLiteral("jsheet"), jsheetDef(kind_), lines);
-        return;
+    Request r;
+    if (!build(r.report.rows)) return std::nullopt;
+    if (which == Output::Spreadsheet) {
+        r.sheetName = QStringLiteral("jsheet");
+        r.sheetDef = &jsheetDef(kind_);
+        return r;
     }
     setHeadings();
-    ReportRequest r;
-    r.layout = back_->choice() == 1 ? QStringLiteral("rprogram") : QStringLiteral("rprogram1");
-    r.def = &jsheetDef(kind_);
-    r.rows = lines;
-    r.condition = printedLines(chosenGo());
-    if (which == 0)
-        printReport(ctx(), r);
-    else
-        previewReport(ctx(), r);
+    r.report.layout = back_->choice() == 1 ? QStringLiteral("rprogram") : QStringLiteral("rprogram1");
+    r.report.def = &jsheetDef(kind_);
+    r.report.condition = printedLines(chosenGo());
+    return r;
 }
 
 }  // namespace reports

@@ -4,14 +4,12 @@
 #include "data/tablehold.h"
 #include "data/view.h"
 #include "reports/jsheet.h"
-#include "ui/screen.h"
+#include "reports/screens/reportscreen.h"
 
 #include <memory>
-#include <vector>
 
 namespace ui {
 class OptionGroup;
-class OutputRow;
 class RecordGrid;
 class TableSource;
 class ViewSource;
@@ -21,7 +19,7 @@ namespace reports {
 
 // What the judge-sheet screen `judgerpt` and the program screen `prgrpt1` share:
 // the rodeo list, the performance list of the current rodeo and the go-round choice.
-class DrawSheetScreen : public ui::Screen {
+class DrawSheetScreen : public ReportScreen {
     Q_OBJECT
 public:
     DrawSheetScreen(const ui::AppContext& ctx, const QString& name, SheetKind kind, QWidget* parent);
@@ -30,11 +28,9 @@ public:
     ui::RecordGrid* rodeos() const { return rodeos_; }
     ui::RecordGrid* performances() const { return perfs_; }
     ui::OptionGroup* goRound() const { return go_; }
-    ui::OutputRow* outputs() const { return outputs_; }
 
 protected:
     void closing() override;
-    void paintEvent(QPaintEvent*) override;
 
     // The rodeo row took the focus: xrodnum, the performances read again.
     virtual void rodeoChanged();
@@ -56,11 +52,9 @@ protected:
     ui::RecordGrid* rodeos_ = nullptr;
     ui::RecordGrid* perfs_ = nullptr;
     ui::OptionGroup* go_ = nullptr;
-    ui::OutputRow* outputs_ = nullptr;
 
 private:
-    std::vector<data::TableHold> held_;  // the tables it reads, shared
-    data::TableHold work_;                // its work table, this station's own
+    data::TableHold work_;  // its work table, this station's own
 };
 
 class JudgeSheetScreen : public DrawSheetScreen {
@@ -72,9 +66,8 @@ protected:
     void rodeoChanged() override;
     int chosenGo() const override;
     QString goCaptionVariable() const override { return vars::xchoice2; }
-
-private:
-    void output(bool spreadsheet);
+    Output route(Output pressed) const override;
+    std::optional<Request> request(Output which) override;
 };
 
 class ProgramScreen : public DrawSheetScreen {
@@ -86,9 +79,9 @@ public:
 protected:
     int chosenGo() const override;
     QString goCaptionVariable() const override { return vars::xchoice1; }
+    std::optional<Request> request(Output which) override;
 
 private:
-    void output(int which);
     ui::OptionGroup* back_ = nullptr;
 };
 

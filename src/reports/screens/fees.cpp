@@ -4,12 +4,10 @@
 #include "data/appvars.h"
 #include "data/names.h"
 #include "data/table.h"
-#include "data/tableuse.h"
 #include "reports/screens/output.h"
 #include "ui/listscreen.h"
 #include "ui/look.h"
 #include "ui/optiongroup.h"
-#include "ui/outputrow.h"
 #include "ui/picbuttons.h"
 #include "ui/recordtablemodel.h"
 
@@ -17,7 +15,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 
 namespace reports {
 
@@ -36,12 +33,12 @@ ui::RecordGrid* list(const ui::AppContext& ctx, QWidget* parent, ui::TableSource
 
 }  // namespace
 
-FeeReportScreen::FeeReportScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("feerpt"), parent)
+FeeReportScreen::FeeReportScreen(const ui::AppContext& ctx, QWidget* parent) : ReportScreen(ctx, QStringLiteral("feerpt"), parent)
 {
     setWindowTitle(QStringLiteral("Event Fees Matrix"));
     setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
     ctx.state->set(vars::xchoice, false);
-    held_ = data::holdEach(*ctx.tables, {tbl::feescore, tbl::scores, tbl::rodeo, tbl::feebrk, tbl::events, tbl::ridclass, tbl::rider});
+    holdTables({tbl::feescore, tbl::scores, tbl::rodeo, tbl::feebrk, tbl::events, tbl::ridclass, tbl::rider});
 
     kind_ = new ui::OptionGroup({QStringLiteral("By Rodeo By Classification"), QStringLiteral("By Line Description"),
                                  QStringLiteral("Amount Due -or- Due Back"), QStringLiteral("Contestant Fee Data"),
@@ -83,17 +80,7 @@ FeeReportScreen::FeeReportScreen(const ui::AppContext& ctx, QWidget* parent) : u
     summary_->setGeometry(20, 170, 200, 24);
     connect(summary_, &QCheckBox::toggled, this, [this](bool on) { this->ctx().state->set(vars::xchoice, on); });
 
-    outputs_ = new ui::OutputRow(ui::kAllOutputs, this);
-    outputs_->setGeometry(120, 240, 480, 40);
-    connect(outputs_, &ui::OutputRow::printerClicked, this, [this] { output(false); });
-    connect(outputs_, &ui::OutputRow::screenClicked, this, [this] { output(true); });
-    // this screen's "Spreadsheet" prints as "Printer" does
-    connect(outputs_, &ui::OutputRow::spreadsheetClicked, this, [this] { output(false); });
-    connect(outputs_, &ui::OutputRow::exitClicked, this, [this] {
-        held_.clear();
-        this->ctx().tables->closeAll();
-        closeScreen();
-    });
+    addOutputRow(QRect(120, 240, 480, 40));
     setFixedSize(740, 300);
 }
 
@@ -145,13 +132,13 @@ void FeeReportScreen::chooseKind(int i)
     }
 }
 
-void FeeReportScreen::output(bool screen)
+std::optional<ReportScreen::Request> FeeReportScreen::request(Output which)
 {
     const FeeReport kind = current();
-    if (kind == FeeReport::None) return;
+    if (kind == FeeReport::None) return std::nullopt;
     FeeChoice c;
     c.kind = kind;
-    c.forScreen = screen;
+    c.forScreen = which == Output::Screen;
     if (const data::Record* r = rodeos_->currentRecord()) c.rodnum = r->integer(fields::rodeo::rodnum);
     if (const data::Record* e = events_->currentRecord()) c.event = e->text(fields::events::event);
     if (const data::Record* d = descriptions_->currentRecord()) c.description = d->text(fields::feebrk::sdesc);
@@ -160,37 +147,29 @@ void FeeReportScreen::output(bool screen)
     const data::Result<QList<data::Record>> built = buildFeeReport(*ctx().db, *ctx().tables, c);
     if (!built) {
         showReportOutcome(ctx(), built.outcome);
-        return;
+        return std::nullopt;
     }
-    const QList<data::Record>& rows = built.value;
-    if (rows.isEmpty()) {
+    if (built.value.isEmpty()) {
         ctx().interaction->timed(QStringLiteral("There are NO RECORDS to report..."), 2);
-    } else {
-        ReportRequest r;
-        r.layout = feeLayout(kind);
-        r.def = &feeRowsDef(kind);
-        r.rows = rows;
-        r.summaryOnly = summary_->isChecked();
-        if (screen)
-            previewReport(ctx(), r);
-        else
-            printReport(ctx(), r);
+        delivered(which);
+        return std::nullopt;
     }
+    Request r;
+    r.report.layout = feeLayout(kind);
+    r.report.def = &feeRowsDef(kind);
+    r.report.rows = built.value;
+    r.report.summaryOnly = summary_->isChecked();
+    return r;
+}
+
+// After a report (or none to make) the lists go back to their first row.
+void FeeReportScreen::delivered(Output which)
+{
+    const FeeReport kind = current();
+    const bool screen = which == Output::Screen;
     if (kind == FeeReport::Contestant) members_->goToRow(0);
     if (screen && (kind == FeeReport::ByClassification || kind == FeeReport::ByEvent)) rodeos_->goToRow(0);
     if (screen && kind == FeeReport::ByDescription) descriptions_->goToRow(0);
-}
-
-void FeeReportScreen::closing()
-{
-    held_.clear();
-    ctx().tables->closeAll();
-}
-
-void FeeReportScreen::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    ui::paintTextBack(p, rect());
 }
 
 }  // namespace reports

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "data/tablehold.h"
 #include "reports/fees.h"
-#include "ui/screen.h"
+#include "reports/screens/reportscreen.h"
 
 #include <memory>
-#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -14,7 +12,6 @@ class QLineEdit;
 
 namespace ui {
 class OptionGroup;
-class OutputRow;
 class RecordGrid;
 class TableSource;
 }  // namespace ui
@@ -22,7 +19,7 @@ class TableSource;
 namespace reports {
 
 // `feerpt`, "Event Fees Matrix": five money reports over the fee lines and entries.
-class FeeReportScreen : public ui::Screen {
+class FeeReportScreen : public ReportScreen {
     Q_OBJECT
 public:
     explicit FeeReportScreen(const ui::AppContext& ctx, QWidget* parent = nullptr);
@@ -35,15 +32,15 @@ public:
     QComboBox* classes() const { return classes_; }
     QLineEdit* status() const { return status_; }
     QCheckBox* summaryOnly() const { return summary_; }
-    ui::OutputRow* outputs() const { return outputs_; }
 
 protected:
-    void closing() override;
-    void paintEvent(QPaintEvent*) override;
+    // this screen's "Spreadsheet" prints as "Printer" does
+    Output route(Output pressed) const override { return pressed == Output::Spreadsheet ? Output::Printer : pressed; }
+    std::optional<Request> request(Output which) override;
+    void delivered(Output which) override;
 
 private:
     void chooseKind(int i);
-    void output(bool screen);
     FeeReport current() const;
 
     std::unique_ptr<ui::TableSource> rodeoRows_, eventRows_, descRows_, memberRows_;
@@ -56,8 +53,6 @@ private:
     QLabel* classesName_ = nullptr;
     QLineEdit* status_ = nullptr;
     QCheckBox* summary_ = nullptr;
-    ui::OutputRow* outputs_ = nullptr;
-    std::vector<data::TableHold> held_;  // the tables it reads, shared
 };
 
 }  // namespace reports

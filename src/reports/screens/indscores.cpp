@@ -3,22 +3,19 @@
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/names.h"
-#include "data/tableuse.h"
 #include "reports/indscores.h"
 #include "reports/screens/output.h"
 #include "ui/listscreen.h"
-#include "ui/outputrow.h"
 #include "ui/picbuttons.h"
 #include "ui/recordtablemodel.h"
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QPainter>
 
 namespace reports {
 
 IndividualScoresScreen::IndividualScoresScreen(const ui::AppContext& ctx, QWidget* parent)
-    : ui::Screen(ctx, QStringLiteral("indstat"), parent)
+    : ReportScreen(ctx, QStringLiteral("indstat"), parent)
 {
     setWindowTitle(QStringLiteral("Individual Scores"));
     ui::WindowLook look;
@@ -28,7 +25,7 @@ IndividualScoresScreen::IndividualScoresScreen(const ui::AppContext& ctx, QWidge
     ctx.state->set(vars::xfullname, QStringLiteral(" "));
     ctx.state->set(vars::xchoice, false);
     ctx.state->set(vars::xrider, 0);
-    held_ = data::holdEach(*ctx.tables, {tbl::sysinfo, tbl::rider, tbl::rodeo, tbl::scores, tbl::ridevent});
+    holdTables({tbl::sysinfo, tbl::rider, tbl::rodeo, tbl::scores, tbl::ridevent});
 
     memberLabel_ = new QLabel(QStringLiteral("Select a Member"), this);
     memberLabel_->setGeometry(20, 12, 200, 20);
@@ -66,12 +63,7 @@ IndividualScoresScreen::IndividualScoresScreen(const ui::AppContext& ctx, QWidge
     seasonView_ = std::make_unique<data::View>(*ctx.db, QStringLiteral("rideview"));
     seasonView_->open(*ctx.state);
 
-    outputs_ = new ui::OutputRow(ui::kAllOutputs, this);
-    outputs_->setGeometry(60, 300, 480, 40);
-    connect(outputs_, &ui::OutputRow::printerClicked, this, [this] { output(0); });
-    connect(outputs_, &ui::OutputRow::screenClicked, this, [this] { output(1); });
-    connect(outputs_, &ui::OutputRow::spreadsheetClicked, this, [this] { output(2); });
-    connect(outputs_, &ui::OutputRow::exitClicked, this, [this] { closeScreen(); });
+    addOutputRow(QRect(60, 300, 480, 40));
     setFixedSize(580, 360);
 }
 
@@ -106,40 +98,35 @@ void IndividualScoresScreen::rebuild()
     if (!built) showReportOutcome(ctx(), built.outcome);
 }
 
-void IndividualScoresScreen::output(int which)
+std::optional<ReportScreen::Request> IndividualScoresScreen::request(Output which)
 {
     const bool all = all_->isChecked();
-    if (which == 2) {
-        if (all)
-            exportRows(ctx(), QStringLiteral("allscore"), *data::findTable(tbl::allscore), rows_);
-        else
-            exportRows(ctx(), QStringLiteral("indscorview"), scoresView_->table(), scoresView_->records());
-        return;
+    Request r;
+    if (which == Output::Spreadsheet) {
+        if (all) {
+            r.sheetName = QStringLiteral("allscore");
+            r.sheetDef = data::findTable(tbl::allscore);
+            r.report.rows = rows_;
+        } else {
+            r.sheetName = QStringLiteral("indscorview");
+            r.sheetDef = &scoresView_->table();
+            r.report.rows = scoresView_->records();
+        }
+        return r;
     }
-    ReportRequest r;
-    r.layout = all ? QStringLiteral("indscore1") : QStringLiteral("indscore");
-    r.rows = rows_;
+    r.report.layout = all ? QStringLiteral("indscore1") : QStringLiteral("indscore");
+    r.report.rows = rows_;
     if (!all) {
         const qint64 picked = ctx().state->integer(vars::xrider);
-        r.condition = [picked](const data::Record& row) { return row.integer(fields::allscore::ridnum) == picked; };
+        r.report.condition = [picked](const data::Record& row) { return row.integer(fields::allscore::ridnum) == picked; };
     }
-    if (which == 0)
-        printReport(ctx(), r);
-    else
-        previewReport(ctx(), r);
+    return r;
 }
 
 void IndividualScoresScreen::closing()
 {
-    held_.clear();
     work_.release();
-    ctx().tables->closeAll();
-}
-
-void IndividualScoresScreen::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    ui::paintTextBack(p, rect());
+    ReportScreen::closing();
 }
 
 }  // namespace reports

@@ -8,7 +8,6 @@
 #include "reports/screens/output.h"
 #include "ui/look.h"
 #include "ui/optiongroup.h"
-#include "ui/outputrow.h"
 #include "ui/picbuttons.h"
 
 #include <QCheckBox>
@@ -42,7 +41,7 @@ const QStringList kListColumns{rider::fname, rider::lname, rider::addr1, rider::
 
 }  // namespace
 
-LabelsScreen::LabelsScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("labrpt1"), parent)
+LabelsScreen::LabelsScreen(const ui::AppContext& ctx, QWidget* parent) : ReportScreen(ctx, QStringLiteral("labrpt1"), parent)
 {
     setWindowTitle(QStringLiteral("5160 (5960) Labels"));
     ui::WindowLook look;
@@ -50,7 +49,7 @@ LabelsScreen::LabelsScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Scr
     look.minimiseButton = true;
     look.maximiseButton = true;
     setWindowLook(look);
-    held_ = data::holdEach(*ctx.tables, {tbl::rider});
+    holdTables({tbl::rider});
     ctx.state->set(vars::xchoice1, false);
     ctx.state->set(vars::xchoice, 9);
 
@@ -76,26 +75,22 @@ LabelsScreen::LabelsScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Scr
     size->setObjectName(QStringLiteral("labelSize"));
     size->setGeometry(40, 262, 200, 20);
 
-    outputs_ = new ui::OutputRow(ui::kAllOutputs, this);
+    addOutputRow(QRect(20, 300, 480, 40));
     ui::makePicture(QStringLiteral("labels1.png"), QRect(300, 130, 200, 150), this);
-    outputs_->setGeometry(20, 300, 480, 40);
-    auto request = [this] {
-        ReportRequest r;
-        r.layout = QStringLiteral("lbl5160");
-        r.rows = members();
-        return r;
-    };
-    connect(outputs_, &ui::OutputRow::printerClicked, this, [this, request] { printReport(this->ctx(), request()); });
-    connect(outputs_, &ui::OutputRow::screenClicked, this, [this, request] { previewReport(this->ctx(), request()); });
-    connect(outputs_, &ui::OutputRow::spreadsheetClicked, this, [this] {
-        exportRows(this->ctx(), QStringLiteral("rider"), *data::findTable(tbl::rider), members(), kLabelColumns);
-    });
-    connect(outputs_, &ui::OutputRow::exitClicked, this, [this] {
-        held_.clear();
-        this->ctx().tables->closeAll();
-        closeScreen();
-    });
     setFixedSize(520, 360);
+}
+
+std::optional<ReportScreen::Request> LabelsScreen::request(Output which)
+{
+    Request r;
+    r.report.rows = members();
+    if (which == Output::Spreadsheet) {
+        r.sheetName = QStringLiteral("rider");
+        r.sheetDef = data::findTable(tbl::rider);
+        r.columns = kLabelColumns;
+    }
+    r.report.layout = QStringLiteral("lbl5160");
+    return r;
 }
 
 QList<data::Record> LabelsScreen::members() const
@@ -123,12 +118,12 @@ void LabelsScreen::paintEvent(QPaintEvent*)
 }
 
 MemberListReportScreen::MemberListReportScreen(const ui::AppContext& ctx, QWidget* parent)
-    : ui::Screen(ctx, QStringLiteral("memlist"), parent)
+    : ReportScreen(ctx, QStringLiteral("memlist"), parent)
 {
     setWindowTitle(QStringLiteral("Member List"));
     ctx.tables->closeAll();
     ctx.state->set(vars::xchoice, 1);
-    held_ = data::holdEach(*ctx.tables, {tbl::rider});
+    holdTables({tbl::rider});
 
     auto* sort = new ui::OptionGroup({QStringLiteral("Sort by Grade"), QStringLiteral("Sort by Last Name")}, Qt::Vertical, this);
     sort->setObjectName(QStringLiteral("sortChoice"));
@@ -136,25 +131,21 @@ MemberListReportScreen::MemberListReportScreen(const ui::AppContext& ctx, QWidge
     sort->setGeometry(40, 30, 220, 70);
     connect(sort, &ui::OptionGroup::chosen, this, [this](int i) { this->ctx().state->set(vars::xchoice, i + 1); });
 
-    outputs_ = new ui::OutputRow(ui::kAllOutputs, this);
-    outputs_->setGeometry(20, 120, 480, 40);
-    auto request = [this] {
-        ReportRequest r;
-        r.layout = QStringLiteral("members");
-        r.rows = members();
-        return r;
-    };
-    connect(outputs_, &ui::OutputRow::printerClicked, this, [this, request] { printReport(this->ctx(), request()); });
-    connect(outputs_, &ui::OutputRow::screenClicked, this, [this, request] { previewReport(this->ctx(), request()); });
-    connect(outputs_, &ui::OutputRow::spreadsheetClicked, this, [this] {
-        exportRows(this->ctx(), QStringLiteral("rider"), *data::findTable(tbl::rider), members(), kListColumns);
-    });
-    connect(outputs_, &ui::OutputRow::exitClicked, this, [this] {
-        held_.clear();
-        this->ctx().tables->closeAll();
-        closeScreen();
-    });
+    addOutputRow(QRect(20, 120, 480, 40));
     setFixedSize(520, 180);
+}
+
+std::optional<ReportScreen::Request> MemberListReportScreen::request(Output which)
+{
+    Request r;
+    r.report.rows = members();
+    if (which == Output::Spreadsheet) {
+        r.sheetName = QStringLiteral("rider");
+        r.sheetDef = data::findTable(tbl::rider);
+        r.columns = kListColumns;
+    }
+    r.report.layout = QStringLiteral("members");
+    return r;
 }
 
 void sortByGrade(QList<data::Record>& members)
@@ -172,12 +163,6 @@ QList<data::Record> MemberListReportScreen::members() const
     QList<data::Record> all = ridersByLastName(*ctx().db);
     if (ctx().state->integer(vars::xchoice) == 1) sortByGrade(all);
     return all;
-}
-
-void MemberListReportScreen::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    paintBackground(*this, p);
 }
 
 }  // namespace reports

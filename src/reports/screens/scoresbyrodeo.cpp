@@ -3,19 +3,16 @@
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/names.h"
-#include "data/tableuse.h"
 #include "reports/screens/output.h"
 #include "reports/worktable.h"
 #include "ui/listscreen.h"
 #include "ui/look.h"
 #include "ui/optiongroup.h"
-#include "ui/outputrow.h"
 #include "ui/picbuttons.h"
 #include "ui/recordtablemodel.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QPainter>
 #include <QRadioButton>
 
 namespace reports {
@@ -35,14 +32,14 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& at)
 }  // namespace
 
 ScoresByRodeoScreen::ScoresByRodeoScreen(const ui::AppContext& ctx, QWidget* parent)
-    : ui::Screen(ctx, QStringLiteral("rodrpt1"), parent)
+    : ReportScreen(ctx, QStringLiteral("rodrpt1"), parent)
 {
     setWindowTitle(QStringLiteral("Scores by Rodeo"));
     setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
     ctx.state->set(vars::xchoice, 1);
     ctx.state->set(vars::xchoice1, 1);
     ctx.state->set(vars::xchoice3, 0);
-    held_ = data::holdEach(*ctx.tables, {tbl::rodeo, tbl::events, tbl::scores});
+    holdTables({tbl::rodeo, tbl::events, tbl::scores});
 
     label(this, QStringLiteral("Select a Rodeo"), QRect(20, 12, 240, 20));
     rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::rodeo, QStringLiteral("rnum"));
@@ -86,17 +83,8 @@ ScoresByRodeoScreen::ScoresByRodeoScreen(const ui::AppContext& ctx, QWidget* par
         this->ctx().state->set(vars::xchoice4, goCaption(i + 1));
     });
 
-    outputs_ = new ui::OutputRow(ui::kAllOutputs, this);
+    addOutputRow(QRect(160, 300, 480, 40));
     ui::makePicture(QStringLiteral("scoresrod.png"), QRect(580, 260, 200, 36), this);
-    outputs_->setGeometry(160, 300, 480, 40);
-    connect(outputs_, &ui::OutputRow::printerClicked, this, [this] { output(0); });
-    connect(outputs_, &ui::OutputRow::screenClicked, this, [this] { output(1); });
-    connect(outputs_, &ui::OutputRow::spreadsheetClicked, this, [this] { output(2); });
-    connect(outputs_, &ui::OutputRow::exitClicked, this, [this] {
-        held_.clear();
-        this->ctx().tables->closeAll();
-        closeScreen();
-    });
     connect(rodeos_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { rodeoChanged(); });
     setFixedSize(800, 360);
     rodeoChanged();
@@ -122,49 +110,38 @@ ScoresChoice ScoresByRodeoScreen::choice() const
     return c;
 }
 
-void ScoresByRodeoScreen::output(int which)
+std::optional<ReportScreen::Request> ScoresByRodeoScreen::request(Output which)
 {
     const ScoresChoice c = choice();
     if (c.go < 1 || c.go > 4) {
         ctx().interaction->timed(QStringLiteral("Please select a Go Round..."), 2, true);
-        return;
+        return std::nullopt;
     }
-    QList<data::Record> rows;
+    Request r;
     try {
-        rows = scoresByRodeo(*ctx().db, c);
+        r.report.rows = scoresByRodeo(*ctx().db, c);
     } catch (const std::exception& e) {
         showReportError(ctx(), QString::fromUtf8(e.what()));
-        return;
+        return std::nullopt;
     }
     const data::TableDef& def = scoresQueryDef(c.go);
     if (keepsQueryTable(c)) {
         data::TableHold built;  // the table is kept in the folder, not held
-        const data::Outcome rebuilt = rebuildWorkTable(*ctx().db, *ctx().tables, def, rows, built, true);
+        const data::Outcome rebuilt = rebuildWorkTable(*ctx().db, *ctx().tables, def, r.report.rows, built, true);
         if (!rebuilt.ok()) {
             showReportOutcome(ctx(), rebuilt);
-            return;
+            return std::nullopt;
         }
     }
-    if (which == 2) {
-        ui::ExportOptions o;
-        o.underscoreFileName = true;
-        exportRows(ctx(), QStringLiteral("query"), def, rows, {}, o);
-        return;
+    if (which == Output::Spreadsheet) {
+        r.sheetName = QStringLiteral("query");
+        r.sheetDef = &def;
+        r.sheetOptions.underscoreFileName = true;
+        return r;
     }
-    ReportRequest r;
-    r.layout = goLayout(c.go);
-    r.def = &def;
-    r.rows = rows;
-    if (which == 0)
-        printReport(ctx(), r);
-    else
-        previewReport(ctx(), r);
-}
-
-void ScoresByRodeoScreen::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    ui::paintTextBack(p, rect());
+    r.report.layout = goLayout(c.go);
+    r.report.def = &def;
+    return r;
 }
 
 }  // namespace reports

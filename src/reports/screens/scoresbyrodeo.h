@@ -1,15 +1,12 @@
 #pragma once
 
-#include "data/tablehold.h"
 #include "reports/scoresbyrodeo.h"
-#include "ui/screen.h"
+#include "reports/screens/reportscreen.h"
 
 #include <memory>
-#include <vector>
 
 namespace ui {
 class OptionGroup;
-class OutputRow;
 class RecordGrid;
 class TableSource;
 }  // namespace ui
@@ -17,7 +14,7 @@ class TableSource;
 namespace reports {
 
 // `rodrpt1`, "Scores by Rodeo": one go-round of one rodeo, ranked within each event.
-class ScoresByRodeoScreen : public ui::Screen {
+class ScoresByRodeoScreen : public ReportScreen {
     Q_OBJECT
 public:
     explicit ScoresByRodeoScreen(const ui::AppContext& ctx, QWidget* parent = nullptr);
@@ -28,15 +25,13 @@ public:
     ui::OptionGroup* entriesChoice() const { return entries_; }
     ui::OptionGroup* eventsChoice() const { return which_; }
     ui::OptionGroup* goRound() const { return go_; }
-    ui::OutputRow* outputs() const { return outputs_; }
     ScoresChoice choice() const;
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    std::optional<Request> request(Output which) override;
 
 private:
     void rodeoChanged();
-    void output(int which);
 
     std::unique_ptr<ui::TableSource> rodeoRows_, eventRows_;
     ui::RecordGrid* rodeos_ = nullptr;
@@ -45,8 +40,6 @@ private:
     ui::OptionGroup* entries_ = nullptr;
     ui::OptionGroup* which_ = nullptr;
     ui::OptionGroup* go_ = nullptr;
-    ui::OutputRow* outputs_ = nullptr;
-    std::vector<data::TableHold> held_;  // the tables it reads, shared
 };
 
 }  // namespace reports

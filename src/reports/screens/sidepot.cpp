@@ -8,53 +8,31 @@
 #include "reports/sidepot.h"
 #include "reports/worktable.h"
 #include "ui/listscreen.h"
-#include "ui/outputrow.h"
 #include "ui/picbuttons.h"
 #include "ui/recordtablemodel.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QSpinBox>
 #include <limits>
 
 namespace reports {
 
-namespace {
-
-void paintBack(QWidget& w)
-{
-    QPainter p(&w);
-    ui::paintTextBack(p, w.rect());
-}
-
-}  // namespace
-
-SidePotScreen::SidePotScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("spot"), parent)
+SidePotScreen::SidePotScreen(const ui::AppContext& ctx, QWidget* parent) : ReportScreen(ctx, QStringLiteral("spot"), parent)
 {
     setWindowTitle(QStringLiteral("Side Pot "));
     ui::WindowLook look;
     look.closeButton = true;
     setWindowLook(look);
-    held_ = data::holdEach(*ctx.tables, {tbl::rodeo});
+    holdTables({tbl::rodeo});
     rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::rodeo, QStringLiteral("rnum"));
     rodeos_ = new ui::RecordGrid(ctx, *rodeoRows_, {ui::ColumnSpec(QStringLiteral("Rodeo"), fields::rodeo::rname, 240)}, this);
     rodeos_->setObjectName(QStringLiteral("rodeoList"));
     rodeos_->setGeometry(20, 20, 262, 220);
     rodeos_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    outputs_ = new ui::OutputRow(ui::kAllOutputs, this);
-    outputs_->setGeometry(20, 260, 480, 40);
+    addOutputRow(QRect(20, 260, 480, 40));
     connect(rodeos_, &QAbstractItemView::clicked, this, [this] {
         const data::Record* r = rodeos_->currentRecord();
         if (r) showReportOutcome(this->ctx(), fillFeeLines(*this->ctx().db, *this->ctx().tables, r->integer(fields::rodeo::rodnum), feeline_));
-    });
-    connect(outputs_, &ui::OutputRow::printerClicked, this, [this] { output(0); });
-    connect(outputs_, &ui::OutputRow::screenClicked, this, [this] { output(1); });
-    connect(outputs_, &ui::OutputRow::spreadsheetClicked, this, [this] { output(2); });
-    connect(outputs_, &ui::OutputRow::exitClicked, this, [this] {
-        held_.clear();
-        feeline_.release();
-        this->ctx().tables->closeAll();
-        closeScreen();
     });
     setFixedSize(520, 320);
 
@@ -67,38 +45,33 @@ SidePotScreen::~SidePotScreen() = default;
 
 void SidePotScreen::activated() { rodeos_->setFocus(); }
 
-void SidePotScreen::output(int which)
+std::optional<ReportScreen::Request> SidePotScreen::request(Output which)
 {
     const data::Record* r = rodeos_->currentRecord();
     const data::Result<QList<data::Record>> built = buildSidePot(*ctx().db, *ctx().tables, r ? r->integer(fields::rodeo::rodnum) : 0);
     if (!built) {
         showReportOutcome(ctx(), built.outcome);
-        return;
+        return std::nullopt;
     }
-    const QList<data::Record>& rows = built.value;
-    if (which == 2) {
-        exportRows(ctx(), QStringLiteral("jpot"), *data::findTable(tbl::jpot), rows,
-                   {fields::jpot::event, fields::jpot::rider, fields::jpot::tyme, fields::jpot::score});
-        return;
+    Request req;
+    req.report.rows = built.value;
+    if (which == Output::Spreadsheet) {
+        req.sheetName = QStringLiteral("jpot");
+        req.sheetDef = data::findTable(tbl::jpot);
+        req.columns = {fields::jpot::event, fields::jpot::rider, fields::jpot::tyme, fields::jpot::score};
+        return req;
     }
-    ReportRequest req;
-    req.layout = QStringLiteral("jp");
-    req.rows = rows;
-    if (which == 0)
-        printReport(ctx(), req);
-    else
-        previewReport(ctx(), req);
+    req.report.layout = QStringLiteral("jp");
+    return req;
 }
 
 void SidePotScreen::closing()
 {
-    held_.clear();
     feeline_.release();
-    ctx().tables->closeAll();
+    ReportScreen::closing();
 }
-void SidePotScreen::paintEvent(QPaintEvent*) { paintBack(*this); }
 
-TicketsScreen::TicketsScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("tktrpt"), parent)
+TicketsScreen::TicketsScreen(const ui::AppContext& ctx, QWidget* parent) : ReportScreen(ctx, QStringLiteral("tktrpt"), parent)
 {
     setWindowTitle(QStringLiteral("Trailer Tickets"));
     auto* l = new QLabel(QStringLiteral("# of Rodeos Required"), this);
@@ -109,35 +82,29 @@ TicketsScreen::TicketsScreen(const ui::AppContext& ctx, QWidget* parent) : ui::S
     required_->setValue(static_cast<int>(ctx.state->integer(vars::xtktcnt)));
     required_->setGeometry(190, 22, 70, 28);
     connect(required_, &QSpinBox::valueChanged, this, [this](int v) { this->ctx().state->set(vars::xtktcnt, v); });
-    outputs_ = new ui::OutputRow(ui::OutScreen | ui::OutExit, this);
-    outputs_->setGeometry(20, 70, 240, 40);
-    connect(outputs_, &ui::OutputRow::screenClicked, this, [this] { preview(); });
-    connect(outputs_, &ui::OutputRow::exitClicked, this, [this] {
-        this->ctx().tables->closeAll();
-        closeScreen();
-    });
+    addOutputRow(QRect(20, 70, 240, 40), ui::OutScreen | ui::OutExit);
     setFixedSize(300, 130);
 }
 
-void TicketsScreen::preview()
+std::optional<ReportScreen::Request> TicketsScreen::request(Output)
 {
     ctx().tables->closeAll();
-    data::TableHold counted;  // tktcount, while the preview shows it
-    const data::Result<QList<data::Record>> built = countTickets(*ctx().db, *ctx().tables, counted);
+    const data::Result<QList<data::Record>> built = countTickets(*ctx().db, *ctx().tables, counted_);
     if (!built) {
+        counted_.release();
         showReportOutcome(ctx(), built.outcome);
-        return;
+        return std::nullopt;
     }
-    const QList<data::Record>& rows = built.value;
-    ReportRequest r;
-    r.layout = QStringLiteral("tktreport");
-    r.rows = rows;
-    previewReport(ctx(), r);
-    counted.release();
-    ctx().tables->closeAll();
+    Request r;
+    r.report.layout = QStringLiteral("tktreport");
+    r.report.rows = built.value;
+    return r;
 }
 
-void TicketsScreen::closing() { ctx().tables->closeAll(); }
-void TicketsScreen::paintEvent(QPaintEvent*) { paintBack(*this); }
+void TicketsScreen::delivered(Output)
+{
+    counted_.release();
+    ctx().tables->closeAll();
+}
 
 }  // namespace reports

@@ -3,11 +3,9 @@
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/names.h"
-#include "data/tableuse.h"
 #include "reports/screens/output.h"
 #include "ui/listscreen.h"
 #include "ui/look.h"
-#include "ui/outputrow.h"
 #include "ui/picbuttons.h"
 #include "ui/recordtablemodel.h"
 
@@ -44,13 +42,13 @@ const data::Name kPickedName[] = {vars::xmname1, vars::xmname2, vars::xmname3};
 
 }  // namespace
 
-WeekendScreen::WeekendScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, s("wkend"), parent)
+WeekendScreen::WeekendScreen(const ui::AppContext& ctx, QWidget* parent) : ReportScreen(ctx, s("wkend"), parent)
 {
     setWindowTitle(s("Rodeo Entries Scores/Times"));
     setHelpId(s("notfound"), ui::HelpPolicy::OnActivate);
     const QPixmap icon = ui::loadPicture(s("graphics/icons/book03.ico"));
     if (!icon.isNull()) setWindowIcon(icon);
-    held_ = data::holdEach(*ctx.tables, {tbl::rodeo, tbl::events});
+    holdTables({tbl::rodeo, tbl::events});
     data::AppState& state = *ctx.state;
     for (int i = 0; i < 3; ++i) {
         state.set(kPicked[i], 0);
@@ -105,14 +103,7 @@ WeekendScreen::WeekendScreen(const ui::AppContext& ctx, QWidget* parent) : ui::S
         for (QWidget* w : eventPart_) w->setVisible(!on);
     });
 
-    outputs_ = new ui::OutputRow(ui::OutPrinter | ui::OutScreen | ui::OutExit, this);
-    outputs_->setGeometry(20, 284, 400, 40);
-    connect(outputs_, &ui::OutputRow::printerClicked, this, [this] { output(true); });
-    connect(outputs_, &ui::OutputRow::screenClicked, this, [this] { output(false); });
-    connect(outputs_, &ui::OutputRow::exitClicked, this, [this] {
-        removeWeekendWork(*this->ctx().db, *this->ctx().tables);
-        closeScreen();
-    });
+    addOutputRow(QRect(20, 284, 400, 40), ui::OutPrinter | ui::OutScreen | ui::OutExit);
     setFixedSize(644, 340);
 }
 
@@ -139,7 +130,7 @@ bool WeekendScreen::eventFilter(QObject* watched, QEvent* event)
     return ui::Screen::eventFilter(watched, event);
 }
 
-void WeekendScreen::output(bool toPrinter)
+std::optional<ReportScreen::Request> WeekendScreen::request(Output)
 {
     data::AppState& state = *ctx().state;
     WeekendChoice c;
@@ -150,7 +141,7 @@ void WeekendScreen::output(bool toPrinter)
     }
     if (!c.anyChosen()) {
         ctx().interaction->timed(s("NO RODEOS SELECTED..."), 2, true);
-        return;
+        return std::nullopt;
     }
     const bool high = state.flag(vars::xchoice9);
     if (const data::Record* e = events_->currentRecord()) {
@@ -163,24 +154,21 @@ void WeekendScreen::output(bool toPrinter)
         high ? buildHighPoint(*ctx().db, *ctx().tables, c) : buildWeekendAverage(*ctx().db, *ctx().tables, c);
     if (!built) {
         showReportOutcome(ctx(), built.outcome);
-        return;
+        return std::nullopt;
     }
     const WeekendReport& report = built.value;
-    if (report.layout.isEmpty()) return;
-    ReportRequest r;
-    r.layout = report.layout;
-    r.def = report.def;
-    r.rows = report.ranking;
-    if (toPrinter)
-        printReport(ctx(), r);
-    else
-        previewReport(ctx(), r);
+    if (report.layout.isEmpty()) return std::nullopt;
+    Request r;
+    r.report.layout = report.layout;
+    r.report.def = report.def;
+    r.report.rows = report.ranking;
+    return r;
 }
 
-void WeekendScreen::closing()
+void WeekendScreen::leave()
 {
-    held_.clear();
-    ctx().tables->closeAll();
+    removeWeekendWork(*ctx().db, *ctx().tables);
+    ReportScreen::leave();
 }
 
 void WeekendScreen::paintEvent(QPaintEvent*)

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "data/tablehold.h"
+#include "reports/screens/reportscreen.h"
 #include "reports/weekend.h"
-#include "ui/screen.h"
 
+#include <array>
 #include <memory>
-#include <vector>
 
 class QCheckBox;
 class QComboBox;
 
 namespace ui {
-class OutputRow;
 class RecordGrid;
 class TableSource;
 }  // namespace ui
@@ -20,7 +18,7 @@ namespace reports {
 
 // `wkend`, "Rodeo Entries Scores/Times": up to three rodeos merged into the
 // weekend average of one event or the high point of every event.
-class WeekendScreen : public ui::Screen {
+class WeekendScreen : public ReportScreen {
     Q_OBJECT
 public:
     explicit WeekendScreen(const ui::AppContext& ctx, QWidget* parent = nullptr);
@@ -29,17 +27,16 @@ public:
     QComboBox* rodeoList(int i) const { return lists_[i]; }
     ui::RecordGrid* events() const { return events_; }
     QCheckBox* highPoint() const { return highPoint_; }
-    ui::OutputRow* outputs() const { return outputs_; }
     // Chooses the rodeo at `row` in list `list` (0-2), as a pick from the drop-down does.
     void pick(int list, int row);
 
 protected:
-    void closing() override;
+    std::optional<Request> request(Output which) override;
+    void leave() override;
     void paintEvent(QPaintEvent*) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void output(bool toPrinter);
     void noteEvent();
 
     QList<data::Record> rodeos_;
@@ -48,8 +45,6 @@ private:
     ui::RecordGrid* events_ = nullptr;
     QList<QWidget*> eventPart_;  // the list, its prompt and the shapes around them
     QCheckBox* highPoint_ = nullptr;
-    ui::OutputRow* outputs_ = nullptr;
-    std::vector<data::TableHold> held_;  // the tables it reads, shared
 };
 
 }  // namespace reports
