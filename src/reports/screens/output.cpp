@@ -7,6 +7,7 @@
 #include "data/table.h"
 #include "reports/layout.h"
 #include "reports/render.h"
+#include "ui/printerservice.h"
 
 #include <QPrinter>
 
@@ -30,13 +31,10 @@ void showReportOutcome(const ui::AppContext& ctx, data::Outcome outcome)
     ui::present(*ctx.interaction, outcome);
 }
 
-std::optional<PageModel> makeReport(const ui::AppContext& ctx, const ReportRequest& request)
+data::Result<PageModel> layOut(const ui::AppContext& ctx, const ReportRequest& request)
 {
     const LayoutLoad load = loadLayout(ctx.db->folder(), request.layout, request.def);
-    if (!load.layout) {
-        showReportError(ctx, load.error);
-        return std::nullopt;
-    }
+    if (!load.layout) return data::Outcome::failed(load.error);
     std::optional<data::Record> sysinfo;
     try {
         sysinfo = data::Table(*ctx.db, tbl::sysinfo).first();
@@ -50,20 +48,27 @@ std::optional<PageModel> makeReport(const ui::AppContext& ctx, const ReportReque
     o.condition = request.condition;
     o.summaryOnly = request.summaryOnly;
     Paginated p = paginate(*load.layout, request.rows, env, o);
-    if (!p.ok()) {
-        showReportError(ctx, p.error);
+    if (!p.ok()) return data::Outcome::failed(p.error);
+    return data::Result<PageModel>(std::move(p.model));
+}
+
+std::optional<PageModel> makeReport(const ui::AppContext& ctx, const ReportRequest& request)
+{
+    data::Result<PageModel> laid = layOut(ctx, request);
+    if (!laid) {
+        showReportError(ctx, laid.message());
         return std::nullopt;
     }
-    return std::move(p.model);
+    return std::move(laid.value);
 }
 
 bool printPages(const ui::AppContext& ctx, const PageModel& model)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(model.title);
-    if (!ctx.interaction->choosePrinter(printer)) return false;
+    ui::PrinterService own;
+    ui::PrinterService& printers = ui::printers(ctx, own);
+    if (!printers.choose(*ctx.interaction, model.title)) return false;
     QString error;
-    if (!renderPages(printer, model, &error, ctx.db->folder())) {
+    if (!renderPages(printers.printer(), model, &error, ctx.db->folder())) {
         showReportError(ctx, error);
         return false;
     }

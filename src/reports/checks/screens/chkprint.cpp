@@ -4,15 +4,16 @@
 #include "data/appvars.h"
 #include "data/database.h"
 #include "reports/checks/checks.h"
-#include "reports/checks/screens/chkdocument.h"
 #include "reports/render.h"
+#include "reports/screens/output.h"
 #include "ui/action.h"
 #include "ui/interaction.h"
 #include "ui/picbuttons.h"
+#include "ui/printerservice.h"
 
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -136,15 +137,19 @@ void CheckPrinting::leaveNumber()
 void CheckPrinting::print()
 {
     ui::guard(ctx(), caption(), [this] {
-        QPrinter printer;
-        if (!ctx().interaction->choosePrinter(printer)) return;
+        ui::PrinterService own;
+        ui::PrinterService& printers = ui::printers(ctx(), own);
+        if (!printers.choose(*ctx().interaction, caption())) return;
         const PrintRun r = numberAndPrintChecks(*ctx().db, [&](const QList<data::Record>& checks, QString* why) {
-            const data::Result<PageModel> pages = checkPages(*ctx().db, *ctx().state, ctx().clock, layoutName(), checks);
+            ReportRequest request;
+            request.layout = layoutName();
+            request.rows = checks;
+            const data::Result<PageModel> pages = layOut(ctx(), request);
             if (!pages) {
                 *why = pages.message();
                 return false;
             }
-            return renderPages(printer, pages.value, why, ctx().db->folder());
+            return renderPages(printers.printer(), pages.value, why, ctx().db->folder());
         });
         if (!r.ok) ctx().interaction->tell(caption(), r.error, ui::Icon::Stop);
     });

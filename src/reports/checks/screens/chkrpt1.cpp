@@ -4,7 +4,6 @@
 #include "data/appvars.h"
 #include "data/database.h"
 #include "data/names.h"
-#include "reports/checks/screens/chkdocument.h"
 #include "reports/render.h"
 #include "reports/screens/output.h"
 #include "reports/workbook.h"
@@ -13,6 +12,7 @@
 #include "ui/interaction.h"
 #include "ui/optiongroup.h"
 #include "ui/picbuttons.h"
+#include "ui/printerservice.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -121,23 +121,30 @@ CheckRange CheckRegisterReports::range() const
     return r;
 }
 
+ReportRequest CheckRegisterReports::registerReport() const
+{
+    ReportRequest r;
+    r.layout = layoutName();
+    r.rows = checksInRange(*ctx().db, range());
+    return r;
+}
+
 void CheckRegisterReports::toPrinter()
 {
     if (range().kind == RangeKind::None) return;
-    QPrinter printer;
-    if (!ctx().interaction->choosePrinter(printer)) return;
-    const data::Result<PageModel> pages =
-        checkPages(*ctx().db, *ctx().state, ctx().clock, layoutName(), checksInRange(*ctx().db, range()));
+    ui::PrinterService own;
+    ui::PrinterService& printers = ui::printers(ctx(), own);
+    if (!printers.choose(*ctx().interaction, caption())) return;
+    const data::Result<PageModel> pages = layOut(ctx(), registerReport());
     QString error = pages.message();
-    if (error.isEmpty()) renderPages(printer, pages.value, &error, ctx().db->folder());
+    if (error.isEmpty()) renderPages(printers.printer(), pages.value, &error, ctx().db->folder());
     if (!error.isEmpty()) ctx().interaction->tell(caption(), error, ui::Icon::Stop);
 }
 
 void CheckRegisterReports::toScreen()
 {
     if (range().kind == RangeKind::None) return;
-    const data::Result<PageModel> pages =
-        checkPages(*ctx().db, *ctx().state, ctx().clock, layoutName(), checksInRange(*ctx().db, range()));
+    const data::Result<PageModel> pages = layOut(ctx(), registerReport());
     if (!pages) {
         ctx().interaction->tell(caption(), pages.message(), ui::Icon::Stop);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/checks/checks.h"
+#include "reports/screens/output.h"
 #include "ui/screen.h"
 
 class QLineEdit;
@@ -29,6 +30,7 @@ public:
     ui::DateEdit* endDate() const { return end_; }
     ui::SmButt* button(const QString& caption) const;
     CheckRange range() const;
+    ReportRequest registerReport() const;  // the checks in range on the register layout
 
 protected:
     void activated() override;
