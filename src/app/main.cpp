@@ -54,6 +54,7 @@ int main(int argc, char** argv)
     ctx.host = &host;
     ui::PrinterService printers;
     ctx.printers = &printers;
+    interaction.setPrinters(&printers);
 
     ui::HotKeys hotKeys(ctx);
     ctx.hotKeys = &hotKeys;
