@@ -9,6 +9,7 @@
 #include "data/tableuse.h"
 #include "ui/appcontext.h"
 #include "ui/hotkeys.h"
+#include "ui/printerservice.h"
 #include "ui/qtinteraction.h"
 #include "ui/registry.h"
 #include "ui/startupprobe.h"
@@ -54,6 +55,9 @@ int main(int argc, char** argv)
     ctx.clock = &clock;
     ctx.random = &random;
     ctx.host = &host;
+    ui::PrinterService printers;
+    ctx.printers = &printers;
+    interaction.setPrinters(&printers);
 
     ui::HotKeys hotKeys(ctx);
     ctx.hotKeys = &hotKeys;

@@ -14,6 +14,7 @@ namespace ui {
 class Interaction;
 class ScreenRegistry;
 class HotKeys;
+class PrinterService;
 
 // Everything a screen works with; handed to every screen, no singletons.
 struct AppContext {
@@ -26,6 +27,7 @@ struct AppContext {
     data::Random* random = nullptr;
     QWidget* host = nullptr;  // the host window screens centre over
     HotKeys* hotKeys = nullptr;  // for screens that bind keys while open (Alt+F1, Alt+X)
+    PrinterService* printers = nullptr;  // the printer chosen for the session
 };
 
 }  // namespace ui

@@ -1,5 +1,7 @@
 #include "ui/previewwindow.h"
 
+#include "ui/printerservice.h"
+
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -21,8 +23,9 @@ constexpr int kFitWidth = -1;
 constexpr int kWholePage = -2;
 }  // namespace
 
-PreviewWindow::PreviewWindow(std::shared_ptr<const PrintDocument> doc, Interaction* interaction, QWidget* parent)
-    : QDialog(parent), doc_(std::move(doc)), interaction_(interaction)
+PreviewWindow::PreviewWindow(std::shared_ptr<const PrintDocument> doc, Interaction* interaction, QWidget* parent,
+                             PrinterService* printers)
+    : QDialog(parent), doc_(std::move(doc)), interaction_(interaction), printers_(printers)
 {
     setObjectName(QStringLiteral("preview"));
     setWindowTitle(doc_->title());
@@ -103,11 +106,11 @@ double PreviewWindow::zoom() const
 void PreviewWindow::print()
 {
     if (!interaction_) return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(doc_->title());
-    if (!interaction_->choosePrinter(printer)) return;
+    PrinterService own;
+    PrinterService& printers = printers_ ? *printers_ : own;
+    if (!printers.choose(*interaction_, doc_->title())) return;
     QString error;
-    if (!doc_->print(printer, &error))
+    if (!doc_->print(printers.printer(), &error))
         interaction_->tell(windowTitle(), error.isEmpty() ? QStringLiteral("The pages could not be printed.") : error, Icon::Stop);
 }
 

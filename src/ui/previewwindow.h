@@ -12,6 +12,8 @@ class QPushButton;
 
 namespace ui {
 
+class PrinterService;
+
 // The preview window of a report: one page at a time, paged with the buttons
 // or PgUp/PgDn, zoomed with the size list ("Fit width" at first, "Whole page"
 // or a fixed size), printed as shown with "Print" through the printer dialog.
@@ -19,8 +21,9 @@ class PreviewWindow : public QDialog {
     Q_OBJECT
 public:
     // `interaction` asks for the printer and tells a failed print; without it
-    // there is no "Print".
-    PreviewWindow(std::shared_ptr<const PrintDocument> doc, Interaction* interaction, QWidget* parent = nullptr);
+    // there is no "Print". "Print" uses the session's printer when given one.
+    PreviewWindow(std::shared_ptr<const PrintDocument> doc, Interaction* interaction, QWidget* parent = nullptr,
+                  PrinterService* printers = nullptr);
 
     int currentPage() const { return page_; }
     void showPage(int index);
@@ -39,6 +42,7 @@ private:
 
     std::shared_ptr<const PrintDocument> doc_;
     Interaction* interaction_ = nullptr;
+    PrinterService* printers_ = nullptr;
     int page_ = 0;
     QScrollArea* scroll_ = nullptr;
     QLabel* picture_ = nullptr;

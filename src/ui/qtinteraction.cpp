@@ -282,7 +282,7 @@ void QtInteraction::preview(std::shared_ptr<const PrintDocument> document)
 {
     clearMessages();
     if (!document) return;
-    PreviewWindow w(std::move(document), this, parentForDialog());
+    PreviewWindow w(std::move(document), this, parentForDialog(), printers_);
     w.exec();
 }
 

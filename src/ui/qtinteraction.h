@@ -10,12 +10,16 @@ class QFrame;
 
 namespace ui {
 
+class PrinterService;
+
 // The interaction seam on real Qt dialogs and windows.
 class QtInteraction : public Interaction {
 public:
     explicit QtInteraction(QWidget* host = nullptr);
     ~QtInteraction() override;
     void setHost(QWidget* host) { host_ = host; }
+    // The session's printer, for "Print" in the preview window.
+    void setPrinters(PrinterService* printers) { printers_ = printers; }
 
     Button message(const MessageBox& box) override;
     void timedMessage(const TimedMessage& msg) override;
@@ -37,6 +41,7 @@ private:
     QPointer<QFrame> window_;
     QPointer<QLabel> label_;
     QObject* dismisser_ = nullptr;
+    PrinterService* printers_ = nullptr;
 };
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -74,6 +75,22 @@ TEST(PreviewWindow, ALandscapePageFitsTheDisplaysWidthAndAWholePageFitsTheWindow
     w.resize(w.width() - 120, w.height());
     settle();
     EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << "fit width follows the window";
+}
+
+TEST(PreviewWindow, PrintUsesThePrinterChosenForTheSession)
+{
+    QTemporaryDir dir;
+    ScriptedInteraction ia;
+    ui::PrinterService printers;
+    const QString pdf = dir.path() + "/session.pdf";
+    printers.printer().setOutputFormat(QPrinter::PdfFormat);
+    printers.printer().setOutputFileName(pdf);
+    ia.answerPrinter(true);  // the dialog left as it was
+    ui::PreviewWindow w(std::make_shared<NumberedPages>(QSizeF(612, 792), 1), &ia, nullptr, &printers);
+    w.show();
+    settle();
+    w.print();
+    EXPECT_TRUE(QFile::exists(pdf));
 }
 
 TEST(PreviewWindow, PrintSendsEveryPageThroughThePrinterDialog)

@@ -3,13 +3,12 @@
 #include "data/names.h"
 #include "data/settings.h"
 #include "reports/readback.h"
-#include "reports/checks/screens/chkdocument.h"
 #include "reports/screens/output.h"
-#include "reports/checks/screens/chkprint.h"
-#include "reports/checks/screens/chkreg.h"
-#include "reports/checks/screens/chkreg1.h"
+#include "reports/checks/screens/checkprinting.h"
+#include "reports/checks/screens/checkregister.h"
+#include "reports/checks/screens/checkgeneration.h"
 #include "reports/checks/screens/chkregister.h"
-#include "reports/checks/screens/chkrpt1.h"
+#include "reports/checks/screens/checkregisterreports.h"
 #include "support/screenfixture.h"
 #include "ui/dateedit.h"
 #include "ui/listscreen.h"
@@ -17,9 +16,11 @@
 #include "ui/optiongroup.h"
 #include "ui/picbuttons.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QRadioButton>
 
 using namespace testsupport;
@@ -258,6 +259,23 @@ TEST_F(CheckScreens, PrintNumbersTheUnnumberedChecksOnlyOnceThePrinterIsChosen)
     EXPECT_FALSE(stub->contains("Event:"));
     EXPECT_TRUE((stub + 1)->contains("Event: BARREL RACING"));
     EXPECT_EQ(reports::lastCheckNumber(db), 143);
+}
+
+TEST_F(CheckScreens, ChecksPrintOnThePrinterChosenEarlierInTheSession)
+{
+    addCheck(0, "A FIRST");
+    const QString pdf = QDir(path()).filePath("session.pdf");
+    printers.printer().setOutputFormat(QPrinter::PdfFormat);
+    printers.printer().setOutputFileName(pdf);
+    ia.answerPrinter(true);  // the dialog left as it was
+    inRegister([&](reports::CheckRegister& s) {
+        ia.onScreen("chkprint", [&](ui::Screen& p) {
+            activate(p);
+            click(dynamic_cast<reports::CheckPrinting&>(p).button("Print"));
+        });
+        click(s.button("Print Checks"));
+    });
+    EXPECT_TRUE(reportstest::pdfText(pdf).contains("A FIRST"));
 }
 
 TEST_F(CheckScreens, ATypedNextNumberSetsTheCounterAtOnceAndAsksWhenItIsTaken)

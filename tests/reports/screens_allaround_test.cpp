@@ -1,5 +1,5 @@
 #include "reports/allaround.h"
-#include "reports/screens/allaround.h"
+#include "reports/screens/allaroundscreen.h"
 #include "reports/screens/output.h"
 #include "reports/screens/register.h"
 #include "support/screenfixture.h"

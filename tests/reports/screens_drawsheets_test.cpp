@@ -1,4 +1,5 @@
-#include "reports/screens/drawsheets.h"
+#include "reports/screens/judgesheetscreen.h"
+#include "reports/screens/programscreen.h"
 #include "reports/screens/output.h"
 #include "reports/screens/register.h"
 #include "readback.h"

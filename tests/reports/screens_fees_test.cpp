@@ -1,4 +1,4 @@
-#include "reports/screens/fees.h"
+#include "reports/screens/feereportscreen.h"
 #include "reports/screens/output.h"
 #include "reports/screens/register.h"
 #include "support/screenfixture.h"

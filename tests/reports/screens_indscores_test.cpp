@@ -1,4 +1,4 @@
-#include "reports/screens/indscores.h"
+#include "reports/screens/individualscoresscreen.h"
 #include "reports/screens/output.h"
 #include "reports/screens/register.h"
 #include "readback.h"

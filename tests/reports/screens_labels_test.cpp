@@ -1,6 +1,7 @@
 #include "reports/layout.h"
 #include "reports/scoresbyrodeo.h"
-#include "reports/screens/labels.h"
+#include "reports/screens/labelsscreen.h"
+#include "reports/screens/memberlistreportscreen.h"
 #include "reports/screens/output.h"
 #include "reports/screens/register.h"
 #include "readback.h"

@@ -1,4 +1,4 @@
-#include "reports/screens/orphans.h"
+#include "reports/screens/orphansscreen.h"
 #include "reports/screens/output.h"
 #include "reports/screens/register.h"
 #include "readback.h"

@@ -1,6 +1,6 @@
 #include "reports/screens/output.h"
 #include "reports/screens/register.h"
-#include "reports/screens/scoresbyrodeo.h"
+#include "reports/screens/scoresbyrodeoscreen.h"
 #include "readback.h"
 #include "support/screenfixture.h"
 

@@ -1,6 +1,7 @@
 #include "reports/screens/output.h"
 #include "reports/screens/register.h"
-#include "reports/screens/sidepot.h"
+#include "reports/screens/sidepotscreen.h"
+#include "reports/screens/ticketsscreen.h"
 #include "reports/sidepot.h"
 #include "readback.h"
 #include "support/screenfixture.h"

@@ -1,6 +1,6 @@
 #include "reports/screens/output.h"
 #include "reports/screens/register.h"
-#include "reports/screens/standings.h"
+#include "reports/screens/standingsscreen.h"
 #include "reports/standings.h"
 #include "readback.h"
 #include "support/screenfixture.h"

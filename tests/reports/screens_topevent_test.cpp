@@ -1,6 +1,6 @@
 #include "reports/screens/output.h"
 #include "reports/screens/register.h"
-#include "reports/screens/topevent.h"
+#include "reports/screens/topeventscreen.h"
 #include "reports/topevent.h"
 #include "support/screenfixture.h"
 

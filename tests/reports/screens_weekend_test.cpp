@@ -1,6 +1,6 @@
 #include "reports/screens/output.h"
 #include "reports/screens/register.h"
-#include "reports/screens/weekend.h"
+#include "reports/screens/weekendscreen.h"
 #include "reports/weekend.h"
 #include "readback.h"
 #include "support/screenfixture.h"

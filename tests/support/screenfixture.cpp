@@ -21,6 +21,7 @@ Station::Station(data::Database& db) : tables(db.folder())
     ctx.registry = &registry;
     ctx.clock = &clock;
     ctx.random = &random;
+    ctx.printers = &printers;
 }
 
 void Station::stub(const QString& name, const QString& helpId)

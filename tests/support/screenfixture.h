@@ -6,6 +6,7 @@
 #include "support/scriptedinteraction.h"
 #include "support/tempfolder.h"
 #include "ui/appcontext.h"
+#include "ui/printerservice.h"
 #include "ui/registry.h"
 #include "ui/screen.h"
 
@@ -63,6 +64,7 @@ struct Station {
     ui::ScreenRegistry registry;
     data::ManualClock clock;
     data::ScriptedRandom random{7};
+    ui::PrinterService printers;
     ui::AppContext ctx;
 };
 

@@ -2,13 +2,13 @@
 
 #include "data/database.h"
 #include "data/faultpoint.h"
+#include "data/names.h"
 #include "data/table.h"
 
 namespace reports {
 
 namespace {
 
-const QString kChkreg = QStringLiteral("chkreg");
 
 QString word(const NumberWords& words, int n) { return words.value(n); }
 
@@ -48,8 +48,8 @@ QString failedBecause(data::Database& db, const QString& what)
 NumberWords readNumberWords(data::Database& db)
 {
     NumberWords w;
-    for (const data::Record& r : data::Table(db, QStringLiteral("chktext")).ordered(QStringLiteral("number")))
-        w.insert(static_cast<int>(r.integer(QStringLiteral("number"))), r.text(QStringLiteral("text")).trimmed());
+    for (const data::Record& r : data::Table(db, tbl::chktext).ordered(QStringLiteral("number")))
+        w.insert(static_cast<int>(r.integer(fields::chktext::number)), r.text(fields::chktext::text).trimmed());
     return w;
 }
 
@@ -110,22 +110,22 @@ data::Fixed placeFromPoints(const data::Fixed& pts) { return (data::Fixed(11, 0)
 QString prizeStub(const data::Record& rodeo, const data::Record& entry, const data::Fixed& place,
                   const std::optional<data::Record>& member)
 {
-    const QDate rdate = rodeo.date(QStringLiteral("rdate"));
+    const QDate rdate = rodeo.date(fields::rodeo::rdate);
     QStringList lines;
-    lines << rodeo.text(QStringLiteral("rname")).trimmed() + QStringLiteral(" - ") +
-                 rodeo.text(QStringLiteral("rcity")).trimmed() + QStringLiteral(" (") +
+    lines << rodeo.text(fields::rodeo::rname).trimmed() + QStringLiteral(" - ") +
+                 rodeo.text(fields::rodeo::rcity).trimmed() + QStringLiteral(" (") +
                  (rdate.isValid() ? rdate.toString(QStringLiteral("MM/dd/yyyy")) : QString()) + QStringLiteral(")");
-    lines << QStringLiteral("Event: ") + entry.text(QStringLiteral("event")).trimmed() + QStringLiteral("     Placed: ") +
+    lines << QStringLiteral("Event: ") + entry.text(fields::scores::event).trimmed() + QStringLiteral("     Placed: ") +
                  place.toString();
-    lines << QStringLiteral("Check Amount: $ ") + entry.fixed(QStringLiteral("paytot")).rounded(2).toString();
+    lines << QStringLiteral("Check Amount: $ ") + entry.fixed(fields::scores::paytot).rounded(2).toString();
     lines << QStringLiteral("~");
     if (member) {
         const data::Record& m = *member;
-        lines << m.text(QStringLiteral("fname")).trimmed() + QLatin1Char(' ') + m.text(QStringLiteral("lname")).trimmed();
-        lines << m.text(QStringLiteral("addr1")).trimmed();
-        lines << m.text(QStringLiteral("city")).trimmed() + QStringLiteral(", ") +
-                     m.text(QStringLiteral("st")).leftJustified(2, QLatin1Char(' '), true) + QStringLiteral("  ") +
-                     m.text(QStringLiteral("zip")).left(5);
+        lines << m.text(fields::rider::fname).trimmed() + QLatin1Char(' ') + m.text(fields::rider::lname).trimmed();
+        lines << m.text(fields::rider::addr1).trimmed();
+        lines << m.text(fields::rider::city).trimmed() + QStringLiteral(", ") +
+                     m.text(fields::rider::st).leftJustified(2, QLatin1Char(' '), true) + QStringLiteral("  ") +
+                     m.text(fields::rider::zip).left(5);
     } else {
         lines << QString() << QString() << QString();
     }
@@ -144,20 +144,20 @@ data::Result<int> generatePrizeChecks(data::Database& db, qint64 rodnum, const Q
     if (!tx.ok()) return failed(QStringLiteral("The checks could not be written."));
     db.clearError();
     const std::optional<data::Record> rodeo =
-        rodnum > 0 ? data::Table(db, QStringLiteral("rodeo")).first(QStringLiteral("rodnum=?"), {rodnum}) : std::nullopt;
+        rodnum > 0 ? data::Table(db, tbl::rodeo).first(QStringLiteral("rodnum=?"), {rodnum}) : std::nullopt;
     if (db.lastError()) return failed(QStringLiteral("The rodeo could not be read."));
-    const QString rname = rodeo ? rodeo->text(QStringLiteral("rname")).trimmed() : QString();
+    const QString rname = rodeo ? rodeo->text(fields::rodeo::rname).trimmed() : QString();
     const data::Outcome complete =
         data::Outcome::done(QStringLiteral("Process Complete for ") + rname + QLatin1Char('(') + ev + QLatin1Char(')'), kCheckMessageSeconds)
             .withBell();
     if (!rodeo || ev.isEmpty()) return {0, complete};
 
-    data::Table reg(db, kChkreg);
+    data::Table reg(db, tbl::chkreg);
     const int already = reg.count(QStringLiteral("rodnum=? AND rtrim(ltrim(event))=?"), {rodnum, ev});
     if (db.lastError()) return failed(QStringLiteral("The check register could not be read."));
     if (already > 0) return data::Outcome::refused(kDuplicateMessage).timed(kCheckMessageSeconds).withBell();
 
-    const QList<data::Record> entries = data::Table(db, QStringLiteral("scores"))
+    const QList<data::Record> entries = data::Table(db, tbl::scores)
                                             .select(QStringLiteral("rodnum=? AND rtrim(ltrim(event))=? AND paytot>0"),
                                                     {rodnum, ev}, QStringLiteral("paytot DESC, id"));
     if (db.lastError()) return failed(QStringLiteral("The entries could not be read."));
@@ -166,22 +166,22 @@ data::Result<int> generatePrizeChecks(data::Database& db, qint64 rodnum, const Q
     int written = 0;
     for (const data::Record& e : entries) {
         const std::optional<data::Record> member =
-            rider.first(QStringLiteral("ridnum=?"), {e.integer(QStringLiteral("ridnum"))});
+            rider.first(QStringLiteral("ridnum=?"), {e.integer(fields::scores::ridnum)});
         if (db.lastError()) return failed(QStringLiteral("The member roll could not be read."));
-        const data::Fixed place = placeFromPoints(e.fixed(QStringLiteral("pts")));
+        const data::Fixed place = placeFromPoints(e.fixed(fields::scores::pts));
         data::Record c = reg.blank();
-        c.setInteger(QStringLiteral("chknum"), 0);
-        c.setDate(QStringLiteral("chkdate"), today);
-        c.setFixed(QStringLiteral("chkamt"), e.fixed(QStringLiteral("paytot")));
-        c.setText(QStringLiteral("paidto"), payeeName(e.text(QStringLiteral("rider"))));
-        c.setText(QStringLiteral("event"), e.text(QStringLiteral("event")));
-        c.setFixed(QStringLiteral("placenum"), place);
-        c.setInteger(QStringLiteral("rodnum"), rodnum);
-        c.setText(QStringLiteral("city"), rodeo->text(QStringLiteral("rcity")));
-        c.set(QStringLiteral("rdate"), rodeo->text(QStringLiteral("rdate")));
-        c.setText(QStringLiteral("rodname"), e.text(QStringLiteral("rname")));
-        c.setText(QStringLiteral("engamt"), amountInWords(e.fixed(QStringLiteral("paytot")), words).trimmed());
-        c.setText(QStringLiteral("comments"), prizeStub(*rodeo, e, place, member));
+        c.setInteger(fields::chkreg::chknum, 0);
+        c.setDate(fields::chkreg::chkdate, today);
+        c.setFixed(fields::chkreg::chkamt, e.fixed(fields::scores::paytot));
+        c.setText(fields::chkreg::paidto, payeeName(e.text(fields::scores::rider)));
+        c.setText(fields::chkreg::event, e.text(fields::scores::event));
+        c.setFixed(fields::chkreg::placenum, place);
+        c.setInteger(fields::chkreg::rodnum, rodnum);
+        c.setText(fields::chkreg::city, rodeo->text(fields::rodeo::rcity));
+        c.set(fields::chkreg::rdate, rodeo->text(fields::rodeo::rdate));
+        c.setText(fields::chkreg::rodname, e.text(fields::scores::rname));
+        c.setText(fields::chkreg::engamt, amountInWords(e.fixed(fields::scores::paytot), words).trimmed());
+        c.setText(fields::chkreg::comments, prizeStub(*rodeo, e, place, member));
         if (!reg.insert(c)) return failed(QStringLiteral("The checks could not be written."));
         ++written;
     }
@@ -245,12 +245,12 @@ data::Result<PrintedChecks> numberAndPrintChecks(data::Database& db, const Check
         db.clearError();
         qint64 counter = lastCheckNumber(db);
         if (counter < 0) return failed(QStringLiteral("The check counter could not be read."));
-        checks = data::Table(db, kChkreg).select(QStringLiteral("chknum=0"), {}, QStringLiteral("id"));
+        checks = data::Table(db, tbl::chkreg).select(QStringLiteral("chknum=0"), {}, QStringLiteral("id"));
         if (db.lastError()) return failed(QStringLiteral("The check register could not be read."));
         if (checks.isEmpty()) return PrintedChecks{};
         for (data::Record& c : checks) {
             if (counter >= kMaxCheckNumber) return failed(QStringLiteral("The check numbers have reached their end."));
-            c.setInteger(QStringLiteral("chknum"), ++counter);
+            c.setInteger(fields::chkreg::chknum, ++counter);
             if (!db.exec(QStringLiteral("UPDATE chkreg SET chknum=? WHERE id=?"), {counter, c.id()}))
                 return failed(QStringLiteral("The checks could not be numbered."));
         }
@@ -260,8 +260,8 @@ data::Result<PrintedChecks> numberAndPrintChecks(data::Database& db, const Check
     const data::Outcome sent = job(checks);
     if (!sent.ok()) {
         const QString& why = sent.message;
-        const qint64 first = checks.first().integer(QStringLiteral("chknum"));
-        const qint64 last = checks.last().integer(QStringLiteral("chknum"));
+        const qint64 first = checks.first().integer(fields::chkreg::chknum);
+        const qint64 last = checks.last().integer(fields::chkreg::chknum);
         const QString message =
             (why.isEmpty() ? QStringLiteral("The checks did not reach the printer.") : why) + QStringLiteral("\n") +
             (first == last ? QStringLiteral("Check # %1 keeps its number but was not printed: void it in the check "
@@ -279,7 +279,7 @@ data::Result<PrintedChecks> numberAndPrintChecks(data::Database& db, const Check
 
 QList<data::Record> checksInRange(data::Database& db, const CheckRange& range)
 {
-    data::Table reg(db, kChkreg);
+    data::Table reg(db, tbl::chkreg);
     switch (range.kind) {
     case RangeKind::Numbers:
         return reg.ordered(QStringLiteral("chknum"), QStringLiteral("chknum>=? AND chknum<=?"), {range.first, range.last});

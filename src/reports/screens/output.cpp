@@ -3,9 +3,11 @@
 #include "data/appstate.h"
 #include "data/clock.h"
 #include "data/database.h"
+#include "data/names.h"
 #include "data/table.h"
 #include "reports/layout.h"
 #include "reports/render.h"
+#include "ui/printerservice.h"
 
 #include <QPrinter>
 
@@ -34,16 +36,13 @@ void showReportOutcome(const ui::AppContext& ctx, data::Outcome outcome)
     ui::present(*ctx.interaction, outcome);
 }
 
-std::optional<PageModel> makeReport(const ui::AppContext& ctx, const ReportRequest& request)
+data::Result<PageModel> layOut(const ui::AppContext& ctx, const ReportRequest& request)
 {
     const data::Result<Layout> load = loadLayout(ctx.db->folder(), request.layout, request.def);
-    if (!load) {
-        showReportError(ctx, load.message());
-        return std::nullopt;
-    }
+    if (!load) return load.outcome;
     std::optional<data::Record> sysinfo;
     try {
-        sysinfo = data::Table(*ctx.db, QStringLiteral("sysinfo")).first();
+        sysinfo = data::Table(*ctx.db, tbl::sysinfo).first();
     } catch (const std::exception&) {
     }
     Environment env;
@@ -53,20 +52,25 @@ std::optional<PageModel> makeReport(const ui::AppContext& ctx, const ReportReque
     PaginateOptions o;
     o.condition = request.condition;
     o.summaryOnly = request.summaryOnly;
-    data::Result<PageModel> p = paginate(load.value, request.rows, env, o);
-    if (!p) {
-        showReportError(ctx, p.message());
+    return paginate(load.value, request.rows, env, o);
+}
+
+std::optional<PageModel> makeReport(const ui::AppContext& ctx, const ReportRequest& request)
+{
+    data::Result<PageModel> laid = layOut(ctx, request);
+    if (!laid) {
+        showReportError(ctx, laid.message());
         return std::nullopt;
     }
-    return std::move(p.value);
+    return std::move(laid.value);
 }
 
 bool printPages(const ui::AppContext& ctx, const PageModel& model)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(model.title);
-    if (!ctx.interaction->choosePrinter(printer)) return false;
-    const data::Outcome printed = renderPages(printer, model, ctx.db->folder());
+    ui::PrinterService own;
+    ui::PrinterService& printers = ui::printers(ctx, own);
+    if (!printers.choose(*ctx.interaction, model.title)) return false;
+    const data::Outcome printed = renderPages(printers.printer(), model, ctx.db->folder());
     if (!printed.ok()) {
         showReportError(ctx, printed.message);
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/outcome.h"
 #include "reports/pagemodel.h"
 #include "reports/paginate.h"
 #include "reports/workbook.h"
@@ -37,11 +38,14 @@ struct ReportRequest {
 };
 
 // Loads the layout from the data folder and lays out the rows with the current
-// sysinfo row and the heading globals. A missing or faulty layout: its message
-// is shown and nothing comes back.
+// sysinfo row and the heading globals; a missing or faulty layout fails with
+// its message.
+data::Result<PageModel> layOut(const ui::AppContext& ctx, const ReportRequest& request);
+// The same, the message shown and nothing coming back.
 std::optional<PageModel> makeReport(const ui::AppContext& ctx, const ReportRequest& request);
 
-// "Printer": the printer dialog, then every page; a cancelled dialog prints nothing.
+// "Printer": the printer dialog over the session's printer, then every page; a
+// cancelled dialog prints nothing.
 bool printReport(const ui::AppContext& ctx, const ReportRequest& request);
 bool printPages(const ui::AppContext& ctx, const PageModel& model);
 // "Screen": the preview window; returns when it has closed.

@@ -19,20 +19,22 @@ void ReportScreen::addOutputRow(const QRect& geometry, int buttons)
     connect(outputs_, &ui::OutputRow::printerClicked, this, [this] { output(Output::Printer); });
     connect(outputs_, &ui::OutputRow::screenClicked, this, [this] { output(Output::Screen); });
     connect(outputs_, &ui::OutputRow::spreadsheetClicked, this, [this] { output(Output::Spreadsheet); });
-    connect(outputs_, &ui::OutputRow::exitClicked, this, [this] { closeScreen(); });
+    connect(outputs_, &ui::OutputRow::exitClicked, this, [this] { leave(); });
 }
 
-void ReportScreen::output(Output which)
+void ReportScreen::output(Output pressed)
 {
+    const Output which = route(pressed);
     const std::optional<Request> r = request(which);
     if (!r) return;
     switch (which) {
     case Output::Spreadsheet:
-        if (r->sheetDef) exportRows(ctx(), r->sheetName, *r->sheetDef, r->report.rows, r->columns);
+        if (r->sheetDef) exportRows(ctx(), r->sheetName, *r->sheetDef, r->report.rows, r->columns, r->sheetOptions);
         break;
     case Output::Printer: printReport(ctx(), r->report); break;
     case Output::Screen: previewReport(ctx(), r->report); break;
     }
+    delivered(which);
 }
 
 void ReportScreen::closing()

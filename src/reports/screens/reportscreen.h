@@ -31,9 +31,16 @@ protected:
         QString sheetName;                    // Spreadsheet
         const data::TableDef* sheetDef = nullptr;
         QStringList columns;                  // empty: every field
+        ui::ExportOptions sheetOptions;
     };
     virtual std::optional<Request> request(Output which) = 0;
-    void output(Output which);
+    // The output a button gives (a screen whose "Printer" previews says so here).
+    virtual Output route(Output pressed) const { return pressed; }
+    // After an output whose request came back.
+    virtual void delivered(Output) {}
+    // "Exit".
+    virtual void leave() { closeScreen(); }
+    void output(Output pressed);
 
     void closing() override;
     void paintEvent(QPaintEvent*) override;

@@ -1,7 +1,9 @@
 #include "reports/screens/reportsmenu.h"
 
 #include "data/appstate.h"
+#include "data/appvars.h"
 #include "data/database.h"
+#include "data/names.h"
 #include "data/tableuse.h"
 #include "reports/picture.h"
 #include "ui/interaction.h"
@@ -20,8 +22,6 @@ constexpr int kGapX = 16;
 constexpr int kGapY = 8;
 constexpr int kMargin = 20;
 constexpr int kPictureWidth = 200;
-
-const QString kSysinfo = QStringLiteral("sysinfo");
 
 }  // namespace
 
@@ -94,8 +94,8 @@ void ReportsMenu::addButton(const QString& caption, std::function<void()> action
 
 void ReportsMenu::ensureSysinfo()
 {
-    if (ctx().tables && !ctx().tables->holdsShared(kSysinfo) && !ctx().tables->holdsExclusive(kSysinfo))
-        ctx().tables->useShared(kSysinfo);
+    if (ctx().tables && !ctx().tables->holdsShared(tbl::sysinfo) && !ctx().tables->holdsExclusive(tbl::sysinfo))
+        ctx().tables->useShared(tbl::sysinfo);
 }
 
 void ReportsMenu::closeAllTables()
@@ -127,14 +127,14 @@ void ReportsMenu::changePicture()
     const QString path = picked.trimmed();
     data::TableUse& use = *ctx().tables;
     // the one write needs the settings record to itself
-    while (use.holdsShared(kSysinfo) && !use.holdsExclusive(kSysinfo)) use.release(kSysinfo);
-    if (!use.useExclusive(kSysinfo)) {
+    while (use.holdsShared(tbl::sysinfo) && !use.holdsExclusive(tbl::sysinfo)) use.release(tbl::sysinfo);
+    if (!use.useExclusive(tbl::sysinfo)) {
         ia.tell(QStringLiteral("Change Picture"), use.lastRefusalMessage(), ui::Icon::Stop);
         ensureSysinfo();
         return;
     }
     const data::Outcome stored = storeReportPicture(*ctx().db, path);
-    if (stored.ok()) ctx().state->set(QStringLiteral("xpicture"), path);
+    if (stored.ok()) ctx().state->set(vars::xpicture, path);
     closeAllTables();
     if (!stored.ok()) ensureSysinfo();
     ui::present(ia, stored);

@@ -1,3 +1,4 @@
+// Screen reports "Reports": the menu that opens every report screen.
 #pragma once
 
 #include "ui/screen.h"
@@ -11,7 +12,6 @@ class SmButt;
 
 namespace reports {
 
-// The reports menu `reports`: the door to every report screen.
 class ReportsMenu : public ui::Screen {
     Q_OBJECT
 public:

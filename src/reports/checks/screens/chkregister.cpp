@@ -1,9 +1,9 @@
 #include "reports/checks/screens/chkregister.h"
 
-#include "reports/checks/screens/chkprint.h"
-#include "reports/checks/screens/chkreg.h"
-#include "reports/checks/screens/chkreg1.h"
-#include "reports/checks/screens/chkrpt1.h"
+#include "reports/checks/screens/checkgeneration.h"
+#include "reports/checks/screens/checkprinting.h"
+#include "reports/checks/screens/checkregister.h"
+#include "reports/checks/screens/checkregisterreports.h"
 #include "ui/registry.h"
 
 namespace reports {
