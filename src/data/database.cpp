@@ -2,6 +2,7 @@
 
 #include "data/delivered.h"
 #include "data/faultpoint.h"
+#include "data/names.h"
 #include "data/rawsqlite.h"
 
 #include <QDir>
@@ -518,7 +519,7 @@ bool Database::ensureSchema()
     // A first start has written its journal by now; the file itself is still empty.
     if (createdNow_) faultPoint("first-start-journal");
     if (!addMissingHelpTopics(*this)) return false;
-    if (const TableDef* sys = findTable(QStringLiteral("sysinfo"))) {
+    if (const TableDef* sys = findTable(tbl::sysinfo)) {
         // A settings table left without its row gets the delivered one back.
         bool ok = false;
         QSqlQuery q = query(QStringLiteral("SELECT count(*) FROM sysinfo"), {}, &ok);
@@ -599,7 +600,8 @@ bool Database::mergeSettingsRows()
     // The first row stays; it takes the highest counters of every row, so that
     // no number any of them issued is issued again.
     QStringList sets;
-    for (const QString counter : {"ridnum", "rodnum", "scnum", "cnum", "stnum", "rodfee"})
+    for (const QString counter : {fields::sysinfo::ridnum, fields::sysinfo::rodnum, fields::sysinfo::scnum, fields::sysinfo::cnum,
+                                 fields::sysinfo::stnum, fields::sysinfo::rodfee})
         sets << QStringLiteral("%1=(SELECT max(%1) FROM sysinfo)").arg(quoteName(counter));
     return exec(QStringLiteral("UPDATE sysinfo SET %1 WHERE id=(SELECT min(id) FROM sysinfo)").arg(sets.join(", "))) &&
            exec(QStringLiteral("DELETE FROM sysinfo WHERE id<>(SELECT min(id) FROM sysinfo)")) && raiseCountersToRowsHeld();
@@ -608,14 +610,15 @@ bool Database::mergeSettingsRows()
 bool Database::raiseCountersToRowsHeld()
 {
     // A remade settings record must never issue a number some row already has.
-    for (const QString counter : {"ridnum", "rodnum", "scnum", "cnum", "stnum", "rodfee"}) {
+    for (const QString counter : {fields::sysinfo::ridnum, fields::sysinfo::rodnum, fields::sysinfo::scnum, fields::sysinfo::cnum,
+                                 fields::sysinfo::stnum, fields::sysinfo::rodfee}) {
         QStringList parts;
         for (const auto& def : allTables()) {
-            if (def.name == QLatin1String("sysinfo") || !def.field(counter)) continue;
+            if (def.name == tbl::sysinfo || !def.field(counter)) continue;
             // An entry number of 9999999 stands for no entry.
             parts << QStringLiteral("SELECT max(%1) AS m FROM %2%3")
                          .arg(quoteName(counter), quoteName(def.name),
-                              counter == QLatin1String("scnum") ? QStringLiteral(" WHERE scnum < 9999999") : QString());
+                              counter == fields::sysinfo::scnum ? QStringLiteral(" WHERE scnum < 9999999") : QString());
         }
         if (parts.isEmpty()) continue;
         if (!exec(QStringLiteral("UPDATE sysinfo SET %1=max(%1, (SELECT coalesce(max(m), 0) FROM (%2)))")
