@@ -2,6 +2,7 @@
 
 #include "app/screens/getout.h"
 #include "data/appstate.h"
+#include "data/appvars.h"
 #include "ui/look.h"
 #include "ui/picbuttons.h"
 
@@ -62,7 +63,7 @@ MainMenu::MainMenu(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx,
 
     pictureLabel(this, QStringLiteral("logo.jpg"), QRect(24, 14, 66, 66), QStringLiteral("logo"));
     pictureLabel(this, QStringLiteral("header2.png"), QRect(104, 12, 420, 50), QStringLiteral("header"));
-    const QString assoc = ctx.state ? ctx.state->str(QStringLiteral("xregname")).trimmed() : QString();
+    const QString assoc = ctx.state ? ctx.state->str(vars::xregname).trimmed() : QString();
     QLabel* a = textLabel(this, assoc, QRect(106, 66, 420, 24), 12, false, kInk);
     a->setObjectName(QStringLiteral("association"));
 
@@ -114,8 +115,8 @@ void MainMenu::paintEvent(QPaintEvent*) { paintBackground(this); }
 
 void MainMenu::scores()
 {
-    ctx().state->set(QStringLiteral("xrodnum"), 0);
-    ctx().state->set(QStringLiteral("ground"),
+    ctx().state->set(vars::xrodnum, 0);
+    ctx().state->set(vars::ground,
                      QStringList{QStringLiteral("1st Go"), QStringLiteral("2nd Go"), QStringLiteral("Short")});
     open(QStringLiteral("scores1"));
 }
@@ -128,9 +129,9 @@ void MainMenu::reports() { open(QStringLiteral("reports"), true); }
 
 void MainMenu::draw()
 {
-    ctx().state->set(QStringLiteral("xrodnum"), 0);
-    ctx().state->set(QStringLiteral("xperfname"), QStringLiteral(" "));
-    ctx().state->set(QStringLiteral("xevent"), QStringLiteral(" "));
+    ctx().state->set(vars::xrodnum, 0);
+    ctx().state->set(vars::xperfname, QStringLiteral(" "));
+    ctx().state->set(vars::xevent, QStringLiteral(" "));
     open(QStringLiteral("drchoice"));
 }
 
@@ -138,7 +139,7 @@ void MainMenu::utilities() { open(QStringLiteral("util1"), true); }
 
 void MainMenu::stockEntry()
 {
-    ctx().state->set(QStringLiteral("xrodnum"), 0);
+    ctx().state->set(vars::xrodnum, 0);
     open(QStringLiteral("rentry"));
 }
 
