@@ -41,7 +41,7 @@ StartupResult startUp(const QString& folder, data::Database& db, data::AppState&
     else if (!missing.isEmpty())
         r.warnings << QStringLiteral("These files could not be written into the data folder: %1").arg(missing.join(", "));
     data::Settings settings(db);
-    const auto row = settings.read();
+    const auto row = settings.row();
     if (!row) {
         r.outcome = data::Outcome::failed(
             QStringLiteral("The settings record cannot be read: %1").arg(db.lastError().userMessage()));

@@ -48,10 +48,30 @@ Record deliveredSysinfo()
     return r;
 }
 
+SettingsRow::SettingsRow() : rec_(&def()) {}
+
+SettingsRow::SettingsRow(Record r) : rec_(std::move(r))
+{
+    if (rec_.isNull()) rec_ = Record(&def());
+}
+
+const TableDef& SettingsRow::def()
+{
+    static const TableDef* d = findTable(tbl::sysinfo);
+    return *d;
+}
+
 std::optional<Record> Settings::read()
 {
     Table t(db_, tbl::sysinfo);
     return t.first();
+}
+
+std::optional<SettingsRow> Settings::row()
+{
+    auto r = read();
+    if (!r) return std::nullopt;
+    return SettingsRow(std::move(*r));
 }
 
 bool Settings::isWritable(const QString& field)
@@ -176,18 +196,18 @@ bool Settings::writeFtpPassword(const QString& plain)
 
 bool Settings::ftpPasswordLost()
 {
-    const auto row = read();
-    if (!row) return false;
-    const QString sealed = row->text(fields::sysinfo::ftppass);
+    const auto sys = row();
+    if (!sys) return false;
+    const QString sealed = sys->sealedFtpPassword();
     QString plain;
     return !sealed.isEmpty() && !Secrets(db_.folder()).open(sealed, &plain);
 }
 
 QString Settings::readFtpPassword()
 {
-    const auto row = read();
-    if (!row) return {};
-    const QString sealed = row->text(fields::sysinfo::ftppass);
+    const auto sys = row();
+    if (!sys) return {};
+    const QString sealed = sys->sealedFtpPassword();
     QString plain;
     if (sealed.isEmpty() || !Secrets(db_.folder()).open(sealed, &plain)) return {};
     return plain;

@@ -232,6 +232,37 @@ TEST(Settings, CountersAndFieldWrites)
     EXPECT_EQ(s.read()->integer(fields::sysinfo::scnum), 9999998);
 }
 
+TEST(Settings, TypedFaceReadsTheRowAndFeedsTheCopies)
+{
+    DataFolder f;
+    data::Settings s(f.db);
+    ASSERT_TRUE(s.writeField(fields::sysinfo::regname, "HILL COUNTRY"));
+    ASSERT_TRUE(s.writeField(fields::sysinfo::ftphost, "ftp.example.org"));
+    ASSERT_TRUE(s.writeField(fields::sysinfo::regnum, 4));
+    ASSERT_EQ(s.nextnum(data::Counter::ridnum).value, 1);
+    const auto row = s.row();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->regname(), "HILL COUNTRY");
+    EXPECT_EQ(row->ftphost(), "ftp.example.org");
+    EXPECT_EQ(row->curryear(), 2027);  // the delivered values otherwise
+    EXPECT_EQ(row->numrod(), 10);
+    EXPECT_EQ(row->aarequire(), 2);
+    EXPECT_TRUE(row->dolltrack());
+    EXPECT_EQ(row->btnup(), "btnup.gif");
+    EXPECT_EQ(row->counter(data::Counter::ridnum), 1);
+    EXPECT_EQ(row->record().text(fields::sysinfo::rtype), row->rtype());
+
+    data::AppState st;
+    st.loadSettingsCopies(*row);
+    EXPECT_EQ(st.str(vars::xregname), "HILL COUNTRY");
+    EXPECT_EQ(st.integer(vars::xlastyear), 2026);
+    EXPECT_EQ(st.str(vars::xregion), "4");
+
+    const data::SettingsRow blank;
+    EXPECT_EQ(blank.record().def(), &data::SettingsRow::def());
+    EXPECT_EQ(blank.curryear(), 0);
+}
+
 TEST(Settings, FtpPasswordIsSealedUnderAPrivateKey)
 {
     DataFolder f;
