@@ -13,9 +13,8 @@ namespace app {
 StartupResult startUp(const QString& folder, data::Database& db, data::AppState& state)
 {
     StartupResult r;
-    QString err;
-    if (!db.open(folder, &err)) {
-        r.outcome = data::Outcome::failed(err);
+    if (data::Outcome opened = db.open(folder); !opened.ok()) {
+        r.outcome = std::move(opened);
         return r;
     }
     // Exports, archives and restores that a station died writing (their writers hold a lock on them).

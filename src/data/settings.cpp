@@ -253,7 +253,7 @@ bool Secrets::loadKey(QByteArray* key, bool create)
     // Written whole under a temporary name and linked into place, so no station ever
     // reads half a key; when another station's key got there first, it is the key.
     TempFileLock temp;
-    if (!temp.create(path, 0600, nullptr)) return false;
+    if (!temp.create(path, 0600).ok()) return false;
     const QByteArray tempName = QFile::encodeName(temp.path());
     bool written = false;
     {

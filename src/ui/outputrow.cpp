@@ -80,9 +80,8 @@ bool exportSpreadsheet(Interaction& ia, data::AppState& state, const ExportOptio
     }
     state.set(vars::gctable, QStringLiteral("\"%1\"").arg(path));
 
-    QString error;
-    if (!write(path, &error)) {
-        ia.tell(QStringLiteral("Spreadsheet"), error, Icon::Stop);
+    if (const data::Outcome written = write(path); !written.ok()) {
+        ia.tell(QStringLiteral("Spreadsheet"), written.message, Icon::Stop);
         return false;
     }
     if (!options.underscoreFileName) {

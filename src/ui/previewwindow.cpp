@@ -106,9 +106,10 @@ void PreviewWindow::print()
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(doc_->title());
     if (!interaction_->choosePrinter(printer)) return;
-    QString error;
-    if (!doc_->print(printer, &error))
-        interaction_->tell(windowTitle(), error.isEmpty() ? QStringLiteral("The pages could not be printed.") : error, Icon::Stop);
+    if (const data::Outcome printed = doc_->print(printer); !printed.ok())
+        interaction_->tell(windowTitle(),
+                           printed.message.isEmpty() ? QStringLiteral("The pages could not be printed.") : printed.message,
+                           Icon::Stop);
 }
 
 bool PreviewWindow::eventFilter(QObject* watched, QEvent* e)

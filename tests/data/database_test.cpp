@@ -343,8 +343,8 @@ TEST(Stations, StartingWhileAnotherStationWritesNeedsNoLock)
     holder.start(RD_WORKER, {"hold-write", f.path(), "3000"});
     ASSERT_TRUE(holder.waitForReadyRead(20000));
     data::Database second;
-    QString err;
-    EXPECT_TRUE(second.open(f.path(), &err)) << err.toStdString();
+    const data::Outcome opened = second.open(f.path());
+    EXPECT_TRUE(opened.ok()) << opened.message.toStdString();
     holder.waitForFinished(20000);
 }
 
@@ -362,8 +362,8 @@ TEST(Stations, OnAReadOnlyFolderSharedHoldsStillKeepWritersOutAndWritesSayReadOn
     const testsupport::ReadOnlyFolder readOnly(f.path());
     RecordProperty("read_only_by", readOnly.how());
     data::Database db;
-    QString err;
-    ASSERT_TRUE(db.open(f.path(), &err)) << err.toStdString();
+    const data::Outcome opened = db.open(f.path());
+    ASSERT_TRUE(opened.ok()) << opened.message.toStdString();
     EXPECT_TRUE(data::folderIsReadOnly(f.path()));
     data::TableUse use(f.path());
     EXPECT_TRUE(use.useShared(tbl::rider));

@@ -154,12 +154,13 @@ TEST(DataFile, OnlyAnEmptyIdlessFileIsTakenOver)
         QSqlDatabase::removeDatabase("raw");
     }
     data::Database db;
-    QString err;
-    EXPECT_TRUE(db.open(blank.path(), &err)) << err.toStdString();
+    const data::Outcome opened = db.open(blank.path());
+    EXPECT_TRUE(opened.ok()) << opened.message.toStdString();
     EXPECT_TRUE(db.createdNow());
     const QByteArray before = sha256(used.filePath("qv.db"));
-    EXPECT_FALSE(db.open(used.path(), &err));
-    EXPECT_EQ(err, data::Database::notOursMessage(used.filePath("qv.db")));
+    const data::Outcome refused = db.open(used.path());
+    EXPECT_FALSE(refused.ok());
+    EXPECT_EQ(refused.message, data::Database::notOursMessage(used.filePath("qv.db")));
     EXPECT_EQ(sha256(used.filePath("qv.db")), before);
 }
 
@@ -376,8 +377,8 @@ TEST(DataFile, EarlierFolderGetsIdsNeverReusedOnceInOneTransaction)
 
     {
         data::Database db;
-        QString err;
-        ASSERT_TRUE(db.open(dir.path(), &err)) << err.toStdString();
+        const data::Outcome opened = db.open(dir.path());
+        ASSERT_TRUE(opened.ok()) << opened.message.toStdString();
     }
     QStringList after;
     raw(look, &after);

@@ -135,9 +135,8 @@ int main(int argc, char** argv)
     }
     data::Database::setBusyTimeoutMs(a.size() > 5 && !cmd.startsWith("race-") && cmd != "set-field" ? a[5].toInt() : 20000);
     data::Database db;
-    QString err;
-    if (!db.open(folder, &err)) {
-        std::fprintf(stderr, "%s\n", qPrintable(err));
+    if (const data::Outcome opened = db.open(folder); !opened.ok()) {
+        std::fprintf(stderr, "%s\n", qPrintable(opened.message));
         return 2;
     }
     if (cmd == "nextnum" || cmd == "nextpair") {

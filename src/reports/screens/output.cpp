@@ -16,7 +16,11 @@ void PageDocument::paintPage(int index, QPainter& painter, double pointsToDevice
     if (index >= 0 && index < model_.pages.size()) reports::paintPage(painter, model_.pages.at(index), pointsToDevice, pictures_);
 }
 
-bool PageDocument::print(QPrinter& printer, QString* error) const { return renderPages(printer, model_, error, pictures_); }
+data::Outcome PageDocument::print(QPrinter& printer) const
+{
+    QString error;
+    return renderPages(printer, model_, &error, pictures_) ? data::Outcome::done() : data::Outcome::failed(error);
+}
 
 void showReportError(const ui::AppContext& ctx, const QString& text)
 {
@@ -91,7 +95,11 @@ bool previewReport(const ui::AppContext& ctx, const ReportRequest& request)
 bool exportSheet(const ui::AppContext& ctx, const Sheet& sheet, const ui::ExportOptions& options)
 {
     return ui::exportSpreadsheet(*ctx.interaction, *ctx.state, options,
-                                 [&sheet](const QString& path, QString* error) { return writeWorkbook(path, sheet, error); });
+                                 [&sheet](const QString& path) {
+                                     QString error;
+                                     return writeWorkbook(path, sheet, &error) ? data::Outcome::done()
+                                                                               : data::Outcome::failed(error);
+                                 });
 }
 
 bool exportRows(const ui::AppContext& ctx, const QString& sheetName, const data::TableDef& def,
