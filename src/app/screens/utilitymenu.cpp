@@ -1,4 +1,4 @@
-#include "app/screens/utilmenu.h"
+#include "app/screens/utilitymenu.h"
 
 #include "data/appstate.h"
 #include "data/appvars.h"
