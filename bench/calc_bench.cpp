@@ -35,9 +35,9 @@ struct Fixture {
         base = root.filePath(QStringLiteral("base"));
         QDir().mkpath(base);
         data::Database db;
-        QString err;
-        if (!db.open(base, &err) || !bench::generate(db, gSize, 20260101)) {
-            std::cerr << "cannot generate: " << err.toStdString() << "\n";
+        const data::Outcome opened = db.open(base);
+        if (!opened.ok() || !bench::generate(db, gSize, 20260101)) {
+            std::cerr << "cannot generate: " << opened.message.toStdString() << "\n";
             return false;
         }
         presses = bench::seasonPresses(db);
@@ -77,8 +77,10 @@ void BM_SeasonRecalculation(benchmark::State& state)
     double recalc = 0, bare = 0;
     for (auto _ : state) {
         data::Database a, b;
-        a.open(fx.freshCopy());
-        b.open(fx.freshCopy());
+        if (!a.open(fx.freshCopy()) || !b.open(fx.freshCopy())) {
+            state.SkipWithError("a copy of the season cannot be opened");
+            break;
+        }
         bool ok1 = false, ok2 = false;
         recalc = secondsOf([&] { return calc::calculate(a, fx.presses, 5000).ok(); }, &ok1);
         QMap<QString, std::int64_t> bareRows;

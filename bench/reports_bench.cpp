@@ -1,6 +1,7 @@
 // 10,000 grouped rows laid out and rendered to PDF, against a bare PDF writer
 // pass that draws the same texts at the same places. Counter "ratio": engine
-// time over bare time.
+// time over bare time. The rows carry scores fields.
+#include "data/names.h"
 #include "reports/layout.h"
 #include "reports/paginate.h"
 #include "reports/render.h"
@@ -31,11 +32,11 @@ QList<data::Record> makeRows()
     QList<data::Record> rows;
     for (int i = 0; i < 10000; ++i) {
         data::Record r(&def());
-        r.setText("event", QStringLiteral("EVENT %1").arg(i / 500, 2, 10, QLatin1Char('0')));
-        r.setText("rider", QStringLiteral("RIDER%1, FIRST").arg(i));
-        r.setInteger("tyme", 14000 + i % 3000);
-        r.setInteger("pts", i % 1000);
-        r.setInteger("payout", (i * 37) % 50000);
+        r.setText(fields::scores::event, QStringLiteral("EVENT %1").arg(i / 500, 2, 10, QLatin1Char('0')));
+        r.setText(fields::scores::rider, QStringLiteral("RIDER%1, FIRST").arg(i));
+        r.setInteger(fields::scores::tyme, 14000 + i % 3000);
+        r.setInteger(fields::scores::pts, i % 1000);
+        r.setInteger(fields::scores::payout, (i * 37) % 50000);
         rows << r;
     }
     return rows;

@@ -34,9 +34,9 @@ struct Fixture {
         folder = root.filePath(QStringLiteral("season"));
         QDir().mkpath(folder);
         data::Database db;
-        QString err;
-        if (!db.open(folder, &err) || !bench::generate(db, gSize, 20260101)) {
-            std::cerr << "cannot generate: " << err.toStdString() << "\n";
+        const data::Outcome opened = db.open(folder);
+        if (!opened.ok() || !bench::generate(db, gSize, 20260101)) {
+            std::cerr << "cannot generate: " << opened.message.toStdString() << "\n";
             return false;
         }
         const calc::RunResult r = calc::calculate(db, bench::seasonPresses(db), 5000);

@@ -7,6 +7,7 @@
 #include "app/allscreens.h"
 #include "app/startup.h"
 #include "data/appstate.h"
+#include "data/appvars.h"
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/tableuse.h"
@@ -136,11 +137,11 @@ int main(int argc, char** argv)
             name = n.section(':', 0, 0);
             mode = n.section(':', 1);
         }
-        state.set("add_upd", mode);
-        state.set("xrodnum", 1);
-        state.set("xrodeo", 1);
-        state.set("xrider", 1);
-        state.set("xcid", "qvmain");
+        state.set(vars::add_upd, mode);
+        state.set(vars::xrodnum, 1);
+        state.set(vars::xrodeo, 1);
+        state.set(vars::xrider, 1);
+        state.set(vars::xcid, "qvmain");
         interaction.note("screen", n);
         registry.open(name, ctx, &host);
         tables.closeAll();

@@ -2,7 +2,7 @@
 
 #include "app/screens/helpregister.h"
 #include "app/screens/registerscreens.h"
-#include "app/screens/utilmenu.h"
+#include "app/screens/utilitymenu.h"
 #include "calc/screens/register.h"
 #include "exchange/screens/register.h"
 #include "entries/screens/drawregister.h"

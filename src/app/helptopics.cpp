@@ -1,12 +1,13 @@
 #include "app/helptopics.h"
 
 #include "data/database.h"
+#include "data/names.h"
 #include "data/table.h"
 
 namespace app {
 
 namespace {
-const QString kTable = QStringLiteral("volqhelp");
+const QString kTable = tbl::volqhelp;
 const QString kByTopic = QStringLiteral("trim(topic)=?");
 }  // namespace
 
@@ -15,7 +16,7 @@ std::optional<HelpTopic> findHelpTopic(data::Database& db, const QString& topic)
     data::Table t(db, kTable);
     const auto row = t.first(kByTopic, {topic.trimmed()}, QStringLiteral("id"));
     if (!row) return std::nullopt;
-    return HelpTopic{row->id(), row->text(QStringLiteral("hdr")), row->text(QStringLiteral("details"))};
+    return HelpTopic{row->id(), row->text(fields::volqhelp::hdr), row->text(fields::volqhelp::details)};
 }
 
 qint64 saveHelpText(data::Database& db, const QString& topic, qint64 rowId, const QString& text)
@@ -27,12 +28,12 @@ qint64 saveHelpText(data::Database& db, const QString& topic, qint64 rowId, cons
     if (id == 0)
         if (const auto row = t.first(kByTopic, {topic.trimmed()}, QStringLiteral("id"))) id = row->id();
     data::Record r = t.blank();
-    r.setText(QStringLiteral("details"), text);
+    r.setText(fields::volqhelp::details, text);
     bool ok = false;
     if (id != 0) {
-        ok = t.updateFields(id, {QStringLiteral("details")}, r);
+        ok = t.updateFields(id, {fields::volqhelp::details}, r);
     } else {
-        r.setText(QStringLiteral("topic"), topic.trimmed());
+        r.setText(fields::volqhelp::topic, topic.trimmed());
         ok = t.insert(r);
         id = r.id();
     }

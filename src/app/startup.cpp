@@ -13,9 +13,8 @@ namespace app {
 StartupResult startUp(const QString& folder, data::Database& db, data::AppState& state)
 {
     StartupResult r;
-    QString err;
-    if (!db.open(folder, &err)) {
-        r.outcome = data::Outcome::failed(err);
+    if (data::Outcome opened = db.open(folder); !opened.ok()) {
+        r.outcome = std::move(opened);
         return r;
     }
     // Exports, archives and restores that a station died writing (their writers hold a lock on them).
@@ -41,7 +40,7 @@ StartupResult startUp(const QString& folder, data::Database& db, data::AppState&
     else if (!missing.isEmpty())
         r.warnings << QStringLiteral("These files could not be written into the data folder: %1").arg(missing.join(", "));
     data::Settings settings(db);
-    const auto row = settings.read();
+    const auto row = settings.row();
     if (!row) {
         r.outcome = data::Outcome::failed(
             QStringLiteral("The settings record cannot be read: %1").arg(db.lastError().userMessage()));

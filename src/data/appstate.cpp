@@ -2,6 +2,7 @@
 
 #include "data/appvars.h"
 #include "data/names.h"
+#include "data/settings.h"
 
 #include <QFile>
 #include <stdexcept>
@@ -114,26 +115,28 @@ bool AppState::flag(const QString& name) const
     return v.toBool();
 }
 
-void AppState::loadSettingsCopies(const Record& s, bool all)
+void AppState::loadSettingsCopies(const Record& sysinfo, bool all) { loadSettingsCopies(SettingsRow(sysinfo), all); }
+
+void AppState::loadSettingsCopies(const SettingsRow& s, bool all)
 {
-    vars_[vars::xlogoname] = s.text(fields::sysinfo::logoname);
-    vars_[vars::xbackgr] = s.text(fields::sysinfo::backgr);
-    vars_[vars::xbtnup] = s.text(fields::sysinfo::btnup);
-    vars_[vars::xbtndn] = s.text(fields::sysinfo::btndn);
-    vars_[vars::xregname] = s.text(fields::sysinfo::regname);
-    vars_[vars::xpicture] = s.text(fields::sysinfo::picname);
-    vars_[vars::xtristate] = s.logical(fields::sysinfo::tristate);
-    vars_[vars::xdolltrack] = s.logical(fields::sysinfo::dolltrack);
+    vars_[vars::xlogoname] = s.logoname();
+    vars_[vars::xbackgr] = s.backgr();
+    vars_[vars::xbtnup] = s.btnup();
+    vars_[vars::xbtndn] = s.btndn();
+    vars_[vars::xregname] = s.regname();
+    vars_[vars::xpicture] = s.picname();
+    vars_[vars::xtristate] = s.tristate();
+    vars_[vars::xdolltrack] = s.dolltrack();
     if (all) {
-        vars_[vars::xregion] = QString::number(s.integer(fields::sysinfo::regnum));
-        vars_[vars::xrtype] = s.text(fields::sysinfo::rtype);
+        vars_[vars::xregion] = QString::number(s.regnum());
+        vars_[vars::xrtype] = s.rtype();
     }
-    vars_[vars::xcurryear] = s.integer(fields::sysinfo::curryear);
-    vars_[vars::xlastyear] = s.integer(fields::sysinfo::curryear) - 1;
-    vars_[vars::xnumrod] = s.integer(fields::sysinfo::numrod);
-    vars_[vars::xropest] = s.text(fields::sysinfo::ropest);
-    vars_[vars::xbpts] = QVariant::fromValue(s.fixed(fields::sysinfo::fbpts));
-    vars_[vars::xtktcnt] = s.integer(fields::sysinfo::tktcnt);
+    vars_[vars::xcurryear] = qint64(s.curryear());
+    vars_[vars::xlastyear] = qint64(s.curryear()) - 1;
+    vars_[vars::xnumrod] = qint64(s.numrod());
+    vars_[vars::xropest] = s.ropest();
+    vars_[vars::xbpts] = QVariant::fromValue(s.fbpts());
+    vars_[vars::xtktcnt] = qint64(s.tktcnt());
 }
 
 }  // namespace data

@@ -8,6 +8,8 @@
 
 namespace data {
 
+class SettingsRow;
+
 // The application-wide variables, by the names the screens use. Each holds the
 // value last stored in it, of whatever kind. reset() creates every variable the
 // program may hold, with its start value (false where it has none); a name it
@@ -30,6 +32,7 @@ public:
 
     // The settings copies taken from the one sysinfo row. `all` false leaves
     // xregion and xrtype as they are (the settings editor's "Exit (saved)").
+    void loadSettingsCopies(const SettingsRow& sysinfo, bool all = true);
     void loadSettingsCopies(const Record& sysinfo, bool all = true);
 
     void reset();  // start values again

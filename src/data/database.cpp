@@ -2,6 +2,7 @@
 
 #include "data/delivered.h"
 #include "data/faultpoint.h"
+#include "data/names.h"
 #include "data/rawsqlite.h"
 
 #include <QDir>
@@ -217,30 +218,26 @@ QString Database::damagedMessage(const QString& file)
         .arg(file);
 }
 
-bool Database::checkHeader(const QString& file, QString* why)
+Outcome Database::checkHeader(const QString& file)
 {
     QByteArray h;
     qint64 size = 0;
     if (!readHeaderSteady(file, &h, &size)) {
-        *why = QStringLiteral("The data file %1 cannot be read.").arg(file);
-        return false;
+        return Outcome::failed(QStringLiteral("The data file %1 cannot be read.").arg(file));
     }
     const QString journal = file + QStringLiteral("-journal");
     const bool hotJournal = QFileInfo(journal).size() > 0;
     if (size == 0) {
         // SQLite would play a journal left beside an empty file into it: only one that
         // leaves the file empty (a first start that ended before its commit) is harmless.
-        if (!hotJournal || journalOfEmptyDatabase(journal)) return true;
-        *why = notOursMessage(file);
-        return false;
+        if (!hotJournal || journalOfEmptyDatabase(journal)) return Outcome::done();
+        return Outcome::refused(notOursMessage(file));
     }
     if (h.size() < 16 || h.left(16) != QByteArray("SQLite format 3\0", 16)) {
-        *why = notOursMessage(file);
-        return false;
+        return Outcome::refused(notOursMessage(file));
     }
     if (h.size() < 100) {
-        *why = damagedMessage(file);
-        return false;
+        return Outcome::refused(damagedMessage(file));
     }
     const quint32 appId = be32(h, 68);
     const quint32 version = be32(h, 60);
@@ -251,24 +248,21 @@ bool Database::checkHeader(const QString& file, QString* why)
         // A file without an id is taken over only while it holds nothing yet.
         const bool blank = appId == 0 && version == 0 && !hotJournal && size <= pageSize;
         if (!blank) {
-            *why = notOursMessage(file);
-            return false;
+            return Outcome::refused(notOursMessage(file));
         }
     }
     if (version > quint32(kSchemaVersion)) {
-        *why = newerMessage(file);
-        return false;
+        return Outcome::refused(newerMessage(file));
     }
     const bool pageSizeOk = pageSize >= 512 && pageSize <= 65536 && (pageSize & (pageSize - 1)) == 0;
     // A crashed commit that grew the file may leave it short until its journal is rolled back.
     if (!pageSizeOk || (!hotJournal && pages > 0 && size < pages * pageSize)) {
-        *why = damagedMessage(file);
-        return false;
+        return Outcome::refused(damagedMessage(file));
     }
-    return true;
+    return Outcome::done();
 }
 
-bool Database::open(const QString& folder, QString* error)
+Outcome Database::open(const QString& folder)
 {
     close();
     folder_ = QDir(folder).absolutePath();
@@ -277,14 +271,13 @@ bool Database::open(const QString& folder, QString* error)
     settingsRemade_ = false;
     settingsMerged_ = false;
     auto fail = [&](const QString& msg) {
-        if (error) *error = msg;
         close();
-        return false;
+        return Outcome::failed(msg);
     };
     // Look at the header before SQLite reads the file: SQLite would roll back a foreign
     // file's journal or take over a newer build's file.
-    QString why;
-    if (!createdNow_ && !checkHeader(file, &why)) return fail(why);
+    if (!createdNow_)
+        if (const Outcome header = checkHeader(file); !header.ok()) return fail(header.message);
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connName_);
     db_.setDatabaseName(file);
     db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(g_busyTimeoutMs) +
@@ -316,7 +309,7 @@ bool Database::open(const QString& folder, QString* error)
         if (!exec(QString::fromLatin1(pragma)))
             qCWarning(lcData).noquote() << file << "|" << pragma << "|" << lastError_.userMessage();
     if (!current && !updateSchema()) return fail(QStringLiteral("The data file %1 cannot be prepared: %2").arg(file, lastError_.userMessage()));
-    return true;
+    return Outcome::done();
 }
 
 void Database::close()
@@ -569,7 +562,7 @@ bool Database::updateSchema()
     // A first start has written its journal by now; the file itself is still empty.
     if (createdNow_) faultPoint("first-start-journal");
     if (!addMissingHelpTopics(*this)) return false;
-    if (const TableDef* sys = findTable(QStringLiteral("sysinfo"))) {
+    if (const TableDef* sys = findTable(tbl::sysinfo)) {
         // A settings table left without its row gets the delivered one back.
         bool ok = false;
         QSqlQuery q = query(QStringLiteral("SELECT count(*) FROM sysinfo"), {}, &ok);
@@ -650,7 +643,8 @@ bool Database::mergeSettingsRows()
     // The first row stays; it takes the highest counters of every row, so that
     // no number any of them issued is issued again.
     QStringList sets;
-    for (const QString counter : {"ridnum", "rodnum", "scnum", "cnum", "stnum", "rodfee"})
+    for (const QString counter : {fields::sysinfo::ridnum, fields::sysinfo::rodnum, fields::sysinfo::scnum, fields::sysinfo::cnum,
+                                 fields::sysinfo::stnum, fields::sysinfo::rodfee})
         sets << QStringLiteral("%1=(SELECT max(%1) FROM sysinfo)").arg(quoteName(counter));
     return exec(QStringLiteral("UPDATE sysinfo SET %1 WHERE id=(SELECT min(id) FROM sysinfo)").arg(sets.join(", "))) &&
            exec(QStringLiteral("DELETE FROM sysinfo WHERE id<>(SELECT min(id) FROM sysinfo)")) && raiseCountersToRowsHeld();
@@ -659,14 +653,15 @@ bool Database::mergeSettingsRows()
 bool Database::raiseCountersToRowsHeld()
 {
     // A remade settings record must never issue a number some row already has.
-    for (const QString counter : {"ridnum", "rodnum", "scnum", "cnum", "stnum", "rodfee"}) {
+    for (const QString counter : {fields::sysinfo::ridnum, fields::sysinfo::rodnum, fields::sysinfo::scnum, fields::sysinfo::cnum,
+                                 fields::sysinfo::stnum, fields::sysinfo::rodfee}) {
         QStringList parts;
         for (const auto& def : allTables()) {
-            if (def.name == QLatin1String("sysinfo") || !def.field(counter)) continue;
+            if (def.name == tbl::sysinfo || !def.field(counter)) continue;
             // An entry number of 9999999 stands for no entry.
             parts << QStringLiteral("SELECT max(%1) AS m FROM %2%3")
                          .arg(quoteName(counter), quoteName(def.name),
-                              counter == QLatin1String("scnum") ? QStringLiteral(" WHERE scnum < 9999999") : QString());
+                              counter == fields::sysinfo::scnum ? QStringLiteral(" WHERE scnum < 9999999") : QString());
         }
         if (parts.isEmpty()) continue;
         if (!exec(QStringLiteral("UPDATE sysinfo SET %1=max(%1, (SELECT coalesce(max(m), 0) FROM (%2)))")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/outcome.h"
 #include "data/record.h"
 #include "data/tabledef.h"
 
@@ -62,13 +63,13 @@ public:
 
     // Opens (or, when missing, creates) qv.db in `folder`, sets the pragmas and
     // brings the schema up to date. A file that is not our database is refused
-    // and left untouched.
-    bool open(const QString& folder, QString* error = nullptr);
+    // and left untouched; any failure leaves the database closed and says why.
+    [[nodiscard]] Outcome open(const QString& folder);
     void close();
     bool isOpen() const;
     // Refuses, without changing it, a qv.db that is not ours, was made by a newer
     // version or is plainly damaged; judged from its header alone.
-    static bool checkHeader(const QString& file, QString* why);
+    static Outcome checkHeader(const QString& file);
     static QString notOursMessage(const QString& file);
     static QString newerMessage(const QString& file);
     static QString damagedMessage(const QString& file);

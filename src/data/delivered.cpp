@@ -2,6 +2,7 @@
 // table is first made, and into the data folder when a file is missing.
 #include "data/database.h"
 #include "data/delivered.h"
+#include "data/names.h"
 #include "data/settings.h"
 #include "data/table.h"
 
@@ -42,40 +43,40 @@ QList<QStringList> readDeliveredTsv(const QString& resource)
 bool Database::deliverRows(const TableDef& def)
 {
     Table t(*this, def);
-    if (def.name == QLatin1String("sysinfo")) {
+    if (def.name == tbl::sysinfo) {
         Record r = deliveredSysinfo();
         return t.insert(r);
     }
-    if (def.name == QLatin1String("states")) {
+    if (def.name == tbl::states) {
         for (const auto& cols : readDeliveredTsv(QStringLiteral(":/assets/states.tsv"))) {
             if (cols.size() < 2) continue;
             Record r = t.blank();
-            r.setText("code", cols[0]);
-            r.setText("state", cols[1]);
+            r.setText(fields::states::code, cols[0]);
+            r.setText(fields::states::state, cols[1]);
             if (!t.insert(r)) return false;
         }
         return true;
     }
-    if (def.name == QLatin1String("volqhelp")) return addMissingHelpTopics(*this);
-    if (def.name == QLatin1String("titles")) {
+    if (def.name == tbl::volqhelp) return addMissingHelpTopics(*this);
+    if (def.name == tbl::titles) {
         // The positions the positions list protects, each sent to nationals.
         for (const char* position : {"PRESIDENT", "SECRETARY", "NATIONAL DIRECTOR"}) {
             Record r = t.blank();
-            r.setText("position", QString::fromLatin1(position));
-            r.setLogical("natsend", true);
+            r.setText(fields::titles::position, QString::fromLatin1(position));
+            r.setLogical(fields::titles::natsend, true);
             if (!t.insert(r)) return false;
         }
         return true;
     }
-    if (def.name == QLatin1String("announce")) {
+    if (def.name == tbl::announce) {
         Record r = t.blank();
         return t.insert(r);
     }
-    if (def.name == QLatin1String("chkcount") && def.field(QStringLiteral("chkcnt"))) {
+    if (def.name == tbl::chkcount && def.field(fields::chkcount::chkcnt)) {
         Record r = t.blank();
         return t.insert(r);
     }
-    if (def.name == QLatin1String("chktext")) {
+    if (def.name == tbl::chktext) {
         // The number words of the amount in words: 1 to 20 and the tens.
         static const char* const words[] = {"One",     "Two",     "Three",     "Four",     "Five",    "Six",
                                             "Seven",   "Eight",   "Nine",      "Ten",      "Eleven",  "Twelve",
@@ -87,8 +88,8 @@ bool Database::deliverRows(const TableDef& def)
         for (int k = 0; k < 7; ++k) rows.append({30 + 10 * k, QString::fromLatin1(tens[k])});
         for (const auto& [number, text] : rows) {
             Record r = t.blank();
-            r.setInteger("number", number);
-            r.setText("text", text);
+            r.setInteger(fields::chktext::number, number);
+            r.setText(fields::chktext::text, text);
             if (!t.insert(r)) return false;
         }
         return true;
@@ -112,7 +113,7 @@ bool topicsHeld(Database& db, QSet<QString>* topics)
 
 bool addMissingHelpTopics(Database& db)
 {
-    const TableDef* def = findTable(QStringLiteral("volqhelp"));
+    const TableDef* def = findTable(tbl::volqhelp);
     if (!def || !db.tableExists(def->name)) return true;
     QSet<QString> held;
     if (!topicsHeld(db, &held)) return false;
@@ -122,9 +123,9 @@ bool addMissingHelpTopics(Database& db)
         const QString topic = cols[0].trimmed();
         if (held.contains(topic)) continue;
         Record r = t.blank();
-        r.setText("topic", topic);
-        r.setText("hdr", cols[1]);
-        r.setText("details", cols[2]);
+        r.setText(fields::volqhelp::topic, topic);
+        r.setText(fields::volqhelp::hdr, cols[1]);
+        r.setText(fields::volqhelp::details, cols[2]);
         if (!t.insert(r)) return false;
         held.insert(topic);
     }

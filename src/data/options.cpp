@@ -1,17 +1,18 @@
 #include "data/options.h"
 
+#include "data/names.h"
 #include "data/table.h"
 
 namespace data {
 
 namespace {
-const QString kTable = QStringLiteral("rdoption");
+const QString kTable = tbl::rdoption;
 }
 
 QString Options::value(const QString& name, const QString& fallback)
 {
     const auto row = Table(db_, kTable).first(QStringLiteral("name=?"), {name.trimmed()}, QStringLiteral("id"));
-    return row ? row->text(QStringLiteral("value")).trimmed() : fallback;
+    return row ? row->text(fields::rdoption::value).trimmed() : fallback;
 }
 
 bool Options::setValue(const QString& name, const QString& value)
@@ -20,8 +21,8 @@ bool Options::setValue(const QString& name, const QString& value)
     Transaction tx(db_);
     if (!tx.ok() || !t.removeWhere(QStringLiteral("name=?"), {name.trimmed()})) return false;
     Record r = t.blank();
-    r.setText(QStringLiteral("name"), name.trimmed());
-    r.setText(QStringLiteral("value"), value.trimmed());
+    r.setText(fields::rdoption::name, name.trimmed());
+    r.setText(fields::rdoption::value, value.trimmed());
     return t.insert(r) && tx.commit();
 }
 

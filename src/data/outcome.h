@@ -35,6 +35,7 @@ struct Outcome {
     bool noWait = false;
 
     bool ok() const { return kind == Kind::Ok; }
+    explicit operator bool() const { return ok(); }
     bool isRefused() const { return kind == Kind::Refused; }
     bool isFailed() const { return kind == Kind::Failed; }
 

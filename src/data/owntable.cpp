@@ -183,11 +183,11 @@ bool OwnTableWriter::create(const QString& targetPath, bool ownerOnly)
     const QString name = target.fileName();
     if (!target.absoluteDir().exists()) return fail(QStringLiteral("The folder of the file %1 does not exist.").arg(name));
 
-    QString why;
-    if (!tempLock_.create(target_, ownerOnly ? 0600 : 0666, &why))
-        return fail(QStringLiteral("The file %1 cannot be written: %2.").arg(name, why));
+    if (const Outcome made = tempLock_.create(target_, ownerOnly ? 0600 : 0666); !made.ok())
+        return fail(QStringLiteral("The file %1 cannot be written: %2.").arg(name, made.message));
     temp_ = tempLock_.path();
 
+    QString why;
     QStringList cols, names, marks;
     for (const FieldDef& f : layout_.columns()) {
         cols << QStringLiteral("%1 %2 NOT NULL DEFAULT %3").arg(quoteName(f.name), sqlType(f), sqlDefault(f));

@@ -1,5 +1,6 @@
 #include "data/settings.h"
 
+#include "data/names.h"
 #include "data/table.h"
 #include "data/tempfile.h"
 
@@ -17,45 +18,66 @@ namespace data {
 QString counterName(Counter c)
 {
     switch (c) {
-    case Counter::ridnum: return QStringLiteral("ridnum");
-    case Counter::rodnum: return QStringLiteral("rodnum");
-    case Counter::scnum: return QStringLiteral("scnum");
-    case Counter::cnum: return QStringLiteral("cnum");
-    case Counter::stnum: return QStringLiteral("stnum");
-    case Counter::rodfee: return QStringLiteral("rodfee");
+    case Counter::ridnum: return fields::sysinfo::ridnum;
+    case Counter::rodnum: return fields::sysinfo::rodnum;
+    case Counter::scnum: return fields::sysinfo::scnum;
+    case Counter::cnum: return fields::sysinfo::cnum;
+    case Counter::stnum: return fields::sysinfo::stnum;
+    case Counter::rodfee: return fields::sysinfo::rodfee;
     }
     return {};
 }
 
-static const QStringList kCounters{"ridnum", "rodnum", "scnum", "cnum", "stnum", "rodfee"};
+static const QStringList kCounters{fields::sysinfo::ridnum, fields::sysinfo::rodnum, fields::sysinfo::scnum,
+                                   fields::sysinfo::cnum,   fields::sysinfo::stnum,  fields::sysinfo::rodfee};
 
 Record deliveredSysinfo()
 {
-    Record r(findTable(QStringLiteral("sysinfo")));
-    r.setInteger("regnum", 1);
-    r.setInteger("curryear", 2027);
-    r.setInteger("numrod", 10);
-    r.setInteger("tktcnt", 3);
-    r.setInteger("aarequire", 2);
-    r.setLogical("dolltrack", true);
-    r.setText("btnup", "btnup.gif");
-    r.setText("btndn", "btndn.gif");
-    r.setText("logoname", "logo.jpg");
-    r.setText("backgr", "backgr.jpg");
-    r.setText("rtype", "HS");
+    Record r(findTable(tbl::sysinfo));
+    r.setInteger(fields::sysinfo::regnum, 1);
+    r.setInteger(fields::sysinfo::curryear, 2027);
+    r.setInteger(fields::sysinfo::numrod, 10);
+    r.setInteger(fields::sysinfo::tktcnt, 3);
+    r.setInteger(fields::sysinfo::aarequire, 2);
+    r.setLogical(fields::sysinfo::dolltrack, true);
+    r.setText(fields::sysinfo::btnup, "btnup.gif");
+    r.setText(fields::sysinfo::btndn, "btndn.gif");
+    r.setText(fields::sysinfo::logoname, "logo.jpg");
+    r.setText(fields::sysinfo::backgr, "backgr.jpg");
+    r.setText(fields::sysinfo::rtype, "HS");
     return r;
+}
+
+SettingsRow::SettingsRow() : rec_(&def()) {}
+
+SettingsRow::SettingsRow(Record r) : rec_(std::move(r))
+{
+    if (rec_.isNull()) rec_ = Record(&def());
+}
+
+const TableDef& SettingsRow::def()
+{
+    static const TableDef* d = findTable(tbl::sysinfo);
+    return *d;
 }
 
 std::optional<Record> Settings::read()
 {
-    Table t(db_, QStringLiteral("sysinfo"));
+    Table t(db_, tbl::sysinfo);
     return t.first();
+}
+
+std::optional<SettingsRow> Settings::row()
+{
+    auto r = read();
+    if (!r) return std::nullopt;
+    return SettingsRow(std::move(*r));
 }
 
 bool Settings::isWritable(const QString& field)
 {
-    const TableDef* def = findTable(QStringLiteral("sysinfo"));
-    return def->field(field) && !kCounters.contains(field) && field != QLatin1String("ftppass");
+    const TableDef* def = findTable(tbl::sysinfo);
+    return def->field(field) && !kCounters.contains(field) && field != fields::sysinfo::ftppass;
 }
 
 bool Settings::writeField(const QString& field, const QVariant& value)
@@ -64,7 +86,7 @@ bool Settings::writeField(const QString& field, const QVariant& value)
         db_.setError({DbError::Failed, QStringLiteral("The setting %1 cannot be written.").arg(field)});
         return false;
     }
-    const TableDef* def = findTable(QStringLiteral("sysinfo"));
+    const TableDef* def = findTable(tbl::sysinfo);
     const FieldDef& f = *def->field(field);
     const QVariant stored = Record::normalise(f, value);
     if (const QString why = controlCharacterRefusal(f, stored); !why.isEmpty()) {
@@ -110,11 +132,11 @@ NextNum Settings::raise(const QStringList& counters, int count, bool joined)
     q.finish();
     for (int i = 0; i < counters.size(); ++i) {
         const qint64 last = now[i] + count;
-        if (counters[i] == QLatin1String("scnum") && last >= kNoEntry) {
+        if (counters[i] == fields::sysinfo::scnum && last >= kNoEntry) {
             r.error = {DbError::Limit, QStringLiteral("No more entry numbers can be issued (the entry counter has reached its limit).")};
             return r;
         }
-        if (counters[i] == QLatin1String("rodnum") && last > kMaxRodeo) {
+        if (counters[i] == fields::sysinfo::rodnum && last > kMaxRodeo) {
             r.error = {DbError::Limit, QStringLiteral("No more rodeo numbers can be issued (the rodeo counter has reached 999999).")};
             return r;
         }
@@ -151,12 +173,12 @@ NextNum Settings::nextnumJoined(Counter c)
 
 NextNum Settings::nextnumPairJoined(int count)
 {
-    return raise({QStringLiteral("scnum"), QStringLiteral("cnum")}, std::max(1, count), true);
+    return raise({fields::sysinfo::scnum, fields::sysinfo::cnum}, std::max(1, count), true);
 }
 
 NextNum Settings::nextnumPair(int count)
 {
-    return raise({QStringLiteral("scnum"), QStringLiteral("cnum")}, std::max(1, count), false);
+    return raise({fields::sysinfo::scnum, fields::sysinfo::cnum}, std::max(1, count), false);
 }
 
 bool Settings::writeFtpPassword(const QString& plain)
@@ -174,18 +196,18 @@ bool Settings::writeFtpPassword(const QString& plain)
 
 bool Settings::ftpPasswordLost()
 {
-    const auto row = read();
-    if (!row) return false;
-    const QString sealed = row->text("ftppass");
+    const auto sys = row();
+    if (!sys) return false;
+    const QString sealed = sys->sealedFtpPassword();
     QString plain;
     return !sealed.isEmpty() && !Secrets(db_.folder()).open(sealed, &plain);
 }
 
 QString Settings::readFtpPassword()
 {
-    const auto row = read();
-    if (!row) return {};
-    const QString sealed = row->text("ftppass");
+    const auto sys = row();
+    if (!sys) return {};
+    const QString sealed = sys->sealedFtpPassword();
     QString plain;
     if (sealed.isEmpty() || !Secrets(db_.folder()).open(sealed, &plain)) return {};
     return plain;
@@ -231,7 +253,7 @@ bool Secrets::loadKey(QByteArray* key, bool create)
     // Written whole under a temporary name and linked into place, so no station ever
     // reads half a key; when another station's key got there first, it is the key.
     TempFileLock temp;
-    if (!temp.create(path, 0600, nullptr)) return false;
+    if (!temp.create(path, 0600).ok()) return false;
     const QByteArray tempName = QFile::encodeName(temp.path());
     bool written = false;
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/database.h"
+#include "data/names.h"
 #include "data/record.h"
 
 #include <optional>
@@ -17,12 +18,66 @@ struct NextNum {
     bool ok() const { return !error; }
 };
 
+// The settings record (the one sysinfo row) with typed access to what the
+// program reads most. Every field stays reachable through record() for screens
+// bound by field name.
+class SettingsRow {
+public:
+    SettingsRow();  // blank
+    explicit SettingsRow(Record r);
+
+    static const TableDef& def();
+
+    Record& record() { return rec_; }
+    const Record& record() const { return rec_; }
+    qint64 id() const { return rec_.id(); }
+
+    // The association
+    QString regname() const { return rec_.text(fields::sysinfo::regname); }
+    int regnum() const { return static_cast<int>(rec_.integer(fields::sysinfo::regnum)); }
+    QString rtype() const { return rec_.text(fields::sysinfo::rtype); }
+    QString homepage() const { return rec_.text(fields::sysinfo::homepage); }
+
+    // The season
+    int curryear() const { return static_cast<int>(rec_.integer(fields::sysinfo::curryear)); }
+    int numrod() const { return static_cast<int>(rec_.integer(fields::sysinfo::numrod)); }
+    int tktcnt() const { return static_cast<int>(rec_.integer(fields::sysinfo::tktcnt)); }
+    int aarequire() const { return static_cast<int>(rec_.integer(fields::sysinfo::aarequire)); }
+    QString ropest() const { return rec_.text(fields::sysinfo::ropest); }
+    bool dolltrack() const { return rec_.logical(fields::sysinfo::dolltrack); }
+    bool tristate() const { return rec_.logical(fields::sysinfo::tristate); }
+    Fixed fbpts() const { return rec_.fixed(fields::sysinfo::fbpts); }
+
+    // Pictures
+    QString logoname() const { return rec_.text(fields::sysinfo::logoname); }
+    QString backgr() const { return rec_.text(fields::sysinfo::backgr); }
+    QString btnup() const { return rec_.text(fields::sysinfo::btnup); }
+    QString btndn() const { return rec_.text(fields::sysinfo::btndn); }
+    QString picname() const { return rec_.text(fields::sysinfo::picname); }
+
+    // Mail and the web site (the FTP password is read through Settings::readFtpPassword)
+    QString offemail() const { return rec_.text(fields::sysinfo::offemail); }
+    QString emname() const { return rec_.text(fields::sysinfo::emname); }
+    QString smtpname() const { return rec_.text(fields::sysinfo::smtpname); }
+    bool confmail() const { return rec_.logical(fields::sysinfo::confmail); }
+    QString ftphost() const { return rec_.text(fields::sysinfo::ftphost); }
+    QString ftpuser() const { return rec_.text(fields::sysinfo::ftpuser); }
+    QString sealedFtpPassword() const { return rec_.text(fields::sysinfo::ftppass); }
+
+    // The last number each counter issued.
+    qint64 counter(Counter c) const { return rec_.integer(counterName(c)); }
+
+private:
+    Record rec_;
+};
+
 // The settings record: exactly one row of sysinfo.
 class Settings {
 public:
     explicit Settings(Database& db) : db_(db) {}
 
     std::optional<Record> read();
+    std::optional<SettingsRow> row();
     // Writes one field of the row alone. Counters are not writable this way,
     // nor `ftppass` (use writeFtpPassword).
     bool writeField(const QString& field, const QVariant& value);

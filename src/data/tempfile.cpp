@@ -43,36 +43,32 @@ bool samePlace(int fd, const QByteArray& path)
 
 }  // namespace
 
-bool WorkFolder::create(const QString& parent, const QString& prefix, QString* error)
+Outcome WorkFolder::create(const QString& parent, const QString& prefix)
 {
     remove();
     for (int attempt = 0; attempt < 3; ++attempt) {
         QByteArray name = QFile::encodeName(QDir(parent).filePath(QStringLiteral(".%1-XXXXXX").arg(prefix)));
-        if (!::mkdtemp(name.data())) {
-            if (error) *error = systemError();
-            return false;
-        }
+        if (!::mkdtemp(name.data())) return Outcome::failed(systemError());
         const QByteArray lock = name + '/' + kWorkFolderLock;
         // Exclusive: start-up elsewhere may have found the folder first, made the lock
         // file itself and taken the folder away.
         const int fd = ::open(lock.constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0644);
         if (fd < 0) {
             if (errno != EEXIST && errno != ENOENT) {
-                if (error) *error = systemError();
+                const QString why = systemError();
                 ::rmdir(name.constData());
-                return false;
+                return Outcome::failed(why);
             }
             continue;
         }
         if (tryLock(fd) && samePlace(fd, lock)) {
             fd_ = fd;
             path_ = QFile::decodeName(name);
-            return true;
+            return Outcome::done();
         }
         ::close(fd);
     }
-    if (error) *error = QStringLiteral("another station took the work folder away");
-    return false;
+    return Outcome::failed(QStringLiteral("another station took the work folder away"));
 }
 
 void WorkFolder::remove()
@@ -122,7 +118,7 @@ bool isTemporaryName(const QString& fileName)
     return re.match(fileName).hasMatch();
 }
 
-bool TempFileLock::lockAndCheck(int fd, const QString& path, QString* error)
+Outcome TempFileLock::lockAndCheck(int fd, const QString& path)
 {
     // Start-up elsewhere may have locked and removed the file between its making and
     // this lock: then the name no longer leads to the file we hold.
@@ -133,37 +129,32 @@ bool TempFileLock::lockAndCheck(int fd, const QString& path, QString* error)
     if (ours) {
         fd_ = fd;
         path_ = path;
-        return true;
+        return Outcome::done();
     }
     ::close(fd);
-    if (error) *error = QStringLiteral("another station took the temporary file %1 away").arg(QFileInfo(path).fileName());
-    return false;
+    return Outcome::failed(QStringLiteral("another station took the temporary file %1 away").arg(QFileInfo(path).fileName()));
 }
 
-bool TempFileLock::create(const QString& target, mode_t mode, QString* error)
+Outcome TempFileLock::create(const QString& target, mode_t mode)
 {
     release();
+    Outcome last;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const QString path = temporaryNameFor(target);
         const int fd = ::open(QFile::encodeName(path).constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, mode);
-        if (fd < 0) {
-            if (error) *error = systemError();
-            return false;
-        }
-        if (lockAndCheck(fd, path, error)) return true;
+        if (fd < 0) return Outcome::failed(systemError());
+        last = lockAndCheck(fd, path);
+        if (last.ok()) return last;
     }
-    return false;
+    return last;
 }
 
-bool TempFileLock::adopt(const QString& path, QString* error)
+Outcome TempFileLock::adopt(const QString& path)
 {
     release();
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) {
-        if (error) *error = systemError();
-        return false;
-    }
-    return lockAndCheck(fd, path, error);
+    if (fd < 0) return Outcome::failed(systemError());
+    return lockAndCheck(fd, path);
 }
 
 void TempFileLock::release()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/outcome.h"
+
 #include <QString>
 #include <sys/types.h>
 
@@ -17,10 +19,12 @@ public:
     TempFileLock& operator=(const TempFileLock&) = delete;
 
     // Makes a new, empty, locked file under a fresh temporary name for `target`.
-    bool create(const QString& target, mode_t mode, QString* error);
+    // A failure says why in its message (the system's reason, or that another
+    // station took the file away).
+    [[nodiscard]] Outcome create(const QString& target, mode_t mode);
     // Locks a temporary file that a library has just written under `path`. Fails
     // when start-up at another station took it away in the meantime.
-    bool adopt(const QString& path, QString* error);
+    [[nodiscard]] Outcome adopt(const QString& path);
     // Ends the lock (after the rename, or after removing the file).
     void release();
 
@@ -28,7 +32,7 @@ public:
     bool held() const { return fd_ >= 0; }
 
 private:
-    bool lockAndCheck(int fd, const QString& path, QString* error);
+    Outcome lockAndCheck(int fd, const QString& path);
     int fd_ = -1;
     QString path_;
 };
@@ -45,7 +49,7 @@ public:
     WorkFolder(const WorkFolder&) = delete;
     WorkFolder& operator=(const WorkFolder&) = delete;
 
-    bool create(const QString& parent, const QString& prefix, QString* error);
+    [[nodiscard]] Outcome create(const QString& parent, const QString& prefix);
     // Removes the folder and ends the lock.
     void remove();
 

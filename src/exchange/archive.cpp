@@ -200,10 +200,7 @@ ArchiveResult writeArchive(data::Database& db, const QString& targetPath, const 
     // rename, so what a writer that died leaves behind can always be told and removed.
     data::removeStaleWorkFolders(target.absolutePath());
     data::WorkFolder work;
-    {
-        QString why;
-        if (!work.create(target.absolutePath(), data::kArchiveWork, &why)) return fail(why);
-    }
+    if (const data::Outcome made = work.create(target.absolutePath(), data::kArchiveWork); !made.ok()) return fail(made.message);
     const QString snapshot = work.filePath(kDataEntry);
 
     // The snapshot, taken in one step so it is consistent.
@@ -391,8 +388,8 @@ CheckedArchive checkArchive(const QString& archivePath, const QString& workFolde
     if (r.manifest.bytes != dataSize) return refuse(QStringLiteral("its manifest does not match its data file"));
 
     r.dir_ = std::make_unique<data::WorkFolder>();
-    if (!r.dir_->create(workFolder, data::kRestoreWork, &why))
-        return refuse(QStringLiteral("no room to unpack it (%1)").arg(why));
+    if (const data::Outcome made = r.dir_->create(workFolder, data::kRestoreWork); !made.ok())
+        return refuse(QStringLiteral("no room to unpack it (%1)").arg(made.message));
     const QString out = r.dataPath();
     {
         QFile f(out);
@@ -609,9 +606,8 @@ RestoreResult restoreArchive(data::Database& db, data::TableUse& use, const QStr
     const QString shown = QDir::toNativeSeparators(archivePath);
     {
         data::Database copy;
-        QString err;
-        if (!copy.open(archive.folder(), &err))
-            return fail(QStringLiteral("The file %1 cannot be restored: %2").arg(shown, err));
+        if (const data::Outcome opened = copy.open(archive.folder()); !opened.ok())
+            return fail(QStringLiteral("The file %1 cannot be restored: %2").arg(shown, opened.message));
     }
     // Every value must fit its column before any live row changes.
     {

@@ -38,11 +38,10 @@ FileCopy copyFileTo(const QString& source, const QString& target)
         return r;
     }
     data::TempFileLock tempHeld;
-    QString why;
-    if (!tempHeld.create(to.absoluteFilePath(), 0666, &why)) {
+    if (const data::Outcome made = tempHeld.create(to.absoluteFilePath(), 0666); !made.ok()) {
         r.result = FileCopy::Failed;
         r.outcome = data::Outcome::failed(QStringLiteral("The file %1 could not be copied to %2: %3")
-                      .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(target), why));
+                      .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(target), made.message));
         return r;
     }
     const QString temp = tempHeld.path();

@@ -241,8 +241,7 @@ QString magazineDoneText(const QString& fileName)
 data::Outcome writeFileInPlace(const QString& path, const QByteArray& bytes)
 {
     data::TempFileLock temp;
-    QString why;
-    if (!temp.create(path, 0666, &why)) return data::Outcome::failed(why);
+    if (data::Outcome made = temp.create(path, 0666); !made.ok()) return made;
     QFile out(temp.path());
     auto fail = [&](const QString& why) {
         out.close();

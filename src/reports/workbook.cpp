@@ -532,9 +532,13 @@ data::Outcome writeWorkbook(const QString& path, const Sheet& sheet)
     const QString temp = data::temporaryNameFor(target.absoluteFilePath());
     QString why;
     data::TempFileLock held;
-    if (!writeOle(temp, bookStream(sheet), &why) || !held.adopt(temp, &why)) {
+    if (!writeOle(temp, bookStream(sheet), &why)) {
         QFile::remove(temp);
         return fail(why);
+    }
+    if (const data::Outcome adopted = held.adopt(temp); !adopted.ok()) {
+        QFile::remove(temp);
+        return fail(adopted.message);
     }
     data::faultPoint("workbook-written");
     if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {

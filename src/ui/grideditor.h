@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/appvars.h"
 #include "ui/formbinder.h"
 #include "ui/interaction.h"
 #include "ui/listscreen.h"
@@ -32,7 +33,7 @@ public:
         Button defaultButton = Button::No;
     };
     struct Settings {
-        QString modeVariable = QStringLiteral("add_upd");  // "A" while adding, "C" while changing
+        QString modeVariable = vars::add_upd;  // "A" while adding, "C" while changing
         bool clearModeAfterEntry = false;     // Save and Cancel set the mode back to blank
         std::optional<DeleteQuestion> deleteQuestion;  // none: Delete acts without asking
         QString answerVariable;               // keeps the answer ("Y" or "N"); empty: not kept

@@ -5,24 +5,18 @@
 
 namespace ui {
 
-bool PrintDocument::print(QPrinter& printer, QString* error) const
+data::Outcome PrintDocument::print(QPrinter& printer) const
 {
     printer.setPageSize(QPageSize(pageSizePoints(), QPageSize::Point));
     printer.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter p;
-    if (!p.begin(&printer)) {
-        if (error) *error = QStringLiteral("The printer could not be started.");
-        return false;
-    }
+    if (!p.begin(&printer)) return data::Outcome::failed(QStringLiteral("The printer could not be started."));
     const double k = printer.resolution() / 72.0;
     for (int i = 0; i < pageCount(); ++i) {
-        if (i > 0 && !printer.newPage()) {
-            if (error) *error = QStringLiteral("The printer stopped after page %1.").arg(i);
-            return false;
-        }
+        if (i > 0 && !printer.newPage()) return data::Outcome::failed(QStringLiteral("The printer stopped after page %1.").arg(i));
         paintPage(i, p, k);
     }
-    return p.end();
+    return p.end() ? data::Outcome::done() : data::Outcome::failed({});
 }
 
 Button Interaction::ask(const QString& title, const QString& text, Icon icon, Button defaultButton)

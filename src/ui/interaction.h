@@ -65,8 +65,9 @@ public:
     virtual QSizeF pageSizePoints() const = 0;
     // Paints page `index` at `pointsToDevice` device units per point.
     virtual void paintPage(int index, QPainter& painter, double pointsToDevice) const = 0;
-    // Prints every page on a printer the user has chosen; false with `error` set when it failed.
-    virtual bool print(QPrinter& printer, QString* error) const;
+    // Prints every page on a printer the user has chosen; a failure says what stopped it
+    // (its message may be empty when the printer gave no reason).
+    virtual data::Outcome print(QPrinter& printer) const;
 };
 
 // The one seam for every prompt, message window, dialog and child screen.

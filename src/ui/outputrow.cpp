@@ -1,6 +1,7 @@
 #include "ui/outputrow.h"
 
 #include "data/appstate.h"
+#include "data/appvars.h"
 #include "data/record.h"
 #include "ui/buttons.h"
 #include "ui/interaction.h"
@@ -77,11 +78,10 @@ bool exportSpreadsheet(Interaction& ia, data::AppState& state, const ExportOptio
         const QString name = data::gcname(fi.fileName());
         path = fi.path() == QLatin1String(".") && !path.contains(QLatin1Char('/')) ? name : QDir(fi.path()).filePath(name);
     }
-    state.set(QStringLiteral("gctable"), QStringLiteral("\"%1\"").arg(path));
+    state.set(vars::gctable, QStringLiteral("\"%1\"").arg(path));
 
-    QString error;
-    if (!write(path, &error)) {
-        ia.tell(QStringLiteral("Spreadsheet"), error, Icon::Stop);
+    if (const data::Outcome written = write(path); !written.ok()) {
+        ia.tell(QStringLiteral("Spreadsheet"), written.message, Icon::Stop);
         return false;
     }
     if (!options.underscoreFileName) {

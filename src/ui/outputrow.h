@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/outcome.h"
+
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -50,10 +52,10 @@ struct ExportOptions {
 ExportOptions judgeSheetExport();  // "Browse" / "Browse or Create"
 
 // The spreadsheet export: the open-file dialog (or "New" / Cancel: nothing),
-// `gctable` = the quoted path, then `write(path, &error)`; after a finished
-// write " File "<path>" has been generated!" without a time limit, after a
-// failed one its error alone. Returns true when a file was written.
-using WorkbookWrite = std::function<bool(const QString& path, QString* error)>;
+// `gctable` = the quoted path, then `write(path)`; after a finished write
+// " File "<path>" has been generated!" without a time limit, after a failed
+// one its message alone. Returns true when a file was written.
+using WorkbookWrite = std::function<data::Outcome(const QString& path)>;
 bool exportSpreadsheet(Interaction& ia, data::AppState& state, const ExportOptions& options, const WorkbookWrite& write);
 
 // The message after a written workbook.

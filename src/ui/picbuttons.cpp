@@ -1,5 +1,6 @@
 #include "ui/picbuttons.h"
 
+#include "data/appvars.h"
 #include "ui/fieldcheck.h"
 #include "ui/warmup.h"
 
@@ -337,13 +338,13 @@ PicBtn::PicBtn(data::AppState* state, bool large, QWidget* parent)
 QString PicBtn::restPicture() const
 {
     if (!btnUp_.trimmed().isEmpty()) return btnUp_;
-    return state_ ? state_->str(QStringLiteral("xbtnup")).trimmed() : QString();
+    return state_ ? state_->str(vars::xbtnup).trimmed() : QString();
 }
 
 QString PicBtn::downPicture() const
 {
     if (!btnDn_.trimmed().isEmpty()) return btnDn_;
-    return state_ ? state_->str(QStringLiteral("xbtndn")).trimmed() : QString();
+    return state_ ? state_->str(vars::xbtndn).trimmed() : QString();
 }
 
 void PicBtn::setBtnUpName(const QString& n)

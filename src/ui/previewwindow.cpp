@@ -109,9 +109,10 @@ void PreviewWindow::print()
     PrinterService own;
     PrinterService& printers = printers_ ? *printers_ : own;
     if (!printers.choose(*interaction_, doc_->title())) return;
-    QString error;
-    if (!doc_->print(printers.printer(), &error))
-        interaction_->tell(windowTitle(), error.isEmpty() ? QStringLiteral("The pages could not be printed.") : error, Icon::Stop);
+    if (const data::Outcome printed = doc_->print(printers.printer()); !printed.ok())
+        interaction_->tell(windowTitle(),
+                           printed.message.isEmpty() ? QStringLiteral("The pages could not be printed.") : printed.message,
+                           Icon::Stop);
 }
 
 bool PreviewWindow::eventFilter(QObject* watched, QEvent* e)

@@ -1,5 +1,7 @@
 #include "ui/rodeopicker.h"
 
+#include "data/names.h"
+
 #include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -24,8 +26,8 @@ void RodeoPicker::setRodeos(const QList<data::Record>& rodeos)
     auto* rows = static_cast<QStandardItemModel*>(model());
     rows->removeRows(0, rows->rowCount());
     for (const data::Record& r : rodeos) {
-        const QDate d = r.date(QStringLiteral("rdate"));
-        rows->appendRow({new QStandardItem(r.text(QStringLiteral("rname"))), new QStandardItem(r.text(QStringLiteral("rcity"))),
+        const QDate d = r.date(fields::rodeo::rdate);
+        rows->appendRow({new QStandardItem(r.text(fields::rodeo::rname)), new QStandardItem(r.text(fields::rodeo::rcity)),
                          new QStandardItem(d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString())});
     }
     static_cast<QTableView*>(view())->resizeColumnsToContents();

@@ -1,6 +1,7 @@
 #include "ui/screen.h"
 
 #include "data/appstate.h"
+#include "data/appvars.h"
 #include "ui/interaction.h"
 #include "ui/registry.h"
 
@@ -10,10 +11,6 @@
 #include <QScreen>
 
 namespace ui {
-
-namespace {
-const QString kXcid = QStringLiteral("xcid");
-}
 
 Screen::Screen(const AppContext& ctx, const QString& name, QWidget* parent)
     : QDialog(parent ? parent : ctx.host), ctx_(ctx), name_(name)
@@ -53,7 +50,7 @@ void Screen::setClosable(bool titleBarClose)
 
 void Screen::storeHelpId(const QString& id)
 {
-    if (ctx_.state) ctx_.state->set(kXcid, id.left(30));
+    if (ctx_.state) ctx_.state->set(vars::xcid, id.left(30));
 }
 
 void Screen::setHelpId(const QString& id, HelpPolicy policy)

@@ -3,6 +3,8 @@
 #include "app/allscreens.h"
 #include "app/screens/hostwindow.h"
 #include "app/startup.h"
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/settings.h"
 #include "data/table.h"
 #include "members/membership.h"
@@ -125,7 +127,7 @@ TEST_F(FirstDay, TheFirstMemberIsSavedOnceTheAssociationsStateIsSet)
     EXPECT_TRUE(boxes[0].text.contains("Utilities, Association Info., \"State/Prov.:\""));
     EXPECT_EQ(boxes[1].title, "error...");
     EXPECT_EQ(boxes[1].text, kNoState + "\n\n" + members::stateSettingHint());
-    EXPECT_EQ(data::Table(db, "rider").count(), 0);
+    EXPECT_EQ(data::Table(db, tbl::rider).count(), 0);
 
     // Utilities, Association Info., the state; then the same member again.
     through("Utilities", "util1", [&](ui::Screen& util) {
@@ -136,7 +138,7 @@ TEST_F(FirstDay, TheFirstMemberIsSavedOnceTheAssociationsStateIsSet)
         });
         press(util, "Association Info.");
     });
-    EXPECT_EQ(state.str("xropest"), "TX");
+    EXPECT_EQ(state.str(vars::xropest), "TX");
     ia.clearCalls();
     through("Members", "rider1", [&](ui::Screen& list) {
         ia.onScreen("rider4", [&](ui::Screen& s) {
@@ -151,10 +153,10 @@ TEST_F(FirstDay, TheFirstMemberIsSavedOnceTheAssociationsStateIsSet)
     });
     EXPECT_TRUE(ia.callsOf("message").isEmpty());
     EXPECT_TRUE(ia.timedTexts().contains("Membership record added..."));
-    const auto riders = data::Table(db, "rider").select();
+    const auto riders = data::Table(db, tbl::rider).select();
     ASSERT_EQ(riders.size(), 1);
-    EXPECT_EQ(riders[0].text("natmemnum"), "TX0012");
-    EXPECT_EQ(riders[0].text("ropinst"), "TX");
+    EXPECT_EQ(riders[0].text(fields::rider::natmemnum), "TX0012");
+    EXPECT_EQ(riders[0].text(fields::rider::ropinst), "TX");
 }
 
 TEST_F(FirstDay, AScreenOpenedWhileItsMenuHidesStaysAboveTheHost)

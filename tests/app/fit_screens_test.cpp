@@ -4,6 +4,8 @@
 #include "app/screens/registerscreens.h"
 #include "app/startup.h"
 #include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/names.h"
 #include "members/screens/register.h"
 #include "members/screens/screencopy.h"
 #include "support/screenfixture.h"
@@ -74,9 +76,9 @@ TEST(FirstActivation, TheDivisionMessageComesOverTheVisibleMembershipScreen)
     ctx.clock = &clock;
     members::registerScreens(registry);
 
-    state.set("xropest", "MT");
-    state.set("add_upd", "A");
-    state.set("xrider", 0);
+    state.set(vars::xropest, "MT");
+    state.set(vars::add_upd, "A");
+    state.set(vars::xrider, 0);
     members::blankScreenCopy(state);
     ia.watched = [&registry]() -> QWidget* { return registry.current(); };
     ia.onScreen("rider4", [](ui::Screen& s) { s.closeScreen(); });
@@ -91,7 +93,7 @@ TEST(FirstActivation, ARefusedScreenNeverShows)
     // The settings editor while another station holds the settings record.
     DataFolder folder;
     data::TableUse other(folder.db.folder());
-    ASSERT_TRUE(other.useExclusive("sysinfo"));
+    ASSERT_TRUE(other.useExclusive(tbl::sysinfo));
     Station st(folder.db);
     app::registerAllScreens(st.registry, nullptr);
     bool shown = false;
@@ -180,7 +182,7 @@ TEST(ScreenSizes, EveryScreenFitsTheDisplayWithEveryButtonOnIt)
 
     QStringList measured;
     ia.measure = [&](ui::Screen& s) {
-        const QString name = s.screenName() + QLatin1Char(':') + state.str("add_upd");
+        const QString name = s.screenName() + QLatin1Char(':') + state.str(vars::add_upd);
         measured << name;
         EXPECT_LE(s.width(), 1000) << name.toStdString();
         EXPECT_LE(s.height(), 720) << name.toStdString();
@@ -195,11 +197,11 @@ TEST(ScreenSizes, EveryScreenFitsTheDisplayWithEveryButtonOnIt)
     };
     for (const QString& name : registry.names()) {
         for (const char* mode : {"C", "A"}) {
-            state.set("add_upd", QString::fromLatin1(mode));
-            state.set("xrodnum", 1);
-            state.set("xrodeo", 1);
-            state.set("xrider", 1);
-            state.set("xcid", "qvmain");
+            state.set(vars::add_upd, QString::fromLatin1(mode));
+            state.set(vars::xrodnum, 1);
+            state.set(vars::xrodeo, 1);
+            state.set(vars::xrider, 1);
+            state.set(vars::xcid, "qvmain");
             registry.open(name, ctx, nullptr);
             tables.closeAll();
             if (name != "rider4" && name != "rodeo4") break;  // the two screens with an add layout
@@ -262,20 +264,20 @@ TEST(DeliveredPositions, AFreshFolderHoldsTheThreeProtectedPositionsOnce)
     {
         data::Database db;
         ASSERT_TRUE(db.open(dir.path()));
-        for (const data::Record& r : data::Table(db, "titles").select({}, {}, "id"))
-            seen << r.text("position") + (r.logical("natsend") ? "+" : "-");
+        for (const data::Record& r : data::Table(db, tbl::titles).select({}, {}, "id"))
+            seen << r.text(fields::titles::position) + (r.logical(fields::titles::natsend) ? "+" : "-");
     }
     EXPECT_EQ(seen, (QStringList{"PRESIDENT+", "SECRETARY+", "NATIONAL DIRECTOR+"}));
     {
         data::Database again;
         ASSERT_TRUE(again.open(dir.path()));
-        EXPECT_EQ(data::Table(again, "titles").count(), 3) << "a second start adds none";
+        EXPECT_EQ(data::Table(again, tbl::titles).count(), 3) << "a second start adds none";
         // The office's own list, emptied, stays as it is.
         ASSERT_TRUE(again.exec("DELETE FROM titles"));
     }
     data::Database third;
     ASSERT_TRUE(third.open(dir.path()));
-    EXPECT_EQ(data::Table(third, "titles").count(), 0);
+    EXPECT_EQ(data::Table(third, tbl::titles).count(), 0);
 }
 
 // ---- help text
@@ -286,7 +288,7 @@ TEST(HelpText, AnAdditionToAShortTopicEndsIt)
     ASSERT_TRUE(desk.db.exec("DELETE FROM volqhelp WHERE trim(topic)='short'"));
     desk.add("volqhelp", {{"topic", "short"}, {"hdr", "Short"}, {"details", "First line.\nSecond line."}});
     desk.registry.add<app::HelpScreen>("hlpform");
-    desk.state.set("xcid", "short");
+    desk.state.set(vars::xcid, "short");
     desk.ia.onScreen("hlpform", [](ui::Screen& s) {
         auto* text = s.findChild<QPlainTextEdit*>("details");
         ASSERT_NE(text, nullptr);
@@ -300,7 +302,7 @@ TEST(HelpText, AnAdditionToAShortTopicEndsIt)
     ASSERT_TRUE(desk.registry.open("hlpform", desk.ctx, nullptr));
     const auto rows = desk.rows("volqhelp", "trim(topic)='short'");
     ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows[0].text("details"), "First line.\nSecond line. Added.");
+    EXPECT_EQ(rows[0].text(fields::volqhelp::details), "First line.\nSecond line. Added.");
 }
 
 // ---- list grids

@@ -1,3 +1,4 @@
+#include "data/appvars.h"
 #include "help_fixture.h"
 
 using namespace helptest;
@@ -70,5 +71,5 @@ TEST_F(HelpF1, TextAddedOnF1IsThereAtTheNextF1)
     EXPECT_TRUE(second.text.contains("Added on F1"));
     EXPECT_EQ(second.text.size(), first.text.size() + 11);
     // The help screen stored no id of its own.
-    EXPECT_EQ(st.state.str("xcid"), "qvmain");
+    EXPECT_EQ(st.state.str(vars::xcid), "qvmain");
 }

@@ -2,6 +2,7 @@
 
 #include "app/screens/helpregister.h"
 #include "app/screens/helpscreen.h"
+#include "data/names.h"
 #include "data/table.h"
 #include "support/screenfixture.h"
 #include "ui/hotkeys.h"
@@ -30,19 +31,19 @@ protected:
     // Puts a topic in the help table, replacing the delivered one.
     void setTopic(const QString& topic, const QString& hdr, const QString& details)
     {
-        data::Table t(folder.db, "volqhelp");
+        data::Table t(folder.db, tbl::volqhelp);
         ASSERT_TRUE(t.removeWhere("trim(topic)=?", {topic.trimmed()}));
         data::Record r = t.blank();
-        r.setText("topic", topic);
-        r.setText("hdr", hdr);
-        r.setText("details", details);
+        r.setText(fields::volqhelp::topic, topic);
+        r.setText(fields::volqhelp::hdr, hdr);
+        r.setText(fields::volqhelp::details, details);
         ASSERT_TRUE(t.insert(r));
     }
     static QList<data::Record> topicRows(data::Database& db, const QString& topic)
     {
-        return data::Table(db, "volqhelp").select("trim(topic)=?", {topic});
+        return data::Table(db, tbl::volqhelp).select("trim(topic)=?", {topic});
     }
-    static int topicCount(data::Database& db) { return data::Table(db, "volqhelp").count(); }
+    static int topicCount(data::Database& db) { return data::Table(db, tbl::volqhelp).count(); }
 };
 
 // What the help screen showed when it opened.

@@ -1,3 +1,5 @@
+#include "data/appvars.h"
+#include "data/names.h"
 #include "help_fixture.h"
 
 using namespace helptest;
@@ -9,7 +11,7 @@ const QString kPrefix = QStringLiteral("Context Senitive HELP for:          ");
 Shown openHelp(Station& st, const QString& xcid)
 {
     Shown shown;
-    st.state.set("xcid", xcid);
+    st.state.set(vars::xcid, xcid);
     st.ia.onScreen("hlpform", recordAndExit(shown));
     EXPECT_TRUE(st.registry.open("hlpform", st.ctx, nullptr));
     return shown;
@@ -61,11 +63,11 @@ TEST_F(HelpTest, OnlyAnExactTopicIsShown)
 
 TEST_F(HelpTest, AddedTextIsStoredAndSeenByAnotherStation)
 {
-    const QString before = topicRows(folder.db, "eentry").value(0).text("details");
+    const QString before = topicRows(folder.db, "eentry").value(0).text(fields::volqhelp::details);
     ASSERT_FALSE(before.isEmpty());
     const int topics = topicCount(folder.db);
 
-    st.state.set("xcid", "eentry");
+    st.state.set(vars::xcid, "eentry");
     Shown shown;
     st.ia.onScreen("hlpform", addText(" Barrels run first at our rodeos.", &shown));
     ASSERT_TRUE(st.registry.open("hlpform", st.ctx, nullptr));
@@ -74,7 +76,7 @@ TEST_F(HelpTest, AddedTextIsStoredAndSeenByAnotherStation)
     // A second station on the same folder reads it from the table, and its F1 shows it.
     data::Database other;
     ASSERT_TRUE(other.open(folder.path()));
-    const QString after = topicRows(other, "eentry").value(0).text("details");
+    const QString after = topicRows(other, "eentry").value(0).text(fields::volqhelp::details);
     const int at = static_cast<int>(after.indexOf(" Barrels run first at our rodeos."));
     ASSERT_GE(at, 0) << after.toStdString();
     EXPECT_EQ(QString(after).remove(at, 33), before);  // the old text stays whole
@@ -83,15 +85,15 @@ TEST_F(HelpTest, AddedTextIsStoredAndSeenByAnotherStation)
     const Shown again = openHelp(second, "eentry");
     EXPECT_EQ(again.text, after);
     // No other topic changed.
-    EXPECT_EQ(topicRows(other, "qvmain").value(0).text("details"),
-              topicRows(folder.db, "qvmain").value(0).text("details"));
+    EXPECT_EQ(topicRows(other, "qvmain").value(0).text(fields::volqhelp::details),
+              topicRows(folder.db, "qvmain").value(0).text(fields::volqhelp::details));
 }
 
 TEST_F(HelpTest, TextTypedForATopicWithoutRowGetsARow)
 {
     const int topics = topicCount(folder.db);
     // Opening and leaving without typing adds nothing.
-    st.state.set("xcid", "memlist");
+    st.state.set(vars::xcid, "memlist");
     st.ia.onScreen("hlpform", addText(QString()));
     ASSERT_TRUE(st.registry.open("hlpform", st.ctx, nullptr));
     EXPECT_EQ(topicCount(folder.db), topics);
@@ -100,7 +102,7 @@ TEST_F(HelpTest, TextTypedForATopicWithoutRowGetsARow)
     ASSERT_TRUE(st.registry.open("hlpform", st.ctx, nullptr));
     const auto rows = topicRows(folder.db, "memlist");
     ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows[0].text("details"), "Our own notes");
+    EXPECT_EQ(rows[0].text(fields::volqhelp::details), "Our own notes");
     EXPECT_EQ(topicCount(folder.db), topics + 1);
 
     const Shown shown = openHelp(st, "memlist");
@@ -110,7 +112,7 @@ TEST_F(HelpTest, TextTypedForATopicWithoutRowGetsARow)
 
 TEST_F(HelpTest, TextIsWrittenWhenTheBoxIsLeftAndOnClosing)
 {
-    st.state.set("xcid", "sales");
+    st.state.set(vars::xcid, "sales");
     st.ia.onScreen("hlpform", [this](ui::Screen& s) {
         s.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
@@ -120,20 +122,20 @@ TEST_F(HelpTest, TextIsWrittenWhenTheBoxIsLeftAndOnClosing)
         QTest::keyClicks(e, "first");
         // Leaving the box writes while the screen is still open.
         s.findChild<QWidget*>("exitHelp")->setFocus(Qt::TabFocusReason);
-        EXPECT_EQ(topicRows(folder.db, "sales").value(0).text("details"), "first");
+        EXPECT_EQ(topicRows(folder.db, "sales").value(0).text(fields::volqhelp::details), "first");
         e->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(e, " second");
         // Closed while the box still has the focus: written before it closes.
         s.closeScreen();
     });
     ASSERT_TRUE(st.registry.open("hlpform", st.ctx, nullptr));
-    EXPECT_EQ(topicRows(folder.db, "sales").value(0).text("details"), "first second");
+    EXPECT_EQ(topicRows(folder.db, "sales").value(0).text(fields::volqhelp::details), "first second");
 }
 
 TEST_F(HelpTest, HoldsOnlyTheHelpTableWhileOpen)
 {
-    ASSERT_TRUE(st.tables.useShared("events"));
-    st.state.set("xcid", "qvmain");
+    ASSERT_TRUE(st.tables.useShared(tbl::events));
+    st.state.set(vars::xcid, "qvmain");
     bool heldWhileOpen = false;
     st.ia.onScreen("hlpform", [&](ui::Screen& s) {
         heldWhileOpen = st.tables.holdsShared("volqhelp");
@@ -148,8 +150,8 @@ TEST_F(HelpTest, HoldsOnlyTheHelpTableWhileOpen)
 TEST_F(HelpTest, HelpTableHeldExclusiveElsewhereIsTold)
 {
     data::TableUse elsewhere(folder.path());
-    ASSERT_TRUE(elsewhere.useExclusive("volqhelp"));
-    st.state.set("xcid", "qvmain");
+    ASSERT_TRUE(elsewhere.useExclusive(tbl::volqhelp));
+    st.state.set(vars::xcid, "qvmain");
     st.ia.allowScreen("hlpform", [](ui::Screen&) { ADD_FAILURE() << "help ran without its table"; });
     st.ia.answerMessage(ui::Button::Ok, data::dataInUseMessage());
     st.registry.open("hlpform", st.ctx, nullptr);
@@ -158,9 +160,9 @@ TEST_F(HelpTest, HelpTableHeldExclusiveElsewhereIsTold)
 
 TEST_F(HelpTest, AFailedWriteIsToldOnce)
 {
-    const QString before = topicRows(folder.db, "rider1").value(0).text("details");
+    const QString before = topicRows(folder.db, "rider1").value(0).text(fields::volqhelp::details);
     ASSERT_TRUE(folder.db.exec("CREATE TRIGGER broken BEFORE UPDATE ON volqhelp BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
-    st.state.set("xcid", "rider1");
+    st.state.set(vars::xcid, "rider1");
     st.ia.onScreen("hlpform", [](ui::Screen& s) {
         s.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
@@ -171,5 +173,5 @@ TEST_F(HelpTest, AFailedWriteIsToldOnce)
     st.ia.answerMessage(ui::Button::Ok, "could not be saved");
     ASSERT_TRUE(st.registry.open("hlpform", st.ctx, nullptr));
     EXPECT_EQ(st.ia.callsOf("message").size(), 1);
-    EXPECT_EQ(topicRows(folder.db, "rider1").value(0).text("details"), before);
+    EXPECT_EQ(topicRows(folder.db, "rider1").value(0).text(fields::volqhelp::details), before);
 }

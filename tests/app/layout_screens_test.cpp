@@ -3,6 +3,7 @@
 // no list that scrolls sideways.
 #include "app/allscreens.h"
 #include "data/appstate.h"
+#include "data/appvars.h"
 #include "support/layoutcheck.h"
 #include "support/screenfixture.h"
 #include "ui/registry.h"
@@ -157,14 +158,14 @@ bool lookAt(const QString& name, const QString& mode, const std::function<void(u
     ia.look = look;
     st.ctx.interaction = &ia;
     app::registerAllScreens(st.registry, nullptr);
-    st.state.set("add_upd", mode);
-    st.state.set("xrodnum", 1);
-    st.state.set("xrodeo", 1);
-    st.state.set("xrider", 1);
-    st.state.set("xcid", "qvmain");
-    st.state.set("xevent", "TEAM ROPING");
-    st.state.set("xteampos", 1);
-    st.state.set("xridnum", 1);
+    st.state.set(vars::add_upd, mode);
+    st.state.set(vars::xrodnum, 1);
+    st.state.set(vars::xrodeo, 1);
+    st.state.set(vars::xrider, 1);
+    st.state.set(vars::xcid, "qvmain");
+    st.state.set(vars::xevent, "TEAM ROPING");
+    st.state.set(vars::xteampos, 1);
+    st.state.set(vars::xridnum, 1);
     st.registry.open(name, st.ctx, nullptr);
     return ia.looked;
 }

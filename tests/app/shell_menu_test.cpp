@@ -2,9 +2,11 @@
 #include "app/screens/hostwindow.h"
 #include "app/screens/mainmenu.h"
 #include "app/screens/registerscreens.h"
+#include "data/appvars.h"
+#include "data/names.h"
 #include "support/screenfixture.h"
-#include "ui/hotkeys.h"
 #include "ui/deskaccessories.h"
+#include "ui/hotkeys.h"
 #include "ui/picbuttons.h"
 #include "ui/registry.h"
 
@@ -39,10 +41,10 @@ public:
         Seen s;
         s.name = screenName();
         const data::AppState& st = *ctx().state;
-        s.xrodnum = st.value("xrodnum");
-        s.ground = st.value("ground");
-        s.xperfname = st.value("xperfname");
-        s.xevent = st.value("xevent");
+        s.xrodnum = st.value(vars::xrodnum);
+        s.ground = st.value(vars::ground);
+        s.xperfname = st.value(vars::xperfname);
+        s.xevent = st.value(vars::xevent);
         s.parent = parentWidget();
         s.parentVisible = parentWidget() && parentWidget()->isVisible();
         for (ui::Screen* open : ctx().registry->running())
@@ -119,16 +121,16 @@ TEST_F(MainMenuTest, EachButtonOpensItsScreenWithItsVariables)
     };
     for (const Case& c : cases) {
         seen.clear();
-        state.set("xrodnum", 17);
-        state.set("ground", QStringList{"1st Go", "N/A", "N/A"});
-        state.set("xperfname", "Friday");
-        state.set("xevent", "Barrels");
+        state.set(vars::xrodnum, 17);
+        state.set(vars::ground, QStringList{"1st Go", "N/A", "N/A"});
+        state.set(vars::xperfname, "Friday");
+        state.set(vars::xevent, "Barrels");
         QString xcidAfter;
         bool visibleAfter = false;
         runMenu([&](ui::Screen& s) {
-            EXPECT_EQ(state.str("xcid"), "qvmain");
+            EXPECT_EQ(state.str(vars::xcid), "qvmain");
             click(s, c.button);
-            xcidAfter = state.str("xcid");
+            xcidAfter = state.str(vars::xcid);
             visibleAfter = s.isVisible();
         });
         ASSERT_EQ(seen.size(), 1) << c.button;
@@ -152,8 +154,8 @@ TEST_F(MainMenuTest, ScoresHandsOverFreshGoRoundsEachTime)
 {
     // The entries list replaces go-rounds the chosen rodeo does not hold.
     ia.allowScreen("scores1", [this](ui::Screen& s) {
-        state.set("ground", QStringList{"1st Go", "N/A", "N/A"});
-        state.set("xrodnum", 12);
+        state.set(vars::ground, QStringList{"1st Go", "N/A", "N/A"});
+        state.set(vars::xrodnum, 12);
         s.closeScreen();
     });
     runMenu([&](ui::Screen& s) {
@@ -172,7 +174,7 @@ TEST_F(MainMenuTest, AboutRetitlesTheHostUntilExit)
     QString xcidInAbout;
     Qt::WindowFlags flags;
     ia.onScreen("info", [&](ui::Screen& s) {
-        xcidInAbout = state.str("xcid");
+        xcidInAbout = state.str(vars::xcid);
         flags = s.windowFlags();
         EXPECT_EQ(s.windowTitle(), "Program Information");
         auto* info = s.findChild<QLabel*>("information");
@@ -185,7 +187,7 @@ TEST_F(MainMenuTest, AboutRetitlesTheHostUntilExit)
     runMenu([&](ui::Screen& s) {
         EXPECT_EQ(s.windowTitle(), "Main Menu - Version 15.0 (08/01/2011)");
         click(s, "About");
-        xcidAfter = state.str("xcid");
+        xcidAfter = state.str(vars::xcid);
         titleAfter = host.windowTitle();
     });
     EXPECT_EQ(xcidInAbout, "notfound");
@@ -235,7 +237,7 @@ TEST_F(MainMenuTest, LooksAndLabels)
 TEST_F(MainMenuTest, ExitRunsGetoutAndTheSecondRunIsSilent)
 {
     ui::HotKeys hot(ctx);
-    ASSERT_TRUE(tables.useShared("rider"));
+    ASSERT_TRUE(tables.useShared(tbl::rider));
     bool closedByExit = false;
     runMenu([&](ui::Screen& s) {
         hot.showCalculator();
@@ -289,11 +291,11 @@ TEST_F(MainMenuTest, AButtonWhoseScreenIsNotBuiltTellsSo)
     ctx.registry = &bare;
     ia.answerMessage(ui::Button::Ok, "\"Rodeos\"");  // named by the button pressed
     ia.onScreen("qvmain", [&](ui::Screen& s) {
-        state.set("xrodnum", 5);
+        state.set(vars::xrodnum, 5);
         click(s, "Rodeos");
         EXPECT_TRUE(s.isVisible());
-        EXPECT_EQ(state.str("xcid"), "qvmain");
-        EXPECT_EQ(state.integer("xrodnum"), 5);
+        EXPECT_EQ(state.str(vars::xcid), "qvmain");
+        EXPECT_EQ(state.integer(vars::xrodnum), 5);
         s.closeScreen();
     });
     bare.open("qvmain", ctx, &host);

@@ -1,6 +1,8 @@
 #include "utilmenu_fixture.h"
 
+#include "data/appvars.h"
 #include "data/fixed.h"
+#include "data/names.h"
 
 using namespace utilmenutest;
 
@@ -44,28 +46,28 @@ TEST_F(UtilMenuButtons, EachButtonOpensItsScreenWithWhatItSetsAndCloses)
     run([&](app::UtilityMenu& m) {
         EXPECT_EQ(m.windowTitle(), "Utilities");
         EXPECT_TRUE(m.closable());
-        EXPECT_EQ(state.str("xcid"), "utility");
+        EXPECT_EQ(state.str(vars::xcid), "utility");
         EXPECT_EQ(m.captions().size(), 21);
         for (const QString& cap : m.captions()) EXPECT_FALSE(m.button(cap)->fontBold()) << cap.toStdString();
 
         for (const Case& c : kCases) {
             SCOPED_TRACE(c.caption);
             tables.closeAll();
-            ASSERT_TRUE(tables.useShared("rider"));  // something the run has open
-            state.set("xrodeo", 5);
-            state.set("xrodnum", 7);
-            state.set("xrname", "OLD RODEO");
-            state.set("xevent", "OLD EVENT");
-            state.set("saledesc", "old sale");
-            state.set("mindoll", QVariant::fromValue(data::Fixed(1500, 2)));
+            ASSERT_TRUE(tables.useShared(tbl::rider));  // something the run has open
+            state.set(vars::xrodeo, 5);
+            state.set(vars::xrodnum, 7);
+            state.set(vars::xrname, "OLD RODEO");
+            state.set(vars::xevent, "OLD EVENT");
+            state.set(vars::saledesc, "old sale");
+            state.set(vars::mindoll, QVariant::fromValue(data::Fixed(1500, 2)));
 
             QStringList heldAtOpen;
             bool menuShown = false;
             ia.onScreen(c.screen, [&](ui::Screen& s) {
                 heldAtOpen = tables.held();
                 menuShown = m.isVisible();
-                EXPECT_EQ(state.str("xcid"), "stub");
-                ASSERT_TRUE(tables.useShared("events"));  // the screen opens a table of its own
+                EXPECT_EQ(state.str(vars::xcid), "stub");
+                ASSERT_TRUE(tables.useShared(tbl::events));  // the screen opens a table of its own
                 s.closeScreen();
             });
             press(m, c.caption);
@@ -75,16 +77,16 @@ TEST_F(UtilMenuButtons, EachButtonOpensItsScreenWithWhatItSetsAndCloses)
             EXPECT_EQ(menuShown, !c.hides);
             EXPECT_TRUE(m.isVisible());
             EXPECT_EQ(tables.held().isEmpty(), c.closesAfter) << tables.held().join(",").toStdString();
-            EXPECT_EQ(state.str("xcid"), "utility") << "stored again when the menu is active again";
+            EXPECT_EQ(state.str(vars::xcid), "utility") << "stored again when the menu is active again";
 
             const bool recalc = QString(c.caption) == "Recalculate";
-            EXPECT_EQ(state.integer("xrodeo"), recalc ? 0 : 5);
-            EXPECT_EQ(state.integer("xrodnum"), recalc ? 0 : 7);
-            EXPECT_EQ(state.str("xrname"), recalc ? " " : "OLD RODEO");
-            EXPECT_EQ(state.str("xevent"), recalc ? " " : "OLD EVENT");
+            EXPECT_EQ(state.integer(vars::xrodeo), recalc ? 0 : 5);
+            EXPECT_EQ(state.integer(vars::xrodnum), recalc ? 0 : 7);
+            EXPECT_EQ(state.str(vars::xrname), recalc ? " " : "OLD RODEO");
+            EXPECT_EQ(state.str(vars::xevent), recalc ? " " : "OLD EVENT");
             const bool sales = QString(c.caption) == "Sales Items";
-            EXPECT_EQ(state.str("saledesc"), sales ? QString(50, ' ') : QString("old sale"));
-            EXPECT_EQ(state.value("mindoll").value<data::Fixed>(), sales ? data::Fixed(0, 2) : data::Fixed(1500, 2));
+            EXPECT_EQ(state.str(vars::saledesc), sales ? QString(50, ' ') : QString("old sale"));
+            EXPECT_EQ(state.value(vars::mindoll).value<data::Fixed>(), sales ? data::Fixed(0, 2) : data::Fixed(1500, 2));
         }
     });
     EXPECT_TRUE(ia.allUsed());
@@ -103,14 +105,14 @@ TEST_F(UtilMenuButtons, AScreenNotBuiltYetSaysSoAndTheMenuGoesOn)
 
 TEST_F(UtilMenuButtons, ExitClosesAllTablesTheCloseButtonNone)
 {
-    ASSERT_TRUE(tables.useShared("rider"));
+    ASSERT_TRUE(tables.useShared(tbl::rider));
     run([&](app::UtilityMenu& m) {
         press(m, "Exit");
         EXPECT_FALSE(m.isVisible());
     });
     EXPECT_TRUE(tables.held().isEmpty());
 
-    ASSERT_TRUE(tables.useShared("rider"));
+    ASSERT_TRUE(tables.useShared(tbl::rider));
     run([&](app::UtilityMenu& m) { m.close(); });
     EXPECT_EQ(tables.held(), QStringList{"rider"});
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screens/utilmenu.h"
+#include "app/screens/utilitymenu.h"
 #include "data/settings.h"
 #include "data/table.h"
 #include "support/screenfixture.h"

@@ -1,3 +1,4 @@
+#include "data/names.h"
 #include "utilmenu_fixture.h"
 
 #include <QDir>
@@ -17,23 +18,23 @@ protected:
         EXPECT_TRUE(s.writeField("curryear", 2027));
         state.loadSettingsCopies(*s.read());
         clock.setToday(QDate(2027, 3, 15));
-        data::Table t(db, "rider");
+        data::Table t(db, tbl::rider);
         data::Record r = t.blank();
-        r.setInteger("ridnum", 41);
-        r.setText("lname", "ROPER");
-        r.setInteger("memyear", 2027);
+        r.setInteger(fields::rider::ridnum, 41);
+        r.setText(fields::rider::lname, "ROPER");
+        r.setInteger(fields::rider::memyear, 2027);
         EXPECT_TRUE(t.insert(r));
     }
     QString file() const { return QDir(path()).filePath("XY03-0315.NEW"); }
     QString stamp()
     {
-        return testsupport::foundRow(data::Table(db, "rider").first("ridnum=41"), "rider").text("stateinfo");
+        return testsupport::foundRow(data::Table(db, tbl::rider).first("ridnum=41"), "rider").text(fields::rider::stateinfo);
     }
 };
 
 TEST_F(NewMembersToState, NoTheDefaultDoesNothing)
 {
-    ASSERT_TRUE(tables.useShared("rider"));
+    ASSERT_TRUE(tables.useShared(tbl::rider));
     ia.answerMessage(ui::Button::No, "DO YOU WANT TO CONTINUE?");
     run([&](app::UtilityMenu& m) { press(m, "New Members to State"); });
     const auto asked = ia.callsOf("message");

@@ -38,9 +38,8 @@ int main(int argc, char** argv)
     if (a.size() < 4 || (a[1] != "print" && a[1] != "paper") || (a[1] == "paper" && a.size() < 5)) return 64;
     data::Database::setBusyTimeoutMs(20000);
     data::Database db;
-    QString err;
-    if (!db.open(a[2], &err)) {
-        std::fprintf(stderr, "%s\n", qPrintable(err));
+    if (const data::Outcome opened = db.open(a[2]); !opened.ok()) {
+        std::fprintf(stderr, "%s\n", qPrintable(opened.message));
         return 2;
     }
     if (a[1] == "paper") {

@@ -1,12 +1,14 @@
 #include "app/startup.h"
 #include "data/appstate.h"
+#include "data/appvars.h"
 #include "data/database.h"
+#include "data/names.h"
+#include "data/outcome.h"
 #include "data/settings.h"
 #include "data/table.h"
+#include "data/tablehold.h"
 #include "data/tableuse.h"
 #include "data/view.h"
-#include "data/outcome.h"
-#include "data/tablehold.h"
 #include "support/privatemount.h"
 #include "support/tempfolder.h"
 
@@ -38,22 +40,22 @@ TEST(Startup, FirstStartCreatesAndSecondChangesNothing)
         const auto r = app::startUp(dir.path(), db, st);
         ASSERT_TRUE(r.ok()) << r.outcome.message.toStdString();
         EXPECT_TRUE(db.createdNow());
-        data::Table sys(db, "sysinfo");
+        data::Table sys(db, tbl::sysinfo);
         EXPECT_EQ(sys.count(), 1);
-        data::Table states(db, "states");
+        data::Table states(db, tbl::states);
         EXPECT_GT(states.count(), 60);
         ASSERT_TRUE(states.first("code=?", {"ON"}));
-        EXPECT_EQ(states.first("code=?", {"ON"})->text("state"), "Ontario");
+        EXPECT_EQ(states.first("code=?", {"ON"})->text(fields::states::state), "Ontario");
         EXPECT_TRUE(QDir(dir.path()).exists("export"));
-        EXPECT_EQ(st.integer("xcurryear"), 2027);
-        EXPECT_EQ(st.integer("xlastyear"), 2026);
-        EXPECT_EQ(st.str("xregion"), "1");
+        EXPECT_EQ(st.integer(vars::xcurryear), 2027);
+        EXPECT_EQ(st.integer(vars::xlastyear), 2026);
+        EXPECT_EQ(st.str(vars::xregion), "1");
     }
     data::Database db;
     data::AppState st;
     ASSERT_TRUE(app::startUp(dir.path(), db, st).ok());
     EXPECT_FALSE(db.createdNow());
-    EXPECT_EQ(data::Table(db, "sysinfo").count(), 1);
+    EXPECT_EQ(data::Table(db, tbl::sysinfo).count(), 1);
 }
 
 TEST(Startup, ForeignFileIsRefusedAndLeftAlone)
@@ -91,32 +93,32 @@ TEST(Startup, OlderSchemaGainsMissingColumnsAndKeepsRows)
     QSqlDatabase::removeDatabase("old");
     data::Database db;
     ASSERT_TRUE(db.open(dir.path()));
-    data::Table ev(db, "events");
+    data::Table ev(db, tbl::events);
     const auto rows = ev.select();
     ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows[0].text("event"), "BAREBACK");
-    EXPECT_EQ(rows[0].integer("porder"), 0);
-    EXPECT_EQ(data::Table(db, "sysinfo").count(), 1);
+    EXPECT_EQ(rows[0].text(fields::events::event), "BAREBACK");
+    EXPECT_EQ(rows[0].integer(fields::events::porder), 0);
+    EXPECT_EQ(data::Table(db, tbl::sysinfo).count(), 1);
 }
 
 TEST(Table, TextCutToWidthAndSeekLandsOnNextHigherKey)
 {
     DataFolder f;
-    data::Table ev(f.db, "events");
+    data::Table ev(f.db, tbl::events);
     for (const char* n : {"BAREBACK RIDING", "GOAT TYING", "TEAM ROPING THAT IS FAR TOO LONG"}) {
         data::Record r = ev.blank();
-        r.setText("event", n);
+        r.setText(fields::events::event, n);
         ASSERT_TRUE(ev.insert(r));
     }
     const auto rows = ev.ordered("ev");
     ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(rows[2].text("event"), "TEAM ROPING THAT IS");  // 20 characters, right-trimmed
+    EXPECT_EQ(rows[2].text(fields::events::event), "TEAM ROPING THAT IS");  // 20 characters, right-trimmed
     auto s = ev.seek("ev", {"GOAT TYING"});
     EXPECT_TRUE(s.found);
     s = ev.seek("ev", {"C"});
     EXPECT_FALSE(s.found);
     ASSERT_TRUE(s.record);
-    EXPECT_EQ(s.record->text("event"), "GOAT TYING");
+    EXPECT_EQ(s.record->text(fields::events::event), "GOAT TYING");
     s = ev.seek("ev", {"ZZZ"});
     EXPECT_FALSE(s.found);
     EXPECT_FALSE(s.record);
@@ -125,26 +127,26 @@ TEST(Table, TextCutToWidthAndSeekLandsOnNextHigherKey)
 TEST(Table, ReplaceAllTakesFieldsByNameAndAFailedRowKeepsTheOldRows)
 {
     DataFolder f;
-    data::Table ev(f.db, "events");
+    data::Table ev(f.db, tbl::events);
     data::Record old = ev.blank();
-    old.setText("event", "GOAT TYING");
+    old.setText(fields::events::event, "GOAT TYING");
     ASSERT_TRUE(ev.insert(old));
 
     // rows of another table: only the fields the events table has come over
-    data::Table sc(f.db, "scores");
+    data::Table sc(f.db, tbl::scores);
     data::Record a = sc.blank(), b = sc.blank();
-    a.setText("event", "BAREBACK RIDING");
-    a.setText("rider", "SMITH, AMY");
-    b.setText("event", "TIE DOWN ROPING");
+    a.setText(fields::scores::event, "BAREBACK RIDING");
+    a.setText(fields::scores::rider, "SMITH, AMY");
+    b.setText(fields::scores::event, "TIE DOWN ROPING");
     ASSERT_TRUE(ev.replaceAll({a, b}));
     const auto rows = ev.ordered("ev");
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[0].text("event"), "BAREBACK RIDING");
-    EXPECT_EQ(rows[1].text("event"), "TIE DOWN ROPING");
+    EXPECT_EQ(rows[0].text(fields::events::event), "BAREBACK RIDING");
+    EXPECT_EQ(rows[1].text(fields::events::event), "TIE DOWN ROPING");
 
     // a row the table refuses: the replacement leaves nothing of itself
     data::Record bad = ev.blank();
-    bad.setText("event", QString("BAD") + QChar(0x1B));
+    bad.setText(fields::events::event, QString("BAD") + QChar(0x1B));
     EXPECT_FALSE(ev.replaceAll({a, bad}));
     EXPECT_EQ(ev.count(), 2);
     EXPECT_EQ(f.db.transactionDepth(), 0);
@@ -153,17 +155,17 @@ TEST(Table, ReplaceAllTakesFieldsByNameAndAFailedRowKeepsTheOldRows)
 TEST(View, CommitWritesOnlyChangedColumnsOfItsRowsAndRevertLeavesTable)
 {
     DataFolder f;
-    data::Table fee(f.db, "rodeofee");
+    data::Table fee(f.db, tbl::rodeofee);
     for (int rod : {5, 5, 6}) {
         data::Record r = fee.blank();
-        r.setInteger("rodnum", rod);
-        r.setText("event", rod == 6 ? "OTHER" : "EVENT");
-        r.setFixed("fee", data::Fixed::parse("10.00", 2));
+        r.setInteger(fields::rodeofee::rodnum, rod);
+        r.setText(fields::rodeofee::event, rod == 6 ? "OTHER" : "EVENT");
+        r.setFixed(fields::rodeofee::fee, data::Fixed::parse("10.00", 2));
         ASSERT_TRUE(fee.insert(r));
     }
     data::registerView({"testfeeview", "rodeofee", "rodnum=?", {"xrodnum"}, "id"});
     data::AppState st;
-    st.set("xrodnum", 5);
+    st.set(vars::xrodnum, 5);
     data::View v(f.db, "testfeeview");
     ASSERT_TRUE(v.open(st));
     ASSERT_EQ(v.size(), 2);
@@ -184,7 +186,7 @@ TEST(View, CommitWritesOnlyChangedColumnsOfItsRowsAndRevertLeavesTable)
     EXPECT_EQ(fee.count("rodnum=5"), 2);
     EXPECT_EQ(fee.count("fee=2000"), 0);
     ASSERT_EQ(v.size(), 2);
-    EXPECT_EQ(v.row(0).text("event"), "CHANGED");
+    EXPECT_EQ(v.row(0).text(fields::rodeofee::event), "CHANGED");
     EXPECT_FALSE(v.isDirty());
 
     // On the rows as they are now it writes only the changed columns.
@@ -197,10 +199,10 @@ TEST(View, CommitWritesOnlyChangedColumnsOfItsRowsAndRevertLeavesTable)
     ASSERT_TRUE(v.commit());
     const auto five = fee.select("rodnum=5");
     ASSERT_EQ(five.size(), 2);
-    EXPECT_EQ(five[0].fixed("fee").toString(), "20.00");
-    EXPECT_EQ(five[0].text("event"), "CHANGED");
-    EXPECT_EQ(five[0].fixed("stcharge").toString(), "3.00");
-    EXPECT_EQ(five[1].fixed("fee").toString(), "0.00");
+    EXPECT_EQ(five[0].fixed(fields::rodeofee::fee).toString(), "20.00");
+    EXPECT_EQ(five[0].text(fields::rodeofee::event), "CHANGED");
+    EXPECT_EQ(five[0].fixed(fields::rodeofee::stcharge).toString(), "3.00");
+    EXPECT_EQ(five[1].fixed(fields::rodeofee::fee).toString(), "0.00");
     EXPECT_EQ(fee.count("rodnum=6"), 1);  // not in the view, untouched
 }
 
@@ -210,24 +212,55 @@ TEST(Settings, CountersAndFieldWrites)
     data::Settings s(f.db);
     ASSERT_TRUE(f.db.exec("UPDATE sysinfo SET ridnum=41, scnum=100, cnum=500"));
     EXPECT_EQ(s.nextnum(data::Counter::ridnum).value, 42);
-    EXPECT_EQ(s.read()->integer("ridnum"), 42);
+    EXPECT_EQ(s.read()->integer(fields::sysinfo::ridnum), 42);
     EXPECT_EQ(s.nextnum(data::Counter::rodnum).value, 1);  // a counter at 0 issues 1
     const auto pair = s.nextnumPair(3);
     EXPECT_EQ(pair.value, 101);
     EXPECT_EQ(pair.second, 501);
-    EXPECT_EQ(s.read()->integer("scnum"), 103);
-    EXPECT_EQ(s.read()->integer("cnum"), 503);
+    EXPECT_EQ(s.read()->integer(fields::sysinfo::scnum), 103);
+    EXPECT_EQ(s.read()->integer(fields::sysinfo::cnum), 503);
 
-    EXPECT_FALSE(s.writeField("ridnum", 5));
-    EXPECT_FALSE(s.writeField("ftppass", "x"));
-    ASSERT_TRUE(s.writeField("regname", "SOUTH PLAINS HIGH SCHOOL RODEO ASSOCIATION"));
-    EXPECT_EQ(s.read()->text("regname"), "SOUTH PLAINS HIGH SCHOOL RODEO");
-    EXPECT_EQ(s.read()->integer("ridnum"), 42);
+    EXPECT_FALSE(s.writeField(fields::sysinfo::ridnum, 5));
+    EXPECT_FALSE(s.writeField(fields::sysinfo::ftppass, "x"));
+    ASSERT_TRUE(s.writeField(fields::sysinfo::regname, "SOUTH PLAINS HIGH SCHOOL RODEO ASSOCIATION"));
+    EXPECT_EQ(s.read()->text(fields::sysinfo::regname), "SOUTH PLAINS HIGH SCHOOL RODEO");
+    EXPECT_EQ(s.read()->integer(fields::sysinfo::ridnum), 42);
 
     ASSERT_TRUE(f.db.exec("UPDATE sysinfo SET scnum=9999998, rodnum=999999"));
     EXPECT_EQ(s.nextnumPair().error.kind, data::DbError::Limit);
     EXPECT_EQ(s.nextnum(data::Counter::rodnum).error.kind, data::DbError::Limit);
-    EXPECT_EQ(s.read()->integer("scnum"), 9999998);
+    EXPECT_EQ(s.read()->integer(fields::sysinfo::scnum), 9999998);
+}
+
+TEST(Settings, TypedFaceReadsTheRowAndFeedsTheCopies)
+{
+    DataFolder f;
+    data::Settings s(f.db);
+    ASSERT_TRUE(s.writeField(fields::sysinfo::regname, "HILL COUNTRY"));
+    ASSERT_TRUE(s.writeField(fields::sysinfo::ftphost, "ftp.example.org"));
+    ASSERT_TRUE(s.writeField(fields::sysinfo::regnum, 4));
+    ASSERT_EQ(s.nextnum(data::Counter::ridnum).value, 1);
+    const auto row = s.row();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->regname(), "HILL COUNTRY");
+    EXPECT_EQ(row->ftphost(), "ftp.example.org");
+    EXPECT_EQ(row->curryear(), 2027);  // the delivered values otherwise
+    EXPECT_EQ(row->numrod(), 10);
+    EXPECT_EQ(row->aarequire(), 2);
+    EXPECT_TRUE(row->dolltrack());
+    EXPECT_EQ(row->btnup(), "btnup.gif");
+    EXPECT_EQ(row->counter(data::Counter::ridnum), 1);
+    EXPECT_EQ(row->record().text(fields::sysinfo::rtype), row->rtype());
+
+    data::AppState st;
+    st.loadSettingsCopies(*row);
+    EXPECT_EQ(st.str(vars::xregname), "HILL COUNTRY");
+    EXPECT_EQ(st.integer(vars::xlastyear), 2026);
+    EXPECT_EQ(st.str(vars::xregion), "4");
+
+    const data::SettingsRow blank;
+    EXPECT_EQ(blank.record().def(), &data::SettingsRow::def());
+    EXPECT_EQ(blank.curryear(), 0);
 }
 
 TEST(Settings, FtpPasswordIsSealedUnderAPrivateKey)
@@ -235,7 +268,7 @@ TEST(Settings, FtpPasswordIsSealedUnderAPrivateKey)
     DataFolder f;
     data::Settings s(f.db);
     ASSERT_TRUE(s.writeFtpPassword("s3cret-Pass"));
-    EXPECT_FALSE(s.read()->text("ftppass").contains("s3cret"));
+    EXPECT_FALSE(s.read()->text(fields::sysinfo::ftppass).contains("s3cret"));
     EXPECT_EQ(s.readFtpPassword(), "s3cret-Pass");
     struct stat st{};
     ASSERT_EQ(stat(QFile::encodeName(data::Secrets(f.path()).keyPath()).constData(), &st), 0);
@@ -243,7 +276,7 @@ TEST(Settings, FtpPasswordIsSealedUnderAPrivateKey)
     // Another folder's key cannot open it.
     QTemporaryDir other;
     QString plain;
-    EXPECT_FALSE(data::Secrets(other.path()).open(s.read()->text("ftppass"), &plain));
+    EXPECT_FALSE(data::Secrets(other.path()).open(s.read()->text(fields::sysinfo::ftppass), &plain));
 }
 
 TEST(Stations, TwoProcessesTakeDistinctNumbersWithoutGaps)
@@ -278,7 +311,7 @@ TEST(Stations, LockHeldPastTheTimeoutChangesNoCounter)
     EXPECT_EQ(r.error.kind, data::DbError::InUse);
     EXPECT_EQ(r.error.message, data::dataInUseMessage());
     holder.waitForFinished(20000);
-    EXPECT_EQ(s.read()->integer("ridnum"), 0);
+    EXPECT_EQ(s.read()->integer(fields::sysinfo::ridnum), 0);
     EXPECT_EQ(s.nextnum(data::Counter::ridnum).value, 1);
 }
 
@@ -290,13 +323,13 @@ TEST(Stations, ExclusiveUseRefusedWhileAnotherHoldsShared)
     ASSERT_TRUE(holder.waitForReadyRead(20000));
     ASSERT_EQ(holder.readLine().trimmed(), "held");
     data::TableUse use(f.path());
-    EXPECT_TRUE(use.useShared("scores"));
-    EXPECT_FALSE(use.useExclusive("scores"));
+    EXPECT_TRUE(use.useShared(tbl::scores));
+    EXPECT_FALSE(use.useExclusive(tbl::scores));
     EXPECT_TRUE(use.holdsShared("scores"));  // our own shared hold survives the refusal
     EXPECT_FALSE(use.useExclusive(QStringList{"feescore", "scores"}));
     EXPECT_FALSE(use.holdsExclusive("feescore"));
     holder.waitForFinished(20000);
-    EXPECT_TRUE(use.useExclusive("scores"));
+    EXPECT_TRUE(use.useExclusive(tbl::scores));
     // While we hold it exclusive, another station is refused even a shared hold.
     EXPECT_EQ(runWorker({"hold-shared", f.path(), "scores", "0"}), QStringList{"refused"});
     use.closeAll();
@@ -310,8 +343,8 @@ TEST(Stations, StartingWhileAnotherStationWritesNeedsNoLock)
     holder.start(RD_WORKER, {"hold-write", f.path(), "3000"});
     ASSERT_TRUE(holder.waitForReadyRead(20000));
     data::Database second;
-    QString err;
-    EXPECT_TRUE(second.open(f.path(), &err)) << err.toStdString();
+    const data::Outcome opened = second.open(f.path());
+    EXPECT_TRUE(opened.ok()) << opened.message.toStdString();
     holder.waitForFinished(20000);
 }
 
@@ -321,35 +354,35 @@ TEST(Stations, OnAReadOnlyFolderSharedHoldsStillKeepWritersOutAndWritesSayReadOn
     f.add("rider", {{"ridnum", 5}});
     // A station with write access to the lock files, its lock file opened beforehand.
     data::TableUse writer(f.path());
-    ASSERT_TRUE(writer.useShared("rider"));
+    ASSERT_TRUE(writer.useShared(tbl::rider));
     writer.release("rider");
-    ASSERT_TRUE(writer.useShared("rider"));
+    ASSERT_TRUE(writer.useShared(tbl::rider));
     f.db.close();
 
     const testsupport::ReadOnlyFolder readOnly(f.path());
     RecordProperty("read_only_by", readOnly.how());
     data::Database db;
-    QString err;
-    ASSERT_TRUE(db.open(f.path(), &err)) << err.toStdString();
+    const data::Outcome opened = db.open(f.path());
+    ASSERT_TRUE(opened.ok()) << opened.message.toStdString();
     EXPECT_TRUE(data::folderIsReadOnly(f.path()));
     data::TableUse use(f.path());
-    EXPECT_TRUE(use.useShared("rider"));
-    EXPECT_FALSE(writer.useExclusive("rider")) << "the read-only station's hold keeps the writer out";
+    EXPECT_TRUE(use.useShared(tbl::rider));
+    EXPECT_FALSE(writer.useExclusive(tbl::rider)) << "the read-only station's hold keeps the writer out";
     EXPECT_EQ(writer.lastRefusal(), data::TableUse::Refusal::InUse);
-    EXPECT_FALSE(use.useExclusive("rider"));
+    EXPECT_FALSE(use.useExclusive(tbl::rider));
     EXPECT_EQ(use.lastRefusal(), data::TableUse::Refusal::ReadOnly);
     EXPECT_EQ(use.lastRefusalMessage(), data::readOnlyMessage());
     EXPECT_TRUE(use.holdsShared("rider"));
     // A table without a lock file: nobody holds it, reading goes on, an exclusive hold is refused as read-only.
     ASSERT_FALSE(QFile::exists(f.path() + "/.locks/rodeo.lock"));
-    const data::TableHold shared(use, "rodeo", data::TableHold::Mode::Shared);
+    const data::TableHold shared(use, tbl::rodeo, data::TableHold::Mode::Shared);
     EXPECT_FALSE(shared);
     EXPECT_TRUE(shared.readsWithoutHold());
-    const data::TableHold exclusive(use, "rodeo", data::TableHold::Mode::Exclusive);
+    const data::TableHold exclusive(use, tbl::rodeo, data::TableHold::Mode::Exclusive);
     EXPECT_EQ(exclusive.refusal(), data::TableUse::Refusal::ReadOnly);
     EXPECT_EQ(exclusive.refusalMessage(), data::readOnlyMessage());
 
-    EXPECT_EQ(data::Table(db, "rider").count(), 1);
+    EXPECT_EQ(data::Table(db, tbl::rider).count(), 1);
     EXPECT_FALSE(db.exec("UPDATE rider SET lname='X'"));
     EXPECT_EQ(db.lastError().kind, data::DbError::ReadOnly);
     EXPECT_EQ(db.lastError().userMessage(), data::readOnlyMessage());
@@ -359,17 +392,17 @@ TEST(DiskFull, AWriteThatLacksRoomSaysTheDiskIsFullAndChangesNothing)
 {
     testsupport::FullFolder f;
     if (!f.ok()) GTEST_SKIP() << "no small file system can be mounted here: " << f.error.toStdString();
-    data::Table rider(f.db, "rider");
+    data::Table rider(f.db, tbl::rider);
     data::Record r = rider.blank();
-    r.setInteger("ridnum", 1);
-    r.setText("lname", "ADAMS");
+    r.setInteger(fields::rider::ridnum, 1);
+    r.setText(fields::rider::lname, "ADAMS");
     ASSERT_TRUE(rider.insert(r));
     f.fill();
 
     data::Record more = rider.blank();
-    more.setInteger("ridnum", 2);
-    more.setText("lname", QString(30, 'B'));
-    more.setText("notes", QString(20000, 'x'));
+    more.setInteger(fields::rider::ridnum, 2);
+    more.setText(fields::rider::lname, QString(30, 'B'));
+    more.setText(fields::rider::notes, QString(20000, 'x'));
     EXPECT_FALSE(rider.insert(more));
     EXPECT_EQ(f.db.lastError().kind, data::DbError::DiskFull);
     EXPECT_EQ(f.db.lastError().userMessage(), "The disk holding the data folder is full; nothing was stored.");
@@ -380,6 +413,6 @@ TEST(DiskFull, AWriteThatLacksRoomSaysTheDiskIsFullAndChangesNothing)
 
     f.makeRoom();
     EXPECT_EQ(rider.count(), 1);
-    EXPECT_NE(data::Settings(f.db).read()->text("regname"), QString(40, 'Z'));
+    EXPECT_NE(data::Settings(f.db).read()->text(fields::sysinfo::regname), QString(40, 'Z'));
     EXPECT_TRUE(rider.insert(more)) << "room again, the same write goes in";
 }

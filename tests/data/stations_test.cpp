@@ -1,12 +1,14 @@
 // Several stations on one data folder, and data files that must be refused.
+#include "data/appvars.h"
 #include "data/database.h"
 #include "data/faultpoint.h"
+#include "data/names.h"
 #include "data/settings.h"
 #include "data/table.h"
 #include "data/tableuse.h"
 #include "data/view.h"
-#include "ui/recordtablemodel.h"
 #include "support/tempfolder.h"
+#include "ui/recordtablemodel.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -152,12 +154,13 @@ TEST(DataFile, OnlyAnEmptyIdlessFileIsTakenOver)
         QSqlDatabase::removeDatabase("raw");
     }
     data::Database db;
-    QString err;
-    EXPECT_TRUE(db.open(blank.path(), &err)) << err.toStdString();
+    const data::Outcome opened = db.open(blank.path());
+    EXPECT_TRUE(opened.ok()) << opened.message.toStdString();
     EXPECT_TRUE(db.createdNow());
     const QByteArray before = sha256(used.filePath("qv.db"));
-    EXPECT_FALSE(db.open(used.path(), &err));
-    EXPECT_EQ(err, data::Database::notOursMessage(used.filePath("qv.db")));
+    const data::Outcome refused = db.open(used.path());
+    EXPECT_FALSE(refused.ok());
+    EXPECT_EQ(refused.message, data::Database::notOursMessage(used.filePath("qv.db")));
     EXPECT_EQ(sha256(used.filePath("qv.db")), before);
 }
 
@@ -202,10 +205,10 @@ TEST(Stations, HoldThatCannotBeTakenIsNotReportedAsInUse)
     DataFolder f;
     ASSERT_TRUE(QDir(f.path()).mkpath(".locks/rider.lock"));  // in the way of the lock file
     data::TableUse use(f.path());
-    EXPECT_FALSE(use.useShared("rider"));
+    EXPECT_FALSE(use.useShared(tbl::rider));
     EXPECT_EQ(use.lastRefusal(), data::TableUse::Refusal::Failed);
     EXPECT_TRUE(use.lastRefusalMessage().contains("rider")) << use.lastRefusalMessage().toStdString();
-    EXPECT_TRUE(use.useShared("events"));
+    EXPECT_TRUE(use.useShared(tbl::events));
     EXPECT_EQ(use.lastRefusal(), data::TableUse::Refusal::None);
     struct stat st{};
     ASSERT_EQ(::stat(QFile::encodeName(f.path() + "/.locks/events.lock").constData(), &st), 0);
@@ -272,7 +275,7 @@ TEST(Stations, RemadeSettingsRowContinuesAfterTheHighestNumbersHeld)
     const auto pair = s.nextnumPair();
     EXPECT_EQ(pair.value, 51);
     EXPECT_EQ(pair.second, 71);
-    EXPECT_EQ(s.read()->integer("curryear"), 2027);  // the delivered values otherwise
+    EXPECT_EQ(s.read()->integer(fields::sysinfo::curryear), 2027);  // the delivered values otherwise
 }
 
 TEST(Stations, SecondSettingsRowIsMergedIntoTheFirstOnce)
@@ -302,7 +305,7 @@ TEST(Stations, SecondSettingsRowIsMergedIntoTheFirstOnce)
     const QList<data::Record> left = f.rows("sysinfo");
     ASSERT_EQ(left.size(), 1);
     EXPECT_EQ(left.first().id(), firstId);
-    EXPECT_EQ(left.first().text("regname"), "FIRST");
+    EXPECT_EQ(left.first().text(fields::sysinfo::regname), "FIRST");
     data::Settings s(f.db);
     EXPECT_EQ(s.nextnum(data::Counter::ridnum).value, 31);
     EXPECT_EQ(s.nextnum(data::Counter::rodnum).value, 41);
@@ -374,8 +377,8 @@ TEST(DataFile, EarlierFolderGetsIdsNeverReusedOnceInOneTransaction)
 
     {
         data::Database db;
-        QString err;
-        ASSERT_TRUE(db.open(dir.path(), &err)) << err.toStdString();
+        const data::Outcome opened = db.open(dir.path());
+        ASSERT_TRUE(opened.ok()) << opened.message.toStdString();
     }
     QStringList after;
     raw(look, &after);
@@ -387,10 +390,10 @@ TEST(DataFile, EarlierFolderGetsIdsNeverReusedOnceInOneTransaction)
 
     data::Database db;
     ASSERT_TRUE(db.open(dir.path()));
-    data::Table ev(db, "events");
+    data::Table ev(db, tbl::events);
     ASSERT_TRUE(ev.remove(7));
     data::Record r = ev.blank();
-    r.setText("event", "TEAM ROPING");
+    r.setText(fields::events::event, "TEAM ROPING");
     ASSERT_TRUE(ev.insert(r));
     EXPECT_EQ(r.id(), 8);  // the deleted highest id is not handed out again
 }
@@ -401,13 +404,13 @@ TEST(Stations, StaleScreensNeverWriteAnotherStationsNewRow)
     f.add("rodsess", {{"rodnum", 1}, {"perfname", "FRIDAY"}});
     f.add("rodsess", {{"rodnum", 1}, {"perfname", "SATURDAY"}});
     data::AppState st;
-    st.set("xrodnum", 1);
+    st.set(vars::xrodnum, 1);
     data::View perfs(f.db, "perfview1");
     ASSERT_TRUE(perfs.open(st));
     ASSERT_EQ(perfs.size(), 2);
     f.add("events", {{"event", "BAREBACK"}});
     f.add("events", {{"event", "GOAT TYING"}});
-    ui::TableSource events(f.db, "events", "ev");
+    ui::TableSource events(f.db, tbl::events, "ev");
     ASSERT_EQ(events.size(), 2);
 
     // Station B deletes the last performance and adds one to another rodeo; the last event likewise.
@@ -415,21 +418,21 @@ TEST(Stations, StaleScreensNeverWriteAnotherStationsNewRow)
     EXPECT_EQ(worker({"replace-last", f.path(), "events", "event", "TEAM ROPING"}).code, 0);
     const auto bPerf = f.rows("rodsess", "rodnum=2");
     ASSERT_EQ(bPerf.size(), 1);
-    EXPECT_EQ(bPerf[0].text("perfname"), "SATURDAY");
+    EXPECT_EQ(bPerf[0].text(fields::rodsess::perfname), "SATURDAY");
 
     // A still shows the deleted rows: its edit of the performance is refused whole.
     perfs.setValue(0, "ridmax", 30);
     perfs.setValue(1, "perfname", "SUNDAY");
     EXPECT_FALSE(perfs.commit());
     EXPECT_EQ(perfs.lastError().message, data::deletedElsewhereMessage());
-    EXPECT_EQ(f.rows("rodsess", "rodnum=2")[0].text("perfname"), "SATURDAY");
-    EXPECT_EQ(f.rows("rodsess", "rodnum=1")[0].integer("ridmax"), 0);
+    EXPECT_EQ(f.rows("rodsess", "rodnum=2")[0].text(fields::rodsess::perfname), "SATURDAY");
+    EXPECT_EQ(f.rows("rodsess", "rodnum=1")[0].integer(fields::rodsess::ridmax), 0);
     EXPECT_EQ(perfs.size(), 1);  // reloaded
 
     // ... and its Delete of the deleted event deletes nothing.
     auto rowOf = [&](const QString& name) {
         for (int i = 0; i < events.size(); ++i)
-            if (events.row(i).text("event") == name) return i;
+            if (events.row(i).text(fields::events::event) == name) return i;
         return -1;
     };
     const int goat = rowOf("GOAT TYING");
@@ -444,7 +447,7 @@ TEST(Stations, StaleScreensNeverWriteAnotherStationsNewRow)
     ASSERT_TRUE(events.reload());
     const int bare = rowOf("BAREBACK");
     data::Record edit = events.row(bare);
-    edit.setText("event", "BAREBACK RIDING");
+    edit.setText(fields::events::event, "BAREBACK RIDING");
     ASSERT_TRUE(events.reload());
     ASSERT_TRUE(f.db.exec("UPDATE events SET porder=5 WHERE event='BAREBACK'"));
     EXPECT_FALSE(events.updateRow(bare, edit));

@@ -1,5 +1,6 @@
 // Typed text never stores control characters; memos keep line breaks and tabs.
 #include "data/appstate.h"
+#include "data/names.h"
 #include "data/outcome.h"
 #include "data/settings.h"
 #include "data/table.h"
@@ -27,10 +28,10 @@ void expectRefused(data::Database& db, const char* field)
 TEST(TypedText, TextFieldsRefuseEveryControlCharacterOnEveryWrite)
 {
     DataFolder f;
-    data::Table rider(f.db, "rider");
+    data::Table rider(f.db, tbl::rider);
     data::Record kept = rider.blank();
-    kept.setText("fname", "JOHN");
-    kept.setText("city", "AMARILLO");
+    kept.setText(fields::rider::fname, "JOHN");
+    kept.setText(fields::rider::city, "AMARILLO");
     ASSERT_TRUE(rider.insert(kept));
 
     struct Case {
@@ -42,17 +43,17 @@ TEST(TypedText, TextFieldsRefuseEveryControlCharacterOnEveryWrite)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         data::Record r = rider.blank();
-        r.setText("fname", withChar("JO", c.c, "HN"));
+        r.setText(fields::rider::fname, withChar("JO", c.c, "HN"));
         EXPECT_FALSE(rider.insert(r));
         expectRefused(f.db, "fname");
 
         data::Record changed = kept;
-        changed.setText("city", withChar("AMA", c.c, "RILLO"));
+        changed.setText(fields::rider::city, withChar("AMA", c.c, "RILLO"));
         EXPECT_FALSE(rider.updateFields(kept.id(), {"city"}, changed));
         expectRefused(f.db, "city");
     }
     EXPECT_EQ(rider.count(), 1);
-    EXPECT_EQ(rider.byId(kept.id())->text("city"), "AMARILLO");
+    EXPECT_EQ(rider.byId(kept.id())->text(fields::rider::city), "AMARILLO");
 
     // Through a view: the whole commit is refused, nothing written.
     data::registerView({"typedview", "rider", "", {}, "id"});
@@ -64,34 +65,34 @@ TEST(TypedText, TextFieldsRefuseEveryControlCharacterOnEveryWrite)
     EXPECT_FALSE(v.commit());
     expectRefused(f.db, "school");
     EXPECT_EQ(rider.count(), 1);
-    EXPECT_EQ(rider.byId(kept.id())->text("lname"), "");
+    EXPECT_EQ(rider.byId(kept.id())->text(fields::rider::lname), "");
 
     // A setting written on its own.
     data::Settings s(f.db);
     EXPECT_FALSE(s.writeField("regname", withChar("SOUTH", u'\n', "PLAINS")));
     expectRefused(f.db, "regname");
-    EXPECT_NE(s.read()->text("regname"), "SOUTH");
+    EXPECT_NE(s.read()->text(fields::sysinfo::regname), "SOUTH");
 }
 
 TEST(TypedText, MemosKeepLineBreaksAndTabsButNoOtherControlCharacter)
 {
     DataFolder f;
-    data::Table rider(f.db, "rider");
+    data::Table rider(f.db, tbl::rider);
     data::Record r = rider.blank();
     const QString notes = QStringLiteral("Paid in cash\r\nsee office\tfile 3\nlast line");
-    r.setText("notes", notes);
+    r.setText(fields::rider::notes, notes);
     ASSERT_TRUE(rider.insert(r));
-    EXPECT_EQ(rider.byId(r.id())->text("notes"), notes);
+    EXPECT_EQ(rider.byId(r.id())->text(fields::rider::notes), notes);
 
-    r.setText("notes", withChar("Paid", QChar(0x1b), ""));
+    r.setText(fields::rider::notes, withChar("Paid", QChar(0x1b), ""));
     EXPECT_FALSE(rider.updateFields(r.id(), {"notes"}, r));
     expectRefused(f.db, "notes");
     EXPECT_TRUE(f.db.lastError().message.contains("other than line breaks and tabs"));
-    EXPECT_EQ(rider.byId(r.id())->text("notes"), notes);
+    EXPECT_EQ(rider.byId(r.id())->text(fields::rider::notes), notes);
 
     data::Settings s(f.db);
     ASSERT_TRUE(s.writeField("offemail", "office@example.com\r\nsecretary@example.com"));
-    EXPECT_EQ(s.read()->text("offemail"), "office@example.com\r\nsecretary@example.com");
+    EXPECT_EQ(s.read()->text(fields::sysinfo::offemail), "office@example.com\r\nsecretary@example.com");
     EXPECT_FALSE(s.writeField("offemail", withChar("office", QChar(0), "@example.com")));
     expectRefused(f.db, "offemail");
 }

@@ -1,5 +1,7 @@
 #include "data/appstate.h"
+#include "data/appvars.h"
 #include "data/database.h"
+#include "data/names.h"
 #include "data/outcome.h"
 #include "data/settings.h"
 #include "data/tablehold.h"
@@ -75,7 +77,7 @@ TEST(TableHold, AllOrNoneAndReleasedWhenItEnds)
     DataFolder f;
     data::TableUse mine(f.path());
     data::TableUse other(f.path());  // another station: its own descriptors, so flock conflicts
-    ASSERT_TRUE(other.useShared("scores"));
+    ASSERT_TRUE(other.useShared(tbl::scores));
     {
         data::TableHold h = data::TableHold::exclusive(mine, {"feescore", "scores", "rider"});
         EXPECT_FALSE(h.ok());
@@ -89,13 +91,13 @@ TEST(TableHold, AllOrNoneAndReleasedWhenItEnds)
         data::TableHold h = data::TableHold::exclusive(mine, {"feescore", "scores"});
         ASSERT_TRUE(h.ok());
         EXPECT_TRUE(mine.holdsExclusive("feescore") && mine.holdsExclusive("scores"));
-        EXPECT_FALSE(other.useShared("scores"));
+        EXPECT_FALSE(other.useShared(tbl::scores));
         data::TableHold moved = std::move(h);
         EXPECT_FALSE(h.ok());
         EXPECT_TRUE(moved.ok());
     }
     EXPECT_TRUE(mine.held().isEmpty());
-    EXPECT_TRUE(other.useExclusive("scores"));
+    EXPECT_TRUE(other.useExclusive(tbl::scores));
     other.releaseExclusive("scores");
 
     // Shared holds stack with a screen's own, and an exclusive hold over a shared
@@ -103,13 +105,13 @@ TEST(TableHold, AllOrNoneAndReleasedWhenItEnds)
     data::TableHold screen = data::TableHold::shared(mine, {"rodeo"});
     ASSERT_TRUE(screen.ok());
     {
-        data::TableHold op(mine, "rodeo", data::TableHold::Mode::Exclusive);
+        data::TableHold op(mine, tbl::rodeo, data::TableHold::Mode::Exclusive);
         ASSERT_TRUE(op.ok());
-        EXPECT_FALSE(other.useShared("rodeo"));
+        EXPECT_FALSE(other.useShared(tbl::rodeo));
     }
     EXPECT_TRUE(mine.holdsShared("rodeo"));
     EXPECT_FALSE(mine.holdsExclusive("rodeo"));
-    EXPECT_TRUE(other.useShared("rodeo"));
+    EXPECT_TRUE(other.useShared(tbl::rodeo));
 }
 
 TEST(TableHold, OneEndedByCloseAllTakesNothingFromALaterHold)
@@ -120,15 +122,15 @@ TEST(TableHold, OneEndedByCloseAllTakesNothingFromALaterHold)
     data::TableHold before = data::TableHold::exclusive(mine, {"jsheet"});
     ASSERT_TRUE(before.ok());
     mine.closeAll();
-    ASSERT_TRUE(other.useShared("jsheet"));
+    ASSERT_TRUE(other.useShared(tbl::jsheet));
     other.release("jsheet");
     data::TableHold later = data::TableHold::exclusive(mine, {"jsheet"});
     ASSERT_TRUE(later.ok());
     before = data::TableHold::exclusive(mine, {"rodeo"});  // the old one is let go here
     EXPECT_TRUE(mine.holdsExclusive("jsheet"));
-    EXPECT_FALSE(other.useShared("jsheet"));
+    EXPECT_FALSE(other.useShared(tbl::jsheet));
     later.release();
-    EXPECT_TRUE(other.useShared("jsheet"));
+    EXPECT_TRUE(other.useShared(tbl::jsheet));
 }
 
 TEST(TableHold, HoldEachKeepsWhatItGotWhenOneIsRefused)
@@ -136,16 +138,16 @@ TEST(TableHold, HoldEachKeepsWhatItGotWhenOneIsRefused)
     DataFolder f;
     data::TableUse mine(f.path());
     data::TableUse other(f.path());
-    ASSERT_TRUE(other.useExclusive("events"));
+    ASSERT_TRUE(other.useExclusive(tbl::events));
     {
         const std::vector<data::TableHold> held = data::holdEach(mine, {"rodeo", "events", "scores"});
         ASSERT_EQ(held.size(), 2u);
         EXPECT_TRUE(mine.holdsShared("rodeo") && mine.holdsShared("scores"));
         EXPECT_FALSE(mine.holdsShared("events"));
-        EXPECT_FALSE(other.useExclusive("rodeo"));
+        EXPECT_FALSE(other.useExclusive(tbl::rodeo));
     }
     EXPECT_TRUE(mine.held().isEmpty());
-    EXPECT_TRUE(other.useExclusive("rodeo"));
+    EXPECT_TRUE(other.useExclusive(tbl::rodeo));
 }
 
 TEST(Counters, JoinedFormRidesTheCallersTransaction)
@@ -262,30 +264,30 @@ TEST(AppStateNames, OnlyListedNamesAreHeld)
         {"xcurryear", false},  // until the settings copies are read
     };
     for (const auto& s : starts) EXPECT_EQ(st.value(s.name), s.value) << s.name;
-    EXPECT_EQ(st.value("xpcent4").value<data::Fixed>().toString(), "0.00");
-    st.set("xchoice5", 3);
-    EXPECT_EQ(st.integer("xchoice5"), 3);
+    EXPECT_EQ(st.value(vars::xpcent4).value<data::Fixed>().toString(), "0.00");
+    st.set(vars::xchoice5, 3);
+    EXPECT_EQ(st.integer(vars::xchoice5), 3);
     for (const char* typo : {"xchoise5", "xc31", "xc71", "m.lname", ""}) {
         EXPECT_THROW(st.set(typo, 1), std::logic_error) << typo;
         EXPECT_THROW(st.value(typo), std::logic_error) << typo;
     }
     st.reset();
-    EXPECT_EQ(st.integer("xchoice5"), 0);
+    EXPECT_EQ(st.integer(vars::xchoice5), 0);
 }
 
 TEST(RecordNumbers, TextMustBeANumberAndBinaryFractionsAreRefused)
 {
-    data::Record r(data::findTable("rodeo"));
+    data::Record r(data::findTable(tbl::rodeo));
     struct Case {
         QVariant value;
         qint64 units;
     };
     const Case good[] = {{"", 0}, {"  ", 0}, {"1,234.56", 123456}, {"-0.5", -50}, {"12.345", 1235}, {qint64(7), 7}};
     for (const auto& c : good) {
-        r.set("feetotal", c.value);
-        EXPECT_EQ(r.integer("feetotal"), c.units) << c.value.toString().toStdString();
+        r.set(fields::rodeo::feetotal, c.value);
+        EXPECT_EQ(r.integer(fields::rodeo::feetotal), c.units) << c.value.toString().toStdString();
     }
     for (const QVariant& bad : {QVariant("12a"), QVariant("abc"), QVariant(0.1 + 0.2), QVariant(2.5f)})
-        EXPECT_THROW(r.set("feetotal", bad), std::invalid_argument) << bad.toString().toStdString();
-    EXPECT_EQ(r.integer("feetotal"), 7);  // a refused value leaves the field as it was (an integer is units)
+        EXPECT_THROW(r.set(fields::rodeo::feetotal, bad), std::invalid_argument) << bad.toString().toStdString();
+    EXPECT_EQ(r.integer(fields::rodeo::feetotal), 7);  // a refused value leaves the field as it was (an integer is units)
 }

@@ -3,6 +3,7 @@
 #include "data/appstate.h"
 #include "data/database.h"
 #include "data/faultpoint.h"
+#include "data/names.h"
 #include "data/owntable.h"
 #include "data/settings.h"
 #include "data/table.h"
@@ -64,7 +65,7 @@ int main(int argc, char** argv)
         // Writes a table file a[3] in the folder, waiting a[4] ms (or until the file a[5]
         // exists) before it publishes it.
         data::OwnTableWriter w(data::OwnTableLayout::of("events"), {"test", 1, {}});
-        if (!w.create(folder + "/" + a[3], false) || !w.append(data::Record(data::findTable("events")))) return 3;
+        if (!w.create(folder + "/" + a[3], false) || !w.append(data::Record(data::findTable(tbl::events)))) return 3;
         std::printf("writing\n");
         std::fflush(stdout);
         const qint64 until = monotonicNs() + a[4].toLongLong() * 1000000;
@@ -134,9 +135,8 @@ int main(int argc, char** argv)
     }
     data::Database::setBusyTimeoutMs(a.size() > 5 && !cmd.startsWith("race-") && cmd != "set-field" ? a[5].toInt() : 20000);
     data::Database db;
-    QString err;
-    if (!db.open(folder, &err)) {
-        std::fprintf(stderr, "%s\n", qPrintable(err));
+    if (const data::Outcome opened = db.open(folder); !opened.ok()) {
+        std::fprintf(stderr, "%s\n", qPrintable(opened.message));
         return 2;
     }
     if (cmd == "nextnum" || cmd == "nextpair") {

@@ -144,8 +144,7 @@ int main(int argc, char** argv)
     const QStringList a = app.arguments();
     if (a.size() < 4) return 64;
     data::Database db;
-    QString err;
-    if (!db.open(a[2], &err)) return fail(err);
+    if (const data::Outcome opened = db.open(a[2]); !opened.ok()) return fail(opened.message);
     if (a[1] == QLatin1String("results") && a.size() == 5) return results(db, a[3].toLongLong(), a[4]);
     if (a[1] == QLatin1String("change") && a.size() == 6) return change(db, a[3].toLongLong(), a[4], a[5]);
     if (a[1] == QLatin1String("enter") && a.size() >= 6) return enter(db, a[3], a[4].toLongLong(), a.mid(5));

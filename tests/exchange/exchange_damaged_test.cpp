@@ -288,9 +288,8 @@ TEST(ExchangeDamaged, AnEntryInflatingPastItsDeclaredSizeIsRefusedBeforeItFillsT
         QByteArray said;
         {
             data::Database db;
-            QString err;
-            if (!db.open(folder, &err)) {
-                said = "cannot open: " + err.toUtf8();
+            if (const data::Outcome opened = db.open(folder); !opened.ok()) {
+                said = "cannot open: " + opened.message.toUtf8();
             } else {
                 data::TableUse use(folder);
                 const RestoreResult r = restoreArchive(db, use, bomb, kNov9);

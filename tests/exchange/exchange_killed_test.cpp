@@ -116,7 +116,7 @@ TEST(KilledArchives, WorkFoldersOfLiveWritersStay)
 {
     Folder f;
     data::WorkFolder live;
-    ASSERT_TRUE(live.create(f.zips(), data::kArchiveWork, nullptr));
+    ASSERT_TRUE(live.create(f.zips(), data::kArchiveWork).ok());
     // Left by a writer that died before it made its lock file, and after.
     ASSERT_TRUE(QDir(f.zips()).mkdir(".archive-Ab12Cd"));
     ASSERT_TRUE(QDir(f.path()).mkpath(".restore-Zz9yX8/sub"));

@@ -234,8 +234,8 @@ TEST_F(DrawSheets, TheJudgeSheetNamesTheRodeoAndItsDateAndATimedEventGetsATimeBo
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        QString error;
-        ASSERT_TRUE(doc->print(printer, &error)) << error.toStdString();
+        const data::Outcome printed = doc->print(printer);
+        ASSERT_TRUE(printed.ok()) << printed.message.toStdString();
         s.performances()->goToRow(1);
         click(s.outputs()->button(ui::OutScreen));
         timed = lastPreview();

@@ -192,8 +192,8 @@ QStringList restored(World& w)
 {
     QStringList out;
     data::Database copy;
-    QString err;
-    if (!copy.open(w.restoredFolder, &err)) return {QStringLiteral("the restored folder cannot be opened: ") + err};
+    if (const data::Outcome opened = copy.open(w.restoredFolder); !opened.ok())
+        return {QStringLiteral("the restored folder cannot be opened: ") + opened.message};
     for (const QString& t : w.restoreCompareTables) {
         // the FTP password is sealed under this folder's key, which no archive carries
         QStringList a = dump(w.db, t), b = dump(copy, t);

@@ -84,9 +84,8 @@ int main(int argc, char** argv)
     const QStringList a = app.arguments();
     if (a.size() < 4) return 64;
     data::Database db;
-    QString err;
-    if (!db.open(a[2], &err)) {
-        std::printf("failed: %s\n", qPrintable(err));
+    if (const data::Outcome opened = db.open(a[2]); !opened.ok()) {
+        std::printf("failed: %s\n", qPrintable(opened.message));
         return 2;
     }
     const int rodnum = a[3].toInt();

@@ -37,12 +37,13 @@ public:
     Schema()
     {
         EXPECT_TRUE(live_.isValid() && other_.isValid());
-        QString why;
-        EXPECT_TRUE(db.open(live_.path(), &why)) << why.toStdString();
+        const data::Outcome opened = db.open(live_.path());
+        EXPECT_TRUE(opened.ok()) << opened.message.toStdString();
         for (const data::TableDef* def : runTimeTables()) EXPECT_TRUE(db.ensureTable(*def));
         {
             data::Database archived;
-            EXPECT_TRUE(archived.open(other_.path(), &why)) << why.toStdString();
+            const data::Outcome archivedOpened = archived.open(other_.path());
+            EXPECT_TRUE(archivedOpened.ok()) << archivedOpened.message.toStdString();
         }
         const QString own = other_.filePath(QStringLiteral("members.rdt"));
         const data::Outcome written =

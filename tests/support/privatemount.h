@@ -79,7 +79,11 @@ class FullFolder {
 public:
     explicit FullFolder(int kilobytes = 1024) : mount_(PrivateMount::tmpfs(dir_.path(), kilobytes))
     {
-        if (mount_.ok()) opened_ = db.open(dir_.path(), &error);
+        if (mount_.ok()) {
+            const data::Outcome o = db.open(dir_.path());
+            opened_ = o.ok();
+            error = o.message;
+        }
     }
     bool ok() const { return mount_.ok() && opened_; }
     QString path() const { return dir_.path(); }

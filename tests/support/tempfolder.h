@@ -32,9 +32,8 @@ public:
     DataFolder()
     {
         EXPECT_TRUE(dir.isValid());
-        QString err;
-        const bool ok = db.open(dir.path(), &err);
-        EXPECT_TRUE(ok) << err.toStdString();
+        const data::Outcome opened = db.open(dir.path());
+        EXPECT_TRUE(opened.ok()) << opened.message.toStdString();
     }
     QString path() const { return dir.path(); }
 

@@ -1,5 +1,6 @@
 #include "data/faultpoint.h"
 #include "data/fixed.h"
+#include "data/names.h"
 #include "data/table.h"
 #include "support/scriptedinteraction.h"
 #include "support/tempfolder.h"
@@ -62,7 +63,7 @@ TEST(ActionEdge, AnExceptionRollsBackTellsAndLeavesTheNextActionWorking)
     // The exceptions an action can raise, each caught at the edge.
     const std::function<void()> faults[] = {
         [&] { data::Table(f.db, "nosuchtable"); },
-        [&] { data::Record r(data::findTable("rider")); r.text("nosuchfield"); },
+        [&] { data::Record r(data::findTable(tbl::rider)); r.text("nosuchfield"); },
         [&] { (void)data::Fixed::ratio(data::Fixed(1, 2), data::Fixed(0, 2), 2); },
         [&] { data::armFaultPoint("test.save"); data::faultPoint("test.save"); },
     };

@@ -1,4 +1,5 @@
 #include "data/appstate.h"
+#include "data/appvars.h"
 #include "data/clock.h"
 #include "data/tableuse.h"
 #include "support/qtprint.h"
@@ -137,14 +138,14 @@ TEST_F(HotKeysTest, F4OverAScreenLeavesItsTablesHeldAndActivatesItAgain)
     QString xcidInEmail, xcidAfter;
     ia.onScreen("email1", [&](ui::Screen& s) {
         heldInEmail = tables.held();
-        xcidInEmail = state.str("xcid");
+        xcidInEmail = state.str(vars::xcid);
         QTest::keyClick(&s, Qt::Key_F4);  // already in front: no second copy
         s.closeScreen();
     });
     ia.onScreen("scores1", [&](ui::Screen& s) {
         QTest::keyClick(&s, Qt::Key_F4);
         heldAfter = tables.held();
-        xcidAfter = state.str("xcid");
+        xcidAfter = state.str(vars::xcid);
         s.closeScreen();
     });
     registry.open("scores1", ctx, &host);
@@ -163,7 +164,7 @@ TEST_F(HotKeysTest, F1OpensHelpOnceOrSaysItIsNotAvailable)
     // No help screen registered yet: the not-available message, nothing else changes.
     ia.onScreen("qvmain", [&](ui::Screen& s) {
         QTest::keyClick(&s, Qt::Key_F1);
-        EXPECT_EQ(state.str("xcid"), "qvmain");
+        EXPECT_EQ(state.str(vars::xcid), "qvmain");
         s.closeScreen();
     });
     ia.answerMessage(ui::Button::Ok, "hlpform");
@@ -174,7 +175,7 @@ TEST_F(HotKeysTest, F1OpensHelpOnceOrSaysItIsNotAvailable)
     });
     QString topic;
     ia.onScreen("hlpform", [&](ui::Screen& s) {
-        topic = state.str("xcid");
+        topic = state.str(vars::xcid);
         QTest::keyClick(&s, Qt::Key_F1);
         s.closeScreen();
     });

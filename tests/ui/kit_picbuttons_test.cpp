@@ -1,4 +1,5 @@
 #include "data/appstate.h"
+#include "data/appvars.h"
 #include "support/qtprint.h"
 #include "ui/picbuttons.h"
 
@@ -199,8 +200,8 @@ TEST(SmButtPictures, KeyboardAndFocusOrder)
 TEST(PicBtnPictures, OwnNamesOrTheLookSettings)
 {
     data::AppState state;
-    state.set("xbtnup", "btnup.gif");
-    state.set("xbtndn", "btndn.gif");
+    state.set(vars::xbtnup, "btnup.gif");
+    state.set(vars::xbtndn, "btndn.gif");
 
     struct Case {
         QString up, dn;
@@ -249,10 +250,10 @@ TEST(PicBtnPictures, OwnNamesOrTheLookSettings)
 
     // The look settings are read at every change of picture.
     ui::LgPicBtn b(&state);
-    state.set("xbtndn", "whitesdn.gif");
+    state.set(vars::xbtndn, "whitesdn.gif");
     enter(&b);
     EXPECT_EQ(b.picture(), "whitesdn.gif");
-    state.set("xbtnup", "whitesup.gif");
+    state.set(vars::xbtnup, "whitesup.gif");
     leave(&b);
     EXPECT_EQ(b.picture(), "whitesup.gif");
 }
@@ -278,8 +279,8 @@ TEST(PicBtnLook, TheNavyCaptionIsRingedInLightOnTheLeather)
     // Around each stroke of the navy caption the bare dark leather never shows:
     // a light copy lies between them, at rest and under the mouse.
     data::AppState state;
-    state.set("xbtnup", "btnup.gif");
-    state.set("xbtndn", "btndn.gif");
+    state.set(vars::xbtnup, "btnup.gif");
+    state.set(vars::xbtndn, "btndn.gif");
     for (bool hover : {false, true}) {
         QWidget top;
         auto* b = new ui::SmPicBtn(&state, &top);
@@ -349,7 +350,7 @@ TEST(Pictures, DataFolderFirstThenDeliveredThenPlain)
 
     // Names that name no file draw a plain button, never a crash.
     data::AppState state;
-    state.set("xbtnup", "");
+    state.set(vars::xbtnup, "");
     ui::SmButt s("Exit", false);
     s.setBtnUpName("nosuch.gif");
     s.setBtnDnName("nosuch2.gif");

@@ -1,4 +1,5 @@
 #include "data/appstate.h"
+#include "data/appvars.h"
 #include "support/qtprint.h"
 #include "ui/qtinteraction.h"
 #include "ui/registry.h"
@@ -213,7 +214,7 @@ TEST(QtInteraction, AScreenHiddenForAChildKeepsRunning)
             registry.current()->closeScreen();
         });
         menu->openChild("reports", true);
-        steps << QString("back, menu %1, xcid %2").arg(menu->isVisible() ? "shown" : "hidden", state.str("xcid"));
+        steps << QString("back, menu %1, xcid %2").arg(menu->isVisible() ? "shown" : "hidden", state.str(vars::xcid));
         soon(0, [menu] { menu->closeScreen(); });
     });
     registry.open("qvmain", ctx, &host);

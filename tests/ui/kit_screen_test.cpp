@@ -1,4 +1,5 @@
 #include "data/appstate.h"
+#include "data/appvars.h"
 #include "support/qtprint.h"
 #include "support/scriptedinteraction.h"
 #include "ui/registry.h"
@@ -64,15 +65,15 @@ TEST(ScreenHelp, PoliciesStoreTheIdWhenTheySay)
     };
     for (const Case& c : cases) {
         Kit k;
-        k.state.set("xcid", "before");
+        k.state.set(vars::xcid, "before");
         k.add("parent", "mine", c.policy);
         k.add("child", "child", ui::HelpPolicy::OnActivate);
         QString seenOpen, seenAfter;
         int activations = -1;
         k.ia.onScreen("parent", [&](ui::Screen& s) {
-            seenOpen = k.state.str("xcid");
+            seenOpen = k.state.str(vars::xcid);
             EXPECT_TRUE(s.openChild("child"));
-            seenAfter = k.state.str("xcid");
+            seenAfter = k.state.str(vars::xcid);
             activations = static_cast<Probe&>(s).activations;
             s.closeScreen();
         });
@@ -92,11 +93,11 @@ TEST(ScreenHelp, PageChangesStoreTheirIdAndActivationKeepsThePage)
     k.ia.allowScreen("child");
     QStringList seen;
     k.ia.onScreen("rodeo4", [&](ui::Screen& s) {
-        seen << k.state.str("xcid");
+        seen << k.state.str(vars::xcid);
         s.setPageHelpId("rodeo3-2");
-        seen << k.state.str("xcid");
+        seen << k.state.str(vars::xcid);
         s.openChild("child");
-        seen << k.state.str("xcid");
+        seen << k.state.str(vars::xcid);
         s.closeScreen();
     });
     k.registry.open("rodeo4", k.ctx, &k.host);
@@ -179,7 +180,7 @@ TEST(ScreenBase, HidesTheCallerAroundAChild)
     EXPECT_EQ(childParent, static_cast<QWidget*>(&k.host));
     EXPECT_TRUE(childParent->isVisible());
     EXPECT_TRUE(visibleAfter);
-    EXPECT_EQ(k.state.str("xcid"), "qvmain");
+    EXPECT_EQ(k.state.str(vars::xcid), "qvmain");
 }
 
 TEST(Registry, NameNotBuiltYetTellsAndChangesNothing)
@@ -190,7 +191,7 @@ TEST(Registry, NameNotBuiltYetTellsAndChangesNothing)
     int activations = -1;
     bool opened = true;
     k.ia.onScreen("qvmain", [&](ui::Screen& s) {
-        k.state.set("xcid", "changed");
+        k.state.set(vars::xcid, "changed");
         opened = s.openChild("rodeo1", true);
         activations = static_cast<Probe&>(s).activations;
         EXPECT_TRUE(s.isVisible());
@@ -199,7 +200,7 @@ TEST(Registry, NameNotBuiltYetTellsAndChangesNothing)
     k.registry.open("qvmain", k.ctx, &k.host);
     EXPECT_FALSE(opened);
     EXPECT_EQ(activations, 1) << "no activation for a screen that never opened";
-    EXPECT_EQ(k.state.str("xcid"), "changed");
+    EXPECT_EQ(k.state.str(vars::xcid), "changed");
     EXPECT_EQ(k.registry.opened(), (QStringList{"qvmain", "rodeo1"}));
     EXPECT_EQ(k.ia.screensRun(), QStringList{"qvmain"});
     ASSERT_EQ(k.ia.callsOf("message").size(), 1);

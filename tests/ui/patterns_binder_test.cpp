@@ -1,3 +1,4 @@
+#include "data/names.h"
 #include "data/tabledef.h"
 #include "support/scriptedinteraction.h"
 #include "ui/dateedit.h"
@@ -21,7 +22,7 @@ namespace {
 // a choice, a spinner, a memo and a read-only number.
 struct MemberForm {
     QWidget form;
-    data::Record copy{data::findTable("rider")};
+    data::Record copy{data::findTable(tbl::rider)};
     ui::MaskedEdit* fname = add<ui::MaskedEdit>("fname");
     ui::MaskedEdit* email = add<ui::MaskedEdit>("email");
     ui::DateEdit* bday = add<ui::DateEdit>("bday");
@@ -80,7 +81,7 @@ TEST(FormBinder, ShapesWidgetsFromTheFieldsAndTheScreensList)
     typeInto(f.fname, "maryellenjosephine-x");
     EXPECT_EQ(f.fname->value(), "MARYELLENJOSEPH");  // fname is text 15
     typeInto(f.email, "Mary@Example.org");
-    EXPECT_EQ(f.copy.text("email"), "Mary@Example.org");
+    EXPECT_EQ(f.copy.text(fields::rider::email), "Mary@Example.org");
     // A read-only field looks it and takes no focus.
     EXPECT_TRUE(ui::isMarkedReadOnly(f.ridnum));
     EXPECT_TRUE(f.ridnum->isReadOnly());
@@ -98,13 +99,13 @@ TEST(FormBinder, ShapesWidgetsFromTheFieldsAndTheScreensList)
 TEST(FormBinder, LoadsQuietlyAndStoresWhatTheUserTypes)
 {
     MemberForm f;
-    f.copy.setText("fname", "ANN");
-    f.copy.setText("bday", "2008-03-04");
-    f.copy.setInteger("bcknum", 412);
-    f.copy.setLogical("member", true);
-    f.copy.setText("morf", "F");
-    f.copy.setInteger("memyear", 2026);
-    f.copy.setText("notes", "two\nlines");
+    f.copy.setText(fields::rider::fname, "ANN");
+    f.copy.setText(fields::rider::bday, "2008-03-04");
+    f.copy.setInteger(fields::rider::bcknum, 412);
+    f.copy.setLogical(fields::rider::member, true);
+    f.copy.setText(fields::rider::morf, "F");
+    f.copy.setInteger(fields::rider::memyear, 2026);
+    f.copy.setText(fields::rider::notes, "two\nlines");
     ui::FormBinder b(&f.form, f.copy, f.fields());
     QStringList edits;
     QObject::connect(&b, &ui::FormBinder::edited, [&](const QString& field) { edits << field; });
@@ -122,29 +123,29 @@ TEST(FormBinder, LoadsQuietlyAndStoresWhatTheUserTypes)
     f.fname->setFocus();
     f.fname->selectAll();
     QTest::keyClicks(f.fname, "bo");
-    EXPECT_EQ(f.copy.text("fname"), "BO");
+    EXPECT_EQ(f.copy.text(fields::rider::fname), "BO");
     f.bcknum->setFocus();
     f.bcknum->selectAll();
     QTest::keyClicks(f.bcknum, "77");
-    EXPECT_EQ(f.copy.integer("bcknum"), 77);
+    EXPECT_EQ(f.copy.integer(fields::rider::bcknum), 77);
     f.bday->setFocus();
     f.bday->selectAll();
     QTest::keyClicks(f.bday, "12252009");
-    EXPECT_EQ(f.copy.text("bday"), "2009-12-25");
+    EXPECT_EQ(f.copy.text(fields::rider::bday), "2009-12-25");
     f.member->setFocus();
     QTest::keyClick(f.member, Qt::Key_Space);
-    EXPECT_FALSE(f.copy.logical("member"));
+    EXPECT_FALSE(f.copy.logical(fields::rider::member));
     f.morf->option(0)->setFocus();
     QTest::keyClick(f.morf->option(0), Qt::Key_Space);
-    EXPECT_EQ(f.copy.text("morf"), "M");
+    EXPECT_EQ(f.copy.text(fields::rider::morf), "M");
     f.memyear->setFocus();
     QTest::keyClick(f.memyear, Qt::Key_Up);
-    EXPECT_EQ(f.copy.integer("memyear"), 2027);
+    EXPECT_EQ(f.copy.integer(fields::rider::memyear), 2027);
     EXPECT_TRUE(edits.contains("fname") && edits.contains("morf") && edits.contains("memyear"));
     // A read-only field never writes.
     f.ridnum->setText("999");
     b.store("ridnum");
-    EXPECT_EQ(f.copy.integer("ridnum"), 0);
+    EXPECT_EQ(f.copy.integer(fields::rider::ridnum), 0);
 }
 
 TEST(FormBinder, LeaveHooksSeeTheValueAndNonLiveFormsWriteOnlyWhenAsked)
@@ -156,34 +157,34 @@ TEST(FormBinder, LeaveHooksSeeTheValueAndNonLiveFormsWriteOnlyWhenAsked)
     QString seenInHook;
     QVariant valueInHook;
     b.onLeave("fname", [&] {
-        seenInHook = f.copy.text("fname");
+        seenInHook = f.copy.text(fields::rider::fname);
         valueInHook = b.value("fname");
     });
     f.show();
     typeInto(f.fname, "cy");
-    EXPECT_EQ(f.copy.text("fname"), "");  // not live: the copy waits
+    EXPECT_EQ(f.copy.text(fields::rider::fname), "");  // not live: the copy waits
     f.elsewhere->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(seenInHook, "");
     EXPECT_EQ(valueInHook.toString(), "CY");
     b.store();
-    EXPECT_EQ(f.copy.text("fname"), "CY");
+    EXPECT_EQ(f.copy.text(fields::rider::fname), "CY");
 
     // Live: the copy has the value before the hook runs.
     b.setLive(true);
     typeInto(f.bcknum, "5");
     qint64 atLeave = -1;
-    b.onLeave("bcknum", [&] { atLeave = f.copy.integer("bcknum"); });
+    b.onLeave("bcknum", [&] { atLeave = f.copy.integer(fields::rider::bcknum); });
     f.elsewhere->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(atLeave, 5);
     // A date that does not exist is never stored.
-    f.copy.setText("bday", "2001-01-01");
+    f.copy.setText(fields::rider::bday, "2001-01-01");
     b.load("bday");
     f.bday->setFocus();
     f.bday->selectAll();
     QTest::keyClicks(f.bday, "02302009");
     EXPECT_FALSE(b.value("bday").isValid());
     b.store("bday");
-    EXPECT_EQ(f.copy.text("bday"), "2001-01-01");
+    EXPECT_EQ(f.copy.text(fields::rider::bday), "2001-01-01");
 }
 
 TEST(FormBinder, AGuardedHookThatThrowsIsToldAndTheFormGoesOn)
@@ -205,5 +206,5 @@ TEST(FormBinder, AGuardedHookThatThrowsIsToldAndTheFormGoesOn)
     f.fname->setFocus(Qt::OtherFocusReason);
     f.fname->end(false);
     QTest::keyClicks(f.fname, "x");
-    EXPECT_EQ(f.copy.text("fname"), "ALX");
+    EXPECT_EQ(f.copy.text(fields::rider::fname), "ALX");
 }

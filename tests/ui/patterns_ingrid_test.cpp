@@ -1,5 +1,6 @@
 #include "support/screenfixture.h"
 
+#include "data/names.h"
 #include "data/table.h"
 #include "ui/ingrid.h"
 #include "ui/listscreen.h"
@@ -15,7 +16,7 @@ class NameList : public ui::ListScreen {
 public:
     explicit NameList(const ui::AppContext& ctx)
         : ListScreen(ctx, QStringLiteral("names"), QStringLiteral("Names"),
-                     std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("rider"), QStringLiteral("rname")),
+                     std::make_unique<ui::TableSource>(*ctx.db, tbl::rider, QStringLiteral("rname")),
                      columns())
     {
     }
@@ -30,12 +31,12 @@ public:
 
 void addRider(data::Database& db, const QString& last, const QString& first, const QString& email = {})
 {
-    data::Table t(db, QStringLiteral("rider"));
+    data::Table t(db, tbl::rider);
     data::Record r = t.blank();
-    r.setText(QStringLiteral("lname"), last);
-    r.setText(QStringLiteral("fname"), first);
-    r.setText(QStringLiteral("fullname"), last + QStringLiteral(", ") + first);
-    r.setText(QStringLiteral("email"), email);
+    r.setText(fields::rider::lname, last);
+    r.setText(fields::rider::fname, first);
+    r.setText(fields::rider::fullname, last + QStringLiteral(", ") + first);
+    r.setText(fields::rider::email, email);
     ASSERT_TRUE(t.insert(r));
 }
 
@@ -43,7 +44,7 @@ class InGridTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(data::Table(env.db, QStringLiteral("rider")).zap());
+        ASSERT_TRUE(data::Table(env.db, tbl::rider).zap());
         addRider(env.db, QStringLiteral("SNOW"), QStringLiteral("JON"), QStringLiteral("jon@snow.org"));
         addRider(env.db, QStringLiteral("SMITH"), QStringLiteral("JO"), QStringLiteral("BOB@RANCH.COM"));
         addRider(env.db, QStringLiteral("ADAMS"), QStringLiteral("AMY"), QStringLiteral("amy@x.org"));
@@ -55,7 +56,7 @@ protected:
     QString current() const
     {
         const data::Record* r = grid->currentRecord();
-        return r ? r->text(QStringLiteral("lname")) : QStringLiteral("<none>");
+        return r ? r->text(fields::rider::lname) : QStringLiteral("<none>");
     }
     QString header(int c = 0) const { return grid->recordModel()->headerData(c, Qt::Horizontal).toString(); }
 
@@ -146,7 +147,7 @@ TEST_F(InGridTest, AnInactiveSearchLeavesKeysToTheGrid)
 TEST(InGridEmpty, ATextInAnEmptyListFindsNothingAndShowsInTheHeader)
 {
     ScreenDesk env;
-    ASSERT_TRUE(data::Table(env.db, QStringLiteral("rider")).zap());
+    ASSERT_TRUE(data::Table(env.db, tbl::rider).zap());
     NameList list(env.ctx);
     testsupport::showScreen(list);
     QTest::keyClicks(list.grid(), "sm");
@@ -159,24 +160,24 @@ TEST(SeekPrefix, TableAndListSourcesFindTheSameRows)
 {
     ScreenDesk env;
     data::Database& db = env.db;
-    ASSERT_TRUE(data::Table(db, QStringLiteral("rider")).zap());
-    ASSERT_TRUE(data::Table(db, QStringLiteral("rodeo")).zap());
+    ASSERT_TRUE(data::Table(db, tbl::rider).zap());
+    ASSERT_TRUE(data::Table(db, tbl::rodeo).zap());
     addRider(db, QStringLiteral("SMITH"), QStringLiteral("JO"));
     addRider(db, QStringLiteral("ADAMS"), QStringLiteral("AMY"));
     addRider(db, QStringLiteral("SMALL"), QStringLiteral("SAM"));
-    data::Table rodeo(db, QStringLiteral("rodeo"));
+    data::Table rodeo(db, tbl::rodeo);
     for (int n : {120, 5, 12, 7}) {
         data::Record r = rodeo.blank();
-        r.setInteger(QStringLiteral("rodnum"), n);
-        r.setText(QStringLiteral("rname"), QStringLiteral("RODEO %1").arg(n));
+        r.setInteger(fields::rodeo::rodnum, n);
+        r.setText(fields::rodeo::rname, QStringLiteral("RODEO %1").arg(n));
         ASSERT_TRUE(rodeo.insert(r));
     }
 
-    ui::TableSource names(db, QStringLiteral("rider"), QStringLiteral("rname"));
-    ui::ListSource nameList(names.def(), data::Table(db, QStringLiteral("rider")).ordered(QStringLiteral("rname")),
+    ui::TableSource names(db, tbl::rider, QStringLiteral("rname"));
+    ui::ListSource nameList(names.def(), data::Table(db, tbl::rider).ordered(QStringLiteral("rname")),
                             QStringLiteral("rname"));
-    ui::TableSource numbers(db, QStringLiteral("rodeo"), QStringLiteral("rnum"));
-    ui::ListSource numberList(numbers.def(), data::Table(db, QStringLiteral("rodeo")).ordered(QStringLiteral("rnum")),
+    ui::TableSource numbers(db, tbl::rodeo, QStringLiteral("rnum"));
+    ui::ListSource numberList(numbers.def(), data::Table(db, tbl::rodeo).ordered(QStringLiteral("rnum")),
                               QStringLiteral("rnum"));
 
     struct Case {
@@ -196,7 +197,7 @@ TEST(SeekPrefix, TableAndListSourcesFindTheSameRows)
             if (!c.found)
                 EXPECT_EQ(i, -1);
             else
-                EXPECT_EQ(i >= 0 ? src->row(i).text(QStringLiteral("lname")) : QString(), c.found);
+                EXPECT_EQ(i >= 0 ? src->row(i).text(fields::rider::lname) : QString(), c.found);
         }
     }
     // The rodeo-number order: typed digits begin the number; anything else misses quietly.
@@ -211,11 +212,11 @@ TEST(SeekPrefix, TableAndListSourcesFindTheSameRows)
         for (const ui::RowSource* src :
              {static_cast<const ui::RowSource*>(&numbers), static_cast<const ui::RowSource*>(&numberList)}) {
             const int i = src->seekPrefix(QString::fromLatin1(c.text));
-            EXPECT_EQ(i >= 0 ? src->row(i).integer(QStringLiteral("rodnum")) : 0, c.found);
+            EXPECT_EQ(i >= 0 ? src->row(i).integer(fields::rodeo::rodnum) : 0, c.found);
         }
     }
     // No order, no key: the search finds nothing.
-    ui::TableSource unordered(db, QStringLiteral("rider"));
+    ui::TableSource unordered(db, tbl::rider);
     EXPECT_EQ(unordered.seekPrefix(QString()), -1);
 }
 
@@ -223,15 +224,15 @@ TEST(SeekPrefix, CompositeKeysAgreeBetweenTableAndList)
 {
     ScreenDesk env;
     data::Database& db = env.db;
-    data::Table fees(db, QStringLiteral("rodeofee"));
+    data::Table fees(db, tbl::rodeofee);
     ASSERT_TRUE(fees.zap());
     for (auto [n, ev] : {std::pair{3, "BARREL RACING"}, std::pair{3, "BULL RIDING"}, std::pair{12, "BARREL RACING"}}) {
         data::Record r = fees.blank();
-        r.setInteger(QStringLiteral("rodnum"), n);
-        r.setText(QStringLiteral("event"), QString::fromLatin1(ev));
+        r.setInteger(fields::rodeofee::rodnum, n);
+        r.setText(fields::rodeofee::event, QString::fromLatin1(ev));
         ASSERT_TRUE(fees.insert(r));
     }
-    ui::TableSource table(db, QStringLiteral("rodeofee"), QStringLiteral("rodevent"));
+    ui::TableSource table(db, tbl::rodeofee, QStringLiteral("rodevent"));
     ui::ListSource list(table.def(), fees.ordered(QStringLiteral("rodevent")), QStringLiteral("rodevent"));
     const int w = table.def().field(QStringLiteral("rodnum"))->width;
     const QString three = QStringLiteral("3").rightJustified(w);
@@ -240,10 +241,10 @@ TEST(SeekPrefix, CompositeKeysAgreeBetweenTableAndList)
         SCOPED_TRACE(text.toStdString());
         const int a = table.seekPrefix(text);
         const int b = list.seekPrefix(text);
-        EXPECT_EQ(a >= 0 ? table.row(a).text("event") + QString::number(table.row(a).integer("rodnum")) : QString(),
-                  b >= 0 ? list.row(b).text("event") + QString::number(list.row(b).integer("rodnum")) : QString());
+        EXPECT_EQ(a >= 0 ? table.row(a).text(fields::rodeofee::event) + QString::number(table.row(a).integer(fields::rodeofee::rodnum)) : QString(),
+                  b >= 0 ? list.row(b).text(fields::rodeofee::event) + QString::number(list.row(b).integer(fields::rodeofee::rodnum)) : QString());
     }
-    EXPECT_EQ(table.row(table.seekPrefix(three + "BU")).text("event"), "BULL RIDING");
+    EXPECT_EQ(table.row(table.seekPrefix(three + "BU")).text(fields::rodeofee::event), "BULL RIDING");
     EXPECT_EQ(table.seekPrefix(three + "X"), -1);
 }
 

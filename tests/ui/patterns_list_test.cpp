@@ -1,5 +1,7 @@
 #include "support/screenfixture.h"
 
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/table.h"
 #include "data/view.h"
 #include "ui/grideditor.h"
@@ -25,7 +27,7 @@ class EventList : public ui::ListScreen {
 public:
     explicit EventList(const ui::AppContext& ctx)
         : ListScreen(ctx, QStringLiteral("evlist"), QStringLiteral("Events"),
-                     std::make_unique<ui::TableSource>(*ctx.db, QStringLiteral("events"), QStringLiteral("porder")),
+                     std::make_unique<ui::TableSource>(*ctx.db, tbl::events, QStringLiteral("porder")),
                      columns())
     {
     }
@@ -48,22 +50,22 @@ protected:
 
 qint64 addEvent(data::Database& db, const QString& name, int order, bool stock = false)
 {
-    data::Table t(db, QStringLiteral("events"));
+    data::Table t(db, tbl::events);
     data::Record r = t.blank();
-    r.setText(QStringLiteral("event"), name);
-    r.setInteger(QStringLiteral("porder"), order);
-    r.setLogical(QStringLiteral("roughstock"), stock);
+    r.setText(fields::events::event, name);
+    r.setInteger(fields::events::porder, order);
+    r.setLogical(fields::events::roughstock, stock);
     EXPECT_TRUE(t.insert(r));
     return r.id();
 }
 
 class ListScreenTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(data::Table(env.db, QStringLiteral("events")).zap()); }
+    void SetUp() override { ASSERT_TRUE(data::Table(env.db, tbl::events).zap()); }
     QString current(ui::RecordGrid* g) const
     {
         const data::Record* r = g->currentRecord();
-        return r ? r->text(QStringLiteral("event")) : QString();
+        return r ? r->text(fields::events::event) : QString();
     }
     ScreenDesk env;
 };
@@ -115,7 +117,7 @@ TEST_F(ListScreenTest, CurrentRowIsKeptByKeyAcrossRefreshes)
     EXPECT_EQ(g->currentRow(), 2);
 
     // It deletes the current row: the list stays at that place.
-    ASSERT_TRUE(data::Table(env.db, QStringLiteral("events")).remove(b));
+    ASSERT_TRUE(data::Table(env.db, tbl::events).remove(b));
     list.activate();
     EXPECT_EQ(current(g), "C");
 }
@@ -151,14 +153,14 @@ TEST_F(ListScreenTest, ATypedOrderIsWrittenAndTheRowMovesToItsPlace)
     EXPECT_FALSE(m->flags(m->index(1, 0)) & Qt::ItemIsEditable);
     ASSERT_TRUE(m->setData(m->index(1, 1), 0));
     QTest::qWait(10);  // written once the cell's editor has closed
-    EXPECT_EQ(data::Table(env.db, QStringLiteral("events")).byId(b)->integer(QStringLiteral("porder")), 0);
+    EXPECT_EQ(data::Table(env.db, tbl::events).byId(b)->integer(fields::events::porder), 0);
     EXPECT_EQ(g->currentRow(), 0);
     EXPECT_EQ(current(g), "B");
 }
 
 TEST_F(ListScreenTest, ExitClosesEveryTableWhenTheScreenSaysSo)
 {
-    ASSERT_TRUE(env.tables.useShared(QStringLiteral("rodeo")));
+    ASSERT_TRUE(env.tables.useShared(tbl::rodeo));
     {
         EventList list(env.ctx);
         testsupport::showScreen(list);
@@ -213,18 +215,18 @@ public:
     data::Record blankCopy() const override
     {
         data::Record r = source().blank();
-        r.setInteger(QStringLiteral("rodnum"), ctx().state->integer(QStringLiteral("xrodnum")));
+        r.setInteger(fields::rodeofee::rodnum, ctx().state->integer(vars::xrodnum));
         return r;
     }
     void loadEntry(const data::Record& c) override
     {
-        event->setValue(c.text(QStringLiteral("event")));
-        fee->setValue(c.fixed(QStringLiteral("fee")));
+        event->setValue(c.text(fields::rodeofee::event));
+        fee->setValue(c.fixed(fields::rodeofee::fee));
     }
     void storeEntry(data::Record& c) override
     {
-        c.setText(QStringLiteral("event"), event->value());
-        c.setFixed(QStringLiteral("fee"), fee->value());
+        c.setText(fields::rodeofee::event, event->value());
+        c.setFixed(fields::rodeofee::fee, fee->value());
     }
     ui::MaskedEdit* event;
     ui::MoneyEdit* fee;
@@ -235,11 +237,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(fees.zap());
-        env.state.set(QStringLiteral("xrodnum"), 7);
+        env.state.set(vars::xrodnum, 7);
         for (auto [n, ev] : {std::pair{7, "BAREBACK"}, std::pair{8, "ELSEWHERE"}}) {
             data::Record r = fees.blank();
-            r.setInteger(QStringLiteral("rodnum"), n);
-            r.setText(QStringLiteral("event"), QString::fromLatin1(ev));
+            r.setInteger(fields::rodeofee::rodnum, n);
+            r.setText(fields::rodeofee::event, QString::fromLatin1(ev));
             ASSERT_TRUE(fees.insert(r));
         }
         ASSERT_TRUE(view.open(env.state));
@@ -248,11 +250,11 @@ protected:
     {
         QStringList out;
         for (const auto& r : fees.select(QStringLiteral("rodnum=7"), {}, QStringLiteral("event")))
-            out << r.text(QStringLiteral("event")) + QLatin1Char('=') + r.fixed(QStringLiteral("fee")).toString();
+            out << r.text(fields::rodeofee::event) + QLatin1Char('=') + r.fixed(fields::rodeofee::fee).toString();
         return out;
     }
     ScreenDesk env;
-    data::Table fees{env.db, QStringLiteral("rodeofee")};
+    data::Table fees{env.db, tbl::rodeofee};
     data::View view{env.db, feeView()};
 };
 
@@ -269,7 +271,7 @@ TEST_F(GridEditorTest, SaveCommitsTheViewAndCancelDropsTheRow)
 
     click(ed.button("Add"));
     EXPECT_EQ(ed.state(), ui::GridEditor::State::Entry);
-    EXPECT_EQ(env.state.str("add_upd1"), "A");
+    EXPECT_EQ(env.state.str(vars::add_upd1), "A");
     EXPECT_FALSE(ed.grid()->isVisible());
     EXPECT_FALSE(ed.button("Add")->isVisible());
     EXPECT_TRUE(ed.saveButton()->isVisible());
@@ -277,10 +279,10 @@ TEST_F(GridEditorTest, SaveCommitsTheViewAndCancelDropsTheRow)
     ed.fee->setText(QStringLiteral("40.5"));
     click(ed.saveButton());
     EXPECT_EQ(ed.state(), ui::GridEditor::State::List);
-    EXPECT_EQ(env.state.str("add_upd1"), " ");
+    EXPECT_EQ(env.state.str(vars::add_upd1), " ");
     EXPECT_EQ(stored(), QStringList({"BAREBACK=0.00", "BULL RIDING=40.50"}));
     ASSERT_TRUE(ed.currentRecord());
-    EXPECT_EQ(ed.currentRecord()->text("event"), "BULL RIDING");  // the saved row is current
+    EXPECT_EQ(ed.currentRecord()->text(fields::rodeofee::event), "BULL RIDING");  // the saved row is current
 
     click(ed.button("Add"));
     QTest::keyClicks(ed.event, "STEER WRESTLING");
@@ -295,7 +297,7 @@ TEST_F(GridEditorTest, SaveCommitsTheViewAndCancelDropsTheRow)
     ed.fee->setText(QStringLiteral("25"));
     click(ed.saveButton());
     EXPECT_EQ(stored(), QStringList({"BAREBACK=25.00", "BULL RIDING=40.50"}));
-    EXPECT_EQ(ed.currentRecord()->text("event"), "BAREBACK");
+    EXPECT_EQ(ed.currentRecord()->text(fields::rodeofee::event), "BAREBACK");
 
     env.ia.answerMessage(ui::Button::No);
     click(ed.button("Delete"));
@@ -312,7 +314,7 @@ TEST_F(GridEditorTest, SaveCommitsTheViewAndCancelDropsTheRow)
 
 TEST_F(GridEditorTest, AnEmptyListIgnoresEditAndDeleteUnlessTheScreenAsks)
 {
-    env.state.set(QStringLiteral("xrodnum"), 99);
+    env.state.set(vars::xrodnum, 99);
     ASSERT_TRUE(view.requery(env.state));
     {
         FeeEditor ed(env.ctx, view, ui::GridEditor::Settings{});
@@ -330,7 +332,7 @@ TEST_F(GridEditorTest, AnEmptyListIgnoresEditAndDeleteUnlessTheScreenAsks)
     testsupport::showScreen(ed);
     click(ed.button("Edit"));
     EXPECT_EQ(ed.state(), ui::GridEditor::State::Entry);
-    EXPECT_EQ(env.state.str("add_upd"), "C");
+    EXPECT_EQ(env.state.str(vars::add_upd), "C");
     EXPECT_EQ(ed.event->value(), "");
     QTest::keyClicks(ed.event, "GHOST");
     click(ed.saveButton());

@@ -2,6 +2,7 @@
 
 #include "app/helptopics.h"
 #include "data/appstate.h"
+#include "data/appvars.h"
 #include "data/database.h"
 #include "ui/formbinder.h"
 #include "ui/interaction.h"
@@ -97,7 +98,7 @@ void HelpScreen::aboutToRun()
 
 void HelpScreen::load()
 {
-    topic_ = ctx().state ? ctx().state->str(QStringLiteral("xcid")).trimmed() : QString();
+    topic_ = ctx().state ? ctx().state->str(vars::xcid).trimmed() : QString();
     if (!ctx().db) return;
     if (ctx().tables) {
         data::TableHold hold(*ctx().tables, kTable, data::TableHold::Mode::Shared);

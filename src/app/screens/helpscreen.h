@@ -1,3 +1,4 @@
+// Screen hlpform "Context Senitive HELP for:": the help text of the screen in front, which the office may add to.
 #pragma once
 
 #include "data/tablehold.h"

@@ -1,29 +1,18 @@
 #include "app/screens/mainmenu.h"
 
 #include "app/screens/getout.h"
+#include "app/screens/pictures.h"
 #include "data/appstate.h"
+#include "data/appvars.h"
 #include "ui/look.h"
 #include "ui/picbuttons.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
-#include <QSizeGrip>
 
 namespace app {
 
 namespace {
-
-QLabel* pictureLabel(QWidget* parent, const QString& picture, const QRect& geometry, const QString& name)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setGeometry(geometry);
-    l->setScaledContents(true);
-    l->setPixmap(ui::loadPicture(picture));
-    l->setProperty("picture", picture);
-    return l;
-}
 
 QLabel* textLabel(QWidget* parent, const QString& text, const QRect& geometry, int pointSize, bool bold,
                   const QColor& color)
@@ -41,12 +30,6 @@ QLabel* textLabel(QWidget* parent, const QString& text, const QRect& geometry, i
     return l;
 }
 
-void paintBackground(QWidget* w)
-{
-    QPainter p(w);
-    ui::paintTextBack(p, w->rect());
-}
-
 const QColor kInk(40, 28, 12);
 
 }  // namespace
@@ -62,7 +45,7 @@ MainMenu::MainMenu(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx,
 
     pictureLabel(this, QStringLiteral("logo.jpg"), QRect(24, 14, 66, 66), QStringLiteral("logo"));
     pictureLabel(this, QStringLiteral("header2.png"), QRect(104, 12, 420, 50), QStringLiteral("header"));
-    const QString assoc = ctx.state ? ctx.state->str(QStringLiteral("xregname")).trimmed() : QString();
+    const QString assoc = ctx.state ? ctx.state->str(vars::xregname).trimmed() : QString();
     QLabel* a = textLabel(this, assoc, QRect(106, 66, 420, 24), 12, false, kInk);
     a->setObjectName(QStringLiteral("association"));
 
@@ -121,8 +104,8 @@ void MainMenu::paintEvent(QPaintEvent*) { paintBackground(this); }
 
 void MainMenu::scores()
 {
-    ctx().state->set(QStringLiteral("xrodnum"), 0);
-    ctx().state->set(QStringLiteral("ground"),
+    ctx().state->set(vars::xrodnum, 0);
+    ctx().state->set(vars::ground,
                      QStringList{QStringLiteral("1st Go"), QStringLiteral("2nd Go"), QStringLiteral("Short")});
     open(QStringLiteral("scores1"));
 }
@@ -135,9 +118,9 @@ void MainMenu::reports() { open(QStringLiteral("reports"), true); }
 
 void MainMenu::draw()
 {
-    ctx().state->set(QStringLiteral("xrodnum"), 0);
-    ctx().state->set(QStringLiteral("xperfname"), QStringLiteral(" "));
-    ctx().state->set(QStringLiteral("xevent"), QStringLiteral(" "));
+    ctx().state->set(vars::xrodnum, 0);
+    ctx().state->set(vars::xperfname, QStringLiteral(" "));
+    ctx().state->set(vars::xevent, QStringLiteral(" "));
     open(QStringLiteral("drchoice"));
 }
 
@@ -145,7 +128,7 @@ void MainMenu::utilities() { open(QStringLiteral("util1"), true); }
 
 void MainMenu::stockEntry()
 {
-    ctx().state->set(QStringLiteral("xrodnum"), 0);
+    ctx().state->set(vars::xrodnum, 0);
     open(QStringLiteral("rentry"));
 }
 
@@ -161,59 +144,6 @@ void MainMenu::exitProgram()
 {
     getout(ctx());
     closeScreen();
-}
-
-// ---------------------------------------------------------------------------
-
-AboutScreen::AboutScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("info"), parent)
-{
-    setWindowTitle(caption());
-    ui::WindowLook look;
-    look.titleBar = false;
-    look.staysOnTop = true;
-    setWindowLook(look);
-    setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
-    setMinimumSize(300, 240);
-    resize(440, 340);
-
-    picture_ = pictureLabel(this, QStringLiteral("qzt-info.png"), QRect(20, 16, 400, 260), QStringLiteral("information"));
-    close_ = new ui::SmButt(this);
-    close_->setButtCaption(QStringLiteral("Close"));
-    close_->setFontSize(11);
-    close_->setFontBold(true);
-    close_->resize(120, 36);
-    close_->init();
-    connect(close_, &ui::SmButt::clicked, this, &AboutScreen::closeScreen);
-    grip_ = new QSizeGrip(this);
-}
-
-void AboutScreen::activated()
-{
-    if (ctx().host) ctx().host->setWindowTitle(hostTitle());
-}
-
-void AboutScreen::paintEvent(QPaintEvent*)
-{
-    paintBackground(this);
-    QPainter p(this);
-    p.setPen(QPen(QColor(60, 40, 20), 2));
-    p.drawRect(rect().adjusted(1, 1, -1, -1));
-}
-
-void AboutScreen::resizeEvent(QResizeEvent*)
-{
-    // The picture keeps its proportions inside a margin; the button sits below it.
-    const int w = width() - 40;
-    const int h = height() - 16 - 64;
-    int pw = w;
-    int ph = pw * 260 / 400;
-    if (ph > h) {
-        ph = h;
-        pw = ph * 400 / 260;
-    }
-    picture_->setGeometry((width() - pw) / 2, 16, pw, ph);
-    close_->move((width() - close_->width()) / 2, height() - 52);
-    grip_->move(width() - grip_->sizeHint().width() - 2, height() - grip_->sizeHint().height() - 2);
 }
 
 }  // namespace app

@@ -1,3 +1,4 @@
+// Screen qvmain "Main Menu - Version 15.0 (08/01/2011)": the main menu; every other screen is reached from here or by a hot key.
 #pragma once
 
 #include "ui/screen.h"
@@ -8,7 +9,6 @@ class SmButt;
 
 namespace app {
 
-// The main menu: every other screen is reached from here or by a hot key.
 class MainMenu : public ui::Screen {
     Q_OBJECT
 public:
@@ -35,25 +35,6 @@ private:
     void open(const QString& screen, bool hideSelf = false);
 
     QString pressed_;
-};
-
-// The About screen: program information over the textured background.
-class AboutScreen : public ui::Screen {
-    Q_OBJECT
-public:
-    static QString caption() { return QStringLiteral("Program Information"); }
-    static QString hostTitle() { return QStringLiteral(" Information "); }
-    AboutScreen(const ui::AppContext& ctx, QWidget* parent);
-
-protected:
-    void activated() override;
-    void paintEvent(QPaintEvent*) override;
-    void resizeEvent(QResizeEvent*) override;
-
-private:
-    QWidget* picture_;
-    ui::SmButt* close_;
-    QWidget* grip_;
 };
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/screens/registerscreens.h"
 
+#include "app/screens/aboutscreen.h"
 #include "app/screens/mainmenu.h"
 #include "ui/registry.h"
 

@@ -18,11 +18,9 @@ void PageDocument::paintPage(int index, QPainter& painter, double pointsToDevice
     if (index >= 0 && index < model_.pages.size()) reports::paintPage(painter, model_.pages.at(index), pointsToDevice, pictures_);
 }
 
-bool PageDocument::print(QPrinter& printer, QString* error) const
+data::Outcome PageDocument::print(QPrinter& printer) const
 {
-    const data::Outcome printed = renderPages(printer, model_, pictures_);
-    if (!printed.ok() && error) *error = printed.message;
-    return printed.ok();
+    return renderPages(printer, model_, pictures_);
 }
 
 void showReportError(const ui::AppContext& ctx, const QString& text)
@@ -100,11 +98,7 @@ bool previewReport(const ui::AppContext& ctx, const ReportRequest& request)
 bool exportSheet(const ui::AppContext& ctx, const Sheet& sheet, const ui::ExportOptions& options)
 {
     return ui::exportSpreadsheet(*ctx.interaction, *ctx.state, options,
-                                 [&sheet](const QString& path, QString* error) {
-                                     const data::Outcome written = writeWorkbook(path, sheet);
-                                     if (!written.ok() && error) *error = written.message;
-                                     return written.ok();
-                                 });
+                                 [&sheet](const QString& path) { return writeWorkbook(path, sheet); });
 }
 
 bool exportRows(const ui::AppContext& ctx, const QString& sheetName, const data::TableDef& def,

@@ -21,7 +21,7 @@ public:
     int pageCount() const override { return model_.pages.size(); }
     QSizeF pageSizePoints() const override { return model_.size; }
     void paintPage(int index, QPainter& painter, double pointsToDevice) const override;
-    bool print(QPrinter& printer, QString* error) const override;
+    data::Outcome print(QPrinter& printer) const override;
 
 private:
     PageModel model_;

@@ -1,6 +1,7 @@
-#include "app/screens/utilmenu.h"
+#include "app/screens/utilitymenu.h"
 
 #include "data/appstate.h"
+#include "data/appvars.h"
 #include "data/clock.h"
 #include "data/database.h"
 #include "data/fixed.h"
@@ -41,14 +42,14 @@ UtilityMenu::UtilityMenu(const ui::AppContext& ctx, ui::HotKeys* hotKeys, QWidge
     setWindowLook(look);
     setHelpId(QStringLiteral("utility"), ui::HelpPolicy::OnActivate);
 
-    auto set = [this](const char* name, const QVariant& v) { this->ctx().state->set(QString::fromLatin1(name), v); };
+    auto set = [this](const QString& name, const QVariant& v) { this->ctx().state->set(name, v); };
     const QString blank(1, QLatin1Char(' '));
 
     addButton(QStringLiteral("Recalculate"), [this, set, blank] {
-        set("xrodeo", 0);
-        set("xrodnum", 0);
-        set("xrname", blank);
-        set("xevent", blank);
+        set(vars::xrodeo, 0);
+        set(vars::xrodnum, 0);
+        set(vars::xrname, blank);
+        set(vars::xevent, blank);
         closeAllTables();
         open(QStringLiteral("rodcalc"));
     });
@@ -148,7 +149,7 @@ void UtilityMenu::newMembersToState()
     if (ctx().interaction->ask(q.title, q.message, q.icon, ui::Button::No) != ui::Button::Yes) return;
     const QDate today = ctx().clock ? ctx().clock->today() : QDate::currentDate();
     const settings::NewMembersResult r =
-        settings::exportNewMembers(*ctx().db, *ctx().tables, ctx().state->integer(QStringLiteral("xcurryear")), today);
+        settings::exportNewMembers(*ctx().db, *ctx().tables, ctx().state->integer(vars::xcurryear), today);
     if (!r.outcome.ok()) {
         ui::present(*ctx().interaction, data::Outcome(r.outcome).inBox(QStringLiteral("ERROR")));
         return;

@@ -1,3 +1,4 @@
+// Screen util1 "Utilities": the utilities menu (recalculation, re-indexing, settings, files, backups and the query tools).
 #pragma once
 
 #include "ui/hotkeys.h"
