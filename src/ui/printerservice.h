@@ -24,7 +24,7 @@ public:
     // The printer dialog over the kept printer, the job named `docName`;
     // false: cancelled.
     bool choose(Interaction& ia, const QString& docName);
-    QPrinter& printer() { return *printer_; }
+    QPrinter& printer();
 
 private:
     std::unique_ptr<QPrinter> printer_;
