@@ -1,8 +1,14 @@
 #include "ui/rodeopicker.h"
 
 #include "data/names.h"
+#include "ui/buttons.h"
+#include "ui/picbuttons.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -32,6 +38,42 @@ void RodeoPicker::setRodeos(const QList<data::Record>& rodeos)
     }
     static_cast<QTableView*>(view())->resizeColumnsToContents();
     setCurrentIndex(-1);
+}
+
+CopyForm buildCopyForm(QWidget* screen, const QString& what, const QString& targetObjectName)
+{
+    CopyForm f;
+    auto* outer = new QVBoxLayout(screen);
+    auto* g = new QGridLayout;
+    outer->addLayout(g);
+    f.source = new QLineEdit(screen);
+    f.source->setObjectName(QStringLiteral("xrname"));
+    f.target = new QLineEdit(screen);
+    f.target->setObjectName(targetObjectName);
+    for (QLineEdit* e : {f.source, f.target}) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+    }
+    // The rodeos by date, each with its name, city and date.
+    f.targets = new RodeoPicker(QStringLiteral("targets"), screen);
+    g->addWidget(new QLabel(QStringLiteral("Copy %1 FROM Rodeo:").arg(what), screen), 0, 0);
+    g->addWidget(f.source, 0, 1);
+    auto* pick = new QLabel(QStringLiteral("Pick the TO Rodeo:"), screen);
+    pick->setBuddy(f.targets);
+    g->addWidget(pick, 1, 0);
+    g->addWidget(f.targets, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("Copy %1 TO Rodeo:").arg(what), screen), 2, 0);
+    g->addWidget(f.target, 2, 1);
+    auto* row = new QHBoxLayout;
+    outer->addLayout(row);
+    row->addStretch(1);
+    f.copy = makeButton(QStringLiteral("Copy"), screen);
+    f.cancel = makeButton(QStringLiteral("Cancel"), screen);
+    row->addWidget(f.copy);
+    row->addWidget(f.cancel);
+    row->addStretch(1);
+    screen->resize(480, 180);
+    return f;
 }
 
 }  // namespace ui

@@ -23,38 +23,15 @@ StockCopy::StockCopy(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ct
 {
     setWindowTitle(QStringLiteral("Rodeo Entries to Another Rodeo"));
     setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
-    auto* outer = new QVBoxLayout(this);
-    auto* g = new QGridLayout;
-    outer->addLayout(g);
-    source_ = new QLineEdit(this);
-    source_->setObjectName(QStringLiteral("xrname"));
-    target_ = new QLineEdit(this);
-    target_->setObjectName(QStringLiteral("target"));
-    for (QLineEdit* e : {source_, target_}) {
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-    }
-    targets_ = new ui::RodeoPicker(QStringLiteral("targets"), this);
-    g->addWidget(new QLabel(QStringLiteral("Copy Stock FROM Rodeo:"), this), 0, 0);
-    g->addWidget(source_, 0, 1);
-    auto* pick = new QLabel(QStringLiteral("Pick the TO Rodeo:"), this);
-    pick->setBuddy(targets_);
-    g->addWidget(pick, 1, 0);
-    g->addWidget(targets_, 1, 1);
-    g->addWidget(new QLabel(QStringLiteral("Copy Stock TO Rodeo:"), this), 2, 0);
-    g->addWidget(target_, 2, 1);
-    auto* row = new QHBoxLayout;
-    outer->addLayout(row);
-    row->addStretch(1);
-    auto* copyButton = ui::makeButton(QStringLiteral("Copy"), this);
-    auto* cancelButton = ui::makeButton(QStringLiteral("Cancel"), this);
-    row->addWidget(copyButton);
-    row->addWidget(cancelButton);
-    row->addStretch(1);
+    const ui::CopyForm form = ui::buildCopyForm(this, QStringLiteral("Stock"), QStringLiteral("target"));
+    source_ = form.source;
+    target_ = form.target;
+    targets_ = form.targets;
+    ui::SmButt* copyButton = form.copy;
+    ui::SmButt* cancelButton = form.cancel;
     connect(targets_, &QComboBox::activated, this, &StockCopy::pick);
     connect(copyButton, &ui::SmButt::clicked, this, [this] { ui::guard(this->ctx(), windowTitle(), [this] { copy(); }); });
     connect(cancelButton, &ui::SmButt::clicked, this, [this] { closeScreen(); });
-    resize(480, 180);
 }
 
 void StockCopy::aboutToRun()

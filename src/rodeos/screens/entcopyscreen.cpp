@@ -25,40 +25,15 @@ EntCopyScreen::EntCopyScreen(const ui::AppContext& ctx, QWidget* parent)
     setWindowTitle(caption());
     setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
 
-    auto* outer = new QVBoxLayout(this);
-    auto* g = new QGridLayout;
-    outer->addLayout(g);
-    source_ = new QLineEdit(this);
-    source_->setObjectName(QStringLiteral("xrname"));
-    newName_ = new QLineEdit(this);
-    newName_->setObjectName(QStringLiteral("newname"));
-    for (QLineEdit* e : {source_, newName_}) {
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-    }
-    // The rodeos by date, each with its name, city and date.
-    targets_ = new ui::RodeoPicker(QStringLiteral("targets"), this);
-    g->addWidget(new QLabel(QStringLiteral("Copy Entries FROM Rodeo:"), this), 0, 0);
-    g->addWidget(source_, 0, 1);
-    auto* pick = new QLabel(QStringLiteral("Pick the TO Rodeo:"), this);
-    pick->setBuddy(targets_);
-    g->addWidget(pick, 1, 0);
-    g->addWidget(targets_, 1, 1);
-    g->addWidget(new QLabel(QStringLiteral("Copy Entries TO Rodeo:"), this), 2, 0);
-    g->addWidget(newName_, 2, 1);
-
-    auto* row = new QHBoxLayout;
-    outer->addLayout(row);
-    row->addStretch(1);
-    copyButton_ = ui::makeButton(QStringLiteral("Copy"), this);
-    cancelButton_ = ui::makeButton(QStringLiteral("Cancel"), this);
-    row->addWidget(copyButton_);
-    row->addWidget(cancelButton_);
-    row->addStretch(1);
+    const ui::CopyForm form = ui::buildCopyForm(this, QStringLiteral("Entries"), QStringLiteral("newname"));
+    source_ = form.source;
+    newName_ = form.target;
+    targets_ = form.targets;
+    copyButton_ = form.copy;
+    cancelButton_ = form.cancel;
     connect(targets_, &QComboBox::activated, this, &EntCopyScreen::pick);
     connect(copyButton_, &ui::SmButt::clicked, this, &EntCopyScreen::copy);
     connect(cancelButton_, &ui::SmButt::clicked, this, [this] { closeScreen(); });
-    resize(480, 180);
 }
 
 void EntCopyScreen::aboutToRun()
