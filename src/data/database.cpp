@@ -342,6 +342,14 @@ QSqlQuery Database::query(const QString& sql, const QVariantList& binds, bool* o
 {
     QSqlQuery q(db_);
     q.setForwardOnly(true);
+    if (binds.isEmpty() && !prepareOnly_) {
+        // Run as it is: preparing for binds first scans the text for placeholders, which
+        // a start's long CREATE statements pay for many times.
+        const bool good = q.exec(sql);
+        if (!good) lastError_ = errorFrom(q.lastError(), sql);
+        if (ok) *ok = good;
+        return q;
+    }
     bool good = q.prepare(sql);
     if (prepareOnly_) {
         if (!good) prepareOnly_->append(sql + QStringLiteral(": ") + q.lastError().text());
