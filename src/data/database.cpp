@@ -342,6 +342,14 @@ QSqlQuery Database::query(const QString& sql, const QVariantList& binds, bool* o
 {
     QSqlQuery q(db_);
     q.setForwardOnly(true);
+    if (binds.isEmpty() && !prepareOnly_) {
+        // Run as it is: preparing for binds first scans the text for placeholders, which
+        // a start's long CREATE statements pay for many times.
+        const bool good = q.exec(sql);
+        if (!good) lastError_ = errorFrom(q.lastError(), sql);
+        if (ok) *ok = good;
+        return q;
+    }
     bool good = q.prepare(sql);
     if (prepareOnly_) {
         if (!good) prepareOnly_->append(sql + QStringLiteral(": ") + q.lastError().text());
@@ -463,18 +471,30 @@ bool Database::ensureTable(const TableDef& def, bool exists)
 
 namespace {
 
-// The double-quoted names in a CREATE text, lower-cased.
-QSet<QString> quotedNames(const QString& sql)
-{
-    QSet<QString> names;
-    for (qsizetype at = sql.indexOf(QLatin1Char('"')); at >= 0;) {
-        const qsizetype end = sql.indexOf(QLatin1Char('"'), at + 1);
-        if (end < 0) break;
-        names.insert(sql.mid(at + 1, end - at - 1).toLower());
-        at = sql.indexOf(QLatin1Char('"'), end + 1);
+// The double-quoted names in a CREATE text, as views into it. Case is compared only
+// when a name is not there as written: lowering the whole text costs more than the check.
+class QuotedNames {
+public:
+    explicit QuotedNames(const QString& sql)
+    {
+        for (qsizetype at = sql.indexOf(QLatin1Char('"')); at >= 0;) {
+            const qsizetype end = sql.indexOf(QLatin1Char('"'), at + 1);
+            if (end < 0) break;
+            names_.insert(QStringView(sql).sliced(at + 1, end - at - 1));
+            at = sql.indexOf(QLatin1Char('"'), end + 1);
+        }
     }
-    return names;
-}
+    bool contains(const QString& name) const
+    {
+        if (names_.contains(QStringView(name))) return true;
+        for (const QStringView n : names_)
+            if (n.compare(name, Qt::CaseInsensitive) == 0) return true;
+        return false;
+    }
+
+private:
+    QSet<QStringView> names_;
+};
 
 }  // namespace
 
@@ -509,10 +529,10 @@ bool Database::schemaLooksCurrent()
     for (const auto& def : allTables()) {
         const auto sql = tableSql.constFind(def.name);
         if (sql == tableSql.constEnd()) return false;
-        const QSet<QString> named = quotedNames(*sql);
+        const QuotedNames named(*sql);
         bool shown = true;
         for (const auto& f : def.fields)
-            if (!named.contains(f.name.toLower())) {
+            if (!named.contains(f.name)) {
                 shown = false;
                 break;
             }

@@ -101,6 +101,20 @@ TEST(Startup, OlderSchemaGainsMissingColumnsAndKeepsRows)
     EXPECT_EQ(data::Table(db, tbl::sysinfo).count(), 1);
 }
 
+TEST(Startup, AColumnSpelledInAnotherCaseCountsAsThere)
+{
+    QTemporaryDir dir;
+    {
+        data::Database db;
+        ASSERT_TRUE(db.open(dir.path()));
+        ASSERT_TRUE(db.exec(QStringLiteral("ALTER TABLE events RENAME COLUMN \"%1\" TO \"%2\"")
+                                .arg(fields::events::event, QString(fields::events::event).toUpper())));
+    }
+    data::Database db;
+    ASSERT_TRUE(db.open(dir.path()));
+    EXPECT_TRUE(db.schemaCurrent());
+}
+
 TEST(Table, TextCutToWidthAndSeekLandsOnNextHigherKey)
 {
     DataFolder f;
