@@ -1,4 +1,7 @@
 // The embedded resources live in this library; nothing else to do here.
 namespace assets {
-int anchor() { return 0; }
+int anchor()
+{
+    return 0;
+}
 }  // namespace assets

@@ -1,11 +1,11 @@
 #include "bare.h"
 
-#include "data/database.h"
+#include <sqlite3.h>
 
 #include <QRegularExpression>
 #include <QSqlDriver>
 
-#include <sqlite3.h>
+#include "data/database.h"
 
 namespace bench {
 

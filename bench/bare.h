@@ -1,9 +1,9 @@
 #pragma once
 
-#include "calc/calcstore.h"
-
 #include <QMap>
 #include <QString>
+
+#include "calc/calcstore.h"
 
 namespace data {
 class Database;

@@ -1,9 +1,9 @@
 // The floor of the start-up benchmark: a bare Qt main window with one label.
-#include "ui/startupprobe.h"
-
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
+
+#include "ui/startupprobe.h"
 
 int main(int argc, char** argv)
 {

@@ -1,22 +1,20 @@
 // The season recalculation of "Calculate $" against a bare SQLite pass doing
 // the same reads and writes without logic. `--small` picks a small association.
 
-#include "bare.h"
-#include "generate.h"
-
-#include "calc/calcstore.h"
-#include "data/database.h"
+#include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <cstring>
 #include <iostream>
+
+#include "bare.h"
+#include "calc/calcstore.h"
+#include "data/database.h"
+#include "generate.h"
 
 namespace {
 

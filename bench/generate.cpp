@@ -1,13 +1,13 @@
 #include "generate.h"
 
-#include "calc/calcstore.h"
-#include "data/database.h"
+#include <sqlite3.h>
 
 #include <QSqlDriver>
 #include <QStringList>
-
 #include <random>
-#include <sqlite3.h>
+
+#include "calc/calcstore.h"
+#include "data/database.h"
 
 namespace bench {
 
@@ -37,8 +37,9 @@ public:
     {
         QStringList marks;
         for (int i = 0; i < n_; ++i) marks << QStringLiteral("?");
-        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(QString::fromLatin1(table), cols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        const QString sql =
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(QString::fromLatin1(table), cols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
         ok_ = sqlite3_prepare_v2(h, sql.toUtf8().constData(), -1, &s_, nullptr) == SQLITE_OK;
     }
     ~Insert() { sqlite3_finalize(s_); }
@@ -80,8 +81,8 @@ const Ev kFull[] = {{"BARREL RACING", "T", false, true}, {"POLE BENDING", "T", f
                     {"BAREBACK", "S", false, true},      {"BULL RIDING", "S", false, true},
                     {"TEAM ROPING", "T", true, true},    {"BREAKAWAY ROPING", "T", false, true},
                     {"GOAT TYING", "T", false, false},   {"CUTTING", "S", false, false}};
-const Ev kSmall[] = {{"BARREL RACING", "T", false, true}, {"BAREBACK", "S", false, false},
-                     {"TEAM ROPING", "T", true, true}};
+const Ev kSmall[] = {
+    {"BARREL RACING", "T", false, true}, {"BAREBACK", "S", false, false}, {"TEAM ROPING", "T", true, true}};
 
 }  // namespace
 
@@ -114,9 +115,10 @@ bool generate(data::Database& db, const Size& size, std::uint64_t seed)
         ok = ok && m.ok();
     }
     {
-        QStringList cols = {"rodnum", "rname", "finalrod", "dentry", "fstgo", "secgo", "shtgo", "avggo",
-                            "fstpoints", "secpoints", "shtpoints", "avgpoints", "fstpcent", "secpcent", "shtpcent",
-                            "avgpcent", "fstaa", "secaa", "shtaa", "avgaa", "evplace", "evcount", "aaplace", "aacount"};
+        QStringList cols = {"rodnum",   "rname",    "finalrod",  "dentry",    "fstgo",     "secgo",
+                            "shtgo",    "avggo",    "fstpoints", "secpoints", "shtpoints", "avgpoints",
+                            "fstpcent", "secpcent", "shtpcent",  "avgpcent",  "fstaa",     "secaa",
+                            "shtaa",    "avgaa",    "evplace",   "evcount",   "aaplace",   "aacount"};
         for (int k = 1; k <= 19; ++k) cols << QStringLiteral("lev%1").arg(k);
         for (int k = 1; k <= 19; ++k) cols << QStringLiteral("rlev%1").arg(k);
         for (int n = 2; n <= 10; ++n)
@@ -127,9 +129,9 @@ bool generate(data::Database& db, const Size& size, std::uint64_t seed)
             const bool finals = i == size.rodeos;
             r << i << QStringLiteral("RODEO %1").arg(i) << std::int64_t(finals) << std::int64_t(i % 3 == 0) << 1 << 1
               << 1 << 1;
-            for (std::int64_t p : {10000, 5000, 10000, 5000}) r << p;             // points
-            for (std::int64_t p : {5000, 2500, 5000, 2500}) r << p;               // purse
-            for (std::int64_t p : {10000, 5000, 10000, 2500}) r << p;             // all-around
+            for (std::int64_t p : {10000, 5000, 10000, 5000}) r << p;  // points
+            for (std::int64_t p : {5000, 2500, 5000, 2500}) r << p;    // purse
+            for (std::int64_t p : {10000, 5000, 10000, 2500}) r << p;  // all-around
             r << 10 << 20 << 6 << (i % 3 == 0 ? 100 : 50);
             for (int t = 0; t < 2; ++t)
                 for (int k = 1; k <= 19; ++k) r << std::int64_t(k <= 16 ? bands[k - 1] : 0);
@@ -166,14 +168,13 @@ bool generate(data::Database& db, const Size& size, std::uint64_t seed)
         ok = ok && f.ok() && st.ok();
     }
     {
-        Insert s(h, "scores",
-                 {"scnum", "cnum", "rodnum", "rname", "finalrod", "event", "perfname", "ridnum", "rider", "teampos",
-                  "ridnumt", "cnumt", "score", "score1", "score2", "tyme", "tyme1", "tyme2", "posdraw", "posdraw1",
-                  "posdraw2", "spts"});
+        Insert s(h, "scores", {"scnum", "cnum",    "rodnum",  "rname",    "finalrod", "event",  "perfname", "ridnum",
+                               "rider", "teampos", "ridnumt", "cnumt",    "score",    "score1", "score2",   "tyme",
+                               "tyme1", "tyme2",   "posdraw", "posdraw1", "posdraw2", "spts"});
         std::int64_t scnum = 0;
         auto time = [&d]() -> std::int64_t {
-            if (d.chance(8)) return 0;        // not run yet
-            if (d.chance(4)) return 100000;   // a no-time already
+            if (d.chance(8)) return 0;         // not run yet
+            if (d.chance(4)) return 100000;    // a no-time already
             return 14000 + 10 * d.in(0, 300);  // coarse, so ties occur
         };
         auto score = [&d]() -> std::int64_t { return d.chance(10) ? 0 : 600 + 5 * d.in(0, 60); };

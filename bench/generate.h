@@ -1,9 +1,9 @@
 #pragma once
 
-#include "calc/driver.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "calc/driver.h"
 
 namespace data {
 class Database;
@@ -14,9 +14,9 @@ namespace bench {
 // The size of a generated association.
 struct Size {
     int members = 2000;
-    int rodeos = 40;            // the last one is the finals rodeo
+    int rodeos = 40;  // the last one is the finals rodeo
     int entriesPerRodeo = 2000;
-    bool small = false;         // 3 events (timed, scored, team; the scored one not for the all-around), else 8
+    bool small = false;  // 3 events (timed, scored, team; the scored one not for the all-around), else 8
     static Size full() { return {}; }
     static Size tiny() { return {20, 2, 40, true}; }
 };

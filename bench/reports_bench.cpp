@@ -1,17 +1,18 @@
 // 10,000 grouped rows laid out and rendered to PDF, against a bare PDF writer
 // pass that draws the same texts at the same places. Counter "ratio": engine
 // time over bare time. The rows carry scores fields.
-#include "data/names.h"
-#include "reports/layout.h"
-#include "reports/paginate.h"
-#include "reports/render.h"
+#include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <chrono>
+
+#include "data/names.h"
+#include "reports/layout.h"
+#include "reports/paginate.h"
+#include "reports/render.h"
 
 namespace {
 

@@ -4,15 +4,14 @@
 // (RD_STARTUP_PROBE) and quits; the figure is that time less the moment the
 // process was started. `--small` runs a few starts only.
 
+#include <benchmark/benchmark.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstring>

@@ -2,23 +2,21 @@
 // benchmark: the draw log workbook, the index, every rodeo page and the leader
 // and schedule pages, written whole. `--small` picks a small association.
 
-#include "generate.h"
-
-#include "calc/calcstore.h"
-#include "data/database.h"
-#include "data/tableuse.h"
-#include "exchange/webgen.h"
+#include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
-
 #include <cstring>
 #include <iostream>
+
+#include "calc/calcstore.h"
+#include "data/database.h"
+#include "data/tableuse.h"
+#include "exchange/webgen.h"
+#include "generate.h"
 
 namespace {
 

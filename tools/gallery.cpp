@@ -4,6 +4,14 @@
 // A relative OUTDIR is taken from the folder the tool is called in.
 // Each screen opens over a fresh data folder with a few sample rows; message
 // boxes are answered No and written to OUTDIR/messages.txt.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
 #include "app/allscreens.h"
 #include "app/startup.h"
 #include "data/appstate.h"
@@ -15,14 +23,6 @@
 #include "ui/interaction.h"
 #include "ui/registry.h"
 #include "ui/screen.h"
-
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QMainWindow>
-#include <QTemporaryDir>
-#include <QTextStream>
-#include <QTimer>
 
 namespace {
 
@@ -71,14 +71,17 @@ void sampleRows(data::Database& db)
     const auto must = [&db](bool ok) {
         if (!ok) qFatal("gallery: sample rows: %s", qPrintable(db.lastError().userMessage()));
     };
-    must(db.exec("INSERT INTO events (event, porder, t_or_s, lev, etype) VALUES ('BAREBACK RIDING', 1, 'S', 1, 'S'), "
-            "('BARREL RACING', 2, 'T', 1, 'S'), ('TEAM ROPING', 3, 'T', 2, 'S')"));
+    must(
+        db.exec("INSERT INTO events (event, porder, t_or_s, lev, etype) VALUES ('BAREBACK RIDING', 1, 'S', 1, 'S'), "
+                "('BARREL RACING', 2, 'T', 1, 'S'), ('TEAM ROPING', 3, 'T', 2, 'S')"));
     must(db.exec("UPDATE events SET tevent=1 WHERE event='TEAM ROPING'"));
-    must(db.exec("INSERT INTO rider (ridnum, fname, lname, fullname, clss, member, city, st, phone, email, natmemnum) VALUES "
-            "(1, 'JOHN', 'SMITH', 'SMITH, JOHN', 'HS', 1, 'AMARILLO', 'TX', '806-555-1234', 'js@example.com', 'TX0001'), "
-            "(2, 'AMY', 'ADAMS', 'ADAMS, AMY', 'JH', 1, 'LUBBOCK', 'TX', '806-555-9876', '', 'JTX0002')"));
-    must(db.exec("INSERT INTO rodeo (rodnum, rname, rcity, rdate, fstgo, fstpcent, assocfee, payplace) VALUES "
-            "(1, 'SPRING ROUNDUP', 'AMARILLO', '2027-03-20', 1, 10000, 100, 4)"));
+    must(db.exec(
+        "INSERT INTO rider (ridnum, fname, lname, fullname, clss, member, city, st, phone, email, natmemnum) VALUES "
+        "(1, 'JOHN', 'SMITH', 'SMITH, JOHN', 'HS', 1, 'AMARILLO', 'TX', '806-555-1234', 'js@example.com', 'TX0001'), "
+        "(2, 'AMY', 'ADAMS', 'ADAMS, AMY', 'JH', 1, 'LUBBOCK', 'TX', '806-555-9876', '', 'JTX0002')"));
+    must(
+        db.exec("INSERT INTO rodeo (rodnum, rname, rcity, rdate, fstgo, fstpcent, assocfee, payplace) VALUES "
+                "(1, 'SPRING ROUNDUP', 'AMARILLO', '2027-03-20', 1, 10000, 100, 4)"));
     must(db.exec("UPDATE sysinfo SET ridnum=2, rodnum=1"));
     must(db.exec("INSERT INTO titles (position) VALUES ('PRESIDENT'), ('SECRETARY')"));
     must(db.exec("INSERT INTO ridclass (ridclss) VALUES ('HIGH SCHOOL'), ('JUNIOR HIGH')"));

@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QDir>
+
 #include "app/allscreens.h"
 #include "app/screens/getout.h"
 #include "app/screens/hostwindow.h"
@@ -14,9 +17,6 @@
 #include "ui/registry.h"
 #include "ui/startupprobe.h"
 #include "ui/warmup.h"
-
-#include <QApplication>
-#include <QDir>
 
 int main(int argc, char** argv)
 {

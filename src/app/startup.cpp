@@ -1,12 +1,12 @@
 #include "app/startup.h"
 
+#include <QDir>
+
 #include "data/appstate.h"
 #include "data/database.h"
 #include "data/delivered.h"
 #include "data/settings.h"
 #include "data/tempfile.h"
-
-#include <QDir>
 
 namespace app {
 
@@ -24,21 +24,25 @@ StartupResult startUp(const QString& folder, data::Database& db, data::AppState&
         if (sub != QLatin1String("export")) data::removeStaleWorkFolders(in);
     }
     if (db.settingsRemade())
-        r.warnings << QStringLiteral("The association's settings record was missing and has been made again; its number "
-                                     "counters continue after the highest numbers in use. Please enter the settings "
-                                     "again (Utilities, Association Info.).");
+        r.warnings << QStringLiteral(
+            "The association's settings record was missing and has been made again; its number "
+            "counters continue after the highest numbers in use. Please enter the settings "
+            "again (Utilities, Association Info.).");
     if (db.settingsMerged())
-        r.warnings << QStringLiteral("The association's settings record was found more than once; the first one is kept, "
-                                     "its number counters continue after the highest numbers in use, and the others "
-                                     "were removed. Please check the settings (Utilities, Association Info.).");
+        r.warnings << QStringLiteral(
+            "The association's settings record was found more than once; the first one is kept, "
+            "its number counters continue after the highest numbers in use, and the others "
+            "were removed. Please check the settings (Utilities, Association Info.).");
     // On a read-only folder nothing can be delivered or made: that is said once.
     const bool readOnly = data::folderIsReadOnly(folder);
     const QStringList missing = readOnly ? QStringList() : data::deliverFiles(folder);
     if (readOnly)
-        r.warnings << QStringLiteral("The data folder %1 is read-only: the data can be looked at, but nothing can be stored.")
+        r.warnings << QStringLiteral(
+                          "The data folder %1 is read-only: the data can be looked at, but nothing can be stored.")
                           .arg(QDir::toNativeSeparators(QDir(folder).absolutePath()));
     else if (!missing.isEmpty())
-        r.warnings << QStringLiteral("These files could not be written into the data folder: %1").arg(missing.join(", "));
+        r.warnings
+            << QStringLiteral("These files could not be written into the data folder: %1").arg(missing.join(", "));
     data::Settings settings(db);
     const auto row = settings.row();
     if (!row) {
@@ -50,7 +54,8 @@ StartupResult startUp(const QString& folder, data::Database& db, data::AppState&
     state.loadSettingsCopies(*row);
     QDir dir(folder);
     if (!readOnly && !dir.exists(QStringLiteral("export")) && !dir.mkdir(QStringLiteral("export")))
-        r.warnings << QStringLiteral("The folder \"export\" cannot be made in %1. Exports to it will fail until it exists.")
+        r.warnings << QStringLiteral(
+                          "The folder \"export\" cannot be made in %1. Exports to it will fail until it exists.")
                           .arg(dir.absolutePath());
     // Backups are written into "zips"; the program is its own installation, so the folder comes with the data folder.
     if (!dir.exists(QStringLiteral("zips")) && !dir.mkdir(QStringLiteral("zips")))
@@ -59,6 +64,5 @@ StartupResult startUp(const QString& folder, data::Database& db, data::AppState&
     r.outcome = data::Outcome::done();
     return r;
 }
-
 
 }  // namespace app

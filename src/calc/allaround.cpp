@@ -4,7 +4,10 @@ namespace calc {
 
 namespace {
 
-std::vector<Frac> entryShares() { return {Frac(29), Frac(24), Frac(19), Frac(14), Frac(9), Frac(5)}; }
+std::vector<Frac> entryShares()
+{
+    return {Frac(29), Frac(24), Frac(19), Frac(14), Frac(9), Frac(5)};
+}
 
 }  // namespace
 

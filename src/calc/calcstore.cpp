@@ -1,14 +1,14 @@
 #include "calc/calcstore.h"
 
-#include "data/names.h"
-#include "data/database.h"
-#include "data/rawsqlite.h"
-#include "data/tabledef.h"
+#include <sqlite3.h>
 
 #include <QDebug>
 #include <QStringList>
 
-#include <sqlite3.h>
+#include "data/database.h"
+#include "data/names.h"
+#include "data/rawsqlite.h"
+#include "data/tabledef.h"
 
 namespace calc {
 
@@ -21,8 +21,9 @@ struct StoreError {
 [[noreturn]] void fail(sqlite3* h, int rc, const char* doing, const char* table)
 {
     qWarning().noquote() << "calculation:" << doing << table << sqlite3_errmsg(h);
-    throw StoreError{data::sqliteError(h, rc, QStringLiteral("The calculation could not %1 the table %2.")
-                                                  .arg(QString::fromLatin1(doing), QString::fromLatin1(table)))
+    throw StoreError{data::sqliteError(h, rc,
+                                       QStringLiteral("The calculation could not %1 the table %2.")
+                                           .arg(QString::fromLatin1(doing), QString::fromLatin1(table)))
                          .message};
 }
 
@@ -54,8 +55,7 @@ struct Logging {
 // One prepared statement on the connection's handle.
 class Stmt {
 public:
-    Stmt(sqlite3* h, const QString& sql, const char* table, const char* doing)
-        : h_(h), table_(table), doing_(doing)
+    Stmt(sqlite3* h, const QString& sql, const char* table, const char* doing) : h_(h), table_(table), doing_(doing)
     {
         const int rc = sqlite3_prepare_v2(h, sql.toUtf8().constData(), -1, &s_, nullptr);
         if (rc != SQLITE_OK) fail(h_, rc, doing_, table_);
@@ -117,9 +117,9 @@ private:
 
 QStringList entryReadFields()
 {
-    QStringList f = {QStringLiteral("id"),      QStringLiteral("scnum"),   QStringLiteral("cnum"),
-                     QStringLiteral("rodnum"),  QStringLiteral("ridnum"),  QStringLiteral("ridnumt"),
-                     QStringLiteral("cnumt"),   QStringLiteral("posdraw2"), QStringLiteral("event"),
+    QStringList f = {QStringLiteral("id"),       QStringLiteral("scnum"),    QStringLiteral("cnum"),
+                     QStringLiteral("rodnum"),   QStringLiteral("ridnum"),   QStringLiteral("ridnumt"),
+                     QStringLiteral("cnumt"),    QStringLiteral("posdraw2"), QStringLiteral("event"),
                      QStringLiteral("finalrod"), QStringLiteral("teampos")};
     f << goFields("score") << goFields("tyme") << goFields("pts") << goFields("aapts") << goFields("payout")
       << goFields("estand") << QStringLiteral("paytot") << QStringLiteral("spts") << QStringLiteral("ptsbonus");
@@ -145,8 +145,8 @@ void loadAll(sqlite3* h, Season& s)
 {
     {
         QStringList f = {QStringLiteral("rodnum"), QStringLiteral("rname"), QStringLiteral("finalrod"),
-                         QStringLiteral("dentry"),  QStringLiteral("fstgo"), QStringLiteral("secgo"),
-                         QStringLiteral("shtgo"),   QStringLiteral("avggo")};
+                         QStringLiteral("dentry"), QStringLiteral("fstgo"), QStringLiteral("secgo"),
+                         QStringLiteral("shtgo"),  QStringLiteral("avggo")};
         for (const char* g : {"fst", "sec", "sht", "avg"}) f << QString::fromLatin1(g) + QStringLiteral("points");
         for (const char* g : {"fst", "sec", "sht", "avg"}) f << QString::fromLatin1(g) + QStringLiteral("pcent");
         for (const char* g : {"fst", "sec", "sht", "avg"}) f << QString::fromLatin1(g) + QStringLiteral("aa");
@@ -156,8 +156,7 @@ void loadAll(sqlite3* h, Season& s)
         for (int k = 1; k <= 19; ++k) f << QStringLiteral("rlev%1").arg(k);
         for (int n = 2; n <= 10; ++n)
             for (int k = 1; k <= n; ++k) f << QStringLiteral("pay%1_%2").arg(n).arg(k);
-        Stmt q(h, QStringLiteral("SELECT %1 FROM rodeo ORDER BY rodnum, id").arg(columns("rodeo", f)), "rodeo",
-               "read");
+        Stmt q(h, QStringLiteral("SELECT %1 FROM rodeo ORDER BY rodnum, id").arg(columns("rodeo", f)), "rodeo", "read");
         while (q.next()) {
             Rodeo r;
             int c = 0;
@@ -206,8 +205,8 @@ void loadAll(sqlite3* h, Season& s)
         while (q.next()) s.fees.push_back({q.i(0), q.t(1), q.i(2), q.i(3), q.i(4)});
     }
     {
-        const QStringList f = {QStringLiteral("id"),     QStringLiteral("rodnum"), QStringLiteral("event"),
-                               QStringLiteral("rcount"), QStringLiteral("feeamt"), QStringLiteral("addoll"),
+        const QStringList f = {QStringLiteral("id"),      QStringLiteral("rodnum"), QStringLiteral("event"),
+                               QStringLiteral("rcount"),  QStringLiteral("feeamt"), QStringLiteral("addoll"),
                                QStringLiteral("prizeamt")};
         Stmt q(h, QStringLiteral("SELECT %1 FROM rstats ORDER BY id").arg(columns("rstats", f)), "rstats", "read");
         while (q.next()) s.stats.push_back({q.i(0), q.i(1), q.t(2), q.i(3), q.i(4), q.i(5), q.i(6)});
@@ -218,9 +217,9 @@ void loadAll(sqlite3* h, Season& s)
         while (q.next()) s.members.push_back({q.i(0), q.i(1), q.i(2)});
     }
     {
-        const QStringList f = {QStringLiteral("ridnum"), QStringLiteral("event"),   QStringLiteral("teampos"),
-                               QStringLiteral("etype"),  QStringLiteral("pts"),     QStringLiteral("aapts"),
-                               QStringLiteral("payout"), QStringLiteral("p_pts"),   QStringLiteral("p_aapts"),
+        const QStringList f = {QStringLiteral("ridnum"), QStringLiteral("event"), QStringLiteral("teampos"),
+                               QStringLiteral("etype"),  QStringLiteral("pts"),   QStringLiteral("aapts"),
+                               QStringLiteral("payout"), QStringLiteral("p_pts"), QStringLiteral("p_aapts"),
                                QStringLiteral("eorder")};
         Stmt q(h, QStringLiteral("SELECT %1 FROM ridevent ORDER BY id").arg(columns("ridevent", f)), "ridevent",
                "read");
@@ -268,9 +267,9 @@ void loadAll(sqlite3* h, Season& s)
 
 void insertSeasonRows(sqlite3* h, const char* table, const std::vector<SeasonRow>& rows)
 {
-    const QStringList f = {QStringLiteral("ridnum"), QStringLiteral("event"),   QStringLiteral("teampos"),
-                           QStringLiteral("etype"),  QStringLiteral("pts"),     QStringLiteral("aapts"),
-                           QStringLiteral("payout"), QStringLiteral("p_pts"),   QStringLiteral("p_aapts"),
+    const QStringList f = {QStringLiteral("ridnum"), QStringLiteral("event"), QStringLiteral("teampos"),
+                           QStringLiteral("etype"),  QStringLiteral("pts"),   QStringLiteral("aapts"),
+                           QStringLiteral("payout"), QStringLiteral("p_pts"), QStringLiteral("p_aapts"),
                            QStringLiteral("eorder")};
     Stmt q(h,
            QStringLiteral("INSERT INTO %1 (%2) VALUES (?,?,?,?,?,?,?,?,?,?)")
@@ -395,8 +394,7 @@ data::Outcome load(data::Database& db, Season& into, StoreLog* log)
     }
 }
 
-data::Outcome store(data::Database& db, const Season& before, const Season& after, const RunResult& run,
-                    StoreLog* log)
+data::Outcome store(data::Database& db, const Season& before, const Season& after, const RunResult& run, StoreLog* log)
 {
     Logging logging(log);
     sqlite3* h = data::sqliteHandle(db);
@@ -429,9 +427,10 @@ RunResult calculate(data::Database& db, const std::vector<Press>& presses, std::
     if (!failed.ok()) return failed;
     if (!tx.commit()) {
         const data::DbError e = db.lastError();
-        failed.outcome = e.kind == data::DbError::InUse || e.kind == data::DbError::ReadOnly || e.kind == data::DbError::DiskFull
-                             ? data::Outcome::fromError(e)
-                             : data::Outcome::failed(QStringLiteral("The calculation could not be stored."));
+        failed.outcome =
+            e.kind == data::DbError::InUse || e.kind == data::DbError::ReadOnly || e.kind == data::DbError::DiskFull
+                ? data::Outcome::fromError(e)
+                : data::Outcome::failed(QStringLiteral("The calculation could not be stored."));
         return failed;
     }
     return r;

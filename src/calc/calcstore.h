@@ -1,8 +1,8 @@
 #pragma once
 
-#include "calc/driver.h"
-
 #include <variant>
+
+#include "calc/driver.h"
 
 namespace data {
 class Database;
@@ -19,7 +19,7 @@ struct StoreLog {
         QString sql;
         bool read = false;
         std::vector<std::vector<Value>> rows;  // writes: the binds of each run
-        std::int64_t changes = 0;               // writes: rows changed, in all
+        std::int64_t changes = 0;              // writes: rows changed, in all
     };
     std::vector<Statement> statements;
 };

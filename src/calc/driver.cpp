@@ -1,9 +1,8 @@
-#include "calc/engine.h"
+#include <algorithm>
 
+#include "calc/engine.h"
 #include "data/fixed.h"
 #include "data/tabledef.h"
-
-#include <algorithm>
 
 namespace calc {
 

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QString>
+#include <vector>
+
 #include "calc/rows.h"
 #include "data/outcome.h"
-
-#include <QString>
-
-#include <vector>
 
 namespace calc {
 
@@ -21,10 +20,10 @@ struct Press {
 // What a run tells the user, in order, after it has been stored.
 struct Notice {
     enum Kind {
-        Status,    // the status line
-        Timed,     // a timed message for `seconds`
-        NoWait,    // a message shown without waiting
-        UntilKey   // a message that stays until a key
+        Status,   // the status line
+        Timed,    // a timed message for `seconds`
+        NoWait,   // a message shown without waiting
+        UntilKey  // a message that stays until a key
     };
     Kind kind = Status;
     QString text;

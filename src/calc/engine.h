@@ -2,12 +2,11 @@
 
 // Internal to the calculation: the state of one run and its steps.
 
+#include <QHash>
+#include <stdexcept>
+
 #include "calc/driver.h"
 #include "calc/walk.h"
-
-#include <QHash>
-
-#include <stdexcept>
 
 namespace calc {
 
@@ -58,10 +57,7 @@ public:
     {
         result_.notices.push_back({Notice::Timed, text, seconds, bell});
     }
-    void notice(Notice::Kind k, const QString& text, bool bell)
-    {
-        result_.notices.push_back({k, text, 0, bell});
-    }
+    void notice(Notice::Kind k, const QString& text, bool bell) { result_.notices.push_back({k, text, 0, bell}); }
 
     Season& s;
 

@@ -1,8 +1,7 @@
-#include "calc/engine.h"
-
-#include "data/names.h"
-
 #include <algorithm>
+
+#include "calc/engine.h"
+#include "data/names.h"
 
 namespace calc {
 

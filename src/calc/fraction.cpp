@@ -1,8 +1,8 @@
 #include "calc/fraction.h"
 
-#include "data/wide.h"
-
 #include <stdexcept>
+
+#include "data/wide.h"
 
 namespace calc {
 
@@ -10,7 +10,10 @@ namespace {
 
 using Int = Frac::Int;
 
-Int absv(Int v) { return v < 0 ? -v : v; }
+Int absv(Int v)
+{
+    return v < 0 ? -v : v;
+}
 
 Int gcd(Int a, Int b)
 {
@@ -24,8 +27,14 @@ Int gcd(Int a, Int b)
     return a;
 }
 
-Int mul(Int a, Int b) { return data::wideMul(a, b); }
-Int add(Int a, Int b) { return data::wideAdd(a, b); }
+Int mul(Int a, Int b)
+{
+    return data::wideMul(a, b);
+}
+Int add(Int a, Int b)
+{
+    return data::wideAdd(a, b);
+}
 
 Int pow10(int n)
 {
@@ -48,7 +57,10 @@ Frac::Frac(Int num, Int den)
     den_ = g > 1 ? den / g : den;
 }
 
-Frac Frac::units(std::int64_t units, int scale) { return Frac(Int(units), pow10(scale)); }
+Frac Frac::units(std::int64_t units, int scale)
+{
+    return Frac(Int(units), pow10(scale));
+}
 
 std::int64_t Frac::roundedUnits(int scale) const
 {
@@ -70,7 +82,10 @@ Frac operator+(const Frac& a, const Frac& b)
     return Frac(add(mul(a.num_, bd), mul(b.num_, a.den_ / g)), mul(a.den_, bd));
 }
 
-Frac operator-(const Frac& a, const Frac& b) { return a + (-b); }
+Frac operator-(const Frac& a, const Frac& b)
+{
+    return a + (-b);
+}
 
 Frac operator*(const Frac& a, const Frac& b)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/fixed.h"
-
 #include <cstdint>
+
+#include "data/fixed.h"
 
 namespace calc {
 

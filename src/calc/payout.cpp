@@ -1,5 +1,6 @@
-#include "calc/engine.h"
 #include "calc/payout.h"
+
+#include "calc/engine.h"
 
 namespace calc {
 

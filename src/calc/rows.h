@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QString>
-
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -35,17 +34,17 @@ struct Rodeo {
     std::int64_t rodnum = 0;
     QString rname;  // trimmed
     bool finalrod = false, dentry = false;
-    std::array<bool, 4> held{};  // fstgo, secgo, shtgo, avggo
+    std::array<bool, 4> held{};                                  // fstgo, secgo, shtgo, avggo
     std::array<std::int64_t, 4> pointsPct{}, payPct{}, aaPct{};  // hundredths of a percent
     int evplace = 0, evcount = 0, aaplace = 0, aacount = 0;
-    std::array<int, 20> lev{}, rlev{};  // [1..19]
+    std::array<int, 20> lev{}, rlev{};                     // [1..19]
     std::array<std::array<std::int64_t, 11>, 11> split{};  // split[n][k] = payN_k, hundredths
 };
 
 struct Event {
     QString event;  // trimmed
     int porder = 0;
-    QString tOrS;   // "T", "S" or other
+    QString tOrS;  // "T", "S" or other
     bool tevent = false, countaa = false;
     QString etype;
     int lev = 1;
@@ -91,11 +90,11 @@ struct Season {
 
     // What the run rebuilt, for the store.
     std::vector<std::int64_t> statsRebuilt;  // rodeos whose statistics were rebuilt
-    bool totalsRebuilt = false;             // `totals`, members' aapts and every paytot
-    bool positionsBuilt = false;            // `ranked` (ridepts) and `ranked1` (ridepts1)
+    bool totalsRebuilt = false;              // `totals`, members' aapts and every paytot
+    bool positionsBuilt = false;             // `ranked` (ridepts) and `ranked1` (ridepts1)
     std::vector<SeasonRow> ranked, ranked1;
-    bool bonusBuilt = false;                 // `finalsRows` (sbonus) and `bonusRows` (evbonus)
-    std::vector<int> finalsRows;             // entries
+    bool bonusBuilt = false;                              // `finalsRows` (sbonus) and `bonusRows` (evbonus)
+    std::vector<int> finalsRows;                          // entries
     std::vector<std::pair<int, std::int64_t>> bonusRows;  // entry (the member's best), its bonus
 
     const Rodeo* rodeo(std::int64_t rodnum) const;

@@ -15,9 +15,12 @@ bool isSentinel(const WalkSpec& rules, std::int64_t r)
 bool writes(WriteValue rule, bool tie, const Frac& v)
 {
     switch (rule) {
-    case WriteValue::Always: return true;
-    case WriteValue::Positive: return v.isPositive();
-    case WriteValue::SingleAlwaysTiePositive: return tie ? v.isPositive() : true;
+        case WriteValue::Always:
+            return true;
+        case WriteValue::Positive:
+            return v.isPositive();
+        case WriteValue::SingleAlwaysTiePositive:
+            return tie ? v.isPositive() : true;
     }
     return false;
 }

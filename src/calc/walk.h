@@ -1,10 +1,10 @@
 #pragma once
 
-#include "calc/fraction.h"
-
 #include <functional>
 #include <optional>
 #include <vector>
+
+#include "calc/fraction.h"
 
 namespace calc {
 
@@ -19,11 +19,11 @@ enum class WriteValue {
 // A unit is one row, or a team's rows; the walk compares the units' results.
 struct WalkSpec {
     int numplaces = 0;
-    std::optional<int> bound;          // extra bound B; none: on to the end of the list
-    bool stopRule = true;              // stop after a single unit placed at numplaces
-    std::vector<std::int64_t> sentinels;  // results that mark a missing result
-    std::function<Frac(int place)> value;            // P(p)
-    std::function<Frac(int place, int count)> tie;   // each unit of k tied from place p
+    std::optional<int> bound;                       // extra bound B; none: on to the end of the list
+    bool stopRule = true;                           // stop after a single unit placed at numplaces
+    std::vector<std::int64_t> sentinels;            // results that mark a missing result
+    std::function<Frac(int place)> value;           // P(p)
+    std::function<Frac(int place, int count)> tie;  // each unit of k tied from place p
     WriteValue write = WriteValue::Positive;
 };
 

@@ -1,11 +1,11 @@
 #include "data/appstate.h"
 
+#include <QFile>
+#include <stdexcept>
+
 #include "data/appvars.h"
 #include "data/names.h"
 #include "data/settings.h"
-
-#include <QFile>
-#include <stdexcept>
 
 namespace data {
 
@@ -28,10 +28,19 @@ void unknownName(const QString& name)
 }
 }  // namespace
 
-void AppState::setStrictNames(bool on) { g_strict = on; }
-bool AppState::strictNames() { return g_strict; }
+void AppState::setStrictNames(bool on)
+{
+    g_strict = on;
+}
+bool AppState::strictNames()
+{
+    return g_strict;
+}
 
-AppState::AppState() { reset(); }
+AppState::AppState()
+{
+    reset();
+}
 
 void AppState::set(const QString& name, const QVariant& v)
 {
@@ -49,30 +58,30 @@ void AppState::reset()
     vars_.clear();
     const QString blank(1, QLatin1Char(' '));
     for (const Name* n : {&vars::add_upd, &vars::add_upd1, &vars::currsel, &vars::xlname, &vars::xfname, &vars::ans,
-                             &vars::eng, &vars::xon, &vars::currproc})
+                          &vars::eng, &vars::xon, &vars::currproc})
         vars_[*n] = blank;
     vars_[vars::xcid] = QString(30, QLatin1Char(' '));
     vars_[vars::xstatus] = QString(10, QLatin1Char(' '));
     vars_[vars::gctable] = QString();
     for (const Name* n : {&vars::xpcent1, &vars::xpcent2, &vars::xpcent3, &vars::xpcent4, &vars::x_pts_pct,
-                             &vars::x_pay_pct, &vars::x_aa_pct, &vars::num, &vars::xreduce1, &vars::xreducetot})
+                          &vars::x_pay_pct, &vars::x_aa_pct, &vars::num, &vars::xreduce1, &vars::xreducetot})
         vars_[*n] = QVariant::fromValue(Fixed(0, 2));
     // Every other variable starts false until a screen stores its value. To add
     // a variable, add its name to data/appvars.h and here.
     const Name* const startFalse[] = {
-        &vars::xrodeo, &vars::xrodnum, &vars::xrname, &vars::xevent, &vars::xperfname, &vars::xperfnum,
-        &vars::xperfdate, &vars::xrider, &vars::xfullname, &vars::xclss, &vars::xnatmemnum, &vars::xridnum,
-        &vars::xscnum, &vars::xteampos, &vars::xxteampos, &vars::xclick, &vars::xclick1, &vars::xonetime,
-        &vars::xtmpevent, &vars::xemail, &vars::pubrodeo, &vars::pubevent, &vars::pubgo, &vars::xfilt,
-        &vars::xfilt1, &vars::xsc, &vars::xrn, &vars::xrdn, &vars::xolddnum, &vars::xnewdnum, &vars::xdname,
-        &vars::xevcount, &vars::xchoice, &vars::xchoice1, &vars::xchoice2, &vars::xchoice3, &vars::xchoice4,
-        &vars::xchoice5, &vars::xchoice6, &vars::xchoice7, &vars::xchoice8, &vars::xchoice9, &vars::gcfilename,
-        &vars::xcheck, &vars::xgrade, &vars::xm1, &vars::xm2, &vars::xm3, &vars::xmname1, &vars::xmname2,
-        &vars::xmname3, &vars::xmname4, &vars::xreceipt, &vars::xteamevent, &vars::xteam, &vars::xcutting,
-        &vars::xlogoname, &vars::xbackgr, &vars::xbtnup, &vars::xbtndn, &vars::xregname, &vars::xpicture,
-        &vars::xtristate, &vars::xdolltrack, &vars::xregion, &vars::xrtype, &vars::xcurryear, &vars::xlastyear,
-        &vars::xnumrod, &vars::xropest, &vars::xbpts, &vars::xtktcnt, &vars::scorecopy, &vars::ridercopy,
-        &vars::xassocfee, &vars::saledesc, &vars::mindoll,
+        &vars::xrodeo,     &vars::xrodnum,   &vars::xrname,    &vars::xevent,     &vars::xperfname,  &vars::xperfnum,
+        &vars::xperfdate,  &vars::xrider,    &vars::xfullname, &vars::xclss,      &vars::xnatmemnum, &vars::xridnum,
+        &vars::xscnum,     &vars::xteampos,  &vars::xxteampos, &vars::xclick,     &vars::xclick1,    &vars::xonetime,
+        &vars::xtmpevent,  &vars::xemail,    &vars::pubrodeo,  &vars::pubevent,   &vars::pubgo,      &vars::xfilt,
+        &vars::xfilt1,     &vars::xsc,       &vars::xrn,       &vars::xrdn,       &vars::xolddnum,   &vars::xnewdnum,
+        &vars::xdname,     &vars::xevcount,  &vars::xchoice,   &vars::xchoice1,   &vars::xchoice2,   &vars::xchoice3,
+        &vars::xchoice4,   &vars::xchoice5,  &vars::xchoice6,  &vars::xchoice7,   &vars::xchoice8,   &vars::xchoice9,
+        &vars::gcfilename, &vars::xcheck,    &vars::xgrade,    &vars::xm1,        &vars::xm2,        &vars::xm3,
+        &vars::xmname1,    &vars::xmname2,   &vars::xmname3,   &vars::xmname4,    &vars::xreceipt,   &vars::xteamevent,
+        &vars::xteam,      &vars::xcutting,  &vars::xlogoname, &vars::xbackgr,    &vars::xbtnup,     &vars::xbtndn,
+        &vars::xregname,   &vars::xpicture,  &vars::xtristate, &vars::xdolltrack, &vars::xregion,    &vars::xrtype,
+        &vars::xcurryear,  &vars::xlastyear, &vars::xnumrod,   &vars::xropest,    &vars::xbpts,      &vars::xtktcnt,
+        &vars::scorecopy,  &vars::ridercopy, &vars::xassocfee, &vars::saledesc,   &vars::mindoll,
     };
     for (const Name* n : startFalse) vars_[*n] = false;
     for (int i = 1; i <= 30; ++i) vars_[vars::xc(i)] = false;  // report heading values
@@ -115,7 +124,10 @@ bool AppState::flag(const QString& name) const
     return v.toBool();
 }
 
-void AppState::loadSettingsCopies(const Record& sysinfo, bool all) { loadSettingsCopies(SettingsRow(sysinfo), all); }
+void AppState::loadSettingsCopies(const Record& sysinfo, bool all)
+{
+    loadSettingsCopies(SettingsRow(sysinfo), all);
+}
 
 void AppState::loadSettingsCopies(const SettingsRow& s, bool all)
 {

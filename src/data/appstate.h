@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/record.h"
-
 #include <QHash>
 #include <QString>
 #include <QVariant>
+
+#include "data/record.h"
 
 namespace data {
 
@@ -26,7 +26,7 @@ public:
     static void setStrictNames(bool on);
     static bool strictNames();
 
-    QString str(const QString& name) const;   // false reads as ""
+    QString str(const QString& name) const;  // false reads as ""
     qint64 integer(const QString& name) const;
     bool flag(const QString& name) const;
 

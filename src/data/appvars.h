@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/name.h"
-
 #include <QString>
+
+#include "data/name.h"
 
 // The names of the application-wide variables (data::AppState), one constant
 // each, so a misspelt name does not compile. AppState::reset() creates exactly
@@ -125,7 +125,8 @@ inline constexpr data::Name xropest{u"xropest"};
 inline constexpr data::Name xbpts{u"xbpts"};
 inline constexpr data::Name xtktcnt{u"xtktcnt"};
 
-// the program's own: the screen copies handed to an edit screen, the rodeo editor's association fee for the entry fees, the sales items' blank copy
+// the program's own: the screen copies handed to an edit screen, the rodeo editor's association fee for the entry fees,
+// the sales items' blank copy
 inline constexpr data::Name scorecopy{u"scorecopy"};
 inline constexpr data::Name ridercopy{u"ridercopy"};
 inline constexpr data::Name xassocfee{u"xassocfee"};
@@ -140,6 +141,9 @@ inline constexpr data::Name winico{u"winico"};
 inline constexpr data::Name ground{u"ground"};
 
 // The report heading values xc1..xc30 and xc50..xc70.
-inline QString xc(int n) { return QStringLiteral("xc%1").arg(n); }
+inline QString xc(int n)
+{
+    return QStringLiteral("xc%1").arg(n);
+}
 
 }  // namespace vars

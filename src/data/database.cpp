@@ -1,28 +1,29 @@
 #include "data/database.h"
 
-#include "data/delivered.h"
-#include "data/faultpoint.h"
-#include "data/names.h"
-#include "data/rawsqlite.h"
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QRegularExpression>
-#include <QHash>
 #include <QSet>
-#include <QFile>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QTextStream>
 #include <QUuid>
 #include <cerrno>
-#include <fcntl.h>
-#include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "data/delivered.h"
+#include "data/faultpoint.h"
+#include "data/names.h"
+#include "data/rawsqlite.h"
 
 namespace data {
 
@@ -35,7 +36,8 @@ int g_busyTimeoutMs = Database::kDefaultBusyTimeoutMs;
 QString sentenceFor(const QString& sql, QString* table)
 {
     static const QRegularExpression tableRe(
-        QStringLiteral(R"re(\b(?:FROM|INTO|UPDATE|TABLE(?:\s+IF\s+(?:NOT\s+)?EXISTS)?|ON)\s+"?([A-Za-z_][A-Za-z0-9_]*)"?)re"),
+        QStringLiteral(
+            R"re(\b(?:FROM|INTO|UPDATE|TABLE(?:\s+IF\s+(?:NOT\s+)?EXISTS)?|ON)\s+"?([A-Za-z_][A-Za-z0-9_]*)"?)re"),
         QRegularExpression::CaseInsensitiveOption);
     const QString verb = sql.trimmed().section(QLatin1Char(' '), 0, 0).toUpper();
     const auto m = tableRe.match(sql);
@@ -45,7 +47,8 @@ QString sentenceFor(const QString& sql, QString* table)
     if (t.isEmpty()) return QStringLiteral("The data could not be read or stored.");
     if (verb == QLatin1String("SELECT")) return QStringLiteral("The table %1 could not be read.").arg(t);
     if (verb == QLatin1String("INSERT")) return QStringLiteral("A new row could not be added to the table %1.").arg(t);
-    if (verb == QLatin1String("UPDATE")) return QStringLiteral("The changes could not be stored in the table %1.").arg(t);
+    if (verb == QLatin1String("UPDATE"))
+        return QStringLiteral("The changes could not be stored in the table %1.").arg(t);
     if (verb == QLatin1String("DELETE")) return QStringLiteral("Rows could not be deleted from the table %1.").arg(t);
     return QStringLiteral("The table %1 could not be prepared.").arg(t);
 }
@@ -56,10 +59,19 @@ QString dataInUseMessage()
     return QStringLiteral("The data is in use at another station. Please try again when it is free.");
 }
 
-QString deletedElsewhereMessage() { return QStringLiteral("This record was deleted at another station."); }
-QString changedElsewhereMessage() { return QStringLiteral("This record was changed at another station."); }
+QString deletedElsewhereMessage()
+{
+    return QStringLiteral("This record was deleted at another station.");
+}
+QString changedElsewhereMessage()
+{
+    return QStringLiteral("This record was changed at another station.");
+}
 
-QString readOnlyMessage() { return QStringLiteral("The data folder is read-only, so nothing could be stored."); }
+QString readOnlyMessage()
+{
+    return QStringLiteral("The data folder is read-only, so nothing could be stored.");
+}
 
 bool folderIsReadOnly(const QString& folder)
 {
@@ -67,7 +79,10 @@ bool folderIsReadOnly(const QString& folder)
     return ::access(QFile::encodeName(folder).constData(), W_OK) != 0 && (errno == EROFS || errno == EACCES);
 }
 
-QString diskFullMessage() { return QStringLiteral("The disk holding the data folder is full; nothing was stored."); }
+QString diskFullMessage()
+{
+    return QStringLiteral("The disk holding the data folder is full; nothing was stored.");
+}
 
 bool isDiskFull(int sqliteCode, int systemErrno)
 {
@@ -78,50 +93,77 @@ bool isDiskFull(int sqliteCode, int systemErrno)
 QString DbError::userMessage() const
 {
     switch (kind) {
-    case InUse: return dataInUseMessage();
-    case ReadOnly: return readOnlyMessage();
-    case DiskFull: return diskFullMessage();
-    case None:
-    case Failed:
-    case Limit:
-    case Stale:
-    case Refused: break;
+        case InUse:
+            return dataInUseMessage();
+        case ReadOnly:
+            return readOnlyMessage();
+        case DiskFull:
+            return diskFullMessage();
+        case None:
+        case Failed:
+        case Limit:
+        case Stale:
+        case Refused:
+            break;
     }
     return message.isEmpty() ? QStringLiteral("The data could not be read or stored.") : message;
 }
 
-void Database::setBusyTimeoutMs(int ms) { g_busyTimeoutMs = ms; }
-int Database::busyTimeoutMs() { return g_busyTimeoutMs; }
+void Database::setBusyTimeoutMs(int ms)
+{
+    g_busyTimeoutMs = ms;
+}
+int Database::busyTimeoutMs()
+{
+    return g_busyTimeoutMs;
+}
 
-QString quoteName(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+QString quoteName(const QString& name)
+{
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
 
 QString sqlType(const FieldDef& f)
 {
     switch (f.kind) {
-    case FieldKind::Number:
-    case FieldKind::Logical: return QStringLiteral("INTEGER");
-    case FieldKind::Real: return QStringLiteral("REAL");
-    default: return QStringLiteral("TEXT");
+        case FieldKind::Number:
+        case FieldKind::Logical:
+            return QStringLiteral("INTEGER");
+        case FieldKind::Real:
+            return QStringLiteral("REAL");
+        default:
+            return QStringLiteral("TEXT");
     }
 }
 
 QString sqlDefault(const FieldDef& f)
 {
     switch (f.kind) {
-    case FieldKind::Number:
-    case FieldKind::Logical:
-    case FieldKind::Real: return QStringLiteral("0");
-    default: return QStringLiteral("''");
+        case FieldKind::Number:
+        case FieldKind::Logical:
+        case FieldKind::Real:
+            return QStringLiteral("0");
+        default:
+            return QStringLiteral("''");
     }
 }
 
 Database::Database() : connName_(QStringLiteral("qv-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
 
-Database::~Database() { close(); }
+Database::~Database()
+{
+    close();
+}
 
-QString Database::path() const { return QDir(folder_).filePath(QStringLiteral("qv.db")); }
+QString Database::path() const
+{
+    return QDir(folder_).filePath(QStringLiteral("qv.db"));
+}
 
-bool Database::isOpen() const { return db_.isValid() && db_.isOpen(); }
+bool Database::isOpen() const
+{
+    return db_.isValid() && db_.isOpen();
+}
 
 namespace {
 
@@ -141,7 +183,7 @@ bool readHeaderSteady(const QString& file, QByteArray* head, qint64* size)
 {
     const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    struct flock l{};
+    struct flock l {};
     l.l_type = F_RDLCK;
     l.l_whence = SEEK_SET;
     l.l_start = kSqliteSharedFirst;
@@ -160,7 +202,7 @@ bool readHeaderSteady(const QString& file, QByteArray* head, qint64* size)
     }
     QByteArray h(100, '\0');
     const ssize_t n = ::pread(fd, h.data(), h.size(), 0);
-    struct stat st{};
+    struct stat st {};
     const bool ok = n >= 0 && ::fstat(fd, &st) == 0;
     if (locked) {
         l.l_type = F_UNLCK;
@@ -206,15 +248,17 @@ QString Database::notOursMessage(const QString& file)
 
 QString Database::newerMessage(const QString& file)
 {
-    return QStringLiteral("The data file %1 was made by a newer version of RodeoDesk. Use that version, "
-                          "or restore a backup made with this one. The file was left as it is.")
+    return QStringLiteral(
+               "The data file %1 was made by a newer version of RodeoDesk. Use that version, "
+               "or restore a backup made with this one. The file was left as it is.")
         .arg(file);
 }
 
 QString Database::damagedMessage(const QString& file)
 {
-    return QStringLiteral("The data file %1 is damaged. Restore the data folder from a backup. "
-                          "The file was left as it is.")
+    return QStringLiteral(
+               "The data file %1 is damaged. Restore the data folder from a backup. "
+               "The file was left as it is.")
         .arg(file);
 }
 
@@ -308,7 +352,8 @@ Outcome Database::open(const QString& folder)
     for (const char* pragma : {"PRAGMA journal_mode=DELETE", "PRAGMA synchronous=FULL", "PRAGMA foreign_keys=OFF"})
         if (!exec(QString::fromLatin1(pragma)))
             qCWarning(lcData).noquote() << file << "|" << pragma << "|" << lastError_.userMessage();
-    if (!current && !updateSchema()) return fail(QStringLiteral("The data file %1 cannot be prepared: %2").arg(file, lastError_.userMessage()));
+    if (!current && !updateSchema())
+        return fail(QStringLiteral("The data file %1 cannot be prepared: %2").arg(file, lastError_.userMessage()));
     return Outcome::done();
 }
 
@@ -440,7 +485,10 @@ static QString indexSql(const TableDef& def, const IndexTag& t)
         .arg(quoteName(def.name + "_" + t.name), quoteName(def.name), cols.join(", "));
 }
 
-bool Database::ensureTable(const TableDef& def) { return ensureTable(def, tableExists(def.name)); }
+bool Database::ensureTable(const TableDef& def)
+{
+    return ensureTable(def, tableExists(def.name));
+}
 
 bool Database::ensureTable(const TableDef& def, bool exists)
 {
@@ -515,7 +563,8 @@ bool Database::schemaLooksCurrent()
     // (quoted, as this program writes them); only a table whose text does not
     // show a column is asked for its columns one by one.
     bool ok = false;
-    QSqlQuery q = query(QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE type IN ('table','index')"), {}, &ok);
+    QSqlQuery q =
+        query(QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE type IN ('table','index')"), {}, &ok);
     if (!ok) return false;
     QHash<QString, QString> tableSql;
     QSet<QString> indexes;
@@ -548,16 +597,21 @@ bool Database::schemaLooksCurrent()
         for (const auto& t : def.tags)
             if (!indexes.contains(def.name + "_" + t.name)) return false;
     }
-    QSqlQuery v = query(QStringLiteral("SELECT (SELECT application_id FROM pragma_application_id), "
-                                       "(SELECT user_version FROM pragma_user_version), (SELECT count(*) FROM sysinfo)"),
-                        {}, &ok);
+    QSqlQuery v =
+        query(QStringLiteral("SELECT (SELECT application_id FROM pragma_application_id), "
+                             "(SELECT user_version FROM pragma_user_version), (SELECT count(*) FROM sysinfo)"),
+              {}, &ok);
     if (!ok || !v.next()) return false;
-    const bool current = v.value(0).toInt() == kApplicationId && v.value(1).toInt() >= kSchemaVersion && v.value(2).toInt() == 1;
+    const bool current =
+        v.value(0).toInt() == kApplicationId && v.value(1).toInt() >= kSchemaVersion && v.value(2).toInt() == 1;
     v.finish();
     return current && !helpTopicsMissing(*this);
 }
 
-bool Database::ensureSchema() { return schemaCurrent() || updateSchema(); }
+bool Database::ensureSchema()
+{
+    return schemaCurrent() || updateSchema();
+}
 
 bool Database::updateSchema()
 {
@@ -610,23 +664,26 @@ bool Database::giveIdsNeverReused()
     // Tables of earlier builds have "id INTEGER PRIMARY KEY", which hands a deleted
     // highest id to the next row. Each is rebuilt with AUTOINCREMENT, rows keeping their ids.
     bool ok = false;
-    QSqlQuery t = query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'"),
-                        {}, &ok);
+    QSqlQuery t = query(
+        QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'"), {}, &ok);
     if (!ok) return false;
     QStringList rebuild;
     while (t.next())
-        if (!t.value(1).toString().contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive)) rebuild << t.value(0).toString();
+        if (!t.value(1).toString().contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive))
+            rebuild << t.value(0).toString();
     t.finish();
     for (const QString& name : rebuild) {
-        QSqlQuery c = query(QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?) ORDER BY cid"),
-                            {name}, &ok);
+        QSqlQuery c = query(
+            QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?) ORDER BY cid"),
+            {name}, &ok);
         if (!ok) return false;
         QStringList defs{QStringLiteral("id INTEGER PRIMARY KEY AUTOINCREMENT")}, cols{QStringLiteral("id")};
         bool hasId = false;
         while (c.next()) {
             const QString col = c.value(0).toString();
             if (col == QLatin1String("id")) {
-                hasId = c.value(4).toInt() == 1 && c.value(1).toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
+                hasId = c.value(4).toInt() == 1 &&
+                        c.value(1).toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
                 continue;
             }
             QString d = quoteName(col) + QLatin1Char(' ') + c.value(1).toString();
@@ -637,8 +694,9 @@ bool Database::giveIdsNeverReused()
         }
         c.finish();
         if (!hasId) continue;  // not one of ours: left as it is
-        QSqlQuery ix = query(QStringLiteral("SELECT sql FROM sqlite_master WHERE type='index' AND tbl_name=? AND sql IS NOT NULL"),
-                             {name}, &ok);
+        QSqlQuery ix =
+            query(QStringLiteral("SELECT sql FROM sqlite_master WHERE type='index' AND tbl_name=? AND sql IS NOT NULL"),
+                  {name}, &ok);
         if (!ok) return false;
         QStringList indexes;
         while (ix.next()) indexes << ix.value(0).toString();
@@ -663,18 +721,19 @@ bool Database::mergeSettingsRows()
     // The first row stays; it takes the highest counters of every row, so that
     // no number any of them issued is issued again.
     QStringList sets;
-    for (const QString counter : {fields::sysinfo::ridnum, fields::sysinfo::rodnum, fields::sysinfo::scnum, fields::sysinfo::cnum,
-                                 fields::sysinfo::stnum, fields::sysinfo::rodfee})
+    for (const QString counter : {fields::sysinfo::ridnum, fields::sysinfo::rodnum, fields::sysinfo::scnum,
+                                  fields::sysinfo::cnum, fields::sysinfo::stnum, fields::sysinfo::rodfee})
         sets << QStringLiteral("%1=(SELECT max(%1) FROM sysinfo)").arg(quoteName(counter));
     return exec(QStringLiteral("UPDATE sysinfo SET %1 WHERE id=(SELECT min(id) FROM sysinfo)").arg(sets.join(", "))) &&
-           exec(QStringLiteral("DELETE FROM sysinfo WHERE id<>(SELECT min(id) FROM sysinfo)")) && raiseCountersToRowsHeld();
+           exec(QStringLiteral("DELETE FROM sysinfo WHERE id<>(SELECT min(id) FROM sysinfo)")) &&
+           raiseCountersToRowsHeld();
 }
 
 bool Database::raiseCountersToRowsHeld()
 {
     // A remade settings record must never issue a number some row already has.
-    for (const QString counter : {fields::sysinfo::ridnum, fields::sysinfo::rodnum, fields::sysinfo::scnum, fields::sysinfo::cnum,
-                                 fields::sysinfo::stnum, fields::sysinfo::rodfee}) {
+    for (const QString counter : {fields::sysinfo::ridnum, fields::sysinfo::rodnum, fields::sysinfo::scnum,
+                                  fields::sysinfo::cnum, fields::sysinfo::stnum, fields::sysinfo::rodfee}) {
         QStringList parts;
         for (const auto& def : allTables()) {
             if (def.name == tbl::sysinfo || !def.field(counter)) continue;
@@ -702,6 +761,9 @@ bool Database::reindex(const TableDef& def)
     return tx.commit();
 }
 
-bool Database::vacuum() { return exec(QStringLiteral("VACUUM")); }
+bool Database::vacuum()
+{
+    return exec(QStringLiteral("VACUUM"));
+}
 
 }  // namespace data

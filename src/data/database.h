@@ -1,21 +1,29 @@
 #pragma once
 
-#include "data/outcome.h"
-#include "data/record.h"
-#include "data/tabledef.h"
-
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
+
+#include "data/outcome.h"
+#include "data/record.h"
+#include "data/tabledef.h"
 
 namespace data {
 
 // A database failure as the user is told it. SQL and driver text never go in
 // here: the database writes them to the log (category "rodeodesk.data").
 struct DbError {
-    enum Kind { None, InUse, Failed, Limit, ReadOnly, DiskFull, Stale /* the row changed or went at another station */,
-                Refused /* a value the field does not take */ };
+    enum Kind {
+        None,
+        InUse,
+        Failed,
+        Limit,
+        ReadOnly,
+        DiskFull,
+        Stale /* the row changed or went at another station */,
+        Refused /* a value the field does not take */
+    };
     DbError() = default;
     DbError(Kind k, QString m, QString t = {}) : kind(k), message(std::move(m)), table(std::move(t)) {}
     Kind kind = None;
@@ -50,7 +58,7 @@ QString changedElsewhereMessage();
 class Database {
 public:
     static constexpr int kDefaultBusyTimeoutMs = 180000;
-    static constexpr int kSchemaVersion = 2;  // 2: ids never reused
+    static constexpr int kSchemaVersion = 2;           // 2: ids never reused
     static constexpr int kApplicationId = 0x52444b31;  // "RDK1"
     // Tests lower the lock retry time; it applies to databases opened afterwards.
     static void setBusyTimeoutMs(int ms);

@@ -1,10 +1,10 @@
 // The rows and files delivered with the data: they go into a table when the
 // table is first made, and into the data folder when a file is missing.
-#include "data/database.h"
 #include "data/delivered.h"
-#include "data/names.h"
-#include "data/settings.h"
-#include "data/table.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -13,13 +13,14 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QTextStream>
-
 #include <cerrno>
-#include <fcntl.h>
 #include <mutex>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
+
+#include "data/database.h"
+#include "data/names.h"
+#include "data/settings.h"
+#include "data/table.h"
 
 namespace data {
 
@@ -78,10 +79,10 @@ bool Database::deliverRows(const TableDef& def)
     }
     if (def.name == tbl::chktext) {
         // The number words of the amount in words: 1 to 20 and the tens.
-        static const char* const words[] = {"One",     "Two",     "Three",     "Four",     "Five",    "Six",
-                                            "Seven",   "Eight",   "Nine",      "Ten",      "Eleven",  "Twelve",
-                                            "Thirteen", "Fourteen", "Fifteen", "Sixteen",  "Seventeen", "Eighteen",
-                                            "Nineteen", "Twenty"};
+        static const char* const words[] = {"One",     "Two",       "Three",    "Four",     "Five",
+                                            "Six",     "Seven",     "Eight",    "Nine",     "Ten",
+                                            "Eleven",  "Twelve",    "Thirteen", "Fourteen", "Fifteen",
+                                            "Sixteen", "Seventeen", "Eighteen", "Nineteen", "Twenty"};
         static const char* const tens[] = {"Thirty", "Forty", "Fifty", "Sixty", "Seventy", "Eighty", "Ninety"};
         QList<QPair<int, QString>> rows;
         for (int n = 1; n <= 20; ++n) rows.append({n, QString::fromLatin1(words[n - 1])});
@@ -150,9 +151,10 @@ enum class Written { Done, There, Failed, Unsupported };
 Written writeNewFile(const QString& target, const QByteArray& bytes)
 {
     const QByteArray name = QFile::encodeName(target);
-    const int fd = ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC,
-                          0644);
-    if (fd < 0) return errno == EISDIR || errno == EOPNOTSUPP || errno == EINVAL ? Written::Unsupported : Written::Failed;
+    const int fd =
+        ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errno == EISDIR || errno == EOPNOTSUPP || errno == EINVAL ? Written::Unsupported : Written::Failed;
     bool ok = ::fchmod(fd, 0644) == 0;
     for (qsizetype at = 0; ok && at < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.constData() + at, size_t(bytes.size() - at));
@@ -239,7 +241,8 @@ QStringList deliverFiles(const QString& folder)
             } else if (w == Written::Unsupported) {
                 // A file system without unnamed files: a copy under a temporary name.
                 if (QFile::copy(src, target))
-                    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+                    QFile::setPermissions(target,
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
                 else
                     problems << target;
             } else if (w == Written::Failed) {

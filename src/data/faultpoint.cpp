@@ -25,12 +25,24 @@ void faultPoint(const char* name)
     throw std::runtime_error(std::string("test fault at ") + name);
 }
 
-void armFaultPoint(const QString& name, FaultEffect effect) { armed() = {name, effect}; }
+void armFaultPoint(const QString& name, FaultEffect effect)
+{
+    armed() = {name, effect};
+}
 
-QString armedFaultPoint() { return armed().name; }
+QString armedFaultPoint()
+{
+    return armed().name;
+}
 
-void simulateReadOnlyFolders(bool on) { g_readOnlyFolders = on; }
+void simulateReadOnlyFolders(bool on)
+{
+    g_readOnlyFolders = on;
+}
 
-bool readOnlyFoldersSimulated() { return g_readOnlyFolders; }
+bool readOnlyFoldersSimulated()
+{
+    return g_readOnlyFolders;
+}
 
 }  // namespace data

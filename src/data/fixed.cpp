@@ -1,14 +1,21 @@
 #include "data/fixed.h"
-#include "data/wide.h"
 
 #include <stdexcept>
+
+#include "data/wide.h"
 
 namespace data {
 
 namespace {
 
-__int128 mul(__int128 a, __int128 b) { return wideMul(a, b); }
-__int128 add(__int128 a, __int128 b) { return wideAdd(a, b); }
+__int128 mul(__int128 a, __int128 b)
+{
+    return wideMul(a, b);
+}
+__int128 add(__int128 a, __int128 b)
+{
+    return wideAdd(a, b);
+}
 
 __int128 pow10i(int n)
 {
@@ -97,7 +104,8 @@ Fixed Fixed::rounded(int scale) const
 QString Fixed::toString() const
 {
     const bool neg = units_ < 0;
-    const unsigned long long a = neg ? 0ULL - static_cast<unsigned long long>(units_) : static_cast<unsigned long long>(units_);
+    const unsigned long long a =
+        neg ? 0ULL - static_cast<unsigned long long>(units_) : static_cast<unsigned long long>(units_);
     QString digits = QString::number(a);
     if (scale_ > 0) {
         while (digits.size() <= scale_) digits.prepend(QLatin1Char('0'));

@@ -1,8 +1,8 @@
 #include "data/lazylibrary.h"
 
-#include <QtGlobal>
-
 #include <dlfcn.h>
+
+#include <QtGlobal>
 
 namespace data {
 

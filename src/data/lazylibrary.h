@@ -33,5 +33,4 @@ private:
 
 // Inside a forwarding function of the same name: `real` is the library's own
 // function, or nullptr when it could not be loaded.
-#define RD_LAZY_REAL(lib, name) \
-    static auto* const real = (lib).function<decltype(name)>(#name)
+#define RD_LAZY_REAL(lib, name) static auto* const real = (lib).function<decltype(name)>(#name)

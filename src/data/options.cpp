@@ -29,9 +29,12 @@ bool Options::setValue(const QString& name, const QString& value)
 QString encryptionText(Encryption e)
 {
     switch (e) {
-    case Encryption::Required: return QStringLiteral("required");
-    case Encryption::Off: return QStringLiteral("off");
-    case Encryption::Offered: break;
+        case Encryption::Required:
+            return QStringLiteral("required");
+        case Encryption::Off:
+            return QStringLiteral("off");
+        case Encryption::Offered:
+            break;
     }
     return QStringLiteral("offered");
 }
@@ -39,9 +42,12 @@ QString encryptionText(Encryption e)
 QString encryptionCaption(Encryption e)
 {
     switch (e) {
-    case Encryption::Required: return QStringLiteral("Required");
-    case Encryption::Off: return QStringLiteral("Off");
-    case Encryption::Offered: break;
+        case Encryption::Required:
+            return QStringLiteral("Required");
+        case Encryption::Off:
+            return QStringLiteral("Off");
+        case Encryption::Offered:
+            break;
     }
     return QStringLiteral("When offered");
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/database.h"
-
 #include <QString>
+
+#include "data/database.h"
 
 namespace data {
 

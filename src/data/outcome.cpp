@@ -16,10 +16,14 @@ EditMode editModeFrom(const QString& text, EditMode otherwise)
 QString editModeText(EditMode mode)
 {
     switch (mode) {
-    case EditMode::Add: return QStringLiteral("A");
-    case EditMode::Change: return QStringLiteral("C");
-    case EditMode::Delete: return QStringLiteral("D");
-    case EditMode::List: break;
+        case EditMode::Add:
+            return QStringLiteral("A");
+        case EditMode::Change:
+            return QStringLiteral("C");
+        case EditMode::Delete:
+            return QStringLiteral("D");
+        case EditMode::List:
+            break;
     }
     return QStringLiteral(" ");
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <utility>
 
 namespace data {
@@ -82,7 +81,7 @@ struct Result {
 
     Result() = default;
     Result(T v, Outcome o = {}) : value(std::move(v)), outcome(std::move(o)) {}  // NOLINT: implicit by design
-    Result(Outcome o) : outcome(std::move(o)) {}                                  // NOLINT: implicit by design
+    Result(Outcome o) : outcome(std::move(o)) {}                                 // NOLINT: implicit by design
 
     bool ok() const { return outcome.ok(); }
     explicit operator bool() const { return ok(); }

@@ -1,7 +1,8 @@
 #include "data/owntable.h"
 
-#include "data/database.h"
-#include "data/table.h"
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -13,12 +14,12 @@
 #include <QSqlQuery>
 #include <QUrl>
 #include <QUuid>
-#include <limits>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <limits>
+
+#include "data/database.h"
+#include "data/table.h"
 
 namespace data {
 
@@ -31,9 +32,15 @@ QString uniqueConnection()
     return QStringLiteral("owntable-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
 
-QByteArray native(const QString& path) { return QFile::encodeName(path); }
+QByteArray native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
 
 // Flushes a file (or a folder, after a rename in it) to disk.
 bool syncPath(const QString& path, bool folder)
@@ -47,13 +54,15 @@ bool syncPath(const QString& path, bool folder)
 
 QString sideName(const QFileInfo& target, const char* what)
 {
-    return target.absoluteDir().filePath(QStringLiteral(".%1.%2.%3")
-                                             .arg(target.fileName(),
-                                                  QUuid::createUuid().toString(QUuid::Id128).left(12),
-                                                  QLatin1String(what)));
+    return target.absoluteDir().filePath(
+        QStringLiteral(".%1.%2.%3")
+            .arg(target.fileName(), QUuid::createUuid().toString(QUuid::Id128).left(12), QLatin1String(what)));
 }
 
-QVariant columnDefault(const FieldDef& f) { return Record::blank(f); }
+QVariant columnDefault(const FieldDef& f)
+{
+    return Record::blank(f);
+}
 
 enum class Misfit { None, Kind, Digits, Control };
 
@@ -71,48 +80,48 @@ bool hasControl(const QString& s, bool lineBreaksAllowed)
 Misfit storedValue(const FieldDef& f, const QVariant& v, const QString& type, QVariant* out)
 {
     switch (f.kind) {
-    case FieldKind::Number: {
-        if (type != QLatin1String("integer")) return Misfit::Kind;
-        const qint64 x = v.toLongLong();
-        qint64 limit = 1;
-        for (int i = 0; i < f.width && limit <= std::numeric_limits<qint64>::max() / 10; ++i) limit *= 10;
-        if (x >= limit || x <= -limit) return Misfit::Digits;
-        *out = x;
-        return Misfit::None;
-    }
-    case FieldKind::Logical: {
-        if (type != QLatin1String("integer")) return Misfit::Kind;
-        const qint64 x = v.toLongLong();
-        if (x != 0 && x != 1) return Misfit::Kind;
-        *out = x == 1;
-        return Misfit::None;
-    }
-    case FieldKind::Real:
-        if (type != QLatin1String("real") && type != QLatin1String("integer")) return Misfit::Kind;
-        *out = v.toDouble();
-        return Misfit::None;
-    case FieldKind::Text: {
-        if (type != QLatin1String("text")) return Misfit::Kind;
-        const QString s = v.toString();
-        if (s.size() > f.width) return Misfit::Kind;
-        if (hasControl(s, false)) return Misfit::Control;
-        *out = s;
-        return Misfit::None;
-    }
-    case FieldKind::Date: {
-        if (type != QLatin1String("text")) return Misfit::Kind;
-        const QString s = v.toString();
-        if (!s.isEmpty() && (s.size() != 10 || !QDate::fromString(s, Qt::ISODate).isValid())) return Misfit::Kind;
-        *out = s;
-        return Misfit::None;
-    }
-    case FieldKind::Memo: {
-        if (type != QLatin1String("text")) return Misfit::Kind;
-        const QString s = v.toString();
-        if (hasControl(s, true)) return Misfit::Control;
-        *out = s;
-        return Misfit::None;
-    }
+        case FieldKind::Number: {
+            if (type != QLatin1String("integer")) return Misfit::Kind;
+            const qint64 x = v.toLongLong();
+            qint64 limit = 1;
+            for (int i = 0; i < f.width && limit <= std::numeric_limits<qint64>::max() / 10; ++i) limit *= 10;
+            if (x >= limit || x <= -limit) return Misfit::Digits;
+            *out = x;
+            return Misfit::None;
+        }
+        case FieldKind::Logical: {
+            if (type != QLatin1String("integer")) return Misfit::Kind;
+            const qint64 x = v.toLongLong();
+            if (x != 0 && x != 1) return Misfit::Kind;
+            *out = x == 1;
+            return Misfit::None;
+        }
+        case FieldKind::Real:
+            if (type != QLatin1String("real") && type != QLatin1String("integer")) return Misfit::Kind;
+            *out = v.toDouble();
+            return Misfit::None;
+        case FieldKind::Text: {
+            if (type != QLatin1String("text")) return Misfit::Kind;
+            const QString s = v.toString();
+            if (s.size() > f.width) return Misfit::Kind;
+            if (hasControl(s, false)) return Misfit::Control;
+            *out = s;
+            return Misfit::None;
+        }
+        case FieldKind::Date: {
+            if (type != QLatin1String("text")) return Misfit::Kind;
+            const QString s = v.toString();
+            if (!s.isEmpty() && (s.size() != 10 || !QDate::fromString(s, Qt::ISODate).isValid())) return Misfit::Kind;
+            *out = s;
+            return Misfit::None;
+        }
+        case FieldKind::Memo: {
+            if (type != QLatin1String("text")) return Misfit::Kind;
+            const QString s = v.toString();
+            if (hasControl(s, true)) return Misfit::Control;
+            *out = s;
+            return Misfit::None;
+        }
     }
     return Misfit::Kind;
 }
@@ -181,7 +190,8 @@ bool OwnTableWriter::create(const QString& targetPath, bool ownerOnly)
     const QFileInfo target(targetPath);
     target_ = target.absoluteFilePath();
     const QString name = target.fileName();
-    if (!target.absoluteDir().exists()) return fail(QStringLiteral("The folder of the file %1 does not exist.").arg(name));
+    if (!target.absoluteDir().exists())
+        return fail(QStringLiteral("The folder of the file %1 does not exist.").arg(name));
 
     if (const Outcome made = tempLock_.create(target_, ownerOnly ? 0600 : 0666); !made.ok())
         return fail(QStringLiteral("The file %1 cannot be written: %2.").arg(name, made.message));
@@ -212,12 +222,16 @@ bool OwnTableWriter::create(const QString& targetPath, bool ownerOnly)
             const QString association = meta_.association.isNull() ? QStringLiteral("") : meta_.association;
             const bool ok =
                 run(QStringLiteral("PRAGMA journal_mode=MEMORY")) &&
-                run(QStringLiteral("PRAGMA application_id=%1").arg(kOwnTableApplicationId)) && run(QStringLiteral("BEGIN")) &&
-                run(QStringLiteral("CREATE TABLE %1 (kind TEXT NOT NULL, version INTEGER NOT NULL, association TEXT NOT NULL)")
+                run(QStringLiteral("PRAGMA application_id=%1").arg(kOwnTableApplicationId)) &&
+                run(QStringLiteral("BEGIN")) &&
+                run(QStringLiteral(
+                        "CREATE TABLE %1 (kind TEXT NOT NULL, version INTEGER NOT NULL, association TEXT NOT NULL)")
                         .arg(quoteName(kMetaTable))) &&
-                run(QStringLiteral("INSERT INTO %1 (kind, version, association) VALUES (?, ?, ?)").arg(quoteName(kMetaTable)),
+                run(QStringLiteral("INSERT INTO %1 (kind, version, association) VALUES (?, ?, ?)")
+                        .arg(quoteName(kMetaTable)),
                     {meta_.kind, meta_.version, association}) &&
-                run(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteName(layout_.table->name), cols.join(QStringLiteral(", "))));
+                run(QStringLiteral("CREATE TABLE %1 (%2)")
+                        .arg(quoteName(layout_.table->name), cols.join(QStringLiteral(", "))));
             if (!ok) {
                 why = q.lastError().text();
             } else {
@@ -236,7 +250,10 @@ bool OwnTableWriter::create(const QString& targetPath, bool ownerOnly)
     return true;
 }
 
-bool OwnTableWriter::append(const OwnTableRow& row) { return append(row.record, row.extra); }
+bool OwnTableWriter::append(const OwnTableRow& row)
+{
+    return append(row.record, row.extra);
+}
 
 bool OwnTableWriter::append(const Record& record, const QVariantList& extra)
 {
@@ -253,7 +270,8 @@ bool OwnTableWriter::append(const Record& record, const QVariantList& extra)
         const QVariant v = i < extra.size() ? extra[i] : columnDefault(f);
         insert_->bindValue(col++, bindValue(f, Record::normalise(f, v)));
     }
-    if (!insert_->exec()) return fail(QStringLiteral("The file %1 cannot be written: %2.").arg(name, insert_->lastError().text()));
+    if (!insert_->exec())
+        return fail(QStringLiteral("The file %1 cannot be written: %2.").arg(name, insert_->lastError().text()));
     ++rows_;
     return true;
 }
@@ -273,7 +291,8 @@ bool OwnTableWriter::finish()
     }
     QSqlDatabase::removeDatabase(conn_);
     open_ = false;
-    if (!syncPath(temp_, false)) return fail(QStringLiteral("The file %1 cannot be written: %2.").arg(name, systemError()));
+    if (!syncPath(temp_, false))
+        return fail(QStringLiteral("The file %1 cannot be written: %2.").arg(name, systemError()));
     finished_ = true;
     return true;
 }
@@ -285,10 +304,12 @@ bool OwnTableWriter::publish()
     if (!finished_ || published_) return fail(QStringLiteral("The file %1 is not ready.").arg(name));
     if (target.exists() || target.isSymLink()) {
         if (!target.isFile() || target.isSymLink())
-            return fail(QStringLiteral("The file %1 cannot be written: a folder or link of that name is in the way.").arg(name));
+            return fail(QStringLiteral("The file %1 cannot be written: a folder or link of that name is in the way.")
+                            .arg(name));
         // Keep the file being replaced until the caller settles, so a withdraw can put it back.
         keptAside_ = sideName(target, "old");
-        if (::link(native(target_).constData(), native(keptAside_).constData()) != 0 && !QFile::copy(target_, keptAside_)) {
+        if (::link(native(target_).constData(), native(keptAside_).constData()) != 0 &&
+            !QFile::copy(target_, keptAside_)) {
             keptAside_.clear();
             return fail(QStringLiteral("The file %1 cannot be replaced: %2.").arg(name, systemError()));
         }
@@ -371,7 +392,9 @@ OwnTableContents readOpen(QSqlDatabase& db, const QString& name, const OwnTableL
         if (t != kMetaTable && t != tableName && !t.startsWith(QLatin1String("sqlite_")))
             return refuse(QStringLiteral("it holds a table %1 that does not belong in it.").arg(t));
 
-    if (!q.exec(QStringLiteral("SELECT kind, version, association, typeof(version) FROM %1").arg(quoteName(kMetaTable))) || !q.next())
+    if (!q.exec(
+            QStringLiteral("SELECT kind, version, association, typeof(version) FROM %1").arg(quoteName(kMetaTable))) ||
+        !q.next())
         return refuse(notOurs);
     r.meta.kind = q.value(0).toString();
     r.meta.version = q.value(1).toInt();
@@ -400,7 +423,8 @@ OwnTableContents readOpen(QSqlDatabase& db, const QString& name, const OwnTableL
         if (*it != sqlType(f)) return refuse(QStringLiteral("the column %1 is of the wrong kind.").arg(f.name));
     }
     for (auto it = fileColumns.constBegin(); it != fileColumns.constEnd(); ++it)
-        if (!known.contains(it.key())) return refuse(QStringLiteral("it holds a column %1 that does not belong in it.").arg(it.key()));
+        if (!known.contains(it.key()))
+            return refuse(QStringLiteral("it holds a column %1 that does not belong in it.").arg(it.key()));
 
     // Rows, by explicit column list, each value checked against its column.
     QStringList select;
@@ -409,7 +433,8 @@ OwnTableContents readOpen(QSqlDatabase& db, const QString& name, const OwnTableL
     QStringList lengths;
     for (const FieldDef& f : columns) lengths << QStringLiteral("length(CAST(%1 AS BLOB))").arg(quoteName(f.name));
     select << QStringLiteral("(%1)").arg(lengths.join(QStringLiteral(" + ")));
-    if (!q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(select.join(QStringLiteral(", ")), quoteName(tableName))))
+    if (!q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                    .arg(select.join(QStringLiteral(", ")), quoteName(tableName))))
         return refuse(QStringLiteral("its rows cannot be read."));
     const int n = static_cast<int>(columns.size());
     const int fieldCount = static_cast<int>(layout.table->fields.size());
@@ -423,13 +448,20 @@ OwnTableContents readOpen(QSqlDatabase& db, const QString& name, const OwnTableL
             QVariant v;
             const QString& column = columns[i].name;
             switch (storedValue(columns[i], q.value(i), q.value(n + i).toString(), &v)) {
-            case Misfit::None: break;
-            case Misfit::Kind:
-                return refuse(QStringLiteral("row %1 holds a value that does not fit the column %2.").arg(rowNumber).arg(column));
-            case Misfit::Digits:
-                return refuse(QStringLiteral("row %1 holds a number with more digits than the column %2 has.").arg(rowNumber).arg(column));
-            case Misfit::Control:
-                return refuse(QStringLiteral("row %1 holds a control character in the column %2.").arg(rowNumber).arg(column));
+                case Misfit::None:
+                    break;
+                case Misfit::Kind:
+                    return refuse(QStringLiteral("row %1 holds a value that does not fit the column %2.")
+                                      .arg(rowNumber)
+                                      .arg(column));
+                case Misfit::Digits:
+                    return refuse(QStringLiteral("row %1 holds a number with more digits than the column %2 has.")
+                                      .arg(rowNumber)
+                                      .arg(column));
+                case Misfit::Control:
+                    return refuse(QStringLiteral("row %1 holds a control character in the column %2.")
+                                      .arg(rowNumber)
+                                      .arg(column));
             }
             if (i < fieldCount)
                 row.record.setRaw(i, v);
@@ -468,16 +500,19 @@ OwnTableContents readOwnTable(const QString& path, const OwnTableLayout& layout,
         }
         const QByteArray head = f.read(100);
         if (head.size() < 100 || !head.startsWith(QByteArray("SQLite format 3\0", 16))) {
-            r.outcome = Outcome::refused(QStringLiteral("The file %1 cannot be used: it is not a RodeoDesk table file.").arg(name));
+            r.outcome = Outcome::refused(
+                QStringLiteral("The file %1 cannot be used: it is not a RodeoDesk table file.").arg(name));
             return r;
         }
         // Versions 1/1 are the rollback journal; a WAL file could not be read without writing beside it.
         if (head[18] != 1 || head[19] != 1) {
-            r.outcome = Outcome::refused(QStringLiteral("The file %1 cannot be used: it is not a RodeoDesk table file.").arg(name));
+            r.outcome = Outcome::refused(
+                QStringLiteral("The file %1 cannot be used: it is not a RodeoDesk table file.").arg(name));
             return r;
         }
         if (f.size() > kOwnTableMaxFileBytes) {
-            r.outcome = Outcome::refused(QStringLiteral("The file %1 cannot be used: it is larger than any file RodeoDesk writes.").arg(name));
+            r.outcome = Outcome::refused(
+                QStringLiteral("The file %1 cannot be used: it is larger than any file RodeoDesk writes.").arg(name));
             return r;
         }
     }
@@ -489,7 +524,8 @@ OwnTableContents readOwnTable(const QString& path, const OwnTableLayout& layout,
                            QStringLiteral("?mode=ro&immutable=1"));
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
         if (!db.open())
-            r.outcome = Outcome::refused(QStringLiteral("The file %1 cannot be read: %2").arg(name, db.lastError().text()));
+            r.outcome =
+                Outcome::refused(QStringLiteral("The file %1 cannot be read: %2").arg(name, db.lastError().text()));
         else
             r = readOpen(db, name, layout, kind);
         db.close();

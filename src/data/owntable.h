@@ -1,14 +1,14 @@
 #pragma once
 
-#include "data/outcome.h"
-#include "data/record.h"
-#include "data/tabledef.h"
-#include "data/tempfile.h"
-
 #include <QList>
 #include <QString>
 #include <QVariantList>
 #include <memory>
+
+#include "data/outcome.h"
+#include "data/record.h"
+#include "data/tabledef.h"
+#include "data/tempfile.h"
 
 class QSqlQuery;
 

@@ -1,13 +1,17 @@
 #include "data/rawsqlite.h"
 
+#include <sqlite3.h>
+
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlDriver>
-#include <sqlite3.h>
 
 namespace data {
 
-sqlite3* sqliteHandle(Database& db) { return sqliteHandle(db.sql()); }
+sqlite3* sqliteHandle(Database& db)
+{
+    return sqliteHandle(db.sql());
+}
 
 sqlite3* sqliteHandle(const QSqlDatabase& sql)
 {
@@ -19,8 +23,9 @@ sqlite3* sqliteHandle(const QSqlDatabase& sql)
 DbError::Kind sqliteErrorKind(int sqliteCode, int systemErrno, const QString& text)
 {
     const int primary = sqliteCode & 0xff;
-    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED || text.contains(QLatin1String("locked"), Qt::CaseInsensitive)
-        || text.contains(QLatin1String("busy"), Qt::CaseInsensitive))
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED ||
+        text.contains(QLatin1String("locked"), Qt::CaseInsensitive) ||
+        text.contains(QLatin1String("busy"), Qt::CaseInsensitive))
         return DbError::InUse;
     if (primary == SQLITE_READONLY || text.contains(QLatin1String("readonly database"), Qt::CaseInsensitive))
         return DbError::ReadOnly;
@@ -47,16 +52,23 @@ bool RawDb::open(const QString& path, bool readOnly)
     return true;
 }
 
-QString RawDb::error() const { return h_ ? QString::fromUtf8(sqlite3_errmsg(h_)) : QStringLiteral("cannot open"); }
+QString RawDb::error() const
+{
+    return h_ ? QString::fromUtf8(sqlite3_errmsg(h_)) : QStringLiteral("cannot open");
+}
 
-bool RawDb::exec(const QString& sql) { return sqlite3_exec(h_, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool RawDb::exec(const QString& sql)
+{
+    return sqlite3_exec(h_, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 std::optional<QString> RawDb::scalar(const QString& sql)
 {
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(h_, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) return std::nullopt;
     std::optional<QString> r;
-    if (sqlite3_step(st) == SQLITE_ROW) r = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    if (sqlite3_step(st) == SQLITE_ROW)
+        r = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
     sqlite3_finalize(st);
     return r;
 }
@@ -67,7 +79,8 @@ std::optional<QStringList> RawDb::column(const QString& sql)
     if (sqlite3_prepare_v2(h_, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) return std::nullopt;
     QStringList r;
     int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) r << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        r << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE) return std::nullopt;
     return r;

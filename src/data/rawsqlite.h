@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/database.h"
-
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+#include "data/database.h"
 
 class QSqlDatabase;
 struct sqlite3;

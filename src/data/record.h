@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/fixed.h"
-#include "data/tabledef.h"
-
 #include <QDate>
 #include <QVariant>
 #include <QVector>
+
+#include "data/fixed.h"
+#include "data/tabledef.h"
 
 namespace data {
 
@@ -24,13 +24,13 @@ public:
 
     bool has(const QString& field) const { return def_ && def_->fieldIndex(field) >= 0; }
 
-    QString text(const QString& field) const;       // text, memo or ISO date
-    qint64 integer(const QString& field) const;     // raw stored integer (units)
-    Fixed fixed(const QString& field) const;        // number with its decimals as scale
+    QString text(const QString& field) const;    // text, memo or ISO date
+    qint64 integer(const QString& field) const;  // raw stored integer (units)
+    Fixed fixed(const QString& field) const;     // number with its decimals as scale
     bool logical(const QString& field) const;
     QDate date(const QString& field) const;
     double realValue(const QString& field) const;
-    QVariant raw(const QString& field) const;       // the stored value
+    QVariant raw(const QString& field) const;  // the stored value
     QVariant raw(int index) const { return values_.value(index); }
 
     // Setters normalise to the field: text right-trimmed and cut to width,

@@ -11,7 +11,10 @@ int RowSource::indexOfId(qint64 id) const
     return -1;
 }
 
-bool RowSource::setOrder(const QString&) { return false; }
+bool RowSource::setOrder(const QString&)
+{
+    return false;
+}
 
 int RowSource::seekPrefix(const QString& text) const
 {

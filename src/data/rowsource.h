@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/record.h"
-#include "data/tabledef.h"
-
 #include <QString>
 #include <QVariant>
+
+#include "data/record.h"
+#include "data/tabledef.h"
 
 namespace data {
 

@@ -1,29 +1,36 @@
 #include "data/settings.h"
 
-#include "data/names.h"
-#include "data/table.h"
-#include "data/tempfile.h"
+#include <fcntl.h>
+#include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
 #include <cerrno>
-#include <fcntl.h>
-#include <sodium.h>
-#include <unistd.h>
-#include <sys/stat.h>
+
+#include "data/names.h"
+#include "data/table.h"
+#include "data/tempfile.h"
 
 namespace data {
 
 QString counterName(Counter c)
 {
     switch (c) {
-    case Counter::ridnum: return fields::sysinfo::ridnum;
-    case Counter::rodnum: return fields::sysinfo::rodnum;
-    case Counter::scnum: return fields::sysinfo::scnum;
-    case Counter::cnum: return fields::sysinfo::cnum;
-    case Counter::stnum: return fields::sysinfo::stnum;
-    case Counter::rodfee: return fields::sysinfo::rodfee;
+        case Counter::ridnum:
+            return fields::sysinfo::ridnum;
+        case Counter::rodnum:
+            return fields::sysinfo::rodnum;
+        case Counter::scnum:
+            return fields::sysinfo::scnum;
+        case Counter::cnum:
+            return fields::sysinfo::cnum;
+        case Counter::stnum:
+            return fields::sysinfo::stnum;
+        case Counter::rodfee:
+            return fields::sysinfo::rodfee;
     }
     return {};
 }
@@ -133,11 +140,14 @@ NextNum Settings::raise(const QStringList& counters, int count, bool joined)
     for (int i = 0; i < counters.size(); ++i) {
         const qint64 last = now[i] + count;
         if (counters[i] == fields::sysinfo::scnum && last >= kNoEntry) {
-            r.error = {DbError::Limit, QStringLiteral("No more entry numbers can be issued (the entry counter has reached its limit).")};
+            r.error = {
+                DbError::Limit,
+                QStringLiteral("No more entry numbers can be issued (the entry counter has reached its limit).")};
             return r;
         }
         if (counters[i] == fields::sysinfo::rodnum && last > kMaxRodeo) {
-            r.error = {DbError::Limit, QStringLiteral("No more rodeo numbers can be issued (the rodeo counter has reached 999999).")};
+            r.error = {DbError::Limit,
+                       QStringLiteral("No more rodeo numbers can be issued (the rodeo counter has reached 999999).")};
             return r;
         }
     }
@@ -145,7 +155,8 @@ NextNum Settings::raise(const QStringList& counters, int count, bool joined)
     for (const auto& c : counters) sets << quoteName(c) + QStringLiteral("=") + quoteName(c) + QStringLiteral("+?");
     QVariantList binds;
     for (int i = 0; i < counters.size(); ++i) binds << count;
-    if (!db_.exec(QStringLiteral("UPDATE sysinfo SET %1 WHERE id=(SELECT min(id) FROM sysinfo)").arg(sets.join(", ")), binds)) {
+    if (!db_.exec(QStringLiteral("UPDATE sysinfo SET %1 WHERE id=(SELECT min(id) FROM sysinfo)").arg(sets.join(", ")),
+                  binds)) {
         r.error = db_.lastError();
         return r;
     }
@@ -213,7 +224,10 @@ QString Settings::readFtpPassword()
     return plain;
 }
 
-QString Secrets::keyPath() const { return QDir(folder_).filePath(QStringLiteral(".qvkey")); }
+QString Secrets::keyPath() const
+{
+    return QDir(folder_).filePath(QStringLiteral(".qvkey"));
+}
 
 namespace {
 
@@ -226,7 +240,7 @@ QByteArray readKeyFile(const QString& path)
     if (fd < 0) return {};
     QByteArray k(crypto_secretbox_KEYBYTES + 1, '\0');
     const ssize_t n = ::read(fd, k.data(), k.size());
-    struct stat st{};
+    struct stat st {};
     if (n == crypto_secretbox_KEYBYTES && ::fstat(fd, &st) == 0 && (st.st_mode & 077) != 0) ::fchmod(fd, 0600);
     ::close(fd);
     if (n != crypto_secretbox_KEYBYTES) return {};
@@ -245,7 +259,7 @@ bool Secrets::loadKey(QByteArray* key, bool create)
     if (!create) return false;
     const QByteArray native = QFile::encodeName(path);
     // A key that cannot serve is replaced: whatever it sealed cannot be opened anyway.
-    struct stat st{};
+    struct stat st {};
     if (::lstat(native.constData(), &st) == 0) ::unlink(native.constData());
 
     QByteArray k(crypto_secretbox_KEYBYTES, '\0');

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "data/database.h"
 #include "data/names.h"
 #include "data/record.h"
-
-#include <optional>
 
 namespace data {
 
@@ -12,9 +12,9 @@ enum class Counter { ridnum, rodnum, scnum, cnum, stnum, rodfee };
 QString counterName(Counter c);
 
 struct NextNum {
-    DbError error;        // set when no number was issued
-    qint64 value = 0;     // single counter, or scnum of a pair
-    qint64 second = 0;    // cnum of a pair
+    DbError error;      // set when no number was issued
+    qint64 value = 0;   // single counter, or scnum of a pair
+    qint64 second = 0;  // cnum of a pair
     bool ok() const { return !error; }
 };
 

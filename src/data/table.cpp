@@ -1,9 +1,9 @@
 #include "data/table.h"
 
-#include "data/textclean.h"
-
 #include <algorithm>
 #include <stdexcept>
+
+#include "data/textclean.h"
 
 namespace data {
 
@@ -15,14 +15,17 @@ Table::Table(Database& db, const QString& name) : db_(db), def_(findTable(name))
 QVariant bindValue(const FieldDef& f, const QVariant& stored)
 {
     switch (f.kind) {
-    case FieldKind::Logical: return stored.toBool() ? 1 : 0;
-    case FieldKind::Number: return stored.toLongLong();
-    case FieldKind::Real: return stored.toDouble();
-    default: {
-        // A null QString binds as SQL NULL; columns are NOT NULL text.
-        const QString s = stored.toString();
-        return s.isNull() ? QString(QLatin1String("")) : s;
-    }
+        case FieldKind::Logical:
+            return stored.toBool() ? 1 : 0;
+        case FieldKind::Number:
+            return stored.toLongLong();
+        case FieldKind::Real:
+            return stored.toDouble();
+        default: {
+            // A null QString binds as SQL NULL; columns are NOT NULL text.
+            const QString s = stored.toString();
+            return s.isNull() ? QString(QLatin1String("")) : s;
+        }
     }
 }
 
@@ -31,11 +34,13 @@ QString controlCharacterRefusal(const FieldDef& f, const QVariant& value)
     if (f.kind != FieldKind::Text && f.kind != FieldKind::Memo) return {};
     const bool memo = f.kind == FieldKind::Memo;
     if (!hasControlCharacter(value.toString(), memo)) return {};
-    return memo ? QStringLiteral("The field %1 cannot hold control characters other than line breaks and tabs. "
-                                 "Nothing was stored.")
+    return memo ? QStringLiteral(
+                      "The field %1 cannot hold control characters other than line breaks and tabs. "
+                      "Nothing was stored.")
                       .arg(f.name)
-                : QStringLiteral("The field %1 cannot hold line breaks, tabs or other control characters. "
-                                 "Nothing was stored.")
+                : QStringLiteral(
+                      "The field %1 cannot hold line breaks, tabs or other control characters. "
+                      "Nothing was stored.")
                       .arg(f.name);
 }
 
@@ -66,10 +71,18 @@ Record Table::fromQuery(const QSqlQuery& q) const
         const FieldDef& f = def_->fields[i];
         const QVariant v = q.value(i + 1);
         switch (f.kind) {
-        case FieldKind::Number: r.setRaw(i, v.toLongLong()); break;
-        case FieldKind::Logical: r.setRaw(i, v.toLongLong() != 0); break;
-        case FieldKind::Real: r.setRaw(i, v.toDouble()); break;
-        default: r.setRaw(i, v.isNull() ? QString() : v.toString()); break;
+            case FieldKind::Number:
+                r.setRaw(i, v.toLongLong());
+                break;
+            case FieldKind::Logical:
+                r.setRaw(i, v.toLongLong() != 0);
+                break;
+            case FieldKind::Real:
+                r.setRaw(i, v.toDouble());
+                break;
+            default:
+                r.setRaw(i, v.isNull() ? QString() : v.toString());
+                break;
         }
     }
     return r;
@@ -92,14 +105,18 @@ std::optional<Record> Table::first(const QString& where, const QVariantList& bin
 {
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columnList(), quoteName(def_->name));
     if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
-    sql += QStringLiteral(" ORDER BY ") + (orderBy.isEmpty() ? QStringLiteral("id") : orderBy) + QStringLiteral(" LIMIT 1");
+    sql += QStringLiteral(" ORDER BY ") + (orderBy.isEmpty() ? QStringLiteral("id") : orderBy) +
+           QStringLiteral(" LIMIT 1");
     bool ok = false;
     QSqlQuery q = db_.query(sql, binds, &ok);
     if (ok && q.next()) return fromQuery(q);
     return std::nullopt;
 }
 
-std::optional<Record> Table::byId(qint64 id) { return first(QStringLiteral("id=?"), {id}); }
+std::optional<Record> Table::byId(qint64 id)
+{
+    return first(QStringLiteral("id=?"), {id});
+}
 
 int Table::count(const QString& where, const QVariantList& binds)
 {
@@ -147,15 +164,18 @@ bool Table::insert(Record& r)
         binds << bindValue(def_->fields[i], value);
     }
     bool ok = false;
-    QSqlQuery q = db_.query(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(quoteName(def_->name), cols.join(", "), marks.join(", ")),
-                            binds, &ok);
+    QSqlQuery q = db_.query(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteName(def_->name), cols.join(", "), marks.join(", ")),
+        binds, &ok);
     if (!ok) return false;
     r.setId(q.lastInsertId().toLongLong());
     return true;
 }
 
-bool Table::update(const Record& r) { return updateFields(r.id(), def_->fieldNames(), r); }
+bool Table::update(const Record& r)
+{
+    return updateFields(r.id(), def_->fieldNames(), r);
+}
 
 bool Table::updateFields(qint64 id, const QStringList& fields, const Record& values)
 {
@@ -235,8 +255,8 @@ bool Table::updateChangedFields(const Record& asRead, const Record& values, cons
     for (int i = 0; i < def_->fields.size(); ++i) {
         const FieldDef& f = def_->fields[i];
         const QVariant mine = bindValue(f, Record::normalise(f, values.raw(i)));
-        const bool same = mine == bindValue(f, Record::normalise(f, asRead.raw(i)))
-                          || mine == bindValue(f, Record::normalise(f, now->raw(i)));
+        const bool same = mine == bindValue(f, Record::normalise(f, asRead.raw(i))) ||
+                          mine == bindValue(f, Record::normalise(f, now->raw(i)));
         if (same && !counted.contains(f.name))
             others << f.name;
         else
@@ -261,7 +281,10 @@ bool Table::removeWhere(const QString& where, const QVariantList& binds)
     return db_.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoteName(def_->name), where), binds);
 }
 
-bool Table::zap() { return db_.exec(QStringLiteral("DELETE FROM %1").arg(quoteName(def_->name))); }
+bool Table::zap()
+{
+    return db_.exec(QStringLiteral("DELETE FROM %1").arg(quoteName(def_->name)));
+}
 
 SeekResult Table::seek(const QString& tagName, const QVariantList& key)
 {
@@ -279,7 +302,8 @@ SeekResult Table::seek(const QString& tagName, const QVariantList& key)
             b << key[j];
         }
         if (i < n) {
-            ands << quoteName(t->parts[i].column) + (t->parts[i].descending ? QStringLiteral("<?") : QStringLiteral(">?"));
+            ands << quoteName(t->parts[i].column) +
+                        (t->parts[i].descending ? QStringLiteral("<?") : QStringLiteral(">?"));
             b << key[i];
         }
         if (ands.isEmpty()) continue;
@@ -324,7 +348,10 @@ qint64 wholePart(const FieldDef& f, qint64 units)
     return v;
 }
 
-int wholeWidth(const FieldDef& f) { return std::max(1, f.width - f.decimals); }
+int wholeWidth(const FieldDef& f)
+{
+    return std::max(1, f.width - f.decimals);
+}
 
 bool isNumeric(const FieldDef& f)
 {
@@ -392,7 +419,9 @@ QString keySql(const TableDef& def, const IndexTag& tag)
         if (!f) continue;
         if (isNumeric(*f)) {
             const int w = wholeWidth(*f);
-            pieces << QStringLiteral("substr('%1' || %2, -%3, %3)").arg(QString(w, QLatin1Char(' ')), numberSql(*f)).arg(w);
+            pieces << QStringLiteral("substr('%1' || %2, -%3, %3)")
+                          .arg(QString(w, QLatin1Char(' ')), numberSql(*f))
+                          .arg(w);
         } else if (f->kind == FieldKind::Memo || f->width <= 0) {
             pieces << quoteName(f->name);
         } else {

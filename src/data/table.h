@@ -1,15 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include "data/database.h"
 #include "data/record.h"
-
-#include <optional>
 
 namespace data {
 
 struct SeekResult {
-    bool found = false;             // an equal key was there
-    std::optional<Record> record;   // the row with the equal or next higher key; empty at the end
+    bool found = false;            // an equal key was there
+    std::optional<Record> record;  // the row with the equal or next higher key; empty at the end
 };
 
 // A row read earlier, as it is now.
@@ -72,7 +72,7 @@ public:
                                      const QVariantList& binds = {});
 
     Record fromQuery(const QSqlQuery& q) const;  // columns: id, then fields in order
-    QString columnList() const;                   // "id", "f1", ...
+    QString columnList() const;                  // "id", "f1", ...
 
 private:
     bool writeById(const QString& sql, const QVariantList& binds);

@@ -51,12 +51,30 @@ struct TableDef {
 };
 
 // Small builders so each table definition reads like its field list.
-inline FieldDef text(const char* n, int w) { return {QString::fromLatin1(n), FieldKind::Text, w, 0}; }
-inline FieldDef num(const char* n, int w, int d = 0) { return {QString::fromLatin1(n), FieldKind::Number, w, d}; }
-inline FieldDef real(const char* n, int w, int d) { return {QString::fromLatin1(n), FieldKind::Real, w, d}; }
-inline FieldDef date(const char* n) { return {QString::fromLatin1(n), FieldKind::Date, 10, 0}; }
-inline FieldDef logical(const char* n) { return {QString::fromLatin1(n), FieldKind::Logical, 1, 0}; }
-inline FieldDef memo(const char* n) { return {QString::fromLatin1(n), FieldKind::Memo, 0, 0}; }
+inline FieldDef text(const char* n, int w)
+{
+    return {QString::fromLatin1(n), FieldKind::Text, w, 0};
+}
+inline FieldDef num(const char* n, int w, int d = 0)
+{
+    return {QString::fromLatin1(n), FieldKind::Number, w, d};
+}
+inline FieldDef real(const char* n, int w, int d)
+{
+    return {QString::fromLatin1(n), FieldKind::Real, w, d};
+}
+inline FieldDef date(const char* n)
+{
+    return {QString::fromLatin1(n), FieldKind::Date, 10, 0};
+}
+inline FieldDef logical(const char* n)
+{
+    return {QString::fromLatin1(n), FieldKind::Logical, 1, 0};
+}
+inline FieldDef memo(const char* n)
+{
+    return {QString::fromLatin1(n), FieldKind::Memo, 0, 0};
+}
 IndexTag tag(const char* name, std::initializer_list<const char*> columns);
 IndexTag tagDesc(const char* name, const char* column);  // one descending column
 

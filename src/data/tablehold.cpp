@@ -26,8 +26,13 @@ TableHold::TableHold(TableUse& use, const QStringList& tables, Mode mode) : tabl
 }
 
 TableHold::TableHold(TableHold&& o) noexcept
-    : use_(std::exchange(o.use_, nullptr)), closings_(o.closings_), tables_(std::move(o.tables_)), refused_(std::move(o.refused_)),
-      refusalMessage_(std::move(o.refusalMessage_)), refusal_(o.refusal_), mode_(o.mode_)
+    : use_(std::exchange(o.use_, nullptr)),
+      closings_(o.closings_),
+      tables_(std::move(o.tables_)),
+      refused_(std::move(o.refused_)),
+      refusalMessage_(std::move(o.refusalMessage_)),
+      refusal_(o.refusal_),
+      mode_(o.mode_)
 {
 }
 
@@ -58,7 +63,10 @@ void TableHold::release()
     use_ = nullptr;
 }
 
-void TableHold::keep() { use_ = nullptr; }
+void TableHold::keep()
+{
+    use_ = nullptr;
+}
 
 std::vector<TableHold> holdEach(TableUse& use, const QStringList& tables, TableHold::Mode mode)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/tableuse.h"
-
 #include <QStringList>
 #include <vector>
+
+#include "data/tableuse.h"
 
 namespace data {
 
@@ -60,6 +60,7 @@ private:
 };
 
 // Each table held on its own: a refused one is left out, the others stay held.
-std::vector<TableHold> holdEach(TableUse& use, const QStringList& tables, TableHold::Mode mode = TableHold::Mode::Shared);
+std::vector<TableHold> holdEach(TableUse& use, const QStringList& tables,
+                                TableHold::Mode mode = TableHold::Mode::Shared);
 
 }  // namespace data

@@ -1,28 +1,35 @@
 #include "data/tableuse.h"
 
-#include "data/database.h"
-#include "data/faultpoint.h"
-#include "data/tablehold.h"
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "data/database.h"
+#include "data/faultpoint.h"
+#include "data/tablehold.h"
 
 namespace data {
 
 namespace {
 
-QString systemError(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
+QString systemError(int e)
+{
+    return QString::fromLocal8Bit(std::strerror(e));
+}
 
 }  // namespace
 
 TableUse::TableUse(const QString& folder) : folder_(folder) {}
 
-TableUse::~TableUse() { closeAll(); }
+TableUse::~TableUse()
+{
+    closeAll();
+}
 
 void TableUse::refuse(Refusal why, const QString& message)
 {
@@ -37,7 +44,7 @@ int TableUse::openFd(const QString& table, bool exclusive, int* readOnlyWhy)
     const QByteArray nativeDir = QFile::encodeName(dir);
     // Every user of the folder takes write locks here, which needs the files open for writing.
     // (Files an earlier build made 0644 are opened up where this user owns them.)
-    struct stat st{};
+    struct stat st {};
     int dirErr = 0;
     if (::mkdir(nativeDir.constData(), 0777) == 0)
         ::chmod(nativeDir.constData(), 0777);
@@ -71,12 +78,14 @@ int TableUse::openFd(const QString& table, bool exclusive, int* readOnlyWhy)
             refuse(exclusive ? Refusal::ReadOnly : Refusal::NoLockFile, readOnlyMessage());
         else
             refuse(exclusive ? Refusal::Failed : Refusal::NoLockFile,
-                   QStringLiteral("The table %1 cannot be held for use at this station: its lock file %2 cannot be made (%3).")
+                   QStringLiteral(
+                       "The table %1 cannot be held for use at this station: its lock file %2 cannot be made (%3).")
                        .arg(table, QString::fromLocal8Bit(path), systemError(e)));
         return fd;
     }
-    refuse(Refusal::Failed, QStringLiteral("The table %1 cannot be opened for use: its lock file %2 cannot be opened (%3).")
-                                .arg(table, QString::fromLocal8Bit(path), systemError(readErr)));
+    refuse(Refusal::Failed,
+           QStringLiteral("The table %1 cannot be opened for use: its lock file %2 cannot be opened (%3).")
+               .arg(table, QString::fromLocal8Bit(path), systemError(readErr)));
     return fd;
 }
 
@@ -97,7 +106,7 @@ TableUse::Hold* TableUse::holdFor(const QString& table, bool exclusive)
 // A refused change leaves the lock as it was.
 bool TableUse::lock(const QString& table, Hold& h, short type)
 {
-    struct flock l{};
+    struct flock l {};
     l.l_type = type;
     l.l_whence = SEEK_SET;
     l.l_start = 0;
@@ -111,9 +120,11 @@ bool TableUse::lock(const QString& table, Hold& h, short type)
         refuse(Refusal::ReadOnly, readOnlyMessage());
     else if (e == EBADF)
         refuse(Refusal::Failed, QStringLiteral("The table %1 cannot be held for use at this station: its lock file "
-                                               "cannot be written by this user.").arg(table));
+                                               "cannot be written by this user.")
+                                    .arg(table));
     else
-        refuse(Refusal::Failed, QStringLiteral("The table %1 cannot be held for use at this station (%2).").arg(table, systemError(e)));
+        refuse(Refusal::Failed,
+               QStringLiteral("The table %1 cannot be held for use at this station (%2).").arg(table, systemError(e)));
     return false;
 }
 
@@ -213,6 +224,9 @@ bool TableUse::holdsExclusive(const QString& table) const
     return it != holds_.end() && it->exclusive > 0;
 }
 
-QStringList TableUse::held() const { return holds_.keys(); }
+QStringList TableUse::held() const
+{
+    return holds_.keys();
+}
 
 }  // namespace data

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QHash>
-#include <QtGlobal>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 namespace data {
 
@@ -24,7 +24,7 @@ public:
     bool useExclusive(const QString& table);
     // Takes every table exclusive, or none.
     bool useExclusive(const QStringList& tables);
-    void release(const QString& table);          // one shared hold
+    void release(const QString& table);           // one shared hold
     void releaseExclusive(const QString& table);  // one exclusive hold (back to shared if still held so)
     void closeAll();                              // every hold of this station
     // How many times closeAll() has run: a hold taken before the last one is gone.

@@ -1,5 +1,9 @@
 #include "data/tempfile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,21 +12,21 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace data {
 
 namespace {
 
-QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
 
 // The first byte of the file: SQLite never locks it, so a writer's own SQLite
 // connection on the file is not disturbed by the lock.
 bool tryLock(int fd)
 {
-    struct flock l{};
+    struct flock l {};
     l.l_type = F_WRLCK;
     l.l_whence = SEEK_SET;
     l.l_start = 0;
@@ -36,7 +40,8 @@ const char* const kWorkFolderLock = ".held";
 
 bool samePlace(int fd, const QByteArray& path)
 {
-    struct stat mine{}, named{};
+    struct stat mine {
+    }, named{};
     return ::fstat(fd, &mine) == 0 && ::stat(path.constData(), &named) == 0 && mine.st_ino == named.st_ino &&
            mine.st_dev == named.st_dev;
 }
@@ -81,7 +86,10 @@ void WorkFolder::remove()
     path_.clear();
 }
 
-QString WorkFolder::filePath(const QString& name) const { return QDir(path_).filePath(name); }
+QString WorkFolder::filePath(const QString& name) const
+{
+    return QDir(path_).filePath(name);
+}
 
 int removeStaleWorkFolders(const QString& folder, const QString& prefix)
 {
@@ -122,7 +130,8 @@ Outcome TempFileLock::lockAndCheck(int fd, const QString& path)
 {
     // Start-up elsewhere may have locked and removed the file between its making and
     // this lock: then the name no longer leads to the file we hold.
-    struct stat mine{}, named{};
+    struct stat mine {
+    }, named{};
     const bool ours = tryLock(fd) && ::fstat(fd, &mine) == 0 &&
                       ::stat(QFile::encodeName(path).constData(), &named) == 0 && mine.st_ino == named.st_ino &&
                       mine.st_dev == named.st_dev;
@@ -132,7 +141,8 @@ Outcome TempFileLock::lockAndCheck(int fd, const QString& path)
         return Outcome::done();
     }
     ::close(fd);
-    return Outcome::failed(QStringLiteral("another station took the temporary file %1 away").arg(QFileInfo(path).fileName()));
+    return Outcome::failed(
+        QStringLiteral("another station took the temporary file %1 away").arg(QFileInfo(path).fileName()));
 }
 
 Outcome TempFileLock::create(const QString& target, mode_t mode)

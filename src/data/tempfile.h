@@ -1,9 +1,10 @@
 #pragma once
 
-#include "data/outcome.h"
+#include <sys/types.h>
 
 #include <QString>
-#include <sys/types.h>
+
+#include "data/outcome.h"
 
 namespace data {
 

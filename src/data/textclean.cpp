@@ -5,16 +5,14 @@ namespace data {
 bool isControlCharacter(QChar c, bool memo)
 {
     const char16_t u = c.unicode();
-    if (memo && (u == u'\n' || u == u'\r' || u == u'\t'))
-        return false;
+    if (memo && (u == u'\n' || u == u'\r' || u == u'\t')) return false;
     return u < 0x20 || u == 0x7F || (u >= 0x80 && u <= 0x9F);
 }
 
 bool hasControlCharacter(const QString& text, bool memo)
 {
     for (QChar c : text)
-        if (isControlCharacter(c, memo))
-            return true;
+        if (isControlCharacter(c, memo)) return true;
     return false;
 }
 
@@ -22,8 +20,7 @@ QString blankControlCharacters(const QString& text, bool memo)
 {
     QString out = text;
     for (QChar& c : out)
-        if (isControlCharacter(c, memo))
-            c = QLatin1Char(' ');
+        if (isControlCharacter(c, memo)) c = QLatin1Char(' ');
     return out;
 }
 

@@ -1,8 +1,8 @@
 #include "data/view.h"
 
-#include "data/table.h"
-
 #include <stdexcept>
+
+#include "data/table.h"
 
 namespace data {
 

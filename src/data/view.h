@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QSet>
+
 #include "data/appstate.h"
 #include "data/database.h"
 #include "data/record.h"
-
-#include <QSet>
 
 namespace data {
 

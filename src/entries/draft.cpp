@@ -40,8 +40,11 @@ void Draft::nextRow()
     r.setFixed(fields::scores::amtpaid, data::Fixed(0, 2));
     r.setText(fields::scores::chknum, QString());
     r.setText(fields::scores::chkdate, QString());
-    for (const data::Name f : {fields::scores::scnum, fields::scores::cnum, fields::scores::teampos, fields::scores::ridnumt, fields::scores::cnumt}) r.setInteger(f, 0);
-    for (const data::Name f : {fields::scores::ridert, fields::scores::ridetcity, fields::scores::ridertid}) r.setText(f, QString());
+    for (const data::Name f : {fields::scores::scnum, fields::scores::cnum, fields::scores::teampos,
+                               fields::scores::ridnumt, fields::scores::cnumt})
+        r.setInteger(f, 0);
+    for (const data::Name f : {fields::scores::ridert, fields::scores::ridetcity, fields::scores::ridertid})
+        r.setText(f, QString());
     lines.clear();
     readLines.clear();
     oneTimeLines.clear();

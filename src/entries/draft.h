@@ -1,12 +1,12 @@
 #pragma once
 
-#include "entries/entry.h"
-
 #include <QList>
-#include <QSet>
 #include <QMetaType>
+#include <QSet>
 #include <memory>
 #include <optional>
+
+#include "entries/entry.h"
 
 namespace data {
 class AppState;
@@ -30,8 +30,8 @@ struct Draft {
     QList<data::Record> readLines;  // the stored lines as they were read (a changed entry)
     QSet<qint64> oneTimeLines;      // the built lines that came from a one-time breakdown line
     std::optional<Entry> partner;   // the partner's entry as it was read at the pick
-    qint64 addedMember = 0;        // the member the quick add just stored
-    qint64 notesOf = 0;            // the member whose notes are shown
+    qint64 addedMember = 0;         // the member the quick add just stored
+    qint64 notesOf = 0;             // the member whose notes are shown
 
     bool holdsLines() const { return !lines.isEmpty(); }
     data::Fixed linesTotal() const;  // the sum of the held lines' amounts, 2 decimals

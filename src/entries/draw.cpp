@@ -1,29 +1,36 @@
 #include "entries/draw.h"
 
+#include <QHash>
+
 #include "data/clock.h"
 #include "data/names.h"
 #include "data/table.h"
-
-#include <QHash>
 
 namespace entries {
 
 QString positionField(int go)
 {
     switch (go) {
-    case SecondGo: return fields::scores::posdraw1;
-    case ShortGo: return fields::scores::posdraw2;
-    default: return fields::scores::posdraw;
+        case SecondGo:
+            return fields::scores::posdraw1;
+        case ShortGo:
+            return fields::scores::posdraw2;
+        default:
+            return fields::scores::posdraw;
     }
 }
 
 QString goCaption(int go)
 {
     switch (go) {
-    case FirstGo: return QStringLiteral("1st Go");
-    case SecondGo: return QStringLiteral("2nd Go");
-    case ShortGo: return QStringLiteral("Short Go");
-    default: return QStringLiteral(" ");
+        case FirstGo:
+            return QStringLiteral("1st Go");
+        case SecondGo:
+            return QStringLiteral("2nd Go");
+        case ShortGo:
+            return QStringLiteral("Short Go");
+        default:
+            return QStringLiteral(" ");
     }
 }
 
@@ -69,7 +76,10 @@ bool positionsConsistent(const QList<int>& positions, int n)
     return true;
 }
 
-QString DrawLog::stamp(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")); }
+QString DrawLog::stamp(const QDateTime& t)
+{
+    return t.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
 
 bool DrawLog::count(qint64 rodnum, const QString& rname, const QString& event, data::Name counter, data::Name when)
 {
@@ -108,8 +118,8 @@ bool DrawLog::countManual(qint64 rodnum, const QString& rname, const QString& ev
     return count(rodnum, rname, event, fields::trope::manualbtn, fields::trope::mandate);
 }
 
-bool DrawLog::logChange(qint64 rodnum, const QString& rname, const QString& event, const QString& rider,
-                        qint64 oldNum, qint64 newNum)
+bool DrawLog::logChange(qint64 rodnum, const QString& rname, const QString& event, const QString& rider, qint64 oldNum,
+                        qint64 newNum)
 {
     data::Table log(db_, tbl::trope);
     db_.clearError();
@@ -139,8 +149,8 @@ std::optional<data::Record> heelerOf(data::Table& scores, const data::Record& he
     return scores.first(same + QStringLiteral(" AND ridnum=?"), {rodnum, event, partner}, QStringLiteral("id"));
 }
 
-data::DbError saveDrawField(data::Database& db, const QList<data::Record>& rows,
-                                const QList<data::Record>& originals, const QString& field, bool teamEvent)
+data::DbError saveDrawField(data::Database& db, const QList<data::Record>& rows, const QList<data::Record>& originals,
+                            const QString& field, bool teamEvent)
 {
     data::Table scores(db, tbl::scores);
     auto failed = [&db] {

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "data/database.h"
-#include "data/name.h"
-#include "data/record.h"
-
 #include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
 
+#include "data/database.h"
+#include "data/name.h"
+#include "data/record.h"
+
 namespace data {
 class Clock;
 class Table;
-}
+}  // namespace data
 
 namespace entries {
 
@@ -71,7 +71,7 @@ std::optional<data::Record> heelerOf(data::Table& scores, const data::Record& he
 // Stores one field of a draw (a go's position, the animal): each row whose
 // `field` differs from its original is written by id, that field alone; in a
 // team event each row's heeler takes the row's value. One transaction.
-data::DbError saveDrawField(data::Database& db, const QList<data::Record>& rows,
-                                const QList<data::Record>& originals, const QString& field, bool teamEvent);
+data::DbError saveDrawField(data::Database& db, const QList<data::Record>& rows, const QList<data::Record>& originals,
+                            const QString& field, bool teamEvent);
 
 }  // namespace entries

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QString>
+
 #include "data/names.h"
 #include "data/record.h"
-
-#include <QString>
 
 namespace entries {
 

@@ -1,8 +1,8 @@
 #include "entries/entryrows.h"
 
-#include "data/names.h"
-
 #include <utility>
+
+#include "data/names.h"
 
 namespace entries {
 
@@ -24,8 +24,8 @@ bool fitsResultMask(const data::FieldDef& f, const QString& typed)
         return true;
     };
     // both masks hold three places before the point: "999.999" and "999.9"
-    return digits(whole) && digits(frac) && whole.size() <= 3 && frac.size() <= f.decimals
-           && !(whole.isEmpty() && frac.isEmpty());
+    return digits(whole) && digits(frac) && whole.size() <= 3 && frac.size() <= f.decimals &&
+           !(whole.isEmpty() && frac.isEmpty());
 }
 
 EntryRows::EntryRows(data::Database& db) : table_(db, tbl::scores)

@@ -7,11 +7,17 @@ namespace entries {
 
 namespace {
 
-const data::TableDef& feeDef() { return *data::findTable(tbl::feescore); }
+const data::TableDef& feeDef()
+{
+    return *data::findTable(tbl::feescore);
+}
 
 }  // namespace
 
-QString entryFeeText(const QString& event) { return QStringLiteral("Entry Fee (") + event.trimmed() + QStringLiteral(")"); }
+QString entryFeeText(const QString& event)
+{
+    return QStringLiteral("Entry Fee (") + event.trimmed() + QStringLiteral(")");
+}
 
 data::Fixed rodeoFee(data::Database& db, qint64 rodnum, const QString& event, bool* found)
 {
@@ -61,7 +67,8 @@ FeeBuild buildFeeLines(data::Database& db, Draft& draft, qint64 rodnum, const QS
     const QString clss = draft.copy.clss().trimmed();
     data::Table stored(db, tbl::feescore);
     // The entry's own stored lines (a changed entry whose lines were dropped) do not count.
-    const int held = stored.count(QStringLiteral("rodnum=? AND ridnum=? AND scnum<>?"), {rodnum, ridnum, draft.copy.scnum()});
+    const int held =
+        stored.count(QStringLiteral("rodnum=? AND ridnum=? AND scnum<>?"), {rodnum, ridnum, draft.copy.scnum()});
     if (held < 0) return failed();
     res.oneTimeTaken = held > 0;
 
@@ -71,7 +78,8 @@ FeeBuild buildFeeLines(data::Database& db, Draft& draft, qint64 rodnum, const QS
     const bool roughstock = ev && ev->logical(fields::events::roughstock);
 
     data::Table breakdown(db, tbl::feebrk);
-    const QList<data::Record> brk = breakdown.select(QStringLiteral("trim(ridclss)=?"), {clss}, QStringLiteral("lnum, id"));
+    const QList<data::Record> brk =
+        breakdown.select(QStringLiteral("trim(ridclss)=?"), {clss}, QStringLiteral("lnum, id"));
     if (db.lastError()) return failed();
     const data::Fixed fee = rodeoFee(db, rodnum, event);
     if (db.lastError()) return failed();

@@ -14,8 +14,8 @@ namespace entries {
 enum class FeeCaller { EntryScreen, TeamPosition };
 
 struct FeeBuild {
-    data::Outcome outcome;    // failed: a table could not be read; the draft is unchanged
-    bool built = false;       // the lines were made from the class's breakdown
+    data::Outcome outcome;      // failed: a table could not be read; the draft is unchanged
+    bool built = false;         // the lines were made from the class's breakdown
     bool oneTimeTaken = false;  // the member already has stored lines at the rodeo (xonetime)
     bool ok() const { return outcome.ok(); }
 };

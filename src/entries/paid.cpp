@@ -12,9 +12,9 @@ PaidQuestion paidQuestion(data::Database& db, qint64 rodnum, qint64 ridnum)
     for (const auto& e : data::Table(db, tbl::scores).select(QStringLiteral("rodnum=? AND ridnum=?"), {rodnum, ridnum}))
         q.owed += e.fixed(fields::scores::totdue) - e.fixed(fields::scores::amtpaid);
     q.markPaid = !q.owed.isZero();
-    q.text = QStringLiteral("Amount Owed: $") + q.owed.rounded(2).toString().rightJustified(7) + QLatin1Char('\n')
-             + (q.markPaid ? QStringLiteral("Mark ALL this members entries as PAID?")
-                           : QStringLiteral("Mark ALL This Members entries as UNPAID?"));
+    q.text = QStringLiteral("Amount Owed: $") + q.owed.rounded(2).toString().rightJustified(7) + QLatin1Char('\n') +
+             (q.markPaid ? QStringLiteral("Mark ALL this members entries as PAID?")
+                         : QStringLiteral("Mark ALL This Members entries as UNPAID?"));
     return q;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QString>
+
 #include "data/fixed.h"
 #include "data/outcome.h"
-
-#include <QString>
 
 namespace data {
 class Database;

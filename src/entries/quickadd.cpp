@@ -10,7 +10,9 @@ QuickAddResult quickAddMember(data::Database& db, const QuickMember& m)
 {
     QuickAddResult res;
     auto refuse = [&](const char* text) {
-        res.outcome = data::Outcome::refused(QString::fromLatin1(text)).inBox(QStringLiteral("error..."), data::Icon::Stop).withBell();
+        res.outcome = data::Outcome::refused(QString::fromLatin1(text))
+                          .inBox(QStringLiteral("error..."), data::Icon::Stop)
+                          .withBell();
         return res;
     };
     if (m.fname.trimmed().isEmpty()) return refuse("A FIRST NAME MUST BE ENTERED BEFORE SAVING THIS ENTRY...");
@@ -34,7 +36,8 @@ QuickAddResult quickAddMember(data::Database& db, const QuickMember& m)
     r.setLogical(fields::rider::member, m.member);
     r.setText(fields::rider::clss, m.clss);
     r.setLogical(fields::rider::rookie, m.rookie);
-    r.setText(fields::rider::fullname, m.lname.trimmed().toUpper() + QStringLiteral(", ") + m.fname.trimmed().toUpper());
+    r.setText(fields::rider::fullname,
+              m.lname.trimmed().toUpper() + QStringLiteral(", ") + m.fname.trimmed().toUpper());
     if (!rider.insert(r) || !tx.commit()) {
         res.outcome = data::Outcome::fromError(db.lastError());
         return res;

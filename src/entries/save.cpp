@@ -1,11 +1,11 @@
 #include "entries/save.h"
 
+#include <cmath>
+
 #include "data/clock.h"
 #include "data/names.h"
 #include "data/settings.h"
 #include "data/table.h"
-
-#include <cmath>
 
 namespace entries {
 
@@ -83,9 +83,9 @@ bool queueConfirmation(data::Database& db, const data::Clock& clock, const Entry
     return outbox.insert(m);
 }
 
-const QStringList kPartnerFields{fields::scores::ridnumt, fields::scores::ridert,  fields::scores::ridetcity,
-                                  fields::scores::cnumt,   fields::scores::bknumt,  fields::scores::ridertid,
-                                  fields::scores::member};
+const QStringList kPartnerFields{fields::scores::ridnumt, fields::scores::ridert, fields::scores::ridetcity,
+                                 fields::scores::cnumt,   fields::scores::bknumt, fields::scores::ridertid,
+                                 fields::scores::member};
 
 void stampLines(QList<data::Record>& lines, const data::Record& entry)
 {
@@ -157,8 +157,9 @@ bool takeOneTimeAgain(data::Database& db, const Draft& draft, QList<data::Record
     bool any = false;
     for (const auto& l : lines) any = any || draft.oneTimeLines.contains(l.id());
     if (!any) return false;
-    const int held = data::Table(db, tbl::feescore)
-                         .count(QStringLiteral("rodnum=? AND ridnum=? AND scnum<>?"), {e.rodnum(), e.ridnum(), e.scnum()});
+    const int held =
+        data::Table(db, tbl::feescore)
+            .count(QStringLiteral("rodnum=? AND ridnum=? AND scnum<>?"), {e.rodnum(), e.ridnum(), e.scnum()});
     if (held < 0) *ok = false;
     if (held <= 0) return false;
     bool changed = false;
@@ -184,7 +185,8 @@ data::Record merged(const data::Record& now, const data::Record& asRead, const d
     data::Record r = now;
     for (int i = 0; i < now.def()->fields.size(); ++i) {
         const data::FieldDef& f = now.def()->fields[i];
-        if (data::bindValue(f, data::Record::normalise(f, mine.raw(i))) != data::bindValue(f, data::Record::normalise(f, asRead.raw(i))))
+        if (data::bindValue(f, data::Record::normalise(f, mine.raw(i))) !=
+            data::bindValue(f, data::Record::normalise(f, asRead.raw(i))))
             r.setRaw(i, mine.raw(i));
     }
     return r;
@@ -192,9 +194,10 @@ data::Record merged(const data::Record& now, const data::Record& asRead, const d
 
 bool raisePerformance(data::Database& db, const data::Record& perf)
 {
-    return db.exec(QStringLiteral("UPDATE rodsess SET ridcurr=ridcurr+1 WHERE rodnum=? AND trim(event)=? AND trim(perfname)=?"),
-                   {perf.integer(fields::rodsess::rodnum), perf.text(fields::rodsess::event).trimmed(),
-                    perf.text(fields::rodsess::perfname).trimmed()});
+    return db.exec(
+        QStringLiteral("UPDATE rodsess SET ridcurr=ridcurr+1 WHERE rodnum=? AND trim(event)=? AND trim(perfname)=?"),
+        {perf.integer(fields::rodsess::rodnum), perf.text(fields::rodsess::event).trimmed(),
+         perf.text(fields::rodsess::perfname).trimmed()});
 }
 
 // The entries that name `e` as their partner (normally one).
@@ -202,7 +205,8 @@ QList<data::Record> partnersOf(data::Database& db, const Entry& e)
 {
     if (e.ridnum() == 0) return {};
     return data::Table(db, tbl::scores)
-        .select(QStringLiteral("rodnum=? AND ridnumt=? AND cnumt=? AND id<>?"), {e.rodnum(), e.ridnum(), e.cnum(), e.id()});
+        .select(QStringLiteral("rodnum=? AND ridnumt=? AND cnumt=? AND id<>?"),
+                {e.rodnum(), e.ridnum(), e.cnum(), e.id()});
 }
 
 bool orphanAll(data::Database& db, const QList<data::Record>& rows)
@@ -221,7 +225,8 @@ std::optional<data::Outcome> link(data::Database& db, Entry& e, const Entry& pic
     const auto now = scores.byId(picked.id());
     if (db.lastError()) return data::Outcome::fromError(db.lastError());
     if (!now || Entry(*now).hasPartner() || now->integer(fields::scores::ridnum) != picked.ridnum())
-        return data::Outcome::refused(QStringLiteral("The chosen team member has been paired or deleted at another station."))
+        return data::Outcome::refused(
+                   QStringLiteral("The chosen team member has been paired or deleted at another station."))
             .withBell();
     Entry partner(*now);
     e.setPartner(partner.asPartner());
@@ -249,14 +254,15 @@ void takeRodeo(Entry& e, const data::Record& rodeo, const data::Record& perf, in
 
 QString duplicateMessage(const QString& rider, const QString& event)
 {
-    return rider.trimmed() + QStringLiteral(" is already entered in ") + event.trimmed() + QStringLiteral(" INVALID ENTRY!!!");
+    return rider.trimmed() + QStringLiteral(" is already entered in ") + event.trimmed() +
+           QStringLiteral(" INVALID ENTRY!!!");
 }
 
 bool alreadyEntered(data::Database& db, qint64 ridnum, qint64 rodnum, const QString& event)
 {
     return data::Table(db, tbl::scores)
-               .count(QStringLiteral("ridnum=? AND rodnum=? AND ") + kTrimmedEvent, {ridnum, rodnum, event.trimmed()})
-           > 0;
+               .count(QStringLiteral("ridnum=? AND rodnum=? AND ") + kTrimmedEvent, {ridnum, rodnum, event.trimmed()}) >
+           0;
 }
 
 double drawRannum(data::Random& random)
@@ -271,10 +277,11 @@ double drawRannum(data::Random& random)
 QString confirmationText(const QString& rname, const data::Record& rodeo, const QString& event, const QString& rphone)
 {
     const QChar cr(13);
-    return rname.trimmed() + QStringLiteral(": Confirmation that you are entered in:") + cr + QStringLiteral(" Rodeo: ")
-           + rodeo.text(fields::rodeo::rname).trimmed() + QStringLiteral(" - ") + rodeo.text(fields::rodeo::rcity).trimmed()
-           + QStringLiteral(" - ") + rodeo.date(fields::rodeo::rdate).toString(QStringLiteral("MM/dd/yyyy")) + cr
-           + QStringLiteral(" Event: ") + event.trimmed() + cr + cr + QStringLiteral("If you have any questions, call: ") + rphone;
+    return rname.trimmed() + QStringLiteral(": Confirmation that you are entered in:") + cr +
+           QStringLiteral(" Rodeo: ") + rodeo.text(fields::rodeo::rname).trimmed() + QStringLiteral(" - ") +
+           rodeo.text(fields::rodeo::rcity).trimmed() + QStringLiteral(" - ") +
+           rodeo.date(fields::rodeo::rdate).toString(QStringLiteral("MM/dd/yyyy")) + cr + QStringLiteral(" Event: ") +
+           event.trimmed() + cr + cr + QStringLiteral("If you have any questions, call: ") + rphone;
 }
 
 bool orphan(data::Database& db, qint64 entryId)
@@ -293,11 +300,12 @@ RowResult EntryStore::failedRow(const QString& what, const data::Record& perf)
     RowResult r;
     const data::DbError err = db_.lastError();
     const QString why = err ? err.userMessage() : QString();
-    r.outcome = data::Outcome::failed(QStringLiteral("The entry in %1 (%2) was not saved. %3")
-                                          .arg(perf.text(fields::rodsess::event).trimmed(),
-                                               perf.text(fields::rodsess::perfname).trimmed(), why.isEmpty() ? what : why)
-                                          .trimmed())
-                    .withBell();
+    r.outcome =
+        data::Outcome::failed(QStringLiteral("The entry in %1 (%2) was not saved. %3")
+                                  .arg(perf.text(fields::rodsess::event).trimmed(),
+                                       perf.text(fields::rodsess::perfname).trimmed(), why.isEmpty() ? what : why)
+                                  .trimmed())
+            .withBell();
     return r;
 }
 
@@ -339,15 +347,16 @@ RowResult EntryStore::add(Draft& draft, const data::Record& perf, int teampos)
     if (!read) return failedRow({}, perf);
     stampLines(lines, e.record());
     data::Table scores(db_, tbl::scores);
-    if (!scores.insert(e.record()) || !moveCount(db_, rodnum, e.event(), +1) || !ensureSeasonRow(db_, e.ridnum(), e.event())
-        || !queueConfirmation(db_, clock_, e, *rodeo) || !storeLines(db_, lines, {}) || !raisePerformance(db_, perf)
-        || !tx.commit())
+    if (!scores.insert(e.record()) || !moveCount(db_, rodnum, e.event(), +1) ||
+        !ensureSeasonRow(db_, e.ridnum(), e.event()) || !queueConfirmation(db_, clock_, e, *rodeo) ||
+        !storeLines(db_, lines, {}) || !raisePerformance(db_, perf) || !tx.commit())
         return failedRow({}, perf);
     draft.lines = lines;
     draft.copy.record().setFixed(fields::scores::totdue, e.totdue());
     res.scnum = n.value;
     res.cnum = n.second;
-    res.outcome = data::Outcome::done(QStringLiteral("*** ") + e.event().trimmed() + QStringLiteral(" ***SCORE record added..."), 1);
+    res.outcome = data::Outcome::done(
+        QStringLiteral("*** ") + e.event().trimmed() + QStringLiteral(" ***SCORE record added..."), 1);
     return res;
 }
 
@@ -363,7 +372,8 @@ RowResult EntryStore::change(Draft& draft, qint64 entryId, const data::Record& p
     const Entry stored(*storedRow);
     const qint64 rodnum = perf.integer(fields::rodsess::rodnum);
     if (rodnum != stored.rodnum()) {
-        res.outcome = data::Outcome::refused(QStringLiteral("AN ENTRY CANNOT BE MOVED TO ANOTHER RODEO...")).timed(2).withBell();
+        res.outcome =
+            data::Outcome::refused(QStringLiteral("AN ENTRY CANNOT BE MOVED TO ANOTHER RODEO...")).timed(2).withBell();
         return res;
     }
     const auto rodeo = rodeoByNumber(db_, rodnum);
@@ -422,8 +432,8 @@ RowResult EntryStore::change(Draft& draft, qint64 entryId, const data::Record& p
     };
     if (!scores.updateChangedFields(asRead, e.record(), counted) || !storeLines(db_, lines, draft.readLines))
         return refusedOrFailed();
-    if (after.event().trimmed() != stored.event().trimmed()
-        && (!moveCount(db_, rodnum, after.event(), +1) || !moveCount(db_, rodnum, stored.event(), -1)))
+    if (after.event().trimmed() != stored.event().trimmed() &&
+        (!moveCount(db_, rodnum, after.event(), +1) || !moveCount(db_, rodnum, stored.event(), -1)))
         return failedRow({}, perf);
     if (!ensureSeasonRow(db_, after.ridnum(), after.event()) || !tx.commit()) return failedRow({}, perf);
     draft.lines = lines;
@@ -445,9 +455,9 @@ data::Outcome EntryStore::remove(qint64 entryId)
         return data::Outcome::failed(QStringLiteral("This entry was deleted at another station."));
     }
     const Entry e(*row);
-    if (!moveCount(db_, e.rodnum(), e.event(), -1) || !orphanAll(db_, partnersOf(db_, e))
-        || !data::Table(db_, tbl::feescore).removeWhere(QStringLiteral("scnum=?"), {e.scnum()})
-        || !scores.remove(e.id()) || !tx.commit())
+    if (!moveCount(db_, e.rodnum(), e.event(), -1) || !orphanAll(db_, partnersOf(db_, e)) ||
+        !data::Table(db_, tbl::feescore).removeWhere(QStringLiteral("scnum=?"), {e.scnum()}) ||
+        !scores.remove(e.id()) || !tx.commit())
         return data::Outcome::fromError(db_.lastError());
     return data::Outcome::done();
 }

@@ -76,8 +76,7 @@ data::Outcome deleteAllStock(data::Database& db, qint64 rodnum)
     return data::Outcome::done(QStringLiteral("Roughstock Deleted...")).withoutWaiting().withBell();
 }
 
-data::Outcome copyStock(data::Database& db, qint64 sourceRodnum, const std::optional<StockTarget>& target,
-                        int* copied)
+data::Outcome copyStock(data::Database& db, qint64 sourceRodnum, const std::optional<StockTarget>& target, int* copied)
 {
     if (copied) *copied = 0;
     if (!target) return data::Outcome::refused(kNoStockTarget).inBox(QStringLiteral("ERROR"));
@@ -88,7 +87,8 @@ data::Outcome copyStock(data::Database& db, qint64 sourceRodnum, const std::opti
     if (!tx.ok()) return failed(db, QStringLiteral("The stock could not be copied."));
     const int held = stock.count(QStringLiteral("rodnum=?"), {target->rodnum});
     if (db.lastError()) return failed(db, QStringLiteral("The stock could not be copied."));
-    if (held > 0) return data::Outcome::refused(alreadyContainsStock(target->rname)).inBox(QStringLiteral("ERROR")).withBell();
+    if (held > 0)
+        return data::Outcome::refused(alreadyContainsStock(target->rname)).inBox(QStringLiteral("ERROR")).withBell();
     const QList<data::Record> animals = stock.select(QStringLiteral("rodnum=?"), {sourceRodnum}, QStringLiteral("id"));
     const QList<data::Record> targetPerfs =
         perfs.select(QStringLiteral("rodnum=?"), {target->rodnum}, QStringLiteral("id"));

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "data/database.h"
 #include "data/outcome.h"
 #include "data/record.h"
-
-#include <optional>
 
 namespace entries {
 
@@ -29,7 +29,7 @@ struct StockPlace {
 // `asRead`, the animal as the screen read it, a change writes only what differs
 // from it and is refused where another station changed the same fields.
 data::Outcome saveStock(data::Database& db, const QString& mode, qint64 id, const QString& sname,
-                       const StockPlace& place, qint64* savedId = nullptr, const data::Record* asRead = nullptr);
+                        const StockPlace& place, qint64* savedId = nullptr, const data::Record* asRead = nullptr);
 
 // One animal (by id) goes; nothing is said when it went.
 data::Outcome deleteStock(data::Database& db, qint64 id);
@@ -49,6 +49,6 @@ struct StockTarget {
 // `event` and `sname` stay. The check and the append are one transaction.
 // `copied` is the number of animals written.
 data::Outcome copyStock(data::Database& db, qint64 sourceRodnum, const std::optional<StockTarget>& target,
-                       int* copied = nullptr);
+                        int* copied = nullptr);
 
 }  // namespace entries

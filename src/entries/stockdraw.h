@@ -1,8 +1,8 @@
 #pragma once
 
-#include "entries/draw.h"
-
 #include <QStringList>
+
+#include "entries/draw.h"
 
 namespace entries {
 

@@ -1,13 +1,9 @@
 #include "exchange/archive.h"
 
-#include "data/names.h"
-#include "data/database.h"
-#include "data/rawsqlite.h"
-#include "data/settings.h"
-#include "data/tabledef.h"
-#include "data/tablehold.h"
-#include "data/tempfile.h"
-#include "data/textclean.h"
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+#include <zip.h>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -22,10 +18,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sqlite3.h>
-#include <unistd.h>
-#include <zip.h>
+
+#include "data/database.h"
+#include "data/names.h"
+#include "data/rawsqlite.h"
+#include "data/settings.h"
+#include "data/tabledef.h"
+#include "data/tablehold.h"
+#include "data/tempfile.h"
+#include "data/textclean.h"
 
 namespace exchange {
 
@@ -35,9 +36,15 @@ namespace {
 
 constexpr qint64 kMaxManifestBytes = 1024 * 1024;
 
-QByteArray native(const QString& path) { return QFile::encodeName(path); }
+QByteArray native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
 
-QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
 
 bool syncPath(const QString& path, bool folder)
 {
@@ -143,7 +150,8 @@ data::Result<ArchiveManifest> ArchiveManifest::fromJson(const QByteArray& json)
     auto bad = [](const QString& why) -> data::Result<ArchiveManifest> { return data::Outcome::refused(why); };
     QJsonParseError pe;
     const QJsonDocument d = QJsonDocument::fromJson(json, &pe);
-    if (pe.error != QJsonParseError::NoError || !d.isObject()) return bad(QStringLiteral("its manifest cannot be read"));
+    if (pe.error != QJsonParseError::NoError || !d.isObject())
+        return bad(QStringLiteral("its manifest cannot be read"));
     const QJsonObject o = d.object();
     ArchiveManifest m;
     m.format = o.value(QStringLiteral("format")).toInt(-1);
@@ -191,7 +199,8 @@ ArchiveResult writeArchive(data::Database& db, const QString& targetPath, const 
         return r;
     };
     const QFileInfo target(targetPath);
-    if (!target.absoluteDir().exists()) return fail(QStringLiteral("the folder %1 is missing").arg(target.absolutePath()));
+    if (!target.absoluteDir().exists())
+        return fail(QStringLiteral("the folder %1 is missing").arg(target.absolutePath()));
     if (db.transactionDepth() != 0) return fail(QStringLiteral("another change is under way"));
     sqlite3* src = data::sqliteHandle(db);
     if (!src) return fail(QStringLiteral("the data file is not open"));
@@ -200,7 +209,8 @@ ArchiveResult writeArchive(data::Database& db, const QString& targetPath, const 
     // rename, so what a writer that died leaves behind can always be told and removed.
     data::removeStaleWorkFolders(target.absolutePath());
     data::WorkFolder work;
-    if (const data::Outcome made = work.create(target.absolutePath(), data::kArchiveWork); !made.ok()) return fail(made.message);
+    if (const data::Outcome made = work.create(target.absolutePath(), data::kArchiveWork); !made.ok())
+        return fail(made.message);
     const QString snapshot = work.filePath(kDataEntry);
 
     // The snapshot, taken in one step so it is consistent.
@@ -295,8 +305,14 @@ CheckedArchive::CheckedArchive() = default;
 CheckedArchive::~CheckedArchive() = default;
 CheckedArchive::CheckedArchive(CheckedArchive&&) noexcept = default;
 CheckedArchive& CheckedArchive::operator=(CheckedArchive&&) noexcept = default;
-QString CheckedArchive::folder() const { return dir_ ? dir_->path() : QString(); }
-QString CheckedArchive::dataPath() const { return dir_ ? dir_->filePath(kDataEntry) : QString(); }
+QString CheckedArchive::folder() const
+{
+    return dir_ ? dir_->path() : QString();
+}
+QString CheckedArchive::dataPath() const
+{
+    return dir_ ? dir_->filePath(kDataEntry) : QString();
+}
 
 CheckedArchive checkArchive(const QString& archivePath, const QString& workFolder, qint64 maxDataBytes)
 {
@@ -376,10 +392,13 @@ CheckedArchive checkArchive(const QString& archivePath, const QString& workFolde
 
     QByteArray json;
     QString why;
-    if (!readEntry(manifestAt, manifestSize, [&](const char* p, qint64 k) {
-            json.append(p, k);
-            return true;
-        }, &why))
+    if (!readEntry(
+            manifestAt, manifestSize,
+            [&](const char* p, qint64 k) {
+                json.append(p, k);
+                return true;
+            },
+            &why))
         return refuse(QStringLiteral("its manifest cannot be read (%1)").arg(why));
     const data::Result<ArchiveManifest> manifest = ArchiveManifest::fromJson(json);
     if (!manifest) return refuse(manifest.outcome.message);
@@ -393,16 +412,20 @@ CheckedArchive checkArchive(const QString& archivePath, const QString& workFolde
     const QString out = r.dataPath();
     {
         QFile f(out);
-        if (!f.open(QIODevice::WriteOnly)) return refuse(QStringLiteral("no room to unpack it (%1)").arg(f.errorString()));
+        if (!f.open(QIODevice::WriteOnly))
+            return refuse(QStringLiteral("no room to unpack it (%1)").arg(f.errorString()));
         QCryptographicHash h(QCryptographicHash::Sha256);
         qint64 written = 0;
         // An entry can inflate to far more than it declares: nothing past the
         // declared size is written.
-        const bool ok = readEntry(dataAt, dataSize, [&](const char* p, qint64 k) {
-            h.addData(QByteArrayView(p, k));
-            written += k;
-            return f.write(p, k) == k;
-        }, &why);
+        const bool ok = readEntry(
+            dataAt, dataSize,
+            [&](const char* p, qint64 k) {
+                h.addData(QByteArrayView(p, k));
+                written += k;
+                return f.write(p, k) == k;
+            },
+            &why);
         f.close();
         if (!ok) return refuse(QStringLiteral("its data file cannot be unpacked (%1)").arg(why));
         if (written != r.manifest.bytes || QString::fromLatin1(h.result().toHex()) != r.manifest.sha256.toLower())
@@ -425,14 +448,16 @@ CheckedArchive checkArchive(const QString& archivePath, const QString& workFolde
     if (!version) return refuse(QStringLiteral("its data file cannot be read"));
     if (version->toInt() > data::Database::kSchemaVersion)
         return refuse(QStringLiteral("it was made by a newer version of the program"));
-    if (version->toInt() != r.manifest.schema) return refuse(QStringLiteral("its manifest does not match its data file"));
+    if (version->toInt() != r.manifest.schema)
+        return refuse(QStringLiteral("its manifest does not match its data file"));
     const auto tables = countTables(copy);
     if (!tables) return refuse(QStringLiteral("its data file cannot be read"));
     QStringList unknown, miscounted;
     for (const ArchiveTable& t : r.manifest.tables) {
         if (!data::findTable(t.name)) unknown << t.name;
     }
-    if (!unknown.isEmpty()) return refuse(QStringLiteral("it holds tables this program does not know (%1)").arg(unknown.join(", ")));
+    if (!unknown.isEmpty())
+        return refuse(QStringLiteral("it holds tables this program does not know (%1)").arg(unknown.join(", ")));
     const QStringList names = r.manifest.tableNames();
     QSet<QString> listed(names.begin(), names.end());
     for (const ArchiveTable& t : *tables) {
@@ -440,7 +465,8 @@ CheckedArchive checkArchive(const QString& archivePath, const QString& workFolde
     }
     miscounted << QStringList(listed.begin(), listed.end());
     if (!miscounted.isEmpty())
-        return refuse(QStringLiteral("its data file does not hold what its manifest lists (%1)").arg(miscounted.join(", ")));
+        return refuse(
+            QStringLiteral("its data file does not hold what its manifest lists (%1)").arg(miscounted.join(", ")));
     const qint64 settingsRows = r.manifest.rowsOf(tbl::sysinfo);
     if (settingsRows >= 0 && settingsRows != 1)
         return refuse(QStringLiteral("its settings table holds %1 rows instead of one").arg(settingsRows));
@@ -471,19 +497,22 @@ QString misfitCondition(const data::FieldDef& f)
 {
     const QString c = data::quoteName(f.name);
     switch (f.kind) {
-    case data::FieldKind::Number: {
-        if (f.width >= 19) return QStringLiteral("typeof(%1)<>'integer'").arg(c);
-        qint64 limit = 1;
-        for (int i = 0; i < f.width; ++i) limit *= 10;
-        return QStringLiteral("typeof(%1)<>'integer' OR %1>=%2 OR %1<=-%2").arg(c).arg(limit);
-    }
-    case data::FieldKind::Logical: return QStringLiteral("typeof(%1)<>'integer' OR %1 NOT IN (0, 1)").arg(c);
-    case data::FieldKind::Real: return QStringLiteral("typeof(%1) NOT IN ('real', 'integer')").arg(c);
-    case data::FieldKind::Date:
-        // date() takes 02-30 as it is; the modifier makes it 03-01.
-        return QStringLiteral("typeof(%1)<>'text' OR (%1<>'' AND date(%1, '+0 days') IS NOT %1)").arg(c);
-    case data::FieldKind::Text:
-    case data::FieldKind::Memo: break;
+        case data::FieldKind::Number: {
+            if (f.width >= 19) return QStringLiteral("typeof(%1)<>'integer'").arg(c);
+            qint64 limit = 1;
+            for (int i = 0; i < f.width; ++i) limit *= 10;
+            return QStringLiteral("typeof(%1)<>'integer' OR %1>=%2 OR %1<=-%2").arg(c).arg(limit);
+        }
+        case data::FieldKind::Logical:
+            return QStringLiteral("typeof(%1)<>'integer' OR %1 NOT IN (0, 1)").arg(c);
+        case data::FieldKind::Real:
+            return QStringLiteral("typeof(%1) NOT IN ('real', 'integer')").arg(c);
+        case data::FieldKind::Date:
+            // date() takes 02-30 as it is; the modifier makes it 03-01.
+            return QStringLiteral("typeof(%1)<>'text' OR (%1<>'' AND date(%1, '+0 days') IS NOT %1)").arg(c);
+        case data::FieldKind::Text:
+        case data::FieldKind::Memo:
+            break;
     }
     return QStringLiteral("typeof(%1)<>'text'").arg(c);
 }
@@ -498,8 +527,9 @@ QString firstMisfit(RawDb& copy, const QList<ArchiveTable>& tables, QString* dbE
         for (const data::FieldDef& f : def->fields) any << QStringLiteral("(%1)").arg(misfitCondition(f));
         if (any.isEmpty()) continue;
         const QString table = data::quoteName(t.name);
-        const auto id = copy.scalar(QStringLiteral("SELECT coalesce((SELECT id FROM %1 WHERE %2 ORDER BY id LIMIT 1), 0)")
-                                        .arg(table, any.join(QStringLiteral(" OR "))));
+        const auto id =
+            copy.scalar(QStringLiteral("SELECT coalesce((SELECT id FROM %1 WHERE %2 ORDER BY id LIMIT 1), 0)")
+                            .arg(table, any.join(QStringLiteral(" OR "))));
         if (!id) {
             *dbError = copy.error();
             return {};
@@ -507,8 +537,8 @@ QString firstMisfit(RawDb& copy, const QList<ArchiveTable>& tables, QString* dbE
         if (id->toLongLong() == 0) continue;
         const auto row = copy.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE id<=%2").arg(table, *id));
         for (const data::FieldDef& f : def->fields) {
-            const auto bad = copy.scalar(
-                QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE id=%2 AND (%3))").arg(table, *id, misfitCondition(f)));
+            const auto bad = copy.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE id=%2 AND (%3))")
+                                             .arg(table, *id, misfitCondition(f)));
             if (bad && *bad == QLatin1String("1"))
                 return QStringLiteral("row %1 of the table %2 holds a value that does not fit the column %3")
                     .arg(row.value_or(*id), t.name, f.name);
@@ -536,9 +566,10 @@ std::optional<QStringList> blankControlCharacters(data::Database& db, const QLis
         }
         if (texts.isEmpty()) continue;
         bool ok = false;
-        QSqlQuery q = db.query(QStringLiteral("SELECT %1 FROM main.%2 WHERE %3")
-                                   .arg(cols.join(QStringLiteral(", ")), data::quoteName(t.name), suspect.join(QStringLiteral(" OR "))),
-                               {}, &ok);
+        QSqlQuery q = db.query(
+            QStringLiteral("SELECT %1 FROM main.%2 WHERE %3")
+                .arg(cols.join(QStringLiteral(", ")), data::quoteName(t.name), suspect.join(QStringLiteral(" OR "))),
+            {}, &ok);
         if (!ok) return std::nullopt;
         QList<QPair<qint64, QList<QPair<int, QString>>>> fixes;
         while (q.next()) {
@@ -556,7 +587,8 @@ std::optional<QStringList> blankControlCharacters(data::Database& db, const QLis
         QSet<int> columns;
         for (const auto& [id, row] : fixes) {
             for (const auto& [i, value] : row) {
-                if (!db.exec(QStringLiteral("UPDATE main.%1 SET %2=? WHERE id=?").arg(data::quoteName(t.name), data::quoteName(texts[i]->name)),
+                if (!db.exec(QStringLiteral("UPDATE main.%1 SET %2=? WHERE id=?")
+                                 .arg(data::quoteName(t.name), data::quoteName(texts[i]->name)),
                              {value, id}))
                     return std::nullopt;
                 columns.insert(i);
@@ -577,8 +609,8 @@ QString RestoreResult::notice() const
         .arg(blankedColumns.join(QStringLiteral(", ")));
 }
 
-RestoreResult restoreArchive(data::Database& db, data::TableUse& use, const QString& archivePath,
-                             const QDateTime& when, qint64 maxDataBytes)
+RestoreResult restoreArchive(data::Database& db, data::TableUse& use, const QString& archivePath, const QDateTime& when,
+                             qint64 maxDataBytes)
 {
     RestoreResult r;
     auto fail = [&](const QString& why, bool inUse = false) {
@@ -616,7 +648,9 @@ RestoreResult restoreArchive(data::Database& db, data::TableUse& use, const QStr
         if (!copy.open(archive.dataPath(), true))
             return fail(QStringLiteral("The file %1 cannot be restored: %2.").arg(shown, copy.error()));
         const QString misfit = firstMisfit(copy, r.manifest.tables, &err);
-        if (!err.isEmpty()) return fail(QStringLiteral("The file %1 cannot be restored: its data file cannot be read (%2).").arg(shown, err));
+        if (!err.isEmpty())
+            return fail(
+                QStringLiteral("The file %1 cannot be restored: its data file cannot be read (%2).").arg(shown, err));
         if (!misfit.isEmpty()) return fail(QStringLiteral("The file %1 cannot be restored: %2.").arg(shown, misfit));
     }
 
@@ -645,7 +679,9 @@ RestoreResult restoreArchive(data::Database& db, data::TableUse& use, const QStr
         const data::TableDef* def = data::findTable(c.table);
         if (!def || !def->field(c.column) || r.manifest.rowsOf(c.table) < 0 || !db.tableExists(c.table)) continue;
         bool ok = false;
-        QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(max(%1), 0) FROM %2").arg(data::quoteName(c.column), data::quoteName(c.table)), {}, &ok);
+        QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(max(%1), 0) FROM %2")
+                                   .arg(data::quoteName(c.column), data::quoteName(c.table)),
+                               {}, &ok);
         if (!ok) return dbFail();
         liveCounters.append({c, q.next() ? q.value(0).toLongLong() : 0});
     }
@@ -663,11 +699,13 @@ RestoreResult restoreArchive(data::Database& db, data::TableUse& use, const QStr
         for (const data::FieldDef& f : def->fields) cols << data::quoteName(f.name);
         const QString list = cols.join(QStringLiteral(", "));
         if (!db.exec(QStringLiteral("DELETE FROM main.%1").arg(data::quoteName(t.name)))) return dbFail();
-        if (!db.exec(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM rst.%1 ORDER BY id").arg(data::quoteName(t.name), list)))
+        if (!db.exec(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM rst.%1 ORDER BY id")
+                         .arg(data::quoteName(t.name), list)))
             return dbFail();
     }
     for (const auto& [c, live] : liveCounters) {
-        if (!db.exec(QStringLiteral("UPDATE %1 SET %2 = max(%2, ?)").arg(data::quoteName(c.table), data::quoteName(c.column)),
+        if (!db.exec(QStringLiteral("UPDATE %1 SET %2 = max(%2, ?)")
+                         .arg(data::quoteName(c.table), data::quoteName(c.column)),
                      {live}))
             return dbFail();
     }

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "data/outcome.h"
-#include "exchange/names.h"
-
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -10,6 +7,9 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+
+#include "data/outcome.h"
+#include "exchange/names.h"
 
 namespace data {
 class Database;
@@ -105,7 +105,7 @@ CheckedArchive checkArchive(const QString& archivePath, const QString& workFolde
 
 struct RestoreResult {
     data::Outcome outcome = data::Outcome::failed({});
-    bool inUse = false;  // another station holds a table
+    bool inUse = false;      // another station holds a table
     QString preRestorePath;  // the archive taken right before
     ArchiveManifest manifest;
     // "table.column" of each column whose control characters were restored as blanks.
@@ -122,7 +122,7 @@ struct RestoreResult {
 // rise to the highest number held; an archived FTP password this folder's key
 // cannot open leaves the live one. A value its column cannot hold refuses the
 // archive; control characters in text are restored as blanks.
-RestoreResult restoreArchive(data::Database& db, data::TableUse& use, const QString& archivePath,
-                             const QDateTime& when, qint64 maxDataBytes = kDefaultMaxDataBytes);
+RestoreResult restoreArchive(data::Database& db, data::TableUse& use, const QString& archivePath, const QDateTime& when,
+                             qint64 maxDataBytes = kDefaultMaxDataBytes);
 
 }  // namespace exchange

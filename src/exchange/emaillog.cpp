@@ -14,7 +14,8 @@ data::Outcome storeSendTime(data::Database& db, qint64 rowId, const QDateTime& w
     if (log.updateFields(rowId, {fields::i_email::sdate}, r)) return data::Outcome::done();
     const data::DbError e = db.lastError();
     const QString why = e ? e.userMessage() : QStringLiteral("The log row is no longer there.");
-    return data::Outcome::failed(QStringLiteral("The e-mail went out, but its send time could not be stored: %1").arg(why));
+    return data::Outcome::failed(
+        QStringLiteral("The e-mail went out, but its send time could not be stored: %1").arg(why));
 }
 
 }  // namespace exchange

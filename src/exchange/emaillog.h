@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QDateTime>
+
 #include "data/database.h"
 #include "data/outcome.h"
-
-#include <QDateTime>
 
 namespace exchange {
 

@@ -1,7 +1,5 @@
 #include "exchange/filecopy.h"
 
-#include "data/tempfile.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,21 +8,30 @@
 #include <cstdio>
 #include <cstring>
 
+#include "data/tempfile.h"
+
 namespace exchange {
 
 namespace {
 QString g_floppy = QStringLiteral("/media/floppy0");
 }
 
-QString floppyFolder() { return g_floppy; }
-void setFloppyFolder(const QString& folder) { g_floppy = folder; }
+QString floppyFolder()
+{
+    return g_floppy;
+}
+void setFloppyFolder(const QString& folder)
+{
+    g_floppy = folder;
+}
 
 FileCopy copyFileTo(const QString& source, const QString& target)
 {
     FileCopy r;
     const QFileInfo from(source), to(target);
     if (!from.isFile()) {
-        r.outcome = data::Outcome::failed(QStringLiteral("The file %1 cannot be found.").arg(QDir::toNativeSeparators(source)));
+        r.outcome =
+            data::Outcome::failed(QStringLiteral("The file %1 cannot be found.").arg(QDir::toNativeSeparators(source)));
         return r;
     }
     if (to.exists() && from.canonicalFilePath() == to.canonicalFilePath()) {
@@ -34,14 +41,16 @@ FileCopy copyFileTo(const QString& source, const QString& target)
         return r;
     }
     if (!to.absoluteDir().exists()) {
-        r.outcome = data::Outcome::failed(QStringLiteral("The folder %1 cannot be found.").arg(QDir::toNativeSeparators(to.absolutePath())));
+        r.outcome = data::Outcome::failed(
+            QStringLiteral("The folder %1 cannot be found.").arg(QDir::toNativeSeparators(to.absolutePath())));
         return r;
     }
     data::TempFileLock tempHeld;
     if (const data::Outcome made = tempHeld.create(to.absoluteFilePath(), 0666); !made.ok()) {
         r.result = FileCopy::Failed;
-        r.outcome = data::Outcome::failed(QStringLiteral("The file %1 could not be copied to %2: %3")
-                      .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(target), made.message));
+        r.outcome = data::Outcome::failed(
+            QStringLiteral("The file %1 could not be copied to %2: %3")
+                .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(target), made.message));
         return r;
     }
     const QString temp = tempHeld.path();
@@ -50,8 +59,9 @@ FileCopy copyFileTo(const QString& source, const QString& target)
         out.close();
         QFile::remove(temp);
         r.result = FileCopy::Failed;
-        r.outcome = data::Outcome::failed(QStringLiteral("The file %1 could not be copied to %2: %3")
-                      .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(target), why));
+        r.outcome =
+            data::Outcome::failed(QStringLiteral("The file %1 could not be copied to %2: %3")
+                                      .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(target), why));
         return r;
     };
     if (!in.open(QIODevice::ReadOnly)) return fail(in.errorString());
@@ -77,7 +87,8 @@ FileCopy copyToFloppy(const QString& source, const QString& folder)
     FileCopy r;
     const QFileInfo from(source);
     if (!QFileInfo(folder).isDir()) {
-        r.outcome = data::Outcome::failed(QStringLiteral("There is no floppy disk at %1.").arg(QDir::toNativeSeparators(folder)));
+        r.outcome = data::Outcome::failed(
+            QStringLiteral("There is no floppy disk at %1.").arg(QDir::toNativeSeparators(folder)));
         return r;
     }
     if (from.isFile() && from.size() > kFloppyBytes) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/outcome.h"
-
 #include <QString>
+
+#include "data/outcome.h"
 
 namespace exchange {
 

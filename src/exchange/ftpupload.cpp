@@ -1,10 +1,11 @@
 #include "exchange/ftpupload.h"
 
-#include "exchange/peertls.h"
+#include <curl/curl.h>
 
 #include <QFile>
 #include <QUrl>
-#include <curl/curl.h>
+
+#include "exchange/peertls.h"
 
 namespace exchange {
 
@@ -14,7 +15,8 @@ FtpProgressMessage ftpProgressMessage(qint64 bytesMoved, int bufferReads)
     if (bufferReads > 0) {
         m.show = true;
         m.noWait = true;
-        m.text = QStringLiteral("Downloaded: ") + QString::number(bytesMoved) + QStringLiteral(" bytes (Alt-X to cancel)");
+        m.text =
+            QStringLiteral("Downloaded: ") + QString::number(bytesMoved) + QStringLiteral(" bytes (Alt-X to cancel)");
     } else if (bufferReads == -1) {
         m.show = true;
         m.seconds = 2;
@@ -53,7 +55,10 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     return flag->load() ? 1 : 0;
 }
 
-size_t discard(char*, size_t size, size_t count, void*) { return size * count; }
+size_t discard(char*, size_t size, size_t count, void*)
+{
+    return size * count;
+}
 
 }  // namespace
 
@@ -64,7 +69,10 @@ FtpUploader::FtpUploader()
     curl_ = curl_easy_init();
 }
 
-FtpUploader::~FtpUploader() { close(); }
+FtpUploader::~FtpUploader()
+{
+    close();
+}
 
 void FtpUploader::setTimeouts(int connectSeconds, int lowSpeedSeconds)
 {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/options.h"
-
 #include <QString>
 #include <atomic>
 #include <functional>
+
+#include "data/options.h"
 
 namespace exchange {
 
@@ -24,8 +24,8 @@ FtpProgressMessage ftpProgressMessage(qint64 bytesMoved, int bufferReads);
 // binary, passive mode, and ends. Only ftp and ftps are spoken; TLS as the
 // encryption choice says (when the server offers it unless set), the server's
 // certificate verified whenever it is used. A failure reports libcurl's code
-// and its error text, or what the encryption choice decided and how to change it. cancel() may be called from any thread: the transfer in hand stops as
-// a failed send.
+// and its error text, or what the encryption choice decided and how to change it. cancel() may be called from any
+// thread: the transfer in hand stops as a failed send.
 class FtpUploader {
 public:
     struct Result {

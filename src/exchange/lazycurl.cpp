@@ -3,9 +3,9 @@
 #define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 
-#include "data/lazylibrary.h"
-
 #include <cstdarg>
+
+#include "data/lazylibrary.h"
 
 namespace {
 

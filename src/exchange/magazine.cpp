@@ -1,11 +1,7 @@
 #include "exchange/magazine.h"
 
-#include "data/names.h"
-#include "data/database.h"
-#include "data/settings.h"
-#include "data/table.h"
-#include "data/tablehold.h"
-#include "data/tempfile.h"
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -16,8 +12,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
+
+#include "data/database.h"
+#include "data/names.h"
+#include "data/settings.h"
+#include "data/table.h"
+#include "data/tablehold.h"
+#include "data/tempfile.h"
 
 namespace exchange {
 
@@ -64,7 +65,10 @@ qint64 goPoints(const data::Record& r)
            r.integer(fields::scores::ptsavg);
 }
 
-QString ev(const data::Record& r) { return r.text(fields::scores::event); }
+QString ev(const data::Record& r)
+{
+    return r.text(fields::scores::event);
+}
 
 // Team events by their trimmed name.
 QSet<QString> teamEvents(data::Database& db)
@@ -129,7 +133,8 @@ struct Build {
     bool start(data::Database& db, data::TableUse& use, qint64 rodnum, const QStringList& workTables,
                const QStringList& sourceTables)
     {
-        if (db.transactionDepth() != 0) return fail(QStringLiteral("The magazine file cannot be made inside another change."));
+        if (db.transactionDepth() != 0)
+            return fail(QStringLiteral("The magazine file cannot be made inside another change."));
         sources = data::TableHold::shared(use, sourceTables);
         if (!sources) return refused(sources.refusalMessage(), !sources.refusedTables().isEmpty());
         work = data::TableHold::exclusive(use, workTables);
@@ -138,7 +143,8 @@ struct Build {
         rodeo = data::Table(db, tbl::rodeo).first(QStringLiteral("rodnum=?"), {rodnum});
         sysinfo = data::Settings(db).read();
         if (db.lastError()) return fail(db.lastError().userMessage());
-        if (!rodeo) return fail(QStringLiteral("Rodeo %1 cannot be found. Please choose a rodeo from the list.").arg(rodnum));
+        if (!rodeo)
+            return fail(QStringLiteral("Rodeo %1 cannot be found. Please choose a rodeo from the list.").arg(rodnum));
         if (!sysinfo) return fail(QStringLiteral("The association settings cannot be read."));
         return true;
     }
@@ -177,7 +183,8 @@ QString safeNamePart(const QString& text)
     QString r;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        const bool keep = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-' || u == '.';
+        const bool keep =
+            (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-' || u == '.';
         r += keep ? c : QLatin1Char('_');
     }
     return r;
@@ -200,7 +207,8 @@ data::Result<QString> olderMagazineFileName(const QString& rstate, qint64 regnum
             QStringLiteral("The state code \"%1\" cannot name a file: it may hold letters and digits only (\"ST\" "
                            "under Association Info.).")
                 .arg(state));
-    if (!rodeoDate.isValid()) return data::Outcome::refused(QStringLiteral("The rodeo has no date, so the file cannot be named."));
+    if (!rodeoDate.isValid())
+        return data::Outcome::refused(QStringLiteral("The rodeo has no date, so the file cannot be named."));
     return state + QString::number(regnum) + rodeoDate.toString(QStringLiteral("MMdd")) + QStringLiteral(".TXT");
 }
 
@@ -226,7 +234,10 @@ QString resultText(qint64 scoreTenths, qint64 tymeThousandths)
     return fixedText(tymeThousandths, 3, 0);
 }
 
-QString pointsText(qint64 hundredths) { return fixedText(hundredths, 2, 2); }
+QString pointsText(qint64 hundredths)
+{
+    return fixedText(hundredths, 2, 2);
+}
 
 QString magazineStatusText(const QString& fileName)
 {
@@ -262,15 +273,16 @@ data::Outcome writeFileInPlace(const QString& path, const QByteArray& bytes)
 MagazineRun writeMagazineFile(data::Database& db, data::TableUse& use, qint64 rodnum, const QTime& now)
 {
     Build b;
-    if (!b.start(db, use, rodnum, {tbl::tstscore, tbl::sctemp, tbl::sctemp1, tbl::sctemp2}, {tbl::rodeo, tbl::events, tbl::scores, tbl::sysinfo}))
+    if (!b.start(db, use, rodnum, {tbl::tstscore, tbl::sctemp, tbl::sctemp1, tbl::sctemp2},
+                 {tbl::rodeo, tbl::events, tbl::scores, tbl::sysinfo}))
         return b.run;
     const QSet<QString> teams = teamEvents(db);
     data::Table scores(db, tbl::scores);
 
     // Rodeo standings: event, then the time up, then the score down; equal ones by entry number.
-    QList<data::Record> rodeoRows = scores.select(
-        QStringLiteral("rodnum=? AND (pts>0 OR pts1>0 OR pts2>0 OR ptsavg>0)"), {rodnum},
-        QStringLiteral("event, tyme, score DESC, scnum, id"));
+    QList<data::Record> rodeoRows =
+        scores.select(QStringLiteral("rodnum=? AND (pts>0 OR pts1>0 OR pts2>0 OR ptsavg>0)"), {rodnum},
+                      QStringLiteral("event, tyme, score DESC, scnum, id"));
     QStringList lines{kRodeoBanner, b.rodeo->text(fields::rodeo::rcity).trimmed(),
                       b.rodeo->date(fields::rodeo::rdate).toString(QStringLiteral("MM/dd/yyyy"))};
     for (int i = 0; i < rodeoRows.size();) {
@@ -292,8 +304,7 @@ MagazineRun writeMagazineFile(data::Database& db, data::TableUse& use, qint64 ro
     if (rodeoRows.isEmpty()) lines << QString();
 
     // Event standings over every rodeo: first-go points per member and event.
-    const QList<data::Record> season =
-        scores.select(QStringLiteral("pts>0 OR aapts>0"), {}, QStringLiteral("id"));
+    const QList<data::Record> season = scores.select(QStringLiteral("pts>0 OR aapts>0"), {}, QStringLiteral("id"));
     QList<Total> totals = totalsBy(season, true);
     std::stable_sort(totals.begin(), totals.end(), [](const Total& a, const Total& b) {
         if (ev(a.first) != ev(b.first)) return ev(a.first) < ev(b.first);
@@ -336,9 +347,9 @@ MagazineRun writeOlderMagazineFile(data::Database& db, data::TableUse& use, qint
     if (!b.start(db, use, rodnum, {tbl::tstscore, tbl::sctemp, tbl::sctemp1, tbl::sctemp2, tbl::sctemp3},
                  {tbl::rodeo, tbl::events, tbl::scores, tbl::sysinfo, tbl::rider}))
         return b.run;
-    const data::Result<QString> named = olderMagazineFileName(b.sysinfo->text(fields::sysinfo::rstate),
-                                                              b.sysinfo->integer(fields::sysinfo::regnum),
-                                                              b.rodeo->date(fields::rodeo::rdate));
+    const data::Result<QString> named =
+        olderMagazineFileName(b.sysinfo->text(fields::sysinfo::rstate), b.sysinfo->integer(fields::sysinfo::regnum),
+                              b.rodeo->date(fields::rodeo::rdate));
     if (!named) {
         b.fail(named.outcome.message);
         return b.run;
@@ -428,8 +439,7 @@ MagazineRun writeOlderMagazineFile(data::Database& db, data::TableUse& use, qint
     b.finish(db, db.folder(), name, lines, [&] {
         QList<data::Record> sc;
         for (const data::Record& r : season)
-            sc << withTotals(data::findTable(tbl::sctemp),
-                             {r, 0, 0, sexOf.value(r.integer(fields::scores::ridnum))});
+            sc << withTotals(data::findTable(tbl::sctemp), {r, 0, 0, sexOf.value(r.integer(fields::scores::ridnum))});
         return data::Table(db, tbl::tstscore).replaceAll(rodeoRows) && data::Table(db, tbl::sctemp).replaceAll(sc) &&
                data::Table(db, tbl::sctemp1).replaceAll(records(tbl::sctemp1, allAround)) &&
                data::Table(db, tbl::sctemp2).replaceAll(records(tbl::sctemp2, standings)) &&

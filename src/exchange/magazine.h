@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/outcome.h"
-
 #include <QDate>
 #include <QString>
 #include <QTime>
+
+#include "data/outcome.h"
 
 namespace data {
 class Database;

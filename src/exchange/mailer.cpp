@@ -1,15 +1,16 @@
 #include "exchange/mailer.h"
 
-#include "exchange/peertls.h"
+#include <curl/curl.h>
 
 #include <QHash>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QSet>
-#include <curl/curl.h>
 #include <cctype>
 #include <cstring>
+
+#include "exchange/peertls.h"
 
 Q_LOGGING_CATEGORY(lcMail, "rodeodesk.mail")
 
@@ -35,7 +36,10 @@ QStringList splitAddresses(const QString& list)
     return out;
 }
 
-static bool hasBreak(const QString& s) { return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n')); }
+static bool hasBreak(const QString& s)
+{
+    return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n'));
+}
 
 QString addressProblem(const QString& address)
 {
@@ -43,15 +47,16 @@ QString addressProblem(const QString& address)
     if (a.isEmpty()) return QStringLiteral("no address");
     if (hasBreak(address)) return QStringLiteral("the address holds a line break");
     for (const QChar c : a) {
-        if (c.unicode() <= 32 || c.unicode() >= 127) return QStringLiteral("the address holds a blank or a character mail cannot carry");
+        if (c.unicode() <= 32 || c.unicode() >= 127)
+            return QStringLiteral("the address holds a blank or a character mail cannot carry");
         if (QStringLiteral("<>,;:\"()[]\\").contains(c)) return QStringLiteral("the address holds \"%1\"").arg(c);
     }
     if (a.count(QLatin1Char('@')) != 1) return QStringLiteral("an address holds one \"@\"");
     const QString local = a.section(QLatin1Char('@'), 0, 0);
     const QString domain = a.section(QLatin1Char('@'), 1);
     if (local.isEmpty()) return QStringLiteral("nothing stands before the \"@\"");
-    if (!domain.contains(QLatin1Char('.')) || domain.startsWith(QLatin1Char('.')) || domain.endsWith(QLatin1Char('.')) ||
-        domain.contains(QLatin1String("..")))
+    if (!domain.contains(QLatin1Char('.')) || domain.startsWith(QLatin1Char('.')) ||
+        domain.endsWith(QLatin1Char('.')) || domain.contains(QLatin1String("..")))
         return QStringLiteral("the domain after the \"@\" is not a full domain name");
     return {};
 }
@@ -237,7 +242,10 @@ QHash<QString, Reply> rcptReplies(const Transcript& t, Reply* last)
     return out;
 }
 
-QString notSent(const QString& why) { return QStringLiteral("the message was not sent (%1)").arg(why); }
+QString notSent(const QString& why)
+{
+    return QStringLiteral("the message was not sent (%1)").arg(why);
+}
 
 }  // namespace
 
@@ -249,7 +257,10 @@ QByteArray makeMessageId(const QString& fromAddress, const QDateTime& when)
            QByteArray::number(random, 16).rightJustified(12, '0') + '@' + domain.toLatin1() + ">";
 }
 
-QByteArray headerLine(const QByteArray& name, const QString& text) { return fold(name, textPieces(text)); }
+QByteArray headerLine(const QByteArray& name, const QString& text)
+{
+    return fold(name, textPieces(text));
+}
 
 QByteArray buildMessage(const MailMessage& m, const QDateTime& when, const QByteArray& messageId)
 {
@@ -293,7 +304,8 @@ MailReport Mailer::send(const QString& server, const MailMessage& m, const QDate
             pending << a;
     }
     if (pending.isEmpty()) {
-        r.failure = data::Outcome::failed(QStringLiteral("None of the marked addresses can be used; the e-mail was not sent."));
+        r.failure =
+            data::Outcome::failed(QStringLiteral("None of the marked addresses can be used; the e-mail was not sent."));
         return r;
     }
 
@@ -366,8 +378,8 @@ MailReport Mailer::send(const QString& server, const MailMessage& m, const QDate
             } else
                 r.notReached.append({a, QStringLiteral("refused by the mail server (%1)").arg(it->text)});
         }
-        qCInfo(lcMail).noquote() << "message" << id << "to" << took.join(QStringLiteral(", ")) << "| server:"
-                                 << (rc == CURLE_OK ? last.text : failure);
+        qCInfo(lcMail).noquote() << "message" << id << "to" << took.join(QStringLiteral(", "))
+                                 << "| server:" << (rc == CURLE_OK ? last.text : failure);
         for (const QString& a : batch)
             if (const auto it = replies.constFind(a.toLower()); it != replies.constEnd() && it->code / 100 != 2)
                 qCInfo(lcMail).noquote() << "message" << id << "recipient" << a << "|" << it->text;

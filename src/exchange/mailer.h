@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/options.h"
-#include "data/outcome.h"
-
 #include <QDateTime>
 #include <QList>
 #include <QStringList>
+
+#include "data/options.h"
+#include "data/outcome.h"
 
 namespace exchange {
 
@@ -49,11 +49,11 @@ struct MailReport {
         QString address;
         QString why;
     };
-    data::Outcome failure;  // nothing went out: failed, saying why (the connection, the sender, the encryption)
-    int recipients = 0;     // addresses given
-    int messages = 0;       // messages the server took
-    QStringList reached;    // addresses a message that went out was taken for
-    QList<Miss> notReached; // in the order found
+    data::Outcome failure;   // nothing went out: failed, saying why (the connection, the sender, the encryption)
+    int recipients = 0;      // addresses given
+    int messages = 0;        // messages the server took
+    QStringList reached;     // addresses a message that went out was taken for
+    QList<Miss> notReached;  // in the order found
     bool anySent() const { return messages > 0; }
 };
 

@@ -1,18 +1,21 @@
 #include "exchange/maintenance.h"
 
-#include "data/names.h"
+#include <QSqlQuery>
+
 #include "data/database.h"
+#include "data/names.h"
 #include "data/tabledef.h"
 #include "data/tablehold.h"
 #include "data/tableuse.h"
-
-#include <QSqlQuery>
 
 namespace exchange {
 
 namespace {
 
-QStringList words(const char* list) { return QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
+QStringList words(const char* list)
+{
+    return QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
 
 ReindexTable step(const char* table, const char* drop, const char* build, const char* y)
 {
@@ -22,9 +25,11 @@ ReindexTable step(const char* table, const char* drop, const char* build, const 
 QString createIndexSql(const data::TableDef& def, const data::IndexTag& t)
 {
     QStringList cols;
-    for (const auto& p : t.parts) cols << data::quoteName(p.column) + (p.descending ? QStringLiteral(" DESC") : QString());
+    for (const auto& p : t.parts)
+        cols << data::quoteName(p.column) + (p.descending ? QStringLiteral(" DESC") : QString());
     return QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
-        .arg(data::quoteName(def.name + QLatin1Char('_') + t.name), data::quoteName(def.name), cols.join(QStringLiteral(", ")));
+        .arg(data::quoteName(def.name + QLatin1Char('_') + t.name), data::quoteName(def.name),
+             cols.join(QStringLiteral(", ")));
 }
 
 QString dropIndexSql(const QString& table, const QString& tag)
@@ -32,7 +37,10 @@ QString dropIndexSql(const QString& table, const QString& tag)
     return QStringLiteral("DROP INDEX IF EXISTS %1").arg(data::quoteName(table + QLatin1Char('_') + tag));
 }
 
-QString dbError(data::Database& db) { return db.lastError().userMessage(); }
+QString dbError(data::Database& db)
+{
+    return db.lastError().userMessage();
+}
 
 }  // namespace
 
@@ -176,8 +184,9 @@ QString clearConfirmText(const QList<int>& boxes, qint64 seasonYear, qint64 high
         lines << QString();
         lines << QStringLiteral("\"Update Contestants\" moves every member into the season %1.").arg(seasonYear);
         if (seasonYear <= highest)
-            lines << QStringLiteral("WARNING: the members already belong to the season %1. Set the new season under "
-                                    "Association Info. first, or the members move up a grade twice!")
+            lines << QStringLiteral(
+                         "WARNING: the members already belong to the season %1. Set the new season under "
+                         "Association Info. first, or the members move up a grade twice!")
                          .arg(highest);
     }
     lines << QString() << QStringLiteral("Do you want to continue?");
@@ -232,14 +241,14 @@ ClearRun clearData(data::Database& db, data::TableUse& use, const QList<int>& bo
         if (b.number == kUpdateContestants) {
             // Leavers first, then everyone else moves up: a 7th grader becomes an 8th grader and stays.
             if (!db.exec(QStringLiteral("DELETE FROM rider WHERE grade IN ('12', '08', '8', ' 8')"))) return fail();
-            if (!db.exec(QStringLiteral(
-                             "UPDATE rider SET grade = CASE grade"
-                             " WHEN '06' THEN '7' WHEN '6' THEN '7' WHEN ' 6' THEN '7'"
-                             " WHEN '07' THEN '8' WHEN '7' THEN '8' WHEN ' 7' THEN '8'"
-                             " WHEN '09' THEN '10' WHEN '9' THEN '10' WHEN ' 9' THEN '10'"
-                             " WHEN '10' THEN '11' WHEN '11' THEN '12' ELSE grade END,"
-                             " rookie=0, plenz_yrs=plenz_yrs+1, stateinfo='', natinfo='', memyear=?, member=0"),
-                         {seasonYear}))
+            if (!db.exec(
+                    QStringLiteral("UPDATE rider SET grade = CASE grade"
+                                   " WHEN '06' THEN '7' WHEN '6' THEN '7' WHEN ' 6' THEN '7'"
+                                   " WHEN '07' THEN '8' WHEN '7' THEN '8' WHEN ' 7' THEN '8'"
+                                   " WHEN '09' THEN '10' WHEN '9' THEN '10' WHEN ' 9' THEN '10'"
+                                   " WHEN '10' THEN '11' WHEN '11' THEN '12' ELSE grade END,"
+                                   " rookie=0, plenz_yrs=plenz_yrs+1, stateinfo='', natinfo='', memyear=?, member=0"),
+                    {seasonYear}))
                 return fail();
             if (!empty(tbl::ridevent) || !empty(tbl::ridsales)) return fail();
             continue;

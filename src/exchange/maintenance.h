@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/outcome.h"
-
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
+
+#include "data/outcome.h"
 
 namespace data {
 class Database;
@@ -43,8 +43,8 @@ struct ReindexProgress {
 struct ReindexRun {
     data::Outcome outcome;  // not ok: why the run stopped
     bool inUse = false;
-    QList<int> done;     // boxes completed, in order
-    int stoppedAt = 0;   // the box that could not be done
+    QList<int> done;          // boxes completed, in order
+    int stoppedAt = 0;        // the box that could not be done
     bool packFailed = false;  // ok, but the final pack could not run (the outcome's message says why)
     bool ok() const { return outcome.ok(); }
 };
@@ -54,7 +54,8 @@ struct ReindexRun {
 // empties the all-around leaders. Stops at a table another station holds; the
 // boxes before stay done. Once at the end the data file is packed (VACUUM); a
 // pack that cannot run leaves the run ok, with packFailed.
-ReindexRun runReindex(data::Database& db, data::TableUse& use, const QList<int>& boxes, const ReindexProgress& progress);
+ReindexRun runReindex(data::Database& db, data::TableUse& use, const QList<int>& boxes,
+                      const ReindexProgress& progress);
 
 // ---- clear data and the season roll-over
 

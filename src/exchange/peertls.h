@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/options.h"
-
 #include <QString>
+
+#include "data/options.h"
 
 namespace exchange {
 

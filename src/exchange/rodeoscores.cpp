@@ -1,19 +1,19 @@
 #include "exchange/rodeoscores.h"
 
-#include "data/names.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+
 #include "data/database.h"
+#include "data/names.h"
 #include "data/owntable.h"
 #include "data/settings.h"
 #include "data/table.h"
 #include "data/tablehold.h"
 #include "exchange/archive.h"
 #include "exchange/names.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QHash>
-#include <QSet>
-#include <algorithm>
 
 namespace exchange {
 
@@ -44,7 +44,8 @@ QString rowFault(const QList<data::OwnTableRow>& rows)
     for (int i = 0; i < rows.size(); ++i) {
         const data::Record& rec = rows[i].record;
         const int row = i + 1;
-        for (const auto& [field, seen] : {std::pair{fields::scores::scnum.str(), &scnumRow}, std::pair{fields::scores::cnum.str(), &cnumRow}}) {
+        for (const auto& [field, seen] :
+             {std::pair{fields::scores::scnum.str(), &scnumRow}, std::pair{fields::scores::cnum.str(), &cnumRow}}) {
             const qint64 n = rec.integer(field);
             if (n < kLowestNumber || n > kHighestNumber)
                 return QStringLiteral("row %1 holds %2 in the field %3, which must lie between %4 and %5")
@@ -55,7 +56,11 @@ QString rowFault(const QList<data::OwnTableRow>& rows)
                     .arg(kHighestNumber);
             const auto earlier = seen->constFind(n);
             if (earlier != seen->constEnd())
-                return QStringLiteral("row %1 holds %2 in the field %3, as row %4 does").arg(row).arg(n).arg(field).arg(*earlier);
+                return QStringLiteral("row %1 holds %2 in the field %3, as row %4 does")
+                    .arg(row)
+                    .arg(n)
+                    .arg(field)
+                    .arg(*earlier);
             seen->insert(n, row);
         }
         for (const QString& field : nonNegativeFields())
@@ -94,7 +99,8 @@ RodeoScoresFile writeRodeoScores(data::Database& db, data::TableUse& use, qint64
     }
 
     db.clearError();
-    const QList<data::Record> rows = data::Table(db, tbl::scores).select(QStringLiteral("rodnum=?"), {rodnum}, QStringLiteral("id"));
+    const QList<data::Record> rows =
+        data::Table(db, tbl::scores).select(QStringLiteral("rodnum=?"), {rodnum}, QStringLiteral("id"));
     if (db.lastError()) {
         r.outcome = data::Outcome::fromError(db.lastError());
         r.inUse = db.lastError().kind == data::DbError::InUse;
@@ -105,11 +111,12 @@ RodeoScoresFile writeRodeoScores(data::Database& db, data::TableUse& use, qint64
     QList<data::OwnTableRow> fileRows;
     fileRows.reserve(rows.size());
     for (const data::Record& row : rows) fileRows.append({row, {}});
-    const data::Outcome written = data::writeOwnTable(
-        r.path, data::OwnTableLayout::of(tbl::scores), {data::kRodeoScoresKind, data::kOwnTableFormatVersion, association},
-        fileRows, false);
+    const data::Outcome written =
+        data::writeOwnTable(r.path, data::OwnTableLayout::of(tbl::scores),
+                            {data::kRodeoScoresKind, data::kOwnTableFormatVersion, association}, fileRows, false);
     if (!written.ok()) {
-        r.outcome = data::Outcome::failed(QStringLiteral("The file %1 could not be written: %2").arg(r.fileName, written.message));
+        r.outcome = data::Outcome::failed(
+            QStringLiteral("The file %1 could not be written: %2").arg(r.fileName, written.message));
         return r;
     }
     r.outcome = data::Outcome::done();
@@ -134,16 +141,18 @@ RodeoScoresImport importRodeoScores(data::Database& db, data::TableUse& use, con
     };
     if (db.transactionDepth() != 0) return fail(QStringLiteral("The import cannot run inside another change."));
 
-    const data::OwnTableContents file = data::readOwnTable(path, data::OwnTableLayout::of(tbl::scores), data::kRodeoScoresKind);
+    const data::OwnTableContents file =
+        data::readOwnTable(path, data::OwnTableLayout::of(tbl::scores), data::kRodeoScoresKind);
     if (!file.ok()) return fail(file.outcome.message);
     QList<qint64> rodeos;
     for (const data::OwnTableRow& row : file.rows) rodeos << row.record.integer(fields::scores::rodnum);
     r.rodnum = rodeos.isEmpty() ? 0 : rodeos.first();
     r.rows = static_cast<int>(file.rows.size());
     if (std::any_of(rodeos.begin(), rodeos.end(), [&](qint64 n) { return n != r.rodnum; }))
-        return fail(QStringLiteral("The file %1 holds the entries of rodeos %2; a rodeo data file holds one rodeo only. "
-                                   "Nothing was imported.")
-                        .arg(QDir::toNativeSeparators(path), numbers(rodeos)));
+        return fail(
+            QStringLiteral("The file %1 holds the entries of rodeos %2; a rodeo data file holds one rodeo only. "
+                           "Nothing was imported.")
+                .arg(QDir::toNativeSeparators(path), numbers(rodeos)));
 
     const QString fault = rowFault(file.rows);
     if (!fault.isEmpty())
@@ -167,7 +176,8 @@ RodeoScoresImport importRodeoScores(data::Database& db, data::TableUse& use, con
         topCnum = std::max(topCnum, rec.integer(fields::scores::cnum));
     }
     bool ok = false;
-    QSqlQuery others = db.query(QStringLiteral("SELECT scnum, cnum, rodnum FROM scores WHERE rodnum<>?"), {r.rodnum}, &ok);
+    QSqlQuery others =
+        db.query(QStringLiteral("SELECT scnum, cnum, rodnum FROM scores WHERE rodnum<>?"), {r.rodnum}, &ok);
     if (!ok) return dbFail();
     QList<qint64> clash;
     struct FirstClash {
@@ -188,13 +198,14 @@ RodeoScoresImport importRodeoScores(data::Database& db, data::TableUse& use, con
     }
     others.finish();
     if (!clash.isEmpty())
-        return fail(QStringLiteral("The file %1 holds numbers that other rodeos' entries already hold (%2): row %3 holds %4 "
-                                   "in the field %5, as an entry of rodeo %6 does. Nothing was imported.")
-                        .arg(QDir::toNativeSeparators(path), numbers(clash))
-                        .arg(first.row)
-                        .arg(first.number)
-                        .arg(first.field)
-                        .arg(first.rodnum));
+        return fail(
+            QStringLiteral("The file %1 holds numbers that other rodeos' entries already hold (%2): row %3 holds %4 "
+                           "in the field %5, as an entry of rodeo %6 does. Nothing was imported.")
+                .arg(QDir::toNativeSeparators(path), numbers(clash))
+                .arg(first.row)
+                .arg(first.number)
+                .arg(first.field)
+                .arg(first.rodnum));
 
     data::Table scores(db, tbl::scores);
     if (!scores.removeWhere(QStringLiteral("rodnum=?"), {r.rodnum})) return dbFail();

@@ -1,17 +1,17 @@
 #include "exchange/statesep.h"
 
-#include "data/names.h"
-#include "data/database.h"
-#include "data/owntable.h"
-#include "data/settings.h"
-#include "data/table.h"
-#include "data/tablehold.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <memory>
 #include <vector>
+
+#include "data/database.h"
+#include "data/names.h"
+#include "data/owntable.h"
+#include "data/settings.h"
+#include "data/table.h"
+#include "data/tablehold.h"
 
 namespace exchange {
 
@@ -26,7 +26,10 @@ bool lettersAndDigits(const QString& s)
     return true;
 }
 
-QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
 
 }  // namespace
 
@@ -70,8 +73,7 @@ StateScan scanStates(data::Database& db, data::TableUse& use, qint64 rodnum)
     if (db.lastError()) return fail(db.lastError().userMessage());
 
     data::Transaction tx(db);
-    data::Table scortemp(db, tbl::scortemp), sfnound(db, tbl::sfnound),
-        statedir(db, tbl::statedir);
+    data::Table scortemp(db, tbl::scortemp), sfnound(db, tbl::sfnound), statedir(db, tbl::statedir);
     if (!tx.ok() || !scortemp.zap() || !sfnound.zap() || !statedir.zap()) return fail(db.lastError().userMessage());
     QHash<QString, int> at;
     for (const data::Record& e : entries) {
@@ -109,7 +111,8 @@ StateCopy copyStates(data::Database& db, data::TableUse& use, qint64 rodnum)
         r.outcome = inUse ? data::Outcome::refused(why) : data::Outcome::failed(why);
         return r;
     };
-    const data::TableHold readers = data::TableHold::shared(use, {tbl::rodeo, tbl::rodeofee, tbl::rodsess, tbl::rider, tbl::scores});
+    const data::TableHold readers =
+        data::TableHold::shared(use, {tbl::rodeo, tbl::rodeofee, tbl::rodsess, tbl::rider, tbl::scores});
     if (!readers) return fail(readers.refusalMessage(), !readers.refusedTables().isEmpty());
     const data::TableHold dirs = data::TableHold::exclusive(use, {tbl::statedir});
     if (!dirs) return fail(dirs.refusalMessage(), !dirs.refusedTables().isEmpty());
@@ -124,7 +127,8 @@ StateCopy copyStates(data::Database& db, data::TableUse& use, qint64 rodnum)
         data::Table(db, tbl::scores).select(QStringLiteral("rodnum=?"), {rodnum}, QStringLiteral("id"));
     if (db.lastError()) return fail(db.lastError().userMessage());
     QHash<qint64, QString> stateOf;
-    for (const data::Record& m : members) stateOf.insert(m.integer(fields::rider::ridnum), m.text(fields::rider::ropinst));
+    for (const data::Record& m : members)
+        stateOf.insert(m.integer(fields::rider::ridnum), m.text(fields::rider::ropinst));
     const auto sysinfo = data::Settings(db).read();
     const QString association = sysinfo ? sysinfo->text(fields::sysinfo::regname) : QString();
     const QString ourFolder = QFileInfo(db.folder()).canonicalFilePath();
@@ -150,7 +154,8 @@ StateCopy copyStates(data::Database& db, data::TableUse& use, qint64 rodnum)
         for (const StateFile& f : stateFiles()) {
             const QString path = QDir(folder).filePath(f.file);
             if (!QFileInfo::exists(path)) continue;
-            const data::OwnTableContents c = data::readOwnTable(path, data::OwnTableLayout::of(f.table), kStateFolderKind);
+            const data::OwnTableContents c =
+                data::readOwnTable(path, data::OwnTableLayout::of(f.table), kStateFolderKind);
             if (!c.ok()) return fail(c.outcome.message + QStringLiteral(" Nothing more was copied."));
             if (f.file == scoresFile.file)
                 for (const data::OwnTableRow& s : c.rows)
@@ -159,8 +164,9 @@ StateCopy copyStates(data::Database& db, data::TableUse& use, qint64 rodnum)
 
         std::vector<std::unique_ptr<data::OwnTableWriter>> writers;
         for (const StateFile& f : stateFiles()) {
-            auto w = std::make_unique<data::OwnTableWriter>(data::OwnTableLayout::of(f.table),
-                                                            data::OwnTableMeta{kStateFolderKind, data::kOwnTableFormatVersion, association});
+            auto w = std::make_unique<data::OwnTableWriter>(
+                data::OwnTableLayout::of(f.table),
+                data::OwnTableMeta{kStateFolderKind, data::kOwnTableFormatVersion, association});
             bool ok = w->create(QDir(folder).filePath(f.file), true);
             if (f.table == QLatin1String("rider")) {
                 for (const data::Record& m : members)

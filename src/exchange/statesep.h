@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/outcome.h"
-
 #include <QList>
 #include <QString>
+
+#include "data/outcome.h"
 
 namespace data {
 class Database;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/database.h"
-
 #include <QStringList>
+
+#include "data/database.h"
 
 namespace exchange {
 

@@ -1,16 +1,16 @@
 #include "exchange/webgen.h"
 
+#include <QDir>
+#include <QHash>
+#include <QSqlQuery>
+#include <algorithm>
+
 #include "data/names.h"
 #include "data/settings.h"
 #include "data/table.h"
 #include "data/tablehold.h"
 #include "exchange/webpages.h"
 #include "reports/workbook.h"
-
-#include <QDir>
-#include <QHash>
-#include <QSqlQuery>
-#include <algorithm>
 
 namespace exchange {
 
@@ -78,7 +78,10 @@ bool copyScores(data::Database& db, const QString& table, const QString& where, 
 }
 
 // A column as a record read from the table holds it.
-qint64 numberAt(const QSqlQuery& q, int i) { return q.value(i).toLongLong(); }
+qint64 numberAt(const QSqlQuery& q, int i)
+{
+    return q.value(i).toLongLong();
+}
 QString textAt(const QSqlQuery& q, int i)
 {
     const QVariant v = q.value(i);
@@ -128,7 +131,8 @@ QList<data::Record> allAroundLeaders(data::Database& db)
     QHash<qint64, Member> members;
     {
         bool ok = false;
-        QSqlQuery q = db.query(QStringLiteral("SELECT ridnum, fname, lname, city, morf FROM rider ORDER BY id"), {}, &ok);
+        QSqlQuery q =
+            db.query(QStringLiteral("SELECT ridnum, fname, lname, city, morf FROM rider ORDER BY id"), {}, &ok);
         if (!ok) return {};
         while (q.next()) {
             const qint64 n = numberAt(q, 0);
@@ -150,9 +154,11 @@ QList<data::Record> allAroundLeaders(data::Database& db)
             a.setText(fields::aaleaders::fname, it->fname);
             a.setText(fields::aaleaders::lname, it->lname);
             a.setText(fields::aaleaders::rcity, it->city);
-            a.setText(fields::aaleaders::morf, it->morf.trimmed() == QLatin1String("M") ? QStringLiteral("1") : QStringLiteral("2"));
+            a.setText(fields::aaleaders::morf,
+                      it->morf.trimmed() == QLatin1String("M") ? QStringLiteral("1") : QStringLiteral("2"));
         }
-        keys << Key{a.text(fields::aaleaders::morf), a.integer(fields::aaleaders::aapts), a.integer(fields::aaleaders::ridnum)};
+        keys << Key{a.text(fields::aaleaders::morf), a.integer(fields::aaleaders::aapts),
+                    a.integer(fields::aaleaders::ridnum)};
         out << a;
     }
     // Girls ("2"), boys ("1"), then no member; the highest total first; ties by number.
@@ -183,7 +189,8 @@ QList<data::Record> eventLeaders(data::Database& db, int count)
                                               "ORDER BY event, ridnum, pts DESC, id"),
                                {}, &ok);
         if (!ok) return {};
-        while (q.next()) results << Result{textAt(q, 0), data::Fixed(numberAt(q, 1), ptsScale), numberAt(q, 2), textAt(q, 3)};
+        while (q.next())
+            results << Result{textAt(q, 0), data::Fixed(numberAt(q, 1), ptsScale), numberAt(q, 2), textAt(q, 3)};
     }
     QList<data::Record> rows;
     QHash<QString, int> at;  // ridnum + event -> row
@@ -281,16 +288,17 @@ data::Outcome writeDrawLog(data::Database& db, data::TableUse& use, const Site& 
 // and the index page; hands back the rodeos the index shows.
 data::Result<QList<web::IndexRodeo>> writeIndex(data::Database& db, const Site& site)
 {
-    const QList<data::Record> listed = data::Table(db, tbl::rodeo)
-                                           .select(QStringLiteral("rodnum IN (SELECT rodnum FROM scores WHERE posdraw>0 OR aapts>0)"),
-                                                   {}, QStringLiteral("rodnum, id"));
+    const QList<data::Record> listed =
+        data::Table(db, tbl::rodeo)
+            .select(QStringLiteral("rodnum IN (SELECT rodnum FROM scores WHERE posdraw>0 OR aapts>0)"), {},
+                    QStringLiteral("rodnum, id"));
     if (db.lastError()) return failed(db, QStringLiteral("The rodeos could not be read."));
     QList<data::Record> web;
     const data::TableDef& webDef = *data::findTable(tbl::rodeoweb);
     for (const data::Record& r : listed) {
         data::Record w(&webDef);
-        for (const data::Name f : {fields::rodeoweb::rodnum, fields::rodeoweb::rname, fields::rodeoweb::rcity,
-                                   fields::rodeoweb::rdate})
+        for (const data::Name f :
+             {fields::rodeoweb::rodnum, fields::rodeoweb::rname, fields::rodeoweb::rcity, fields::rodeoweb::rdate})
             w.set(f, r.raw(f));
         web << w;
     }
@@ -307,9 +315,10 @@ data::Result<QList<web::IndexRodeo>> writeIndex(data::Database& db, const Site& 
         shown << web::IndexRodeo{r.integer(fields::rodeoweb::rodnum), r.text(fields::rodeoweb::rname),
                                  r.text(fields::rodeoweb::rcity), r.date(fields::rodeoweb::rdate)};
     const auto note = data::Table(db, tbl::announce).first({}, {}, QStringLiteral("id"));
-    const data::Outcome written = writeSitePage(
-        site, index,
-        web::pageBytes(web::indexPage(site.regnum, shown, site.homepage, note ? note->text(fields::announce::atext) : QString())));
+    const data::Outcome written =
+        writeSitePage(site, index,
+                      web::pageBytes(web::indexPage(site.regnum, shown, site.homepage,
+                                                    note ? note->text(fields::announce::atext) : QString())));
     if (!written.ok()) return written;
     return shown;
 }
@@ -391,7 +400,8 @@ data::Outcome writeAllAroundPage(data::Database& db, data::TableUse& use, const 
     if (!hold) return refused(hold);
     const QList<data::Record> leaders = allAroundLeaders(db);
     if (db.lastError()) return failed(db, QStringLiteral("The all-around totals could not be read."));
-    if (!rebuild(db, tbl::aaleaders, leaders)) return failed(db, QStringLiteral("The all-around leaders could not be stored."));
+    if (!rebuild(db, tbl::aaleaders, leaders))
+        return failed(db, QStringLiteral("The all-around leaders could not be stored."));
     return publishPage(db, site, QStringLiteral("rgn%1aa.htm").arg(site.regnum),
                        web::pageBytes(web::allAroundPage(site.regnum, leaders)));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QStringList>
+
 #include "data/database.h"
 #include "data/outcome.h"
-
-#include <QStringList>
 
 namespace data {
 class TableUse;

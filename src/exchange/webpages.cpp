@@ -1,14 +1,14 @@
 #include "exchange/webpages.h"
 
-#include "data/names.h"
-#include "data/table.h"
+#include <sqlite3.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlDriver>
 
-#include <sqlite3.h>
+#include "data/names.h"
+#include "data/table.h"
 
 namespace exchange::web {
 
@@ -43,7 +43,10 @@ void appendAscii(QByteArray& out, QStringView s)
     }
 }
 
-bool isAsciiSpace(char16_t c) { return c == u' ' || (c >= 0x09 && c <= 0x0d); }
+bool isAsciiSpace(char16_t c)
+{
+    return c == u' ' || (c >= 0x09 && c <= 0x0d);
+}
 
 // Appends text(value) in ASCII.
 void appendText(QByteArray& out, const QString& value)
@@ -56,10 +59,17 @@ void appendText(QByteArray& out, const QString& value)
     while (e > b && isAsciiSpace(d[e - 1])) --e;
     for (qsizetype i = b; i < e; ++i) {
         switch (d[i]) {
-        case u'&': out += "&amp;"; break;
-        case u'<': out += "&lt;"; break;
-        case u'>': out += "&gt;"; break;
-        default: out += static_cast<char>(d[i]);
+            case u'&':
+                out += "&amp;";
+                break;
+            case u'<':
+                out += "&lt;";
+                break;
+            case u'>':
+                out += "&gt;";
+                break;
+            default:
+                out += static_cast<char>(d[i]);
         }
     }
 }
@@ -86,9 +96,15 @@ void appendFixed(QByteArray& out, const data::Fixed& f)
     }
 }
 
-void appendBlanks(QByteArray& out, int n) { out.append(n, ' '); }
+void appendBlanks(QByteArray& out, int n)
+{
+    out.append(n, ' ');
+}
 
-void endLine(QByteArray& out) { out += "\r\n"; }
+void endLine(QByteArray& out)
+{
+    out += "\r\n";
+}
 
 sqlite3* handleOf(data::Database& db)
 {
@@ -101,14 +117,17 @@ sqlite3* handleOf(data::Database& db)
 QVariant columnValue(sqlite3_stmt* s, int i)
 {
     switch (sqlite3_column_type(s, i)) {
-    case SQLITE_BLOB:
-        return QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)), sqlite3_column_bytes(s, i));
-    case SQLITE_INTEGER: return static_cast<qint64>(sqlite3_column_int64(s, i));
-    case SQLITE_FLOAT: return sqlite3_column_double(s, i);
-    case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
-    default:
-        return QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(s, i)),
-                       sqlite3_column_bytes16(s, i) / static_cast<int>(sizeof(QChar)));
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)), sqlite3_column_bytes(s, i));
+        case SQLITE_INTEGER:
+            return static_cast<qint64>(sqlite3_column_int64(s, i));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(s, i);
+        case SQLITE_NULL:
+            return QVariant(QMetaType::fromType<QString>());
+        default:
+            return QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(s, i)),
+                           sqlite3_column_bytes16(s, i) / static_cast<int>(sizeof(QChar)));
     }
 }
 
@@ -135,7 +154,7 @@ QString columnText(sqlite3_stmt* s, int i)
 
 // The fields an entry reader selects, in this order.
 const char* const kEntryFields[] = {"rodnum", "event", "rider", "ridecity", "perfname", "posdraw",
-                                    "tyme", "score", "pts", "aapts", "payout"};
+                                    "tyme",   "score", "pts",   "aapts",    "payout"};
 
 }  // namespace
 
@@ -165,11 +184,20 @@ QString homepageHref(const QString& homepage)
     return {};
 }
 
-QString date(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString(); }
+QString date(const QDate& d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+}
 
-QString indexPageName(qint64 regnum) { return QStringLiteral("rgn%1.htm").arg(regnum); }
+QString indexPageName(qint64 regnum)
+{
+    return QStringLiteral("rgn%1.htm").arg(regnum);
+}
 
-QString rodeoPageName(qint64 regnum, qint64 rodnum) { return QStringLiteral("rgn%1rod%2.htm").arg(regnum).arg(rodnum); }
+QString rodeoPageName(qint64 regnum, qint64 rodnum)
+{
+    return QStringLiteral("rgn%1rod%2.htm").arg(regnum).arg(rodnum);
+}
 
 QStringList performanceFiles(qint64 regnum)
 {
@@ -178,7 +206,10 @@ QStringList performanceFiles(qint64 regnum)
     return {QStringLiteral("satperfjh.pdf"), QStringLiteral("sunperfjh.pdf")};
 }
 
-QString line(int blanks, const QString& t) { return QString(blanks, QLatin1Char(' ')) + t; }
+QString line(int blanks, const QString& t)
+{
+    return QString(blanks, QLatin1Char(' ')) + t;
+}
 
 QStringList indexPage(qint64 regnum, const QList<IndexRodeo>& rodeos, const QString& homepage,
                       const QString& announcement)
@@ -189,7 +220,9 @@ QStringList indexPage(qint64 regnum, const QList<IndexRodeo>& rodeos, const QStr
     out << line(0, "<htm>") << line(5, "<head>") << line(5, "</head>")
         << line(5, "<body BACKGROUND='images/woodbg.jpg'>") << line(5, "<br>")
         << line(0, "<center><table border=3 bordercolorlight=white bordercolordark=gray>")
-        << line(0, "<th align=center><font face=tahoma size=4 color=white>Listing of All Current Rodeos</font></th></table>")
+        << line(0,
+                "<th align=center><font face=tahoma size=4 color=white>Listing of All Current "
+                "Rodeos</font></th></table>")
         << line(5, "<br>")
         << line(0, "<center><table bgcolor=silver border=3 bordercolorlight=white bordercolordark=black>");
     for (int i = 0; i < rodeos.size(); ++i) {
@@ -202,16 +235,20 @@ QStringList indexPage(qint64 regnum, const QList<IndexRodeo>& rodeos, const QStr
     out << line(0, "</table></center>") << line(5, "<br>")
         << line(0, "<a href=\"" + homepageHref(homepage) + "\"><img border=\"0\" src=\"images/backbtn.jpg\"></a>")
         << line(5, "<br>")
-        << line(0, "<a href=\"rgn" + n + "ev.htm\"><img border=\"0\" src=\"images/eleader.jpg\"></a>") << line(5, "<br>")
-        << line(0, "<a href=\"rgn" + n + "aa.htm\"><img border=\"0\" src=\"images/aaleader.jpg\"></a>") << line(5, "<br>")
+        << line(0, "<a href=\"rgn" + n + "ev.htm\"><img border=\"0\" src=\"images/eleader.jpg\"></a>")
+        << line(5, "<br>")
+        << line(0, "<a href=\"rgn" + n + "aa.htm\"><img border=\"0\" src=\"images/aaleader.jpg\"></a>")
+        << line(5, "<br>")
         << line(0, "<a href=\"rgn" + n + "rs.htm\"><img border=\"0\" src=\"images/rschedule.jpg\"></a>")
-        << line(5, "<br>")
-        << line(0, "<a href=\"" + pdf[0] + "\"><img border=\"0\" src=\"images/satday.jpg\"></a>") << line(5, "<br>")
-        << line(0, "<a href=\"" + pdf[1] + "\"><img border=\"0\" src=\"images/sunday.jpg\"></a>") << line(5, "<br>")
-        << line(5, "<br>")
-        << line(5, "<center><table border=3 bordercolorlight=white bordercolordark=gray style=\"width: 500px; height: auto;\">")
+        << line(5, "<br>") << line(0, "<a href=\"" + pdf[0] + "\"><img border=\"0\" src=\"images/satday.jpg\"></a>")
+        << line(5, "<br>") << line(0, "<a href=\"" + pdf[1] + "\"><img border=\"0\" src=\"images/sunday.jpg\"></a>")
+        << line(5, "<br>") << line(5, "<br>")
+        << line(5,
+                "<center><table border=3 bordercolorlight=white bordercolordark=gray style=\"width: 500px; height: "
+                "auto;\">")
         << line(5, "<tr>")
-        << line(0, "<th align=center bgcolor=gray><font color=black face=tahoma size=3><b>Announcements</th></font></b>")
+        << line(0,
+                "<th align=center bgcolor=gray><font color=black face=tahoma size=3><b>Announcements</th></font></b>")
         << line(5, "</tr>")
         << line(0, "<td align=center><font color=white face=tahoma size=2>" + text(announcement) + "</td></font>")
         << line(5, "</table></center>") << line(5, "</body>") << line(0, "</htm>");
@@ -234,7 +271,10 @@ EntryReader::EntryReader(data::Database& db, const QString& where, const QList<q
         if (sqlite3_bind_int64(stmt_, i + 1, binds[i]) != SQLITE_OK) failed_ = true;
 }
 
-EntryReader::~EntryReader() { sqlite3_finalize(stmt_); }
+EntryReader::~EntryReader()
+{
+    sqlite3_finalize(stmt_);
+}
 
 bool EntryReader::next(RodeoEntry& e)
 {
@@ -245,9 +285,10 @@ bool EntryReader::next(RodeoEntry& e)
         return false;
     }
     static const data::TableDef& def = *data::findTable(tbl::scores);
-    static const int decimals[] = {def.field(QStringLiteral("tyme"))->decimals, def.field(QStringLiteral("score"))->decimals,
-                                   def.field(QStringLiteral("pts"))->decimals, def.field(QStringLiteral("aapts"))->decimals,
-                                   def.field(QStringLiteral("payout"))->decimals};
+    static const int decimals[] = {
+        def.field(QStringLiteral("tyme"))->decimals, def.field(QStringLiteral("score"))->decimals,
+        def.field(QStringLiteral("pts"))->decimals, def.field(QStringLiteral("aapts"))->decimals,
+        def.field(QStringLiteral("payout"))->decimals};
     e.rodnum = columnNumber(stmt_, 0);
     e.event = columnText(stmt_, 1);
     e.rider = columnText(stmt_, 2);
@@ -280,10 +321,13 @@ QString rodeoPageMode(const QList<RodeoEntry>& entries)
 
 QStringList closingLines(qint64 regnum)
 {
-    return {line(0, "</table></center>"), line(5, "<br>"), line(5, "<br>"),
-            line(0, "<center><a href=\"" + indexPageName(regnum) +
-                        "\"><img border=\"0\" src=\"images/backbtn.jpg\"></a>"),
-            line(5, "</body>"), line(0, "</htm>")};
+    return {
+        line(0, "</table></center>"),
+        line(5, "<br>"),
+        line(5, "<br>"),
+        line(0, "<center><a href=\"" + indexPageName(regnum) + "\"><img border=\"0\" src=\"images/backbtn.jpg\"></a>"),
+        line(5, "</body>"),
+        line(0, "</htm>")};
 }
 
 QByteArray rodeoPage(qint64 regnum, const IndexRodeo& rodeo, const QList<RodeoEntry>& entries,
@@ -338,7 +382,8 @@ QByteArray rodeoPage(qint64 regnum, const IndexRodeo& rodeo, const QList<RodeoEn
             out += "</td></font></b></center>";
             endLine(out);
             lit(5, "</tr>");
-            static const char* const resultCaptions[] = {"Place", "Member Name", "City", nullptr, "Points", "AA Points", "$ Won"};
+            static const char* const resultCaptions[] = {"Place",  "Member Name", "City", nullptr,
+                                                         "Points", "AA Points",   "$ Won"};
             static const char* const drawCaptions[] = {"Place", "Member Name", "City", "Perf"};
             const int count = results ? 7 : 4;
             for (int c = 0; c < count; ++c) {
@@ -410,11 +455,13 @@ QStringList allAroundPage(qint64 regnum, const QList<data::Record>& leaders)
             mark = m;
             place = 0;
             if (m == QLatin1String("2") || m == QLatin1String("1")) {
-                out << line(0, "<td bgcolor=yellow colspan=\"4\"><center><b><font size=3 face=\"Tahoma\" color=#CC3333>" +
-                                   QString(m == QLatin1String("2") ? "Girls" : "Boys") + "</td></font></th></b></center>")
+                out << line(0,
+                            "<td bgcolor=yellow colspan=\"4\"><center><b><font size=3 face=\"Tahoma\" color=#CC3333>" +
+                                QString(m == QLatin1String("2") ? "Girls" : "Boys") + "</td></font></th></b></center>")
                     << line(5, "</tr>");
                 for (const char* c : {"Place", "Member Name", "City", "Points"})
-                    out << line(0, "<th bgcolor=silver><font face=tahoma size=2><b>" + QString::fromLatin1(c) + "</b></th>");
+                    out << line(
+                        0, "<th bgcolor=silver><font face=tahoma size=2><b>" + QString::fromLatin1(c) + "</b></th>");
             }
         }
         ++place;
@@ -422,8 +469,8 @@ QStringList allAroundPage(qint64 regnum, const QList<data::Record>& leaders)
             << line(0, white + text(r.text(fields::aaleaders::fname)) + " " + text(r.text(fields::aaleaders::lname)) +
                            "</font></td>")
             << line(0, white + text(r.text(fields::aaleaders::rcity)) + "</td>")
-            << line(0, "<td align=right><font color=white face=tahoma size=2>" + r.fixed(fields::aaleaders::aapts).toString() +
-                           "</td>");
+            << line(0, "<td align=right><font color=white face=tahoma size=2>" +
+                           r.fixed(fields::aaleaders::aapts).toString() + "</td>");
     }
     out << closingLines(regnum);
     return out;
@@ -450,7 +497,8 @@ QStringList eventLeadersPage(qint64 regnum, const QList<data::Record>& leaders)
                                text(ev) + "</td></font></th></b></center>")
                 << line(5, "</tr>");
             for (const char* c : {"Place", "Member Name", "Rodeos", "Points"})
-                out << line(0, "<th bgcolor=silver><font face=tahoma size=2><b>" + QString::fromLatin1(c) + "</b></th>");
+                out << line(0,
+                            "<th bgcolor=silver><font face=tahoma size=2><b>" + QString::fromLatin1(c) + "</b></th>");
         }
         out << line(5, "<tr>")
             << line(0, white + QString::number(r.fixed(fields::top14::taapts).rounded(0).units()) + ".</font></td>")
@@ -470,7 +518,9 @@ QStringList schedulePage(qint64 regnum, const QList<data::Record>& rodeos)
         << line(5, "<CENTER><FONT color=white size=5 face=tahoma>Rodeo Listing</B></FONT></CENTER>") << line(5, "</p>")
         << line(5, "</head>") << line(5, "<body BACKGROUND=images/woodbg.jpg>") << line(5, "<br>")
         << line(0, "<center><table border=3 cellpadding=1 bordercolorlight=white bordercolordark=gray>")
-        << line(0, "<td bgcolor=yellow colspan=\"3\"><center><b><font size=3 face=\"Arial\" color=#CC3333></td></font></th></b></center>")
+        << line(0,
+                "<td bgcolor=yellow colspan=\"3\"><center><b><font size=3 face=\"Arial\" "
+                "color=#CC3333></td></font></th></b></center>")
         << line(5, "</tr>");
     for (const char* c : {"Rodeo Name", "City", "Date"})
         out << line(0, "<th bgcolor=silver><font face=tahoma size=2><b>" + QString::fromLatin1(c) + "</b></th></font>");
@@ -504,10 +554,14 @@ data::Outcome writePageBytes(const QString& path, const QByteArray& bytes)
 {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        return data::Outcome::failed(QStringLiteral("The file %1 could not be written.").arg(QFileInfo(path).fileName()));
+        return data::Outcome::failed(
+            QStringLiteral("The file %1 could not be written.").arg(QFileInfo(path).fileName()));
     return data::Outcome::done();
 }
 
-data::Outcome writePage(const QString& path, const QStringList& lines) { return writePageBytes(path, pageBytes(lines)); }
+data::Outcome writePage(const QString& path, const QStringList& lines)
+{
+    return writePageBytes(path, pageBytes(lines));
+}
 
 }  // namespace exchange::web

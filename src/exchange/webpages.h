@@ -1,14 +1,14 @@
 #pragma once
 
-#include "data/database.h"
-#include "data/fixed.h"
-#include "data/outcome.h"
-#include "data/record.h"
-
 #include <QDate>
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+
+#include "data/database.h"
+#include "data/fixed.h"
+#include "data/outcome.h"
+#include "data/record.h"
 
 struct sqlite3_stmt;
 

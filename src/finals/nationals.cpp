@@ -1,14 +1,14 @@
 #include "finals/nationals.h"
 
-#include "data/appvars.h"
-#include "data/names.h"
-#include "data/appstate.h"
-#include "data/database.h"
-#include "data/table.h"
-#include "data/tableuse.h"
-
 #include <QHash>
 #include <algorithm>
+
+#include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/database.h"
+#include "data/names.h"
+#include "data/table.h"
+#include "data/tableuse.h"
 
 namespace finals {
 
@@ -61,18 +61,34 @@ bool rewrite(data::Database& db, const QString& name, const QList<data::Record>&
 
 const QList<EventOrder>& eventOrders(Level level)
 {
-    static const QList<EventOrder> high = orders(
-        {{"BARREL RACING", "xc50"}, {"GOAT TYING", "xc51"}, {"POLE BENDING", "xc52"}, {"BREAKAWAY ROPING", "xc53"},
-         {"CALF ROPING", "xc54"}, {"STEER WRESTLING", "xc55"}, {"BAREBACK RIDING", "xc56"}, {"SADDLE BRONC", "xc57"},
-         {"BULL RIDING", "xc58"}, {"TEAM ROPING", "xc59"}, {"REINED COW HORSE", "xc62"}, {"GIRLS CUTTING", "xc60"},
-         {"BOYS CUTTING", "xc61"}},
-        {10});
-    static const QList<EventOrder> junior = orders(
-        {{"BARREL RACING", "xc50"}, {"GIRLS BREAKAWAY", "xc51"}, {"POLE BENDING", "xc52"}, {"GIRLS GOAT TYING", "xc53"},
-         {"CALFROPING", "xc54"}, {"CHUTE DOGGING", "xc55"}, {"BOYS BREAKAWAY", "xc56"}, {"BOYS GOAT TYING", "xc57"},
-         {"BAREBACK RIDING", "xc61"}, {"SADDLE BRONC", "xc62"}, {"BULL RIDING", "xc58"}, {"TEAM ROPING", "xc59"},
-         {"RIBBON ROPING", "xc60"}},
-        {12, 13});
+    static const QList<EventOrder> high = orders({{"BARREL RACING", "xc50"},
+                                                  {"GOAT TYING", "xc51"},
+                                                  {"POLE BENDING", "xc52"},
+                                                  {"BREAKAWAY ROPING", "xc53"},
+                                                  {"CALF ROPING", "xc54"},
+                                                  {"STEER WRESTLING", "xc55"},
+                                                  {"BAREBACK RIDING", "xc56"},
+                                                  {"SADDLE BRONC", "xc57"},
+                                                  {"BULL RIDING", "xc58"},
+                                                  {"TEAM ROPING", "xc59"},
+                                                  {"REINED COW HORSE", "xc62"},
+                                                  {"GIRLS CUTTING", "xc60"},
+                                                  {"BOYS CUTTING", "xc61"}},
+                                                 {10});
+    static const QList<EventOrder> junior = orders({{"BARREL RACING", "xc50"},
+                                                    {"GIRLS BREAKAWAY", "xc51"},
+                                                    {"POLE BENDING", "xc52"},
+                                                    {"GIRLS GOAT TYING", "xc53"},
+                                                    {"CALFROPING", "xc54"},
+                                                    {"CHUTE DOGGING", "xc55"},
+                                                    {"BOYS BREAKAWAY", "xc56"},
+                                                    {"BOYS GOAT TYING", "xc57"},
+                                                    {"BAREBACK RIDING", "xc61"},
+                                                    {"SADDLE BRONC", "xc62"},
+                                                    {"BULL RIDING", "xc58"},
+                                                    {"TEAM ROPING", "xc59"},
+                                                    {"RIBBON ROPING", "xc60"}},
+                                                   {12, 13});
     return level == Level::HighSchool ? high : junior;
 }
 
@@ -168,8 +184,7 @@ data::Outcome NationalsRun::start()
 {
     use_.closeAll();
     if (!db_.tableExists(kFreport)) return data::Outcome::failed(QStringLiteral("The table freport is missing."));
-    read_ = data::TableHold::shared(use_, {tbl::scores, tbl::rider, tbl::sysinfo,
-                                           tbl::states});
+    read_ = data::TableHold::shared(use_, {tbl::scores, tbl::rider, tbl::sysinfo, tbl::states});
     if (!read_) return data::Outcome::refused(read_.refusalMessage());
     QStringList work{tbl::natdata, tbl::natdata1, kFreport};
     for (const NationalsPage& p : nationalsPages(level_)) work << p.table;
@@ -197,8 +212,8 @@ data::Outcome NationalsRun::start()
         data::Record r(natdef);
         r.copyFieldsFrom(s);
         r.setFixed(fields::natdata::totpts, s.fixed(fields::scores::pts) + s.fixed(fields::scores::pts1) +
-                                                 s.fixed(fields::scores::pts2) + s.fixed(fields::scores::ptsavg) +
-                                                 s.fixed(fields::scores::spts) + s.fixed(fields::scores::ptsbonus));
+                                                s.fixed(fields::scores::pts2) + s.fixed(fields::scores::ptsavg) +
+                                                s.fixed(fields::scores::spts) + s.fixed(fields::scores::ptsbonus));
         r.setInteger(fields::natdata::ord, eventOrderOf(r.text(fields::natdata::event), level_));
         natdata.append(r);
     }
@@ -222,7 +237,8 @@ data::Outcome NationalsRun::start()
         if (r.integer(fields::natdata::rank) == 0) continue;
         const auto m = members.constFind(r.integer(fields::natdata::ridnum));
         if (m != members.cend()) {
-            r.setText(fields::natdata::finname, finalsName(m->text(fields::rider::fname), m->text(fields::rider::lname)));
+            r.setText(fields::natdata::finname,
+                      finalsName(m->text(fields::rider::fname), m->text(fields::rider::lname)));
             r.setText(fields::natdata::city, m->text(fields::rider::city).trimmed());
             r.setText(fields::natdata::ridgrade, m->text(fields::rider::grade).trimmed());
         }
@@ -238,7 +254,8 @@ data::Outcome NationalsRun::start()
         QList<data::Record> rows;
         for (const data::Record& r : natdata1)
             if (p.orders.contains(static_cast<int>(r.integer(fields::natdata::ord)))) rows.append(r);
-        if (!rewrite(db_, p.table, rows)) return failure(db_, QStringLiteral("The page table %1 could not be built.").arg(p.table));
+        if (!rewrite(db_, p.table, rows))
+            return failure(db_, QStringLiteral("The page table %1 could not be built.").arg(p.table));
     }
     if (!tx.commit()) return failure(db_, QStringLiteral("The nationals work tables could not be built."));
     return data::Outcome::done();

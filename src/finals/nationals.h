@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+
 #include "data/outcome.h"
 #include "data/record.h"
 #include "data/tablehold.h"
-
-#include <QList>
-#include <QString>
 
 namespace data {
 class AppState;
@@ -20,9 +20,9 @@ enum class Level { HighSchool = 1, JuniorHigh = 2 };
 // One row of a level's event-order table.
 struct EventOrder {
     int order = 0;
-    QString event;   // a finals entry's trimmed event begins with it, letter case counting
+    QString event;  // a finals entry's trimmed event begins with it, letter case counting
     int places = 8;
-    QString count;   // the heading global that counts its entries
+    QString count;  // the heading global that counts its entries
 };
 const QList<EventOrder>& eventOrders(Level level);
 

@@ -1,13 +1,13 @@
 #include "finals/natmembers.h"
 
-#include "data/names.h"
-#include "data/database.h"
-#include "data/table.h"
-#include "data/tableuse.h"
-#include "data/tablehold.h"
-
 #include <QDir>
 #include <QFileInfo>
+
+#include "data/database.h"
+#include "data/names.h"
+#include "data/table.h"
+#include "data/tablehold.h"
+#include "data/tableuse.h"
 
 namespace finals {
 
@@ -41,11 +41,15 @@ data::Result<QString> nationalMembersFileName(const QString& ropest, const QDate
     if (!lettersAndDigits(code))
         return data::Outcome::refused(
             QStringLiteral("The state code \"%1\" cannot name a file: it may hold letters and digits only.").arg(code));
-    if (!today.isValid()) return data::Outcome::refused(QStringLiteral("Today's date is not known, so the file cannot be named."));
+    if (!today.isValid())
+        return data::Outcome::refused(QStringLiteral("Today's date is not known, so the file cannot be named."));
     return QString(code + QLatin1Char('-') + today.toString(QStringLiteral("MMddyyyy")) + QStringLiteral(".mbr"));
 }
 
-data::OwnTableLayout nationalMembersLayout() { return {&nationalMembersTable(), {}}; }
+data::OwnTableLayout nationalMembersLayout()
+{
+    return {&nationalMembersTable(), {}};
+}
 
 QString nationalMembersDoneText(const QString& path)
 {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/outcome.h"
-#include "data/owntable.h"
-
 #include <QDate>
 #include <QString>
+
+#include "data/outcome.h"
+#include "data/owntable.h"
 
 namespace data {
 class Database;

@@ -1,13 +1,13 @@
 #include "finals/seasonpoints.h"
 
-#include "data/names.h"
-#include "data/database.h"
-#include "data/table.h"
-#include "data/tableuse.h"
-#include "data/tablehold.h"
-
 #include <QHash>
 #include <QSet>
+
+#include "data/database.h"
+#include "data/names.h"
+#include "data/table.h"
+#include "data/tablehold.h"
+#include "data/tableuse.h"
 
 namespace finals {
 
@@ -15,7 +15,10 @@ namespace {
 
 constexpr qint64 kMaxKnt = 99;
 
-QString memberEvent(qint64 ridnum, const QString& event) { return QString::number(ridnum) + QLatin1Char('|') + event; }
+QString memberEvent(qint64 ridnum, const QString& event)
+{
+    return QString::number(ridnum) + QLatin1Char('|') + event;
+}
 
 data::Outcome failure(data::Database& db, const QString& what)
 {
@@ -26,7 +29,10 @@ data::Outcome failure(data::Database& db, const QString& what)
 
 }  // namespace
 
-int resultsToCount(qint64 numrod) { return numrod - 1 < 1 ? 1 : static_cast<int>(qMin<qint64>(numrod - 1, kMaxKnt)); }
+int resultsToCount(qint64 numrod)
+{
+    return numrod - 1 < 1 ? 1 : static_cast<int>(qMin<qint64>(numrod - 1, kMaxKnt));
+}
 
 QList<data::Record> sumSeason(const QList<data::Record>& entries, int count, const data::TableDef& sumTable)
 {
@@ -98,7 +104,8 @@ data::Outcome addSeasonPoints(data::Database& db, data::TableUse& use, qint64 nu
 
     // Load: the ordinary rodeos' entries, best first-go points first, and the finals entries in stored order.
     db.clearError();
-    const QList<data::Record> ordinary = scores.select(QStringLiteral("finalrod=0"), {}, QStringLiteral("pts DESC, id"));
+    const QList<data::Record> ordinary =
+        scores.select(QStringLiteral("finalrod=0"), {}, QStringLiteral("pts DESC, id"));
     const QList<data::Record> finalsEntries = scores.select(QStringLiteral("finalrod<>0"));
     if (db.lastError()) return failure(db, QStringLiteral("The entries could not be read."));
 

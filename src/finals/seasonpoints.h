@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/outcome.h"
-#include "data/record.h"
-
 #include <QList>
 #include <QString>
+
+#include "data/outcome.h"
+#include "data/record.h"
 
 namespace data {
 class Database;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/mask.h"
-
 #include <QString>
+
+#include "data/mask.h"
 
 namespace members {
 

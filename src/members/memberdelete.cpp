@@ -6,8 +6,14 @@
 
 namespace members {
 
-QString deleteQuestionTitle() { return QStringLiteral("Warning...."); }
-QString deleteQuestionText() { return QStringLiteral("Are you sure you want to DELETE this Contestant entry?"); }
+QString deleteQuestionTitle()
+{
+    return QStringLiteral("Warning....");
+}
+QString deleteQuestionText()
+{
+    return QStringLiteral("Are you sure you want to DELETE this Contestant entry?");
+}
 
 DeleteResult deleteMember(data::Database& db, data::TableUse& use, qint64 ridnum)
 {
@@ -20,7 +26,8 @@ DeleteResult deleteMember(data::Database& db, data::TableUse& use, qint64 ridnum
     }
     auto failed = [&] {
         const data::DbError e = db.lastError();
-        r.outcome = e ? data::Outcome::fromError(e) : data::Outcome::failed(QStringLiteral("The member could not be deleted."));
+        r.outcome =
+            e ? data::Outcome::fromError(e) : data::Outcome::failed(QStringLiteral("The member could not be deleted."));
         r.feeLines = r.entries = 0;
     };
     {
@@ -36,11 +43,11 @@ DeleteResult deleteMember(data::Database& db, data::TableUse& use, qint64 ridnum
             r.entries = scores.count(byMember, {ridnum});
             // Partners of the member's team entries are left without a partner, so
             // they can be paired again.
-            if (r.feeLines < 0 || r.entries < 0 || !fees.removeWhere(byMember, {ridnum})
-                || !db.exec(QStringLiteral("UPDATE scores SET ridnumt=0, ridert='', ridetcity='', cnumt=0, bknumt=0, "
-                                           "ridertid='0' WHERE ridnumt=? AND ridnum<>?"),
-                            {ridnum, ridnum})
-                || !scores.removeWhere(byMember, {ridnum}) || !rider.removeWhere(byMember, {ridnum}) || !tx.commit())
+            if (r.feeLines < 0 || r.entries < 0 || !fees.removeWhere(byMember, {ridnum}) ||
+                !db.exec(QStringLiteral("UPDATE scores SET ridnumt=0, ridert='', ridetcity='', cnumt=0, bknumt=0, "
+                                        "ridertid='0' WHERE ridnumt=? AND ridnum<>?"),
+                         {ridnum, ridnum}) ||
+                !scores.removeWhere(byMember, {ridnum}) || !rider.removeWhere(byMember, {ridnum}) || !tx.commit())
                 failed();
             else
                 r.deleted = true;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/database.h"
-#include "data/tableuse.h"
-#include "data/outcome.h"
-
 #include <QList>
 #include <QString>
+
+#include "data/database.h"
+#include "data/outcome.h"
+#include "data/tableuse.h"
 
 namespace members {
 

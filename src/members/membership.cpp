@@ -1,10 +1,10 @@
 #include "members/membership.h"
 
+#include <algorithm>
+
 #include "data/names.h"
 #include "data/table.h"
 #include "members/rider.h"
-
-#include <algorithm>
 
 namespace members {
 
@@ -12,7 +12,10 @@ namespace {
 const QString kHS = QStringLiteral("HS");
 const QString kJH = QStringLiteral("JH");
 
-bool blank(const QString& s) { return s.trimmed().isEmpty(); }
+bool blank(const QString& s)
+{
+    return s.trimmed().isEmpty();
+}
 
 // The whole number the characters spell: leading blanks skipped, reading
 // stops at the first non-digit, no digit gives 0.
@@ -52,7 +55,9 @@ OpeningState openCopy(data::Record& copy, data::EditMode mode, const QString& ro
 
 data::Outcome divisionMissingNotice()
 {
-    return data::Outcome::refused(QStringLiteral("You MUST select a Division before you continue...")).timed(2).withBell();
+    return data::Outcome::refused(QStringLiteral("You MUST select a Division before you continue..."))
+        .timed(2)
+        .withBell();
 }
 
 DivisionAtActivation divisionAtActivation(const QString& clss, const QString& natmemnum, const QString& ropest)
@@ -101,10 +106,14 @@ QString completeNatmemnum(const QString& natmemnum, const QString& clss)
 {
     if (natmemnum.trimmed().size() >= 7) return natmemnum;
     const qsizetype prefix = clss.trimmed() == kHS ? 2 : 3;
-    return natmemnum.left(prefix) + QString::number(leadingValue(natmemnum.mid(prefix, 4))).rightJustified(4, QLatin1Char('0'));
+    return natmemnum.left(prefix) +
+           QString::number(leadingValue(natmemnum.mid(prefix, 4))).rightJustified(4, QLatin1Char('0'));
 }
 
-QDate referenceDay(int curryear) { return QDate(curryear - 1, 8, 1); }
+QDate referenceDay(int curryear)
+{
+    return QDate(curryear - 1, 8, 1);
+}
 
 int ageOn(const QDate& bday, int curryear)
 {
@@ -124,9 +133,15 @@ BirthDateCheck checkBirthDate(const QDate& bday, const QDate& today, int curryea
     return r;
 }
 
-int gradeValue(const QString& grade) { return leadingValue(grade); }
+int gradeValue(const QString& grade)
+{
+    return leadingValue(grade);
+}
 
-QString gradeText(int grade) { return QString::number(grade); }
+QString gradeText(int grade)
+{
+    return QString::number(grade);
+}
 
 void setMember(data::Record& copy, bool member)
 {
@@ -188,8 +203,9 @@ std::optional<SaveRefusal> checkSave(const data::Record& copy)
 
 QString stateSettingHint()
 {
-    return QStringLiteral("The association's state is not set yet. Set it under Utilities, Association Info., "
-                          "\"State/Prov.:\".");
+    return QStringLiteral(
+        "The association's state is not set yet. Set it under Utilities, Association Info., "
+        "\"State/Prov.:\".");
 }
 
 }  // namespace members

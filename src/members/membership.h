@@ -1,12 +1,12 @@
 #pragma once
 
-#include "data/record.h"
-#include "data/outcome.h"
-
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <optional>
+
+#include "data/outcome.h"
+#include "data/record.h"
 
 namespace data {
 class AppState;
@@ -14,7 +14,6 @@ class Database;
 }  // namespace data
 
 namespace members {
-
 
 // ---- opening and activation ----
 
@@ -36,7 +35,7 @@ OpeningState openCopy(data::Record& copy, data::EditMode mode, const QString& ro
 // the division's prefix.
 struct DivisionAtActivation {
     std::optional<data::Outcome> missing;  // "You MUST select a Division before you continue..."
-    QString natmemnum;              // the number to show (unchanged when nothing applies)
+    QString natmemnum;                     // the number to show (unchanged when nothing applies)
 };
 DivisionAtActivation divisionAtActivation(const QString& clss, const QString& natmemnum, const QString& ropest);
 data::Outcome divisionMissingNotice();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/names.h"
-#include "data/record.h"
-
 #include <QDate>
 #include <QString>
+
+#include "data/names.h"
+#include "data/record.h"
 
 namespace members {
 

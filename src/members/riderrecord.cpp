@@ -45,7 +45,10 @@ QString fullName(const QString& lname, const QString& fname)
     return lname.trimmed() + QStringLiteral(", ") + fname.trimmed();
 }
 
-QString rnumberFor(qint64 regnum) { return QString::number(regnum).rightJustified(2, QLatin1Char('0')); }
+QString rnumberFor(qint64 regnum)
+{
+    return QString::number(regnum).rightJustified(2, QLatin1Char('0'));
+}
 
 data::Record blankRider()
 {
@@ -124,9 +127,10 @@ SaveResult MemberRoll::saveChanges(const data::Record& copy)
     if (refused(copy, res)) return res;
     std::optional<data::Record> stored = byRidnum(Rider(copy).ridnum());
     if (!stored) {
-        res.outcome = db_.lastError() ? data::Outcome::fromError(db_.lastError())
-                                      : data::Outcome::failed(QStringLiteral(
-                                            "This member is no longer on the roll; it was deleted at another station."));
+        res.outcome = db_.lastError()
+                          ? data::Outcome::fromError(db_.lastError())
+                          : data::Outcome::failed(QStringLiteral(
+                                "This member is no longer on the roll; it was deleted at another station."));
         return res;
     }
     data::Record row = *stored;

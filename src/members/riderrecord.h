@@ -1,12 +1,12 @@
 #pragma once
 
-#include "data/database.h"
-#include "data/record.h"
-#include "members/membership.h"
-#include "data/outcome.h"
-
 #include <QStringList>
 #include <optional>
+
+#include "data/database.h"
+#include "data/outcome.h"
+#include "data/record.h"
+#include "members/membership.h"
 
 namespace members {
 

@@ -1,19 +1,20 @@
 #include "reports/allaround.h"
 
+#include <QHash>
+#include <algorithm>
+
 #include "data/database.h"
 #include "data/names.h"
 #include "data/table.h"
 #include "data/tablehold.h"
 #include "reports/worktable.h"
 
-#include <QHash>
-#include <algorithm>
-
 namespace reports {
 
 namespace {
 
-const QStringList kGoFields{fields::tpts1::aapts, fields::tpts1::aapts1, fields::tpts1::aapts2, fields::tpts1::aaptsavg};
+const QStringList kGoFields{fields::tpts1::aapts, fields::tpts1::aapts1, fields::tpts1::aapts2,
+                            fields::tpts1::aaptsavg};
 
 qint64 fourGo(const data::Record& r)
 {
@@ -22,8 +23,14 @@ qint64 fourGo(const data::Record& r)
     return s;
 }
 
-QString eventColumn(int i) { return QStringLiteral("event%1").arg(i); }
-QString pointsColumn(int i) { return QStringLiteral("event%1pts").arg(i); }
+QString eventColumn(int i)
+{
+    return QStringLiteral("event%1").arg(i);
+}
+QString pointsColumn(int i)
+{
+    return QStringLiteral("event%1pts").arg(i);
+}
 
 }  // namespace
 
@@ -50,15 +57,17 @@ data::Result<QList<data::Record>> buildAllAround(data::Database& db, data::Table
         (void)riderDef;
 
         QList<data::Record> entries;
-        const QList<data::Record> source = allRodeos ? data::Table(db, tbl::scores).select({}, {}, QStringLiteral("id"))
-                                                     : data::Table(db, tbl::scores).select(QStringLiteral("rodnum=?"), {rodnum}, QStringLiteral("id"));
+        const QList<data::Record> source =
+            allRodeos ? data::Table(db, tbl::scores).select({}, {}, QStringLiteral("id"))
+                      : data::Table(db, tbl::scores).select(QStringLiteral("rodnum=?"), {rodnum}, QStringLiteral("id"));
         for (const data::Record& e : source) {
             data::Record r(&def2);
             r.copyFieldsFrom(e);
             const auto m = members.constFind(e.integer(fields::scores::ridnum));
             r.setText(fields::tpts2::mf, m == members.constEnd() ? QString() : m->text(fields::rider::morf));
             if (m != members.constEnd() && m->logical(fields::rider::rookie))
-                r.setText(fields::tpts2::rider, (e.text(fields::scores::rider).trimmed() + QStringLiteral(" (R)")).left(riderWidth));
+                r.setText(fields::tpts2::rider,
+                          (e.text(fields::scores::rider).trimmed() + QStringLiteral(" (R)")).left(riderWidth));
             entries << r;
         }
         std::stable_sort(entries.begin(), entries.end(), [](const data::Record& a, const data::Record& b) {
@@ -115,13 +124,15 @@ data::Result<QList<data::Record>> buildAllAround(data::Database& db, data::Table
         std::stable_sort(ranking.begin(), ranking.end(), [](const data::Record& a, const data::Record& b) {
             if (a.integer(fields::tpoints::totpoints) != b.integer(fields::tpoints::totpoints))
                 return a.integer(fields::tpoints::totpoints) > b.integer(fields::tpoints::totpoints);
-            if (a.text(fields::tpoints::rider) != b.text(fields::tpoints::rider)) return a.text(fields::tpoints::rider) < b.text(fields::tpoints::rider);
+            if (a.text(fields::tpoints::rider) != b.text(fields::tpoints::rider))
+                return a.text(fields::tpoints::rider) < b.text(fields::tpoints::rider);
             return a.integer(fields::tpoints::ridnum) < b.integer(fields::tpoints::ridnum);
         });
 
         data::Transaction t(db);
         if (!t.ok()) return fail(db.lastError().message);
-        if (!fillWorkTable(db, def2, entries) || !fillWorkTable(db, def1, perMember) || !fillWorkTable(db, defOut, ranking))
+        if (!fillWorkTable(db, def2, entries) || !fillWorkTable(db, def1, perMember) ||
+            !fillWorkTable(db, defOut, ranking))
             return fail(db.lastError().message);
         if (!t.commit()) return fail(db.lastError().message);
     } catch (const std::exception& e) {

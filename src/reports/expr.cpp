@@ -1,10 +1,10 @@
 #include "reports/expr.h"
 
-#include "data/appstate.h"
-#include "data/appvars.h"
-
 #include <QHash>
 #include <stdexcept>
+
+#include "data/appstate.h"
+#include "data/appvars.h"
 
 namespace reports {
 
@@ -12,15 +12,19 @@ Value Value::ofField(const data::Record& r, const QString& field)
 {
     const data::FieldDef* f = r.def()->field(field);
     switch (f->kind) {
-    case data::FieldKind::Text:
-    case data::FieldKind::Memo: return ofText(r.text(field));
-    case data::FieldKind::Number: return ofNumber(r.fixed(field));
-    case data::FieldKind::Real: {
-        const int d = qMax(f->decimals, 0);
-        return ofNumber(data::Fixed::parse(QString::number(r.realValue(field), 'f', d), d));
-    }
-    case data::FieldKind::Date: return ofDate(r.text(field));
-    case data::FieldKind::Logical: return ofLogical(r.logical(field));
+        case data::FieldKind::Text:
+        case data::FieldKind::Memo:
+            return ofText(r.text(field));
+        case data::FieldKind::Number:
+            return ofNumber(r.fixed(field));
+        case data::FieldKind::Real: {
+            const int d = qMax(f->decimals, 0);
+            return ofNumber(data::Fixed::parse(QString::number(r.realValue(field), 'f', d), d));
+        }
+        case data::FieldKind::Date:
+            return ofDate(r.text(field));
+        case data::FieldKind::Logical:
+            return ofLogical(r.logical(field));
     }
     return {};
 }
@@ -28,10 +32,14 @@ Value Value::ofField(const data::Record& r, const QString& field)
 bool Value::truthy() const
 {
     switch (kind) {
-    case Text: return !text.trimmed().isEmpty();
-    case Number: return !number.isZero();
-    case Logical: return logical;
-    case Date: return !text.isEmpty();
+        case Text:
+            return !text.trimmed().isEmpty();
+        case Number:
+            return !number.isZero();
+        case Logical:
+            return logical;
+        case Date:
+            return !text.isEmpty();
     }
     return false;
 }
@@ -39,20 +47,24 @@ bool Value::truthy() const
 QString Value::display() const
 {
     switch (kind) {
-    case Text: return text;
-    case Number: return number.toString();
-    case Logical: return logical ? QStringLiteral("Y") : QStringLiteral("N");
-    case Date: {
-        const QDate d = QDate::fromString(text, Qt::ISODate);
-        return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
-    }
+        case Text:
+            return text;
+        case Number:
+            return number.toString();
+        case Logical:
+            return logical ? QStringLiteral("Y") : QStringLiteral("N");
+        case Date: {
+            const QDate d = QDate::fromString(text, Qt::ISODate);
+            return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+        }
     }
     return {};
 }
 
 QSet<QString> headingGlobals()
 {
-    QSet<QString> g{vars::xchoice, vars::xevent, vars::xperfname, vars::xfullname, vars::xtktcnt, vars::xrname, vars::xrodnum};
+    QSet<QString> g{vars::xchoice, vars::xevent, vars::xperfname, vars::xfullname,
+                    vars::xtktcnt, vars::xrname, vars::xrodnum};
     for (int i = 1; i <= 9; ++i) g << QStringLiteral("xchoice%1").arg(i);
     for (int i = 1; i <= 3; ++i) g << QStringLiteral("xm%1").arg(i);
     for (int i = 1; i <= 4; ++i) g << QStringLiteral("xmname%1").arg(i);
@@ -65,8 +77,9 @@ QSet<QString> headingGlobals()
 
 QStringList layoutFunctions()
 {
-    return {"trim", "rtrim", "ltrim", "upper", "lower", "left", "right", "substr", "len", "str", "money", "mdy",
-            "iif", "empty", "pageno", "today", "sum", "count", "min", "max", "round", "val", "abs", "recno", "place"};
+    return {"trim", "rtrim", "ltrim", "upper", "lower", "left",   "right", "substr", "len",
+            "str",  "money", "mdy",   "iif",   "empty", "pageno", "today", "sum",    "count",
+            "min",  "max",   "round", "val",   "abs",   "recno",  "place"};
 }
 
 // ---- syntax tree
@@ -125,14 +138,19 @@ public:
         const QVariant v = s.state->value(n_);
         if (v.userType() == qMetaTypeId<data::Fixed>()) return Value::ofNumber(v.value<data::Fixed>());
         switch (v.typeId()) {
-        case QMetaType::Bool: return Value::ofLogical(v.toBool());
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::UInt:
-        case QMetaType::ULongLong: return Value::ofNumber(data::Fixed(v.toLongLong(), 0));
-        case QMetaType::Double: return Value::ofNumber(data::Fixed::parse(QString::number(v.toDouble(), 'f', 3), 3));
-        case QMetaType::QDate: return Value::ofDate(v.toDate().toString(Qt::ISODate));
-        default: return Value::ofText(v.toString());
+            case QMetaType::Bool:
+                return Value::ofLogical(v.toBool());
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::UInt:
+            case QMetaType::ULongLong:
+                return Value::ofNumber(data::Fixed(v.toLongLong(), 0));
+            case QMetaType::Double:
+                return Value::ofNumber(data::Fixed::parse(QString::number(v.toDouble(), 'f', 3), 3));
+            case QMetaType::QDate:
+                return Value::ofDate(v.toDate().toString(Qt::ISODate));
+            default:
+                return Value::ofText(v.toString());
         }
     }
 
@@ -212,7 +230,10 @@ data::Fixed asNumber(const Value& v)
     return ok ? f : data::Fixed();
 }
 
-int asInt(const Value& v) { return static_cast<int>(asNumber(v).rounded(0).units()); }
+int asInt(const Value& v)
+{
+    return static_cast<int>(asNumber(v).rounded(0).units());
+}
 
 class Call : public Node {
 public:
@@ -242,7 +263,8 @@ public:
         if (f == "str") {
             const Value v = arg(0);
             if (v.kind != Value::Number) return Value::ofText(v.display());
-            return Value::ofText(args_.size() > 1 ? v.number.rounded(qBound(0, asInt(arg(1)), 6)).toString() : v.number.toString());
+            return Value::ofText(args_.size() > 1 ? v.number.rounded(qBound(0, asInt(arg(1)), 6)).toString()
+                                                  : v.number.toString());
         }
         if (f == "money") return Value::ofText(asNumber(arg(0)).rounded(2).toDisplay());
         if (f == "round") return Value::ofNumber(asNumber(arg(0)).rounded(qBound(0, asInt(arg(1)), 6)));
@@ -284,8 +306,10 @@ public:
                 for (const data::Record* r : *s.group) {
                     inner.row = r;
                     const data::Fixed n = asNumber(args_.at(0)->eval(inner));
-                    if (f == "sum") acc += n;
-                    else if (first || (f == "min" ? n < acc : n > acc)) acc = n;
+                    if (f == "sum")
+                        acc += n;
+                    else if (first || (f == "min" ? n < acc : n > acc))
+                        acc = n;
                     first = false;
                 }
             }
@@ -371,7 +395,8 @@ private:
             } else {
                 tok_.text = QString(c);
                 pos_ = i + 1;
-                if (!QStringLiteral("+-*=<>(),!").contains(c)) fail(QStringLiteral("unexpected \"%1\" at %2").arg(c).arg(i + 1));
+                if (!QStringLiteral("+-*=<>(),!").contains(c))
+                    fail(QStringLiteral("unexpected \"%1\" at %2").arg(c).arg(i + 1));
             }
         }
     }
@@ -512,14 +537,17 @@ private:
         if (!isOp(")")) return fail(QStringLiteral("a missing \")\" after the arguments of %1").arg(name));
         next();
         static const QHash<QString, QPair<int, int>> arity{
-            {"trim", {1, 1}}, {"rtrim", {1, 1}}, {"ltrim", {1, 1}}, {"upper", {1, 1}}, {"lower", {1, 1}},
-            {"left", {2, 2}}, {"right", {2, 2}}, {"substr", {2, 3}}, {"len", {1, 1}}, {"str", {1, 2}},
-            {"money", {1, 1}}, {"mdy", {1, 1}}, {"iif", {3, 3}}, {"empty", {1, 1}}, {"pageno", {0, 0}},
-            {"today", {0, 0}}, {"sum", {1, 1}}, {"count", {0, 0}}, {"min", {1, 1}}, {"max", {1, 1}},
-            {"round", {2, 2}}, {"val", {1, 1}}, {"abs", {1, 1}}, {"recno", {0, 0}}, {"place", {1, 1}}};
+            {"trim", {1, 1}},  {"rtrim", {1, 1}}, {"ltrim", {1, 1}},  {"upper", {1, 1}}, {"lower", {1, 1}},
+            {"left", {2, 2}},  {"right", {2, 2}}, {"substr", {2, 3}}, {"len", {1, 1}},   {"str", {1, 2}},
+            {"money", {1, 1}}, {"mdy", {1, 1}},   {"iif", {3, 3}},    {"empty", {1, 1}}, {"pageno", {0, 0}},
+            {"today", {0, 0}}, {"sum", {1, 1}},   {"count", {0, 0}},  {"min", {1, 1}},   {"max", {1, 1}},
+            {"round", {2, 2}}, {"val", {1, 1}},   {"abs", {1, 1}},    {"recno", {0, 0}}, {"place", {1, 1}}};
         const auto a = arity.value(name);
         if (args.size() < a.first || args.size() > a.second)
-            return fail(QStringLiteral("%1 takes %2 argument(s)").arg(name).arg(a.first == a.second ? QString::number(a.first) : QStringLiteral("%1 to %2").arg(a.first).arg(a.second)));
+            return fail(QStringLiteral("%1 takes %2 argument(s)")
+                            .arg(name)
+                            .arg(a.first == a.second ? QString::number(a.first)
+                                                     : QStringLiteral("%1 to %2").arg(a.first).arg(a.second)));
         if (agg) aggregate_ = true;
         return std::make_shared<Call>(name, args);
     }
@@ -529,7 +557,8 @@ private:
         if (name == "true" || name == "false") return std::make_shared<Literal>(Value::ofLogical(name == "true"));
         if (name.startsWith(QLatin1String("sysinfo."))) {
             const QString f = name.mid(8);
-            if (!names_.sysinfo || !names_.sysinfo->field(f)) return fail(QStringLiteral("unknown field \"%1\"").arg(name));
+            if (!names_.sysinfo || !names_.sysinfo->field(f))
+                return fail(QStringLiteral("unknown field \"%1\"").arg(name));
             return std::make_shared<SysRef>(f);
         }
         if (names_.rows && names_.rows->field(name)) return std::make_shared<FieldRef>(name);
@@ -559,6 +588,9 @@ data::Result<Expr> Expr::compile(const QString& source, const Names& names)
     return e;
 }
 
-Value Expr::eval(const Scope& scope) const { return root_ ? root_->eval(scope) : Value(); }
+Value Expr::eval(const Scope& scope) const
+{
+    return root_ ? root_->eval(scope) : Value();
+}
 
 }  // namespace reports

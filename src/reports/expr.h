@@ -1,9 +1,5 @@
 #pragma once
 
-#include "data/fixed.h"
-#include "data/outcome.h"
-#include "data/record.h"
-
 #include <QDate>
 #include <QList>
 #include <QSet>
@@ -11,6 +7,10 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+
+#include "data/fixed.h"
+#include "data/outcome.h"
+#include "data/record.h"
 
 namespace data {
 class AppState;
@@ -22,14 +22,37 @@ namespace reports {
 struct Value {
     enum Kind { Text, Number, Logical, Date };
     Kind kind = Text;
-    QString text;       // Text; Date as ISO text (empty = no date)
+    QString text;  // Text; Date as ISO text (empty = no date)
     data::Fixed number;
     bool logical = false;
 
-    static Value ofText(const QString& s) { Value v; v.text = s; return v; }
-    static Value ofNumber(const data::Fixed& n) { Value v; v.kind = Number; v.number = n; return v; }
-    static Value ofLogical(bool b) { Value v; v.kind = Logical; v.logical = b; return v; }
-    static Value ofDate(const QString& iso) { Value v; v.kind = Date; v.text = iso; return v; }
+    static Value ofText(const QString& s)
+    {
+        Value v;
+        v.text = s;
+        return v;
+    }
+    static Value ofNumber(const data::Fixed& n)
+    {
+        Value v;
+        v.kind = Number;
+        v.number = n;
+        return v;
+    }
+    static Value ofLogical(bool b)
+    {
+        Value v;
+        v.kind = Logical;
+        v.logical = b;
+        return v;
+    }
+    static Value ofDate(const QString& iso)
+    {
+        Value v;
+        v.kind = Date;
+        v.text = iso;
+        return v;
+    }
     static Value ofField(const data::Record& r, const QString& field);
 
     bool truthy() const;
@@ -50,7 +73,7 @@ QSet<QString> headingGlobals();
 
 // What an expression is evaluated against.
 struct Scope {
-    const data::Record* row = nullptr;          // the current row (none in a title on an empty report)
+    const data::Record* row = nullptr;  // the current row (none in a title on an empty report)
     const data::Record* sysinfo = nullptr;
     const data::AppState* state = nullptr;
     const QList<const data::Record*>* group = nullptr;  // rows that sum() and count() run over

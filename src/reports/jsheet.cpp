@@ -1,12 +1,12 @@
 #include "reports/jsheet.h"
 
+#include <QHash>
+#include <algorithm>
+
 #include "data/database.h"
 #include "data/names.h"
 #include "data/table.h"
 #include "reports/worktable.h"
-
-#include <QHash>
-#include <algorithm>
 
 namespace reports {
 
@@ -19,9 +19,10 @@ const data::TableDef& jsheetDef(SheetKind kind)
     }();
     static const data::TableDef judge = [] {
         data::TableDef t = *data::findTable(tbl::jsheet);
-        t.fields = {data::num("posdraw", 4), data::num("posdraw1", 4), data::num("posdraw2", 4), data::text("rider", 36),
-                    data::text("roughname", 25), data::text("event", 20), data::text("ridert", 36), data::num("bknum", 5),
-                    data::num("bknumt", 5), data::text("ridecity", 29), data::text("ridetcity", 29), data::num("eorder", 3)};
+        t.fields = {data::num("posdraw", 4),    data::num("posdraw1", 4),    data::num("posdraw2", 4),
+                    data::text("rider", 36),    data::text("roughname", 25), data::text("event", 20),
+                    data::text("ridert", 36),   data::num("bknum", 5),       data::num("bknumt", 5),
+                    data::text("ridecity", 29), data::text("ridetcity", 29), data::num("eorder", 3)};
         return t;
     }();
     return kind == SheetKind::Judge ? judge : program;
@@ -30,9 +31,12 @@ const data::TableDef& jsheetDef(SheetKind kind)
 QString positionField(int go)
 {
     switch (go) {
-    case 2: return fields::jsheet::posdraw1;
-    case 3: return fields::jsheet::posdraw2;
-    default: return fields::jsheet::posdraw;
+        case 2:
+            return fields::jsheet::posdraw1;
+        case 3:
+            return fields::jsheet::posdraw2;
+        default:
+            return fields::jsheet::posdraw;
     }
 }
 
@@ -45,8 +49,8 @@ QList<data::Record> sheetLines(data::Database& db, SheetKind kind, const SheetCh
 
     // the entries, by number, then narrowed by trimmed equal names (an empty name matches nothing)
     QList<data::Record> entries =
-        data::Table(db, tbl::scores).select(QStringLiteral("rodnum=? AND teampos IN (0, 1)"), {choice.rodnum},
-                                                         QStringLiteral("scnum, id"));
+        data::Table(db, tbl::scores)
+            .select(QStringLiteral("rodnum=? AND teampos IN (0, 1)"), {choice.rodnum}, QStringLiteral("scnum, id"));
     const bool shortGo = choice.go == 3;
     auto takes = [&](const data::Record& e) {
         if (kind == SheetKind::Judge) {
@@ -104,12 +108,13 @@ QList<data::Record> sheetLines(data::Database& db, SheetKind kind, const SheetCh
         }
         return withSpares;
     }
-    std::stable_sort(lines.begin(), lines.end(), [&](const data::Record& a, const data::Record& b) { return key(a) < key(b); });
+    std::stable_sort(lines.begin(), lines.end(),
+                     [&](const data::Record& a, const data::Record& b) { return key(a) < key(b); });
     return lines;
 }
 
-data::Result<QList<data::Record>> rebuildJsheet(data::Database& db, data::TableUse& use, SheetKind kind, const SheetChoice& choice,
-                                                data::TableHold& hold)
+data::Result<QList<data::Record>> rebuildJsheet(data::Database& db, data::TableUse& use, SheetKind kind,
+                                                const SheetChoice& choice, data::TableHold& hold)
 {
     QList<data::Record> lines;
     try {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QString>
+
 #include "data/outcome.h"
 #include "data/record.h"
 #include "reports/paginate.h"
-
-#include <QString>
 
 namespace data {
 class Database;
@@ -20,10 +20,10 @@ enum class SheetKind { Judge, Program };
 const data::TableDef& jsheetDef(SheetKind kind);
 
 struct SheetChoice {
-    qint64 rodnum = 0;    // the rodeo of the rodeo list's current row
-    QString perfname;     // the performance
-    QString event;        // the event (judge sheets)
-    int go = 0;           // 1 1st go, 2 2nd go, 3 short go
+    qint64 rodnum = 0;  // the rodeo of the rodeo list's current row
+    QString perfname;   // the performance
+    QString event;      // the event (judge sheets)
+    int go = 0;         // 1 1st go, 2 2nd go, 3 short go
 };
 
 // The draw-position field of a go-round.
@@ -37,8 +37,8 @@ QString positionField(int go);
 QList<data::Record> sheetLines(data::Database& db, SheetKind kind, const SheetChoice& choice);
 
 // Rebuilds jsheet with those lines; `hold` keeps it exclusive for the screen.
-data::Result<QList<data::Record>> rebuildJsheet(data::Database& db, data::TableUse& use, SheetKind kind, const SheetChoice& choice,
-                                                data::TableHold& hold);
+data::Result<QList<data::Record>> rebuildJsheet(data::Database& db, data::TableUse& use, SheetKind kind,
+                                                const SheetChoice& choice, data::TableHold& hold);
 
 // The lines that print: a running order and a position in the go-round above 0.
 RowCondition printedLines(int go);

@@ -1,17 +1,20 @@
 #include "reports/layout.h"
 
-#include "data/names.h"
-
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "data/names.h"
+
 namespace reports {
 
 // Layouts are delivered into the data folder itself, beside the tables.
-QString layoutFolder(const QString& dataFolder) { return dataFolder; }
+QString layoutFolder(const QString& dataFolder)
+{
+    return dataFolder;
+}
 
 namespace {
 
@@ -99,8 +102,9 @@ public:
                     continue;
                 }
                 li.kind = line ? LayoutItem::Line : LayoutItem::Box;
-                li.rect = line ? QRectF(QPointF(c[0].toDouble(), c[1].toDouble()), QPointF(c[2].toDouble(), c[3].toDouble()))
-                               : QRectF(c[0].toDouble(), c[1].toDouble(), c[2].toDouble(), c[3].toDouble());
+                li.rect =
+                    line ? QRectF(QPointF(c[0].toDouble(), c[1].toDouble()), QPointF(c[2].toDouble(), c[3].toDouble()))
+                         : QRectF(c[0].toDouble(), c[1].toDouble(), c[2].toDouble(), c[3].toDouble());
             } else {
                 fail(QStringLiteral("%1 is neither a text, a label, a picture, a line nor a box").arg(at));
                 continue;
@@ -123,8 +127,9 @@ data::Result<Layout> parseLayout(const QByteArray& json, const QString& name, co
     QJsonParseError pe;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &pe);
     if (!doc.isObject()) {
-        return data::Outcome::failed(
-            QStringLiteral("The layout \"%1\" cannot be used: %2 at character %3.").arg(name, pe.errorString()).arg(pe.offset));
+        return data::Outcome::failed(QStringLiteral("The layout \"%1\" cannot be used: %2 at character %3.")
+                                         .arg(name, pe.errorString())
+                                         .arg(pe.offset));
     }
     const QJsonObject o = doc.object();
     Layout l;
@@ -143,16 +148,22 @@ data::Result<Layout> parseLayout(const QByteArray& json, const QString& name, co
     Reader rd(name, names);
 
     const QString kind = o["kind"].toString(QStringLiteral("report"));
-    if (kind == "report") l.kind = Layout::Report;
-    else if (kind == "labels") l.kind = Layout::Labels;
-    else if (kind == "form") l.kind = Layout::Form;
-    else rd.fail(QStringLiteral("the kind \"%1\" is not report, labels or form").arg(kind));
+    if (kind == "report")
+        l.kind = Layout::Report;
+    else if (kind == "labels")
+        l.kind = Layout::Labels;
+    else if (kind == "form")
+        l.kind = Layout::Form;
+    else
+        rd.fail(QStringLiteral("the kind \"%1\" is not report, labels or form").arg(kind));
     l.title = o["caption"].toString(name);
 
     const QJsonObject page = o["page"].toObject();
     const QString size = page["size"].toString(QStringLiteral("letter"));
-    if (size == "legal") l.pageSize = QSizeF(612, 1008);
-    else l.pageSize = QSizeF(612, 792);
+    if (size == "legal")
+        l.pageSize = QSizeF(612, 1008);
+    else
+        l.pageSize = QSizeF(612, 792);
     if (page.contains("width")) l.pageSize.setWidth(page["width"].toDouble());
     if (page.contains("height")) l.pageSize.setHeight(page["height"].toDouble());
     if (page["orientation"].toString() == "landscape") l.pageSize.transpose();
@@ -199,8 +210,10 @@ data::Result<Layout> parseLayout(const QByteArray& json, const QString& name, co
     }
     if (!l.detail.present) rd.fail(QStringLiteral("it has no detail band"));
     if (l.kind == Layout::Report) {
-        const double room = l.pageSize.height() - l.margins.top() - l.margins.bottom() - l.pageHeader.height - l.pageFooter.height;
-        if (room < l.detail.height || l.detail.height < 0) rd.fail(QStringLiteral("its detail band does not fit on a page"));
+        const double room =
+            l.pageSize.height() - l.margins.top() - l.margins.bottom() - l.pageHeader.height - l.pageFooter.height;
+        if (room < l.detail.height || l.detail.height < 0)
+            rd.fail(QStringLiteral("its detail band does not fit on a page"));
     }
     if (rd.failed()) {
         return data::Outcome::failed(rd.error());
@@ -212,8 +225,8 @@ data::Result<Layout> loadLayout(const QString& dataFolder, const QString& name, 
 {
     QFile f(QDir(layoutFolder(dataFolder)).filePath(name + QStringLiteral(".json")));
     if (!f.open(QIODevice::ReadOnly)) {
-        return data::Outcome::failed(
-            QStringLiteral("The layout \"%1\" is missing from %2.").arg(name, QDir::toNativeSeparators(layoutFolder(dataFolder))));
+        return data::Outcome::failed(QStringLiteral("The layout \"%1\" is missing from %2.")
+                                         .arg(name, QDir::toNativeSeparators(layoutFolder(dataFolder))));
     }
     return parseLayout(f.readAll(), name, rows);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "data/outcome.h"
-#include "reports/expr.h"
-#include "reports/pagemodel.h"
-
 #include <QList>
 #include <QMarginsF>
 #include <QString>
 #include <optional>
+
+#include "data/outcome.h"
+#include "reports/expr.h"
+#include "reports/pagemodel.h"
 
 namespace reports {
 
@@ -16,22 +16,22 @@ namespace reports {
 struct LayoutItem {
     enum Kind { Text, Line, Box, Picture };
     Kind kind = Text;
-    QRectF rect;               // Line: from topLeft to bottomRight
-    Expr value;                // Text, Picture
+    QRectF rect;  // Line: from topLeft to bottomRight
+    Expr value;   // Text, Picture
     FontSpec font;
-    int align = 0;             // Qt::Alignment
+    int align = 0;  // Qt::Alignment
     double pen = 0.5;
-    QString format;            // "", "money", "time" (the no-time value prints "NT")
-    Expr when;                 // printed only when true (no condition: always)
-    bool blankZero = false;    // a zero number prints nothing
-    bool wrap = false;         // a text breaks into lines within its rect
+    QString format;          // "", "money", "time" (the no-time value prints "NT")
+    Expr when;               // printed only when true (no condition: always)
+    bool blankZero = false;  // a zero number prints nothing
+    bool wrap = false;       // a text breaks into lines within its rect
 };
 
 struct Band {
     bool present = false;
     double height = 0;
     QList<LayoutItem> items;
-    Expr when;                 // printed only when true (no condition: always)
+    Expr when;  // printed only when true (no condition: always)
 };
 
 struct Group {
@@ -58,7 +58,7 @@ struct FormSheet {
 struct Layout {
     enum Kind { Report, Labels, Form };
     QString name;
-    QString table;             // whose fields the layout reads
+    QString table;  // whose fields the layout reads
     Kind kind = Report;
     QString title;
     QSizeF pageSize{612, 792};

@@ -19,7 +19,8 @@ QStringList Page::lines() const
         if (it.kind == PageItem::Text && !it.text.trimmed().isEmpty()) rows[std::llround(it.rect.top() * 100)] << &it;
     QStringList out;
     for (auto& line : rows) {
-        std::stable_sort(line.begin(), line.end(), [](const PageItem* a, const PageItem* b) { return a->rect.left() < b->rect.left(); });
+        std::stable_sort(line.begin(), line.end(),
+                         [](const PageItem* a, const PageItem* b) { return a->rect.left() < b->rect.left(); });
         QStringList parts;
         for (const PageItem* it : line) parts << it->text.trimmed();
         out << parts.join(QLatin1Char(' '));

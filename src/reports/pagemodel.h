@@ -26,11 +26,11 @@ struct FontSpec {
 struct PageItem {
     enum Kind { Text, Line, Box, Picture };
     Kind kind = Text;
-    QRectF rect;            // a line goes from topLeft to bottomRight
-    QString text;           // Text: what is printed; Picture: the file
+    QRectF rect;   // a line goes from topLeft to bottomRight
+    QString text;  // Text: what is printed; Picture: the file
     FontSpec font;
-    int align = 0;          // Qt::Alignment of a text
-    double pen = 0.5;       // Line and Box
+    int align = 0;     // Qt::Alignment of a text
+    double pen = 0.5;  // Line and Box
 };
 
 struct Page {

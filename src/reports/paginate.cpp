@@ -10,7 +10,10 @@ namespace {
 class Paginator {
 public:
     Paginator(const Layout& l, const Environment& env, const PaginateOptions& o)
-        : l_(l), env_(env), opt_(o), measure_(o.measure ? o.measure : qtTextMeasure()),
+        : l_(l),
+          env_(env),
+          opt_(o),
+          measure_(o.measure ? o.measure : qtTextMeasure()),
           bound_(o.measure ? TextMeasure() : qtTextBound())
     {
         model_.title = l.title;
@@ -20,9 +23,15 @@ public:
     PageModel run(const QList<const data::Record*>& rows)
     {
         switch (l_.kind) {
-        case Layout::Report: report(rows); break;
-        case Layout::Labels: labels(rows); break;
-        case Layout::Form: forms(rows); break;
+            case Layout::Report:
+                report(rows);
+                break;
+            case Layout::Labels:
+                labels(rows);
+                break;
+            case Layout::Form:
+                forms(rows);
+                break;
         }
         return model_;
     }
@@ -84,42 +93,58 @@ private:
             p.align = it.align;
             p.pen = it.pen;
             switch (it.kind) {
-            case LayoutItem::Line: p.kind = PageItem::Line; page.items << p; break;
-            case LayoutItem::Box: p.kind = PageItem::Box; page.items << p; break;
-            case LayoutItem::Picture: {
-                p.kind = PageItem::Picture;
-                p.text = it.value.eval(s).display().trimmed();
-                if (!p.text.isEmpty()) page.items << p;
-                break;
-            }
-            case LayoutItem::Text: {
-                const Value v = it.value.eval(s);
-                QString text;
-                if (v.kind == Value::Number && it.blankZero && v.number.isZero()) text.clear();
-                else if (v.kind == Value::Number && it.format == "money") text = v.number.rounded(2).toDisplay();
-                else if (v.kind == Value::Number && it.format == "time" && v.number == data::Fixed(100000, 3)) text = QStringLiteral("NT");
-                else text = v.display();
-                p.kind = PageItem::Text;
-                const QStringList lines = fit(text, it);
-                for (int i = 0; i < lines.size(); ++i) {
-                    if (lines.at(i).isEmpty()) continue;
-                    PageItem line = p;
-                    line.text = lines.at(i);
-                    line.rect.moveTop(p.rect.top() + i * it.font.size * 1.2);
-                    line.rect.setHeight(it.font.size * 1.25);
-                    page.items << line;
+                case LayoutItem::Line:
+                    p.kind = PageItem::Line;
+                    page.items << p;
+                    break;
+                case LayoutItem::Box:
+                    p.kind = PageItem::Box;
+                    page.items << p;
+                    break;
+                case LayoutItem::Picture: {
+                    p.kind = PageItem::Picture;
+                    p.text = it.value.eval(s).display().trimmed();
+                    if (!p.text.isEmpty()) page.items << p;
+                    break;
                 }
-                break;
-            }
+                case LayoutItem::Text: {
+                    const Value v = it.value.eval(s);
+                    QString text;
+                    if (v.kind == Value::Number && it.blankZero && v.number.isZero())
+                        text.clear();
+                    else if (v.kind == Value::Number && it.format == "money")
+                        text = v.number.rounded(2).toDisplay();
+                    else if (v.kind == Value::Number && it.format == "time" && v.number == data::Fixed(100000, 3))
+                        text = QStringLiteral("NT");
+                    else
+                        text = v.display();
+                    p.kind = PageItem::Text;
+                    const QStringList lines = fit(text, it);
+                    for (int i = 0; i < lines.size(); ++i) {
+                        if (lines.at(i).isEmpty()) continue;
+                        PageItem line = p;
+                        line.text = lines.at(i);
+                        line.rect.moveTop(p.rect.top() + i * it.font.size * 1.2);
+                        line.rect.setHeight(it.font.size * 1.25);
+                        page.items << line;
+                    }
+                    break;
+                }
             }
         }
     }
 
-    bool shows(const Band& b, const Scope& s) const { return b.present && (b.when.isNull() || b.when.eval(s).truthy()); }
+    bool shows(const Band& b, const Scope& s) const
+    {
+        return b.present && (b.when.isNull() || b.when.eval(s).truthy());
+    }
 
     // ---- banded report
 
-    double bottomLimit() const { return l_.pageSize.height() - l_.margins.bottom() - (l_.pageFooter.present ? l_.pageFooter.height : 0); }
+    double bottomLimit() const
+    {
+        return l_.pageSize.height() - l_.margins.bottom() - (l_.pageFooter.present ? l_.pageFooter.height : 0);
+    }
 
     void closePage()
     {
@@ -225,7 +250,8 @@ private:
                     const auto& span = spans[g][spanAt[g]++];
                     if (l_.groups[g].newPage && i > 0 && !pageFresh()) newPage(r);
                     put(l_.groups[g].header, r, &span);
-                    if (l_.groups[g].repeatHeader && l_.groups[g].header.present) open_[g] = {&l_.groups[g].header, r, &span};
+                    if (l_.groups[g].repeatHeader && l_.groups[g].header.present)
+                        open_[g] = {&l_.groups[g].header, r, &span};
                 }
             }
             for (int g = 0; g < levels; ++g) lastOf[g] = r;
@@ -239,7 +265,8 @@ private:
 
     bool pageFresh() const
     {
-        const double start = l_.margins.top() + (model_.pages.size() == 1 && l_.titleBand.present ? l_.titleBand.height : 0) +
+        const double start = l_.margins.top() +
+                             (model_.pages.size() == 1 && l_.titleBand.present ? l_.titleBand.height : 0) +
                              (l_.pageHeader.present ? l_.pageHeader.height : 0);
         return y_ <= start + 0.001;
     }
@@ -303,7 +330,8 @@ data::Result<PageModel> paginate(const Layout& layout, const QList<data::Record>
     try {
         return Paginator(layout, env, options).run(chosen);
     } catch (const std::exception& e) {
-        return data::Outcome::failed(QStringLiteral("The report \"%1\" could not be made: %2").arg(layout.name, QString::fromUtf8(e.what())));
+        return data::Outcome::failed(
+            QStringLiteral("The report \"%1\" could not be made: %2").arg(layout.name, QString::fromUtf8(e.what())));
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "reports/layout.h"
-#include "reports/pagemodel.h"
-
 #include <QDate>
 #include <functional>
+
+#include "reports/layout.h"
+#include "reports/pagemodel.h"
 
 namespace data {
 class AppState;
@@ -22,9 +22,9 @@ struct Environment {
 using RowCondition = std::function<bool(const data::Record&)>;
 
 struct PaginateOptions {
-    RowCondition condition;     // rows for which it is false are left out
-    bool summaryOnly = false;   // group headers, footers and totals without the detail lines
-    TextMeasure measure;        // default: qtTextMeasure()
+    RowCondition condition;    // rows for which it is false are left out
+    bool summaryOnly = false;  // group headers, footers and totals without the detail lines
+    TextMeasure measure;       // default: qtTextMeasure()
 };
 
 // Lays the rows, in the order given, into pages. A computation that fails (an

@@ -1,10 +1,10 @@
 #include "reports/picture.h"
 
+#include <stdexcept>
+
 #include "data/database.h"
 #include "data/names.h"
 #include "data/table.h"
-
-#include <stdexcept>
 
 namespace reports {
 

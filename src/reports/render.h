@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QString>
+
 #include "data/outcome.h"
 #include "reports/pagemodel.h"
-
-#include <QString>
 
 class QPagedPaintDevice;
 class QPainter;

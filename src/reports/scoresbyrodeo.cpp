@@ -1,10 +1,10 @@
 #include "reports/scoresbyrodeo.h"
 
+#include <algorithm>
+
 #include "data/database.h"
 #include "data/names.h"
 #include "data/table.h"
-
-#include <algorithm>
 
 namespace reports {
 
@@ -13,11 +13,24 @@ namespace {
 // The scores field behind each of the eleven columns, by go-round.
 QStringList sourceFields(int go)
 {
-    const QString s = go == 2 ? QStringLiteral("1") : go == 3 ? QStringLiteral("2") : go == 4 ? QStringLiteral("avg") : QString();
-    const QString pos = go == 2 ? fields::scores::posdraw1 : go == 3 ? fields::scores::posdraw2 : fields::scores::posdraw;
-    return {fields::scores::rname, fields::scores::event, fields::scores::pts.str() + s, fields::scores::rider,
-            fields::scores::score.str() + s, fields::scores::tyme.str() + s, fields::scores::aapts.str() + s,
-            fields::scores::payout.str() + s, pos, fields::scores::member, fields::scores::teampos};
+    const QString s = go == 2   ? QStringLiteral("1")
+                      : go == 3 ? QStringLiteral("2")
+                      : go == 4 ? QStringLiteral("avg")
+                                : QString();
+    const QString pos = go == 2   ? fields::scores::posdraw1
+                        : go == 3 ? fields::scores::posdraw2
+                                  : fields::scores::posdraw;
+    return {fields::scores::rname,
+            fields::scores::event,
+            fields::scores::pts.str() + s,
+            fields::scores::rider,
+            fields::scores::score.str() + s,
+            fields::scores::tyme.str() + s,
+            fields::scores::aapts.str() + s,
+            fields::scores::payout.str() + s,
+            pos,
+            fields::scores::member,
+            fields::scores::teampos};
 }
 
 data::TableDef makeDef(int go)
@@ -40,13 +53,20 @@ const data::TableDef& scoresQueryDef(int go)
 
 QString goCaption(int go)
 {
-    static const QStringList c{QStringLiteral("1st Go"), QStringLiteral("2nd Go"), QStringLiteral("Short Go"), QStringLiteral("Average")};
+    static const QStringList c{QStringLiteral("1st Go"), QStringLiteral("2nd Go"), QStringLiteral("Short Go"),
+                               QStringLiteral("Average")};
     return c.value(go - 1);
 }
 
-QString goLayout(int go) { return QStringLiteral("rodrpt%1").arg(qBound(1, go, 4)); }
+QString goLayout(int go)
+{
+    return QStringLiteral("rodrpt%1").arg(qBound(1, go, 4));
+}
 
-bool keepsQueryTable(const ScoresChoice& c) { return !c.winnersOnly && c.oneEvent && c.go == 1; }
+bool keepsQueryTable(const ScoresChoice& c)
+{
+    return !c.winnersOnly && c.oneEvent && c.go == 1;
+}
 
 QList<data::Record> scoresByRodeo(data::Database& db, const ScoresChoice& choice)
 {
@@ -60,7 +80,8 @@ QList<data::Record> scoresByRodeo(data::Database& db, const ScoresChoice& choice
     QList<Row> rows;
     if (choice.oneEvent && event.isEmpty()) return {};
     for (const data::Record& e :
-         data::Table(db, tbl::scores).select(QStringLiteral("rodnum=?"), {choice.rodnum}, QStringLiteral("scnum, id"))) {
+         data::Table(db, tbl::scores)
+             .select(QStringLiteral("rodnum=?"), {choice.rodnum}, QStringLiteral("scnum, id"))) {
         if (choice.oneEvent && e.text(fields::scores::event).trimmed() != event) continue;
         if (choice.winnersOnly && e.integer(f[2]) <= 0 && e.integer(f[6]) <= 0 && e.integer(f[7]) <= 0) continue;
         data::Record r(&def);
@@ -74,7 +95,7 @@ QList<data::Record> scoresByRodeo(data::Database& db, const ScoresChoice& choice
         if (ex != ey) return ex < ey;
         auto n = [](const data::Record& r, const QString& k) { return r.integer(k); };
         if (n(x, f[5]) != n(y, f[5])) return n(x, f[5]) < n(y, f[5]);  // time ascending
-        for (int k : {4, 7, 2, 6})                                      // score, payout, points, all-around: descending
+        for (int k : {4, 7, 2, 6})                                     // score, payout, points, all-around: descending
             if (n(x, f[k]) != n(y, f[k])) return n(x, f[k]) > n(y, f[k]);
         if (n(x, f[10]) != n(y, f[10])) return n(x, f[10]) < n(y, f[10]);
         if (x.text(f[3]) != y.text(f[3])) return x.text(f[3]) < y.text(f[3]);  // open ties: display name, entry number
@@ -96,7 +117,8 @@ namespace reports {
 const data::TableDef* layoutRows(const QString& layout)
 {
     if (layout == QLatin1String("evdraw")) return &jsheetDef(SheetKind::Judge);
-    if (layout == QLatin1String("rprogram") || layout == QLatin1String("rprogram1")) return &jsheetDef(SheetKind::Program);
+    if (layout == QLatin1String("rprogram") || layout == QLatin1String("rprogram1"))
+        return &jsheetDef(SheetKind::Program);
     if (layout == QLatin1String("feerpt4")) return &feeRowsDef(FeeReport::AmountDue);
     if (layout.startsWith(QLatin1String("feerpt"))) return &feeRowsDef(FeeReport::ByEvent);
     for (int go = 1; go <= 4; ++go)

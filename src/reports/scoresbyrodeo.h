@@ -12,16 +12,16 @@ namespace reports {
 // The results of one go-round of one rodeo (the result `query`).
 struct ScoresChoice {
     qint64 rodnum = 0;
-    bool winnersOnly = true;   // "Participants Winning Points Only"
-    bool oneEvent = false;     // "Individual Event Listing"
+    bool winnersOnly = true;  // "Participants Winning Points Only"
+    bool oneEvent = false;    // "Individual Event Listing"
     QString event;
-    int go = 0;                // 1 1st go, 2 2nd go, 3 short go, 4 average
+    int go = 0;  // 1 1st go, 2 2nd go, 3 short go, 4 average
 };
 
 // The eleven columns of a go-round, each named after the field it comes from.
 const data::TableDef& scoresQueryDef(int go);
-QString goCaption(int go);     // "1st Go", "2nd Go", "Short Go", "Average"
-QString goLayout(int go);      // rodrpt1 .. rodrpt4
+QString goCaption(int go);  // "1st Go", "2nd Go", "Short Go", "Average"
+QString goLayout(int go);   // rodrpt1 .. rodrpt4
 
 // The entries of the rodeo (by number), narrowed to the event (trimmed equal;
 // an empty name matches nothing) and to the winners (event points, all-around

@@ -1,13 +1,13 @@
 #include "reports/standings.h"
 
+#include <QHash>
+#include <algorithm>
+
 #include "data/database.h"
 #include "data/names.h"
 #include "data/table.h"
 #include "data/tablehold.h"
 #include "reports/worktable.h"
-
-#include <QHash>
-#include <algorithm>
 
 namespace reports {
 
@@ -36,7 +36,8 @@ data::Result<QList<data::Record>> buildStandings(data::Database& db, data::Table
                 r.copyFieldsFrom(e);
                 r.setInteger(fields::indttmp::rodnum, e.logical(fields::scores::finalrod) ? 1 : 2);
                 r.setInteger(fields::indttmp::pts, e.integer(fields::scores::pts) + e.integer(fields::scores::pts1) +
-                                                        e.integer(fields::scores::pts2) + e.integer(fields::scores::ptsavg));
+                                                       e.integer(fields::scores::pts2) +
+                                                       e.integer(fields::scores::ptsavg));
                 selected << r;
             }
         }
@@ -48,8 +49,10 @@ data::Result<QList<data::Record>> buildStandings(data::Database& db, data::Table
             kept << r;
         }
         std::stable_sort(kept.begin(), kept.end(), [](const data::Record& a, const data::Record& b) {
-            return std::make_tuple(a.integer(fields::tpts::ridnum), a.integer(fields::tpts::rodnum), -a.integer(fields::tpts::pts)) <
-                   std::make_tuple(b.integer(fields::tpts::ridnum), b.integer(fields::tpts::rodnum), -b.integer(fields::tpts::pts));
+            return std::make_tuple(a.integer(fields::tpts::ridnum), a.integer(fields::tpts::rodnum),
+                                   -a.integer(fields::tpts::pts)) < std::make_tuple(b.integer(fields::tpts::ridnum),
+                                                                                    b.integer(fields::tpts::rodnum),
+                                                                                    -b.integer(fields::tpts::pts));
         });
         QList<data::Record> countedRows;
         qint64 member = -1;
@@ -88,8 +91,10 @@ data::Result<QList<data::Record>> buildStandings(data::Database& db, data::Table
             standings << r;
         }
         std::stable_sort(standings.begin(), standings.end(), [](const data::Record& a, const data::Record& b) {
-            if (a.integer(fields::indevent::pts) != b.integer(fields::indevent::pts)) return a.integer(fields::indevent::pts) > b.integer(fields::indevent::pts);
-            if (a.text(fields::indevent::rider) != b.text(fields::indevent::rider)) return a.text(fields::indevent::rider) < b.text(fields::indevent::rider);
+            if (a.integer(fields::indevent::pts) != b.integer(fields::indevent::pts))
+                return a.integer(fields::indevent::pts) > b.integer(fields::indevent::pts);
+            if (a.text(fields::indevent::rider) != b.text(fields::indevent::rider))
+                return a.text(fields::indevent::rider) < b.text(fields::indevent::rider);
             return a.integer(fields::indevent::ridnum) < b.integer(fields::indevent::ridnum);
         });
 

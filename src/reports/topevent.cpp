@@ -1,13 +1,13 @@
 #include "reports/topevent.h"
 
+#include <QHash>
+#include <algorithm>
+
 #include "data/database.h"
 #include "data/names.h"
 #include "data/table.h"
 #include "data/tablehold.h"
 #include "reports/worktable.h"
-
-#include <QHash>
-#include <algorithm>
 
 namespace reports {
 
@@ -52,7 +52,8 @@ data::Result<QList<data::Record>> buildTopEvents(data::Database& db, data::Table
                 data::Record r(eventDef);
                 r.setText(fields::topevent::ridname, e.text(fields::toptemp::rider));
                 r.setInteger(fields::topevent::tpts, e.integer(go ? fields::toptemp::pts1 : fields::toptemp::pts));
-                r.setInteger(fields::topevent::taapts, e.integer(go ? fields::toptemp::aapts1 : fields::toptemp::aapts));
+                r.setInteger(fields::topevent::taapts,
+                             e.integer(go ? fields::toptemp::aapts1 : fields::toptemp::aapts));
                 r.setInteger(fields::topevent::numrod, 1);
                 r.setInteger(fields::topevent::ridnum, e.integer(fields::toptemp::ridnum));
                 r.setText(fields::topevent::event, e.text(fields::toptemp::event));
@@ -64,7 +65,8 @@ data::Result<QList<data::Record>> buildTopEvents(data::Database& db, data::Table
         top14.clear();
         QHash<QString, int> at;
         for (const data::Record& r : results) {
-            const QString key = QString::number(r.integer(fields::topevent::ridnum)) + QLatin1Char('|') + r.text(fields::topevent::event);
+            const QString key = QString::number(r.integer(fields::topevent::ridnum)) + QLatin1Char('|') +
+                                r.text(fields::topevent::event);
             auto it = at.find(key);
             if (it == at.end()) {
                 data::Record row(topDef);
@@ -77,7 +79,8 @@ data::Result<QList<data::Record>> buildTopEvents(data::Database& db, data::Table
             data::Record& row = top14[*it];
             if (row.integer(fields::top14::numrod) >= count) continue;
             row.setInteger(fields::top14::tpts, row.integer(fields::top14::tpts) + r.integer(fields::topevent::tpts));
-            row.setInteger(fields::top14::taapts, row.integer(fields::top14::taapts) + r.integer(fields::topevent::taapts));
+            row.setInteger(fields::top14::taapts,
+                           row.integer(fields::top14::taapts) + r.integer(fields::topevent::taapts));
             row.setInteger(fields::top14::numrod, row.integer(fields::top14::numrod) + 1);
         }
         std::stable_sort(top14.begin(), top14.end(), [](const data::Record& a, const data::Record& b) {

@@ -1,13 +1,13 @@
 #include "reports/weekend.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "data/database.h"
 #include "data/names.h"
 #include "data/table.h"
 #include "data/tablehold.h"
 #include "reports/worktable.h"
-
-#include <algorithm>
-#include <functional>
 
 namespace reports {
 
@@ -21,7 +21,10 @@ bool beginsWith(const QString& text, const QString& prefix)
     return t.startsWith(p);
 }
 
-const data::TableDef& def(const QString& table) { return *data::findTable(table); }
+const data::TableDef& def(const QString& table)
+{
+    return *data::findTable(table);
+}
 
 // The entries of one rodeo that `keep` accepts, by member number, then event name.
 QList<data::Record> entriesOf(data::Database& db, qint64 rodnum, const data::TableDef& into,
@@ -29,7 +32,9 @@ QList<data::Record> entriesOf(data::Database& db, qint64 rodnum, const data::Tab
 {
     QList<data::Record> rows;
     if (!rodnum) return rows;
-    for (const data::Record& e : data::Table(db, tbl::scores).select(QStringLiteral("rodnum=?"), {rodnum}, QStringLiteral("ridnum, event, id"))) {
+    for (const data::Record& e :
+         data::Table(db, tbl::scores)
+             .select(QStringLiteral("rodnum=?"), {rodnum}, QStringLiteral("ridnum, event, id"))) {
         if (!keep(e)) continue;
         data::Record r(&into);
         r.copyFieldsFrom(e);
@@ -159,8 +164,10 @@ data::Result<WeekendReport> buildWeekendAverage(data::Database& db, data::TableU
     if (choice.rodnum[2] && !third.isEmpty()) mergeRuns(first, third, fields::recpt1::go3, fields::recpt1::go3pts);
     for (data::Record& r : first) {
         const data::Fixed own = timed ? r.fixed(fields::recpt1::tyme) : r.fixed(fields::recpt1::score);
-        if (timed || scored) r.setFixed(fields::recpt1::gtotal, own + r.fixed(fields::recpt1::go2) + r.fixed(fields::recpt1::go3));
-        r.setFixed(fields::recpt1::gtotalpts, r.fixed(fields::recpt1::aapts) + r.fixed(fields::recpt1::go2pts) + r.fixed(fields::recpt1::go3pts));
+        if (timed || scored)
+            r.setFixed(fields::recpt1::gtotal, own + r.fixed(fields::recpt1::go2) + r.fixed(fields::recpt1::go3));
+        r.setFixed(fields::recpt1::gtotalpts,
+                   r.fixed(fields::recpt1::aapts) + r.fixed(fields::recpt1::go2pts) + r.fixed(fields::recpt1::go3pts));
     }
     const data::TableDef& rankDef = def(tbl::recpt99);
     for (const data::Record& r : first) {
@@ -170,7 +177,8 @@ data::Result<WeekendReport> buildWeekendAverage(data::Database& db, data::TableU
     }
     if (timed || scored)
         std::stable_sort(ranking.begin(), ranking.end(), [scored](const data::Record& a, const data::Record& b) {
-            return scored ? a.integer(fields::recpt99::gtotal) > b.integer(fields::recpt99::gtotal) : a.integer(fields::recpt99::gtotal) < b.integer(fields::recpt99::gtotal);
+            return scored ? a.integer(fields::recpt99::gtotal) > b.integer(fields::recpt99::gtotal)
+                          : a.integer(fields::recpt99::gtotal) < b.integer(fields::recpt99::gtotal);
         });
 
     WorkTables work(db, use);
@@ -208,7 +216,9 @@ data::Result<WeekendReport> buildHighPoint(data::Database& db, data::TableUse& u
         auto gather = [&](const QList<data::Record>& entries, const QString& into) {
             for (const data::Record& e : entries) {
                 const qint64 member = e.integer(fields::recpt1::ridnum);
-                auto row = std::find_if(members.begin(), members.end(), [&](const data::Record& m) { return m.integer(fields::recpt4::ridnum) == member; });
+                auto row = std::find_if(members.begin(), members.end(), [&](const data::Record& m) {
+                    return m.integer(fields::recpt4::ridnum) == member;
+                });
                 if (row == members.end()) {
                     data::Record c(&memberDef);
                     c.copyFieldsFrom(e);
@@ -222,12 +232,14 @@ data::Result<WeekendReport> buildHighPoint(data::Database& db, data::TableUse& u
         if (choice.rodnum[1] && !second.isEmpty()) gather(second, fields::recpt4::go2pts);
         if (choice.rodnum[2] && !third.isEmpty()) gather(third, fields::recpt4::go3pts);
         for (data::Record& r : members)
-            r.setFixed(fields::recpt4::gtotalpts, r.fixed(fields::recpt4::aapts) + r.fixed(fields::recpt4::go2pts) + r.fixed(fields::recpt4::go3pts));
+            r.setFixed(fields::recpt4::gtotalpts, r.fixed(fields::recpt4::aapts) + r.fixed(fields::recpt4::go2pts) +
+                                                      r.fixed(fields::recpt4::go3pts));
 
         // a member number without a member: blank sex
         data::Table riders(db, tbl::rider);
         for (data::Record& r : members) {
-            const auto m = riders.first(QStringLiteral("ridnum=?"), {r.integer(fields::recpt4::ridnum)}, QStringLiteral("id"));
+            const auto m =
+                riders.first(QStringLiteral("ridnum=?"), {r.integer(fields::recpt4::ridnum)}, QStringLiteral("id"));
             r.setText(fields::recpt4::mf, m ? m->text(fields::rider::morf) : QString());
         }
     } catch (const std::exception& e) {
@@ -239,7 +251,8 @@ data::Result<WeekendReport> buildHighPoint(data::Database& db, data::TableUse& u
         ranking << c;
     }
     std::stable_sort(ranking.begin(), ranking.end(), [](const data::Record& a, const data::Record& b) {
-        if (a.text(fields::recpt99::mf) != b.text(fields::recpt99::mf)) return a.text(fields::recpt99::mf) < b.text(fields::recpt99::mf);
+        if (a.text(fields::recpt99::mf) != b.text(fields::recpt99::mf))
+            return a.text(fields::recpt99::mf) < b.text(fields::recpt99::mf);
         return a.integer(fields::recpt99::gtotalpts) > b.integer(fields::recpt99::gtotalpts);
     });
 

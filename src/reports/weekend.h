@@ -1,9 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "data/outcome.h"
 #include "data/record.h"
-
-#include <array>
 
 namespace data {
 class Database;
@@ -24,7 +24,7 @@ struct WeekendChoice {
 struct WeekendReport {
     QList<data::Record> ranking;  // recpt99's rows in their order
     const data::TableDef* def = nullptr;
-    QString layout;               // empty: nothing to print
+    QString layout;  // empty: nothing to print
 };
 
 // The heading of the chosen rodeos: the first list's name alone when only it

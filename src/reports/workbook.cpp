@@ -1,13 +1,10 @@
 // libgsf's headers come first: glib uses "signals" as a member name.
+#include "reports/workbook.h"
+
 #include <gsf/gsf-outfile-msole.h>
 #include <gsf/gsf-outfile.h>
 #include <gsf/gsf-output-stdio.h>
 #include <gsf/gsf-utils.h>
-
-#include "reports/workbook.h"
-
-#include "data/faultpoint.h"
-#include "data/tempfile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +14,9 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+
+#include "data/faultpoint.h"
+#include "data/tempfile.h"
 
 namespace reports {
 
@@ -67,7 +67,8 @@ Sheet sheetFromRecords(const QString& name, const data::TableDef& def, const QLi
         ColumnFormat format;
         if (f) {
             format.width = displayWidth(*f);
-            if (f->kind == data::FieldKind::Number || f->kind == data::FieldKind::Real) format.decimals = qMax(f->decimals, 0);
+            if (f->kind == data::FieldKind::Number || f->kind == data::FieldKind::Real)
+                format.decimals = qMax(f->decimals, 0);
         }
         sheet.columns << format;
     }
@@ -80,12 +81,23 @@ Sheet sheetFromRecords(const QString& name, const data::TableDef& def, const QLi
                 continue;
             }
             switch (f->kind) {
-            case data::FieldKind::Text:
-            case data::FieldKind::Memo: line << Cell::ofText(r.text(f->name)); break;
-            case data::FieldKind::Number: line << Cell::ofNumber(r.fixed(f->name)); break;
-            case data::FieldKind::Real: line << Cell::ofNumber(data::Fixed::parse(QString::number(r.realValue(f->name), 'f', qMax(f->decimals, 0)), qMax(f->decimals, 0))); break;
-            case data::FieldKind::Date: line << Cell::ofDate(r.date(f->name)); break;
-            case data::FieldKind::Logical: line << Cell::ofLogical(r.logical(f->name)); break;
+                case data::FieldKind::Text:
+                case data::FieldKind::Memo:
+                    line << Cell::ofText(r.text(f->name));
+                    break;
+                case data::FieldKind::Number:
+                    line << Cell::ofNumber(r.fixed(f->name));
+                    break;
+                case data::FieldKind::Real:
+                    line << Cell::ofNumber(data::Fixed::parse(
+                        QString::number(r.realValue(f->name), 'f', qMax(f->decimals, 0)), qMax(f->decimals, 0)));
+                    break;
+                case data::FieldKind::Date:
+                    line << Cell::ofDate(r.date(f->name));
+                    break;
+                case data::FieldKind::Logical:
+                    line << Cell::ofLogical(r.logical(f->name));
+                    break;
             }
         }
         sheet.rows << line;
@@ -96,12 +108,16 @@ Sheet sheetFromRecords(const QString& name, const data::TableDef& def, const QLi
 int displayWidth(const data::FieldDef& field)
 {
     switch (field.kind) {
-    case data::FieldKind::Date: return 10;
-    case data::FieldKind::Number:
-    case data::FieldKind::Real: return field.width + (field.decimals > 0 ? 1 : 0);
-    case data::FieldKind::Logical: return 5;  // TRUE, FALSE
-    case data::FieldKind::Text:
-    case data::FieldKind::Memo: return field.width;
+        case data::FieldKind::Date:
+            return 10;
+        case data::FieldKind::Number:
+        case data::FieldKind::Real:
+            return field.width + (field.decimals > 0 ? 1 : 0);
+        case data::FieldKind::Logical:
+            return 5;  // TRUE, FALSE
+        case data::FieldKind::Text:
+        case data::FieldKind::Memo:
+            return field.width;
     }
     return 0;
 }
@@ -228,7 +244,10 @@ constexpr quint16 kFormatFirstNumber = 0xA5;
 constexpr int kMaxDecimals = 15;
 
 // Days since 1899-12-30, the workbook's date serial.
-double dateSerial(const QDate& d) { return static_cast<double>(QDate(1899, 12, 30).daysTo(d)); }
+double dateSerial(const QDate& d)
+{
+    return static_cast<double>(QDate(1899, 12, 30).daysTo(d));
+}
 
 double toDouble(const data::Fixed& f)
 {
@@ -260,21 +279,29 @@ public:
         for (const auto& r : sheet.rows) ncols_ = qMax(ncols_, static_cast<int>(r.size()));
         chars_.fill(0, ncols_);
         for (int c = 0; c < sheet.header.size(); ++c) widen(c, textChars(sheet.header.at(c)));
-        for (int c = 0; c < qMin(ncols_, static_cast<int>(sheet.columns.size())); ++c) widen(c, sheet.columns.at(c).width);
+        for (int c = 0; c < qMin(ncols_, static_cast<int>(sheet.columns.size())); ++c)
+            widen(c, sheet.columns.at(c).width);
         for (const auto& line : sheet.rows) {
             for (int c = 0; c < line.size(); ++c) {
                 const Cell& cell = line.at(c);
                 switch (cell.kind) {
-                case Cell::Blank: break;
-                case Cell::Text: widen(c, textChars(cell.text)); break;
-                case Cell::Number: {
-                    const int d = decimals(c, cell);
-                    if (!decimals_.contains(d)) decimals_ << d;
-                    widen(c, numberChars(cell.number, d));
-                    break;
-                }
-                case Cell::Date: widen(c, 10); break;
-                case Cell::Logical: widen(c, cell.logical ? 4 : 5); break;
+                    case Cell::Blank:
+                        break;
+                    case Cell::Text:
+                        widen(c, textChars(cell.text));
+                        break;
+                    case Cell::Number: {
+                        const int d = decimals(c, cell);
+                        if (!decimals_.contains(d)) decimals_ << d;
+                        widen(c, numberChars(cell.number, d));
+                        break;
+                    }
+                    case Cell::Date:
+                        widen(c, 10);
+                        break;
+                    case Cell::Logical:
+                        widen(c, cell.logical ? 4 : 5);
+                        break;
                 }
             }
         }
@@ -298,8 +325,9 @@ public:
 private:
     int decimals(int col, const Cell& cell) const
     {
-        const int d = col < sheet_.columns.size() && sheet_.columns.at(col).decimals >= 0 ? sheet_.columns.at(col).decimals
-                                                                                         : cell.number.scale();
+        const int d = col < sheet_.columns.size() && sheet_.columns.at(col).decimals >= 0
+                          ? sheet_.columns.at(col).decimals
+                          : cell.number.scale();
         return qBound(0, d, kMaxDecimals);
     }
     // The characters of a number shown with `d` decimals (a digit more or
@@ -374,27 +402,31 @@ QByteArray sheetStream(const Sheet& sheet, const Styles& styles)
             const Cell& cell = line.at(c);
             const int row = r + 1;
             switch (cell.kind) {
-            case Cell::Blank: w.record(0x0201, cellHead(row, c, kXfGeneral)); break;
-            case Cell::Text: label(row, c, cell.text); break;
-            case Cell::Number: {
-                QByteArray b = cellHead(row, c, styles.numberXf(c, cell));
-                Biff::putDouble(b, toDouble(cell.number));
-                w.record(0x0203, b);
-                break;
-            }
-            case Cell::Date: {
-                QByteArray b = cellHead(row, c, kXfDate);
-                Biff::putDouble(b, dateSerial(cell.date));
-                w.record(0x0203, b);
-                break;
-            }
-            case Cell::Logical: {
-                QByteArray b = cellHead(row, c, kXfGeneral);
-                b.append(static_cast<char>(cell.logical ? 1 : 0));
-                b.append('\0');  // a boolean, not an error
-                w.record(0x0205, b);
-                break;
-            }
+                case Cell::Blank:
+                    w.record(0x0201, cellHead(row, c, kXfGeneral));
+                    break;
+                case Cell::Text:
+                    label(row, c, cell.text);
+                    break;
+                case Cell::Number: {
+                    QByteArray b = cellHead(row, c, styles.numberXf(c, cell));
+                    Biff::putDouble(b, toDouble(cell.number));
+                    w.record(0x0203, b);
+                    break;
+                }
+                case Cell::Date: {
+                    QByteArray b = cellHead(row, c, kXfDate);
+                    Biff::putDouble(b, dateSerial(cell.date));
+                    w.record(0x0203, b);
+                    break;
+                }
+                case Cell::Logical: {
+                    QByteArray b = cellHead(row, c, kXfGeneral);
+                    b.append(static_cast<char>(cell.logical ? 1 : 0));
+                    b.append('\0');  // a boolean, not an error
+                    w.record(0x0205, b);
+                    break;
+                }
             }
         }
     }
@@ -448,7 +480,8 @@ QByteArray bookStream(const Sheet& sheet)
     };
     format(kFormatDate, "mm/dd/yyyy");  // month/day/year with four digits
     const QList<int>& decimals = styles.numberDecimals();
-    for (int i = 0; i < decimals.size(); ++i) format(static_cast<quint16>(kFormatFirstNumber + i), numberFormat(decimals.at(i)));
+    for (int i = 0; i < decimals.size(); ++i)
+        format(static_cast<quint16>(kFormatFirstNumber + i), numberFormat(decimals.at(i)));
     for (int i = 0; i < 15; ++i) g.record(0x00E0, xf(0, 0, true));
     g.record(0x00E0, xf(0, 0, false));            // 15: general cells
     g.record(0x00E0, xf(0, kFormatDate, false));  // 16: date cells
@@ -516,14 +549,18 @@ data::Outcome writeWorkbook(const QString& path, const Sheet& sheet)
 {
     const QFileInfo target(path);
     auto fail = [&](const QString& why) {
-        return data::Outcome::failed(QStringLiteral("The workbook \"%1\" could not be written: %2").arg(QDir::toNativeSeparators(path), why));
+        return data::Outcome::failed(
+            QStringLiteral("The workbook \"%1\" could not be written: %2").arg(QDir::toNativeSeparators(path), why));
     };
     if (sheet.rows.size() + 1 > kWorkbookMaxRows)
-        return fail(QStringLiteral("it would hold %1 rows; a sheet holds at most %2.").arg(sheet.rows.size() + 1).arg(kWorkbookMaxRows));
+        return fail(QStringLiteral("it would hold %1 rows; a sheet holds at most %2.")
+                        .arg(sheet.rows.size() + 1)
+                        .arg(kWorkbookMaxRows));
     int ncols = sheet.header.size();
     for (const auto& r : sheet.rows) ncols = qMax(ncols, static_cast<int>(r.size()));
     if (ncols > kWorkbookMaxColumns)
-        return fail(QStringLiteral("it would hold %1 columns; a sheet holds at most %2.").arg(ncols).arg(kWorkbookMaxColumns));
+        return fail(
+            QStringLiteral("it would hold %1 columns; a sheet holds at most %2.").arg(ncols).arg(kWorkbookMaxColumns));
     if (target.fileName().isEmpty()) return fail(QStringLiteral("no file name."));
     if (!target.dir().exists()) return fail(QStringLiteral("the folder does not exist."));
 
@@ -541,7 +578,8 @@ data::Outcome writeWorkbook(const QString& path, const Sheet& sheet)
         return fail(adopted.message);
     }
     data::faultPoint("workbook-written");
-    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
+    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) !=
+        0) {
         const QString reason = QString::fromLocal8Bit(std::strerror(errno));
         QFile::remove(temp);
         return fail(reason);

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "data/fixed.h"
-#include "data/outcome.h"
-#include "data/record.h"
-#include "data/tabledef.h"
-
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+#include "data/fixed.h"
+#include "data/outcome.h"
+#include "data/record.h"
+#include "data/tabledef.h"
 
 namespace reports {
 
@@ -38,8 +38,8 @@ struct ColumnFormat {
 };
 
 struct Sheet {
-    QString name;          // cut to 31 characters
-    QStringList header;    // the first row
+    QString name;        // cut to 31 characters
+    QStringList header;  // the first row
     QList<QVector<Cell>> rows;
     QVector<ColumnFormat> columns;  // per column; a column past the end takes the defaults
 };

@@ -1,10 +1,10 @@
 #include "reports/worktable.h"
 
-#include "data/table.h"
-#include "data/tablehold.h"
-
 #include <stdexcept>
 #include <utility>
+
+#include "data/table.h"
+#include "data/tablehold.h"
 
 namespace reports {
 

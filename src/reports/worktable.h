@@ -1,14 +1,14 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+#include <QStringList>
+
 #include "data/database.h"
 #include "data/outcome.h"
 #include "data/record.h"
 #include "data/tabledef.h"
 #include "data/tablehold.h"
-
-#include <QList>
-#include <QString>
-#include <QStringList>
 
 namespace reports {
 

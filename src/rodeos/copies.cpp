@@ -1,13 +1,13 @@
 #include "rodeos/copies.h"
 
+#include <QHash>
+
 #include "data/names.h"
 #include "data/settings.h"
 #include "data/table.h"
 #include "data/tablehold.h"
 #include "rodeos/items.h"
 #include "rodeos/rodeo.h"
-
-#include <QHash>
 
 namespace rodeos {
 
@@ -25,7 +25,10 @@ const QStringList& resetFields()
         QStringList l;
         for (const char* fam : {"score", "tyme", "pts", "aapts", "payout", "estand"})
             for (const char* suf : {"", "1", "2", "avg"}) l << QString::fromLatin1(fam) + QString::fromLatin1(suf);
-        l << "posdraw" << "posdraw1" << "posdraw2" << "amtpaid";
+        l << "posdraw"
+          << "posdraw1"
+          << "posdraw2"
+          << "amtpaid";
         return l;
     }();
     return f;
@@ -53,7 +56,8 @@ CopyRodeoResult copyRodeo(data::Database& db, qint64 sourceRodnum, const QString
 
     db.clearError();
     const auto source = rodeo.first(QStringLiteral("rodnum=?"), {sourceRodnum});
-    if (!source) return fail(db.lastError() ? errorText(db) : QStringLiteral("The rodeo to be copied is no longer stored."));
+    if (!source)
+        return fail(db.lastError() ? errorText(db) : QStringLiteral("The rodeo to be copied is no longer stored."));
 
     const data::NextNum n = data::Settings(db).nextnum(data::Counter::rodnum);
     if (!n.ok()) return fail(errorText(db, n.error));
@@ -140,7 +144,8 @@ CopyEntriesResult copyEntries(data::Database& db, data::TableUse& use, qint64 so
         return res;
     }
     auto containsEntries = [&] {
-        res.outcome = data::Outcome::refused(alreadyContainsEntries(target->rname)).inBox(QStringLiteral("ERROR")).withBell();
+        res.outcome =
+            data::Outcome::refused(alreadyContainsEntries(target->rname)).inBox(QStringLiteral("ERROR")).withBell();
         return res;
     };
     auto done = [&]() {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/database.h"
-#include "data/record.h"
-#include "data/outcome.h"
-#include "data/tableuse.h"
-
 #include <optional>
+
+#include "data/database.h"
+#include "data/outcome.h"
+#include "data/record.h"
+#include "data/tableuse.h"
 
 namespace rodeos {
 
@@ -19,8 +19,8 @@ QString alreadyContainsEntries(const QString& rname);
 
 struct CopyRodeoResult {
     data::Outcome outcome;
-    qint64 rodnum = 0;    // the new rodeo (0 when none was made)
-    QStringList status;   // the status line's texts, in the order they show
+    qint64 rodnum = 0;   // the new rodeo (0 when none was made)
+    QStringList status;  // the status line's texts, in the order they show
 };
 
 // "Copy" of the rodeo copy screen. The new number is taken first (its own
@@ -43,8 +43,8 @@ struct CopyTarget {
 
 struct CopyEntriesResult {
     data::Outcome outcome;  // a refusal has title "ERROR" and the bell
-    int copied = 0;   // entries written
-    bool closes = false;  // the screen closes (after a copy, also one with nothing to copy)
+    int copied = 0;         // entries written
+    bool closes = false;    // the screen closes (after a copy, also one with nothing to copy)
 };
 
 // "Copy" of the entry copy screen. Holds `rodtemp` and `sfeetemp` exclusive while

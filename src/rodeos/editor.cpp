@@ -11,7 +11,10 @@ namespace rodeos {
 
 namespace {
 
-data::Outcome failure(data::Database& db) { return data::Outcome::fromError(db.lastError()); }
+data::Outcome failure(data::Database& db)
+{
+    return data::Outcome::fromError(db.lastError());
+}
 
 bool writeOver(data::Database& db, const data::Record& copy)
 {
@@ -77,7 +80,7 @@ int addMissingFeeRows(data::Database& db, qint64 rodnum)
 }
 
 data::Outcome saveRodeo(data::Database& db, data::EditMode mode, data::Record copy, int places,
-                  const QList<data::Record>& itemsOfThisAdd)
+                        const QList<data::Record>& itemsOfThisAdd)
 {
     if (mode == data::EditMode::Delete) return {};
     Rodeo rodeoCopy(std::move(copy));

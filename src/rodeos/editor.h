@@ -1,12 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "data/appstate.h"
 #include "data/database.h"
+#include "data/outcome.h"
 #include "data/record.h"
 #include "data/tableuse.h"
-#include "data/outcome.h"
-
-#include <optional>
 
 namespace rodeos {
 
@@ -44,7 +44,7 @@ int addMissingFeeRows(data::Database& db, qint64 rodnum);
 // items. Delete mode stores nothing. An empty name stores nothing (bell,
 // message until a key).
 data::Outcome saveRodeo(data::Database& db, data::EditMode mode, data::Record copy, int places,
-                  const QList<data::Record>& itemsOfThisAdd = {});
+                        const QList<data::Record>& itemsOfThisAdd = {});
 
 // Writes the screen copy over the stored rodeo at once (the "Financials" tab in
 // change and delete mode); the stored name is kept.

@@ -2,9 +2,9 @@
 
 #include "data/database.h"
 #include "data/fixed.h"
+#include "data/outcome.h"
 #include "data/record.h"
 #include "data/view.h"
-#include "data/outcome.h"
 
 namespace rodeos {
 

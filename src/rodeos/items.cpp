@@ -65,9 +65,18 @@ bool FinancialItems::open(const data::AppState& state)
     return ok;
 }
 
-int FinancialItems::size() const { return view_ ? view_->size() : static_cast<int>(rows_.size()); }
-const data::Record& FinancialItems::row(int i) const { return view_ ? view_->row(i) : rows_[i]; }
-QList<data::Record> FinancialItems::records() const { return view_ ? view_->records() : rows_; }
+int FinancialItems::size() const
+{
+    return view_ ? view_->size() : static_cast<int>(rows_.size());
+}
+const data::Record& FinancialItems::row(int i) const
+{
+    return view_ ? view_->row(i) : rows_[i];
+}
+QList<data::Record> FinancialItems::records() const
+{
+    return view_ ? view_->records() : rows_;
+}
 
 int FinancialItems::add(qint64 rodnum, const QDate& today)
 {

@@ -1,14 +1,14 @@
 #pragma once
 
+#include <QDate>
+#include <memory>
+
 #include "data/appstate.h"
 #include "data/database.h"
 #include "data/fixed.h"
+#include "data/outcome.h"
 #include "data/record.h"
 #include "data/view.h"
-#include "data/outcome.h"
-
-#include <QDate>
-#include <memory>
 
 namespace rodeos {
 
@@ -53,8 +53,8 @@ public:
     void setValue(int i, const QString& field, const QVariant& value);
     void choose(int i, bool income);  // "Income" -> "I", "Expense" -> "E"
 
-    bool save(const data::AppState& state);    // the page's "Save"
-    void cancel(const data::AppState& state);  // the page's "Cancel"
+    bool save(const data::AppState& state);           // the page's "Save"
+    void cancel(const data::AppState& state);         // the page's "Cancel"
     bool remove(int i, const data::AppState& state);  // "Delete", no question
 
     // Add mode: the items the editor's "Save" gives the new number.

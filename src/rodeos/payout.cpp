@@ -1,7 +1,8 @@
 #include "rodeos/payout.h"
-#include "data/names.h"
 
 #include <QRegularExpression>
+
+#include "data/names.h"
 
 namespace rodeos {
 
@@ -36,9 +37,18 @@ constexpr qint64 kOpenBound = 999;
 
 }  // namespace
 
-QString bandField(bool level1, int k) { return (level1 ? QStringLiteral("lev") : QStringLiteral("rlev")) + QString::number(k); }
-QString splitField(int n, int k) { return QStringLiteral("pay%1_%2").arg(n).arg(k); }
-QString splitControl(int n, int k) { return splitField(n, k) + QLatin1Char('1'); }
+QString bandField(bool level1, int k)
+{
+    return (level1 ? QStringLiteral("lev") : QStringLiteral("rlev")) + QString::number(k);
+}
+QString splitField(int n, int k)
+{
+    return QStringLiteral("pay%1_%2").arg(n).arg(k);
+}
+QString splitControl(int n, int k)
+{
+    return splitField(n, k) + QLatin1Char('1');
+}
 
 QStringList bandRule(data::Record& rodeo, const QString& field)
 {
@@ -126,8 +136,14 @@ QStringList PlacesToPay::arrow(data::Record& copy, int places, bool up)
     return changed;
 }
 
-QStringList PlacesToPay::upClick(data::Record& copy, int places) { return arrow(copy, places, true); }
-QStringList PlacesToPay::downClick(data::Record& copy, int places) { return arrow(copy, places, false); }
+QStringList PlacesToPay::upClick(data::Record& copy, int places)
+{
+    return arrow(copy, places, true);
+}
+QStringList PlacesToPay::downClick(data::Record& copy, int places)
+{
+    return arrow(copy, places, false);
+}
 
 void PlacesToPay::typed(int places)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/record.h"
-#include "data/outcome.h"
-
 #include <array>
+
+#include "data/outcome.h"
+#include "data/record.h"
 
 namespace rodeos {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QDate>
+#include <optional>
+
 #include "data/appstate.h"
 #include "data/database.h"
 #include "data/record.h"
 #include "data/view.h"
-
-#include <QDate>
-#include <optional>
 
 namespace rodeos {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QDate>
+#include <QString>
+
 #include "data/fixed.h"
 #include "data/names.h"
 #include "data/record.h"
-
-#include <QDate>
-#include <QString>
 
 namespace rodeos {
 

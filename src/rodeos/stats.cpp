@@ -1,10 +1,10 @@
 #include "rodeos/stats.h"
 
+#include <QHash>
+
 #include "data/names.h"
 #include "data/table.h"
 #include "rodeos/rodeo.h"
-
-#include <QHash>
 
 namespace rodeos {
 

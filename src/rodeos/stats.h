@@ -2,17 +2,17 @@
 
 #include "data/database.h"
 #include "data/fixed.h"
-#include "data/record.h"
 #include "data/outcome.h"
+#include "data/record.h"
 
 namespace rodeos {
 
 struct StatsTotals {
-    qint64 contotal = 0;             // "Contestants"
-    qint64 enttotal = 0;             // "Entries"
-    data::Fixed feetotal{0, 2};      // "Fee $"
-    data::Fixed adoltotal{0, 2};     // "Added $"
-    data::Fixed paytotal{0, 2};      // "Total Prize $"
+    qint64 contotal = 0;          // "Contestants"
+    qint64 enttotal = 0;          // "Entries"
+    data::Fixed feetotal{0, 2};   // "Fee $"
+    data::Fixed adoltotal{0, 2};  // "Added $"
+    data::Fixed paytotal{0, 2};   // "Total Prize $"
 };
 
 struct StatsResult {

@@ -1,7 +1,7 @@
 #include "settings/feebreak.h"
 
-#include "data/names.h"
 #include "data/database.h"
+#include "data/names.h"
 #include "data/table.h"
 
 namespace settings {
@@ -17,7 +17,8 @@ data::Outcome addFeeLine(data::Database& db, data::Record& line)
 {
     auto fail = [&] { return data::Outcome::fromError(db.lastError()); };
     data::Table feebrk(db, tbl::feebrk);
-    if (line.def() != &feebrk.def()) return data::Outcome::failed(QStringLiteral("Only a fee breakdown line can be added here."));
+    if (line.def() != &feebrk.def())
+        return data::Outcome::failed(QStringLiteral("Only a fee breakdown line can be added here."));
     data::Transaction tx(db);
     if (!tx.ok()) return fail();
     const qint64 lnum = nextFeeLineNumber(db);

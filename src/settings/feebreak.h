@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QString>
+
 #include "data/outcome.h"
 #include "data/record.h"
-
-#include <QString>
 
 namespace data {
 class Database;

@@ -1,15 +1,18 @@
 #include "settings/fieldrules.h"
 
-#include "data/names.h"
 #include "data/database.h"
-#include "data/settings.h"
 #include "data/mask.h"
+#include "data/names.h"
+#include "data/settings.h"
 
 namespace settings {
 
 namespace {
 
-QString xs(int n) { return QString(n, QLatin1Char('X')); }
+QString xs(int n)
+{
+    return QString(n, QLatin1Char('X'));
+}
 
 QList<FieldRule> makeEditorFields()
 {
@@ -23,7 +26,7 @@ QList<FieldRule> makeEditorFields()
     for (int n = 1; n <= 4; ++n) {
         const QString p = QStringLiteral("off%1").arg(n);
         r += {
-            {p + "name", Control::Text, xs(30)},     {p + "title", Control::Text, xs(15)},
+            {p + "name", Control::Text, xs(30)},      {p + "title", Control::Text, xs(15)},
             {p + "phone", Control::Text, kPhoneMask}, {p + "fax", Control::Text, kPhoneMask},
             {p + "cell", Control::Text, kPhoneMask},  {p + "email", Control::MultiLine, {}},
         };
@@ -51,11 +54,16 @@ const data::FieldDef* sysinfoField(const QString& field)
 QVariant comparable(const FieldRule& rule, const data::FieldDef& f, const QVariant& v)
 {
     switch (rule.control) {
-    case Control::Check: return v.toBool();
-    case Control::Spinner: return v.toLongLong();
-    case Control::Password: return v.toString();
-    case Control::MultiLine: return data::Record::normalise(f, v);
-    case Control::Text: break;
+        case Control::Check:
+            return v.toBool();
+        case Control::Spinner:
+            return v.toLongLong();
+        case Control::Password:
+            return v.toString();
+        case Control::MultiLine:
+            return data::Record::normalise(f, v);
+        case Control::Text:
+            break;
     }
     if (!rule.mask.isEmpty() && v.typeId() == QMetaType::QString)
         return data::Record::normalise(f, applyMask(rule.mask, v.toString()));
@@ -86,7 +94,10 @@ const FieldRule* editorField(const QString& field)
     return nullptr;
 }
 
-QString applyMask(const QString& mask, const QString& typed) { return data::applyMask(mask, typed); }
+QString applyMask(const QString& mask, const QString& typed)
+{
+    return data::applyMask(mask, typed);
+}
 
 QString fitToField(const QString& field, const QString& typed)
 {
@@ -94,7 +105,10 @@ QString fitToField(const QString& field, const QString& typed)
     return rule && !rule->mask.isEmpty() ? applyMask(rule->mask, typed) : typed;
 }
 
-bool seasonInRange(qint64 year) { return year >= kSeasonMin && year <= kSeasonMax; }
+bool seasonInRange(qint64 year)
+{
+    return year >= kSeasonMin && year <= kSeasonMax;
+}
 
 LeaveResult leaveField(data::Database& db, const QString& field, const QVariant& shown, const QVariant& edited)
 {
@@ -117,7 +131,8 @@ LeaveResult leaveField(data::Database& db, const QString& field, const QVariant&
         return r;
     }
     data::Settings s(db);
-    const bool ok = rule->control == Control::Password ? s.writeFtpPassword(after.toString()) : s.writeField(field, after);
+    const bool ok =
+        rule->control == Control::Password ? s.writeFtpPassword(after.toString()) : s.writeField(field, after);
     if (!ok) return failed(db, before);
     r.outcome = LeaveOutcome::Written;
     r.stored = after;
@@ -145,7 +160,8 @@ bool finalsAmountInRange(const data::Fixed& amount)
     return amount >= data::Fixed(0, 2) && amount <= data::Fixed(99999, 2);
 }
 
-FinalsLeave leaveFinalsAmount(data::Database& db, const QString& field, const data::Fixed& shown, const data::Fixed& edited)
+FinalsLeave leaveFinalsAmount(data::Database& db, const QString& field, const data::Fixed& shown,
+                              const data::Fixed& edited)
 {
     FinalsLeave r;
     r.amount.stored = QVariant::fromValue(shown);

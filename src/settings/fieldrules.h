@@ -1,12 +1,12 @@
 #pragma once
 
-#include "data/fixed.h"
-#include "data/record.h"
-
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include "data/fixed.h"
+#include "data/record.h"
 
 namespace data {
 class Database;
@@ -44,8 +44,8 @@ bool seasonInRange(qint64 year);
 enum class LeaveOutcome {
     Unchanged,  // the value is the one shown: nothing is written
     Written,
-    Refused,    // a changed value the field does not take: nothing is written
-    Failed      // the write did not go through (data in use, ...): nothing is written
+    Refused,  // a changed value the field does not take: nothing is written
+    Failed    // the write did not go through (data in use, ...): nothing is written
 };
 
 struct LeaveResult {
@@ -80,6 +80,7 @@ struct FinalsLeave {
 };
 // Leaving one of the six amounts: in one step, the amount is written when it
 // changed and ftpts is set to the sum of the six as the record now holds them.
-FinalsLeave leaveFinalsAmount(data::Database& db, const QString& field, const data::Fixed& shown, const data::Fixed& edited);
+FinalsLeave leaveFinalsAmount(data::Database& db, const QString& field, const data::Fixed& shown,
+                              const data::Fixed& edited);
 
 }  // namespace settings

@@ -1,13 +1,13 @@
 #include "settings/newmembers.h"
 
-#include "data/names.h"
+#include <QDir>
+
 #include "data/database.h"
+#include "data/names.h"
 #include "data/settings.h"
 #include "data/table.h"
 #include "data/tablehold.h"
 #include "data/tableuse.h"
-
-#include <QDir>
 
 namespace settings {
 
@@ -38,12 +38,15 @@ data::Result<QString> newMembersFileName(const data::Record& sysinfo, const QDat
     if (!lettersAndDigits(state))
         return data::Outcome::refused(
             state.isEmpty()
-                ? QStringLiteral("The association has no state code (\"ST\" under Association Info.), so the file cannot be named.")
-                : QStringLiteral("The state code \"%1\" cannot name a file: it may hold letters and digits only.").arg(state));
+                ? QStringLiteral("The association has no state code (\"ST\" under Association Info.), so the file "
+                                 "cannot be named.")
+                : QStringLiteral("The state code \"%1\" cannot name a file: it may hold letters and digits only.")
+                      .arg(state));
     if (number < 0 || number > 99)
         return data::Outcome::refused(
             QStringLiteral("The association number %1 cannot name a file: it must lie between 0 and 99.").arg(number));
-    if (!today.isValid()) return data::Outcome::refused(QStringLiteral("Today's date is not known, so the file cannot be named."));
+    if (!today.isValid())
+        return data::Outcome::refused(QStringLiteral("Today's date is not known, so the file cannot be named."));
     return QString(state + QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')) + QLatin1Char('-') +
                    today.toString(QStringLiteral("MMdd")) + QStringLiteral(".NEW"));
 }
@@ -71,7 +74,8 @@ NewMembersResult exportNewMembers(data::Database& db, data::TableUse& use, qint6
         r.exported = 0;
         return r;
     };
-    if (db.transactionDepth() != 0) return fail(QStringLiteral("The new-members file cannot be made inside another change."));
+    if (db.transactionDepth() != 0)
+        return fail(QStringLiteral("The new-members file cannot be made inside another change."));
 
     const data::TableHold holds = data::TableHold::shared(use, {tbl::sysinfo, tbl::rider});
     if (!holds) return fail(holds.refusalMessage(), true);
@@ -93,8 +97,7 @@ NewMembersResult exportNewMembers(data::Database& db, data::TableUse& use, qint6
     const QList<data::Record> rows = rider.select(QStringLiteral("stateinfo='' AND memyear=?"), {season});
     if (db.lastError()) return dbFail();
 
-    data::OwnTableWriter file(newMembersLayout(),
-                              {data::kNewMembersKind, data::kOwnTableFormatVersion, regionn});
+    data::OwnTableWriter file(newMembersLayout(), {data::kNewMembersKind, data::kOwnTableFormatVersion, regionn});
     // The file holds birth dates and social security numbers.
     bool ok = file.create(r.path, true);
     for (int i = 0; ok && i < rows.size(); ++i) ok = file.append(rows[i], {regionn});

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "data/outcome.h"
-#include "data/owntable.h"
-#include "data/record.h"
-
 #include <QDate>
 #include <QString>
 #include <QStringList>
+
+#include "data/outcome.h"
+#include "data/owntable.h"
+#include "data/record.h"
 
 namespace data {
 class Database;

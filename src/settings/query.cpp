@@ -1,9 +1,9 @@
 #include "settings/query.h"
 
+#include <QDate>
+
 #include "data/names.h"
 #include "data/table.h"
-
-#include <QDate>
 
 namespace settings {
 
@@ -14,29 +14,41 @@ using data::FieldKind;
 
 QList<QueryOp> queryOps()
 {
-    return {QueryOp::Equals,  QueryOp::NotEqual,       QueryOp::Less,       QueryOp::LessOrEqual,
-            QueryOp::Greater, QueryOp::GreaterOrEqual, QueryOp::BeginsWith, QueryOp::Contains,
-            QueryOp::IsEmpty, QueryOp::NotEmpty};
+    return {QueryOp::Equals,         QueryOp::NotEqual,   QueryOp::Less,     QueryOp::LessOrEqual, QueryOp::Greater,
+            QueryOp::GreaterOrEqual, QueryOp::BeginsWith, QueryOp::Contains, QueryOp::IsEmpty,     QueryOp::NotEmpty};
 }
 
 QString queryOpCaption(QueryOp op)
 {
     switch (op) {
-    case QueryOp::Equals: return QStringLiteral("equals");
-    case QueryOp::NotEqual: return QStringLiteral("is not");
-    case QueryOp::Less: return QStringLiteral("less than");
-    case QueryOp::LessOrEqual: return QStringLiteral("at most");
-    case QueryOp::Greater: return QStringLiteral("more than");
-    case QueryOp::GreaterOrEqual: return QStringLiteral("at least");
-    case QueryOp::BeginsWith: return QStringLiteral("begins with");
-    case QueryOp::Contains: return QStringLiteral("contains");
-    case QueryOp::IsEmpty: return QStringLiteral("is empty");
-    case QueryOp::NotEmpty: return QStringLiteral("is not empty");
+        case QueryOp::Equals:
+            return QStringLiteral("equals");
+        case QueryOp::NotEqual:
+            return QStringLiteral("is not");
+        case QueryOp::Less:
+            return QStringLiteral("less than");
+        case QueryOp::LessOrEqual:
+            return QStringLiteral("at most");
+        case QueryOp::Greater:
+            return QStringLiteral("more than");
+        case QueryOp::GreaterOrEqual:
+            return QStringLiteral("at least");
+        case QueryOp::BeginsWith:
+            return QStringLiteral("begins with");
+        case QueryOp::Contains:
+            return QStringLiteral("contains");
+        case QueryOp::IsEmpty:
+            return QStringLiteral("is empty");
+        case QueryOp::NotEmpty:
+            return QStringLiteral("is not empty");
     }
     return {};
 }
 
-bool opTakesValue(QueryOp op) { return op != QueryOp::IsEmpty && op != QueryOp::NotEmpty; }
+bool opTakesValue(QueryOp op)
+{
+    return op != QueryOp::IsEmpty && op != QueryOp::NotEmpty;
+}
 
 namespace {
 
@@ -45,7 +57,10 @@ bool isSecret(const QString& table, const QString& field)
     return table == QLatin1String("sysinfo") && field == QLatin1String("ftppass");
 }
 
-bool isTextual(const FieldDef& f) { return f.kind == FieldKind::Text || f.kind == FieldKind::Memo; }
+bool isTextual(const FieldDef& f)
+{
+    return f.kind == FieldKind::Text || f.kind == FieldKind::Memo;
+}
 
 QString likeLiteral(const QString& s)
 {
@@ -63,44 +78,44 @@ data::Result<QVariant> storedValue(const FieldDef& f, const QString& typed)
 {
     const QString t = typed.trimmed();
     switch (f.kind) {
-    case FieldKind::Text:
-    case FieldKind::Memo:
-        return QVariant(data::rtrim(typed));
-    case FieldKind::Number: {
-        bool ok = false;
-        const data::Fixed x = data::Fixed::parse(t, f.decimals, &ok);
-        if (!ok) {
-            return data::Outcome::refused(QStringLiteral("\"%1\" is not a number.").arg(typed));
+        case FieldKind::Text:
+        case FieldKind::Memo:
+            return QVariant(data::rtrim(typed));
+        case FieldKind::Number: {
+            bool ok = false;
+            const data::Fixed x = data::Fixed::parse(t, f.decimals, &ok);
+            if (!ok) {
+                return data::Outcome::refused(QStringLiteral("\"%1\" is not a number.").arg(typed));
+            }
+            return QVariant(qint64(x.units()));
         }
-        return QVariant(qint64(x.units()));
-    }
-    case FieldKind::Real: {
-        bool ok = false;
-        const double d = t.toDouble(&ok);
-        if (!ok) {
-            return data::Outcome::refused(QStringLiteral("\"%1\" is not a number.").arg(typed));
+        case FieldKind::Real: {
+            bool ok = false;
+            const double d = t.toDouble(&ok);
+            if (!ok) {
+                return data::Outcome::refused(QStringLiteral("\"%1\" is not a number.").arg(typed));
+            }
+            return QVariant(d);
         }
-        return QVariant(d);
-    }
-    case FieldKind::Date: {
-        QDate d = QDate::fromString(t, QStringLiteral("MM/dd/yyyy"));
-        if (!d.isValid()) d = QDate::fromString(t, QStringLiteral("M/d/yyyy"));
-        if (!d.isValid()) d = QDate::fromString(t, Qt::ISODate);
-        if (!d.isValid()) {
-            return data::Outcome::refused(QStringLiteral("\"%1\" is not a date (MM/DD/YYYY).").arg(typed));
+        case FieldKind::Date: {
+            QDate d = QDate::fromString(t, QStringLiteral("MM/dd/yyyy"));
+            if (!d.isValid()) d = QDate::fromString(t, QStringLiteral("M/d/yyyy"));
+            if (!d.isValid()) d = QDate::fromString(t, Qt::ISODate);
+            if (!d.isValid()) {
+                return data::Outcome::refused(QStringLiteral("\"%1\" is not a date (MM/DD/YYYY).").arg(typed));
+            }
+            return QVariant(d.toString(Qt::ISODate));
         }
-        return QVariant(d.toString(Qt::ISODate));
-    }
-    case FieldKind::Logical: {
-        const QString u = t.toUpper();
-        if (u == "T" || u == "Y" || u == "YES" || u == "TRUE" || u == "1" || u == ".T.") {
-            return QVariant(1);
+        case FieldKind::Logical: {
+            const QString u = t.toUpper();
+            if (u == "T" || u == "Y" || u == "YES" || u == "TRUE" || u == "1" || u == ".T.") {
+                return QVariant(1);
+            }
+            if (u == "F" || u == "N" || u == "NO" || u == "FALSE" || u == "0" || u == ".F.") {
+                return QVariant(0);
+            }
+            return data::Outcome::refused(QStringLiteral("\"%1\" is not Yes or No.").arg(typed));
         }
-        if (u == "F" || u == "N" || u == "NO" || u == "FALSE" || u == "0" || u == ".F.") {
-            return QVariant(0);
-        }
-        return data::Outcome::refused(QStringLiteral("\"%1\" is not Yes or No.").arg(typed));
-    }
     }
     return data::Outcome::refused({});
 }
@@ -108,10 +123,13 @@ data::Result<QVariant> storedValue(const FieldDef& f, const QString& typed)
 QVariant emptyValue(const FieldDef& f)
 {
     switch (f.kind) {
-    case FieldKind::Number:
-    case FieldKind::Logical: return qint64(0);
-    case FieldKind::Real: return 0.0;
-    default: return QString(QLatin1String(""));
+        case FieldKind::Number:
+        case FieldKind::Logical:
+            return qint64(0);
+        case FieldKind::Real:
+            return 0.0;
+        default:
+            return QString(QLatin1String(""));
     }
 }
 
@@ -149,7 +167,8 @@ QueryResult runQuery(data::Database& db, const QuerySpec& query)
     r.columns = query.columns.isEmpty() ? offered : query.columns;
     for (const QString& c : r.columns) {
         if (!known(c)) {
-            r.outcome = data::Outcome::refused(QStringLiteral("The table %1 has no column \"%2\".").arg(query.table, c));
+            r.outcome =
+                data::Outcome::refused(QStringLiteral("The table %1 has no column \"%2\".").arg(query.table, c));
             r.columns.clear();
             return r;
         }
@@ -159,7 +178,8 @@ QueryResult runQuery(data::Database& db, const QuerySpec& query)
     QVariantList binds;
     for (const QueryCondition& c : query.conditions) {
         if (!known(c.field)) {
-            r.outcome = data::Outcome::refused(QStringLiteral("The table %1 has no column \"%2\".").arg(query.table, c.field));
+            r.outcome =
+                data::Outcome::refused(QStringLiteral("The table %1 has no column \"%2\".").arg(query.table, c.field));
             r.columns.clear();
             return r;
         }
@@ -172,7 +192,8 @@ QueryResult runQuery(data::Database& db, const QuerySpec& query)
         }
         if (c.op == QueryOp::BeginsWith || c.op == QueryOp::Contains) {
             if (!isTextual(f)) {
-                r.outcome = data::Outcome::refused(QStringLiteral("\"%1\" works on text columns only.").arg(queryOpCaption(c.op)));
+                r.outcome = data::Outcome::refused(
+                    QStringLiteral("\"%1\" works on text columns only.").arg(queryOpCaption(c.op)));
                 r.columns.clear();
                 return r;
             }
@@ -195,13 +216,26 @@ QueryResult runQuery(data::Database& db, const QuerySpec& query)
         }
         QString sqlOp;
         switch (c.op) {
-        case QueryOp::Equals: sqlOp = QStringLiteral(" = ?"); break;
-        case QueryOp::NotEqual: sqlOp = QStringLiteral(" <> ?"); break;
-        case QueryOp::Less: sqlOp = QStringLiteral(" < ?"); break;
-        case QueryOp::LessOrEqual: sqlOp = QStringLiteral(" <= ?"); break;
-        case QueryOp::Greater: sqlOp = QStringLiteral(" > ?"); break;
-        case QueryOp::GreaterOrEqual: sqlOp = QStringLiteral(" >= ?"); break;
-        default: break;
+            case QueryOp::Equals:
+                sqlOp = QStringLiteral(" = ?");
+                break;
+            case QueryOp::NotEqual:
+                sqlOp = QStringLiteral(" <> ?");
+                break;
+            case QueryOp::Less:
+                sqlOp = QStringLiteral(" < ?");
+                break;
+            case QueryOp::LessOrEqual:
+                sqlOp = QStringLiteral(" <= ?");
+                break;
+            case QueryOp::Greater:
+                sqlOp = QStringLiteral(" > ?");
+                break;
+            case QueryOp::GreaterOrEqual:
+                sqlOp = QStringLiteral(" >= ?");
+                break;
+            default:
+                break;
         }
         where << col + sqlOp;
         binds << v;
@@ -210,11 +244,13 @@ QueryResult runQuery(data::Database& db, const QuerySpec& query)
     QString orderBy;
     if (!query.orderField.isEmpty()) {
         if (!known(query.orderField)) {
-            r.outcome = data::Outcome::refused(QStringLiteral("The table %1 has no column \"%2\".").arg(query.table, query.orderField));
+            r.outcome = data::Outcome::refused(
+                QStringLiteral("The table %1 has no column \"%2\".").arg(query.table, query.orderField));
             r.columns.clear();
             return r;
         }
-        orderBy = data::quoteName(query.orderField) + (query.descending ? QStringLiteral(" DESC, id DESC") : QStringLiteral(", id"));
+        orderBy = data::quoteName(query.orderField) +
+                  (query.descending ? QStringLiteral(" DESC, id DESC") : QStringLiteral(", id"));
     } else {
         orderBy = QStringLiteral("id");
     }
@@ -259,7 +295,10 @@ QString Dictionary::fieldCaption(const QString& table, const QString& field) con
     return c.isEmpty() ? field : c;
 }
 
-bool Dictionary::setTableCaption(const QString& table, const QString& caption) { return write(table, {}, caption); }
+bool Dictionary::setTableCaption(const QString& table, const QString& caption)
+{
+    return write(table, {}, caption);
+}
 
 bool Dictionary::setFieldCaption(const QString& table, const QString& field, const QString& caption)
 {

@@ -1,19 +1,30 @@
 #pragma once
 
-#include "data/database.h"
-#include "data/outcome.h"
-#include "data/record.h"
-
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include "data/database.h"
+#include "data/outcome.h"
+#include "data/record.h"
+
 namespace settings {
 
 // ---- The query ------------------------------------------------------------
 
-enum class QueryOp { Equals, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, BeginsWith, Contains, IsEmpty, NotEmpty };
+enum class QueryOp {
+    Equals,
+    NotEqual,
+    Less,
+    LessOrEqual,
+    Greater,
+    GreaterOrEqual,
+    BeginsWith,
+    Contains,
+    IsEmpty,
+    NotEmpty
+};
 
 struct QueryCondition {
     QString field;
@@ -23,9 +34,9 @@ struct QueryCondition {
 
 struct QuerySpec {
     QString table;
-    QStringList columns;  // empty: every column the query screen offers
+    QStringList columns;               // empty: every column the query screen offers
     QList<QueryCondition> conditions;  // all must hold
-    QString orderField;   // empty: the order the rows were added in
+    QString orderField;                // empty: the order the rows were added in
     bool descending = false;
 };
 

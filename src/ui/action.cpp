@@ -1,10 +1,10 @@
 #include "ui/action.h"
 
-#include "data/database.h"
-#include "ui/interaction.h"
-
 #include <QLoggingCategory>
 #include <stdexcept>
+
+#include "data/database.h"
+#include "ui/interaction.h"
 
 Q_LOGGING_CATEGORY(lcAction, "rodeodesk.action")
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/outcome.h"
-#include "ui/appcontext.h"
-
 #include <QString>
 #include <functional>
+
+#include "data/outcome.h"
+#include "ui/appcontext.h"
 
 namespace ui {
 

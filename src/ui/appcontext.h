@@ -25,8 +25,8 @@ struct AppContext {
     ScreenRegistry* registry = nullptr;
     data::Clock* clock = nullptr;
     data::Random* random = nullptr;
-    QWidget* host = nullptr;  // the host window screens centre over
-    HotKeys* hotKeys = nullptr;  // for screens that bind keys while open (Alt+F1, Alt+X)
+    QWidget* host = nullptr;             // the host window screens centre over
+    HotKeys* hotKeys = nullptr;          // for screens that bind keys while open (Alt+F1, Alt+X)
     PrinterService* printers = nullptr;  // the printer chosen for the session
 };
 

@@ -1,9 +1,9 @@
 #include "ui/dateedit.h"
 
-#include "ui/fieldcheck.h"
-
 #include <QFocusEvent>
 #include <QTimer>
+
+#include "ui/fieldcheck.h"
 
 namespace ui {
 
@@ -16,7 +16,10 @@ QDate DateEdit::date() const
     return QDate::fromString(v, QStringLiteral("MM/dd/yyyy"));
 }
 
-void DateEdit::setDate(const QDate& d) { setValue(d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString()); }
+void DateEdit::setDate(const QDate& d)
+{
+    setValue(d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString());
+}
 
 QString DateEdit::isoValue() const
 {
@@ -24,7 +27,10 @@ QString DateEdit::isoValue() const
     return d.isValid() ? d.toString(Qt::ISODate) : QString();
 }
 
-void DateEdit::setIsoValue(const QString& iso) { setDate(QDate::fromString(iso, Qt::ISODate)); }
+void DateEdit::setIsoValue(const QString& iso)
+{
+    setDate(QDate::fromString(iso, Qt::ISODate));
+}
 
 void DateEdit::focusOutEvent(QFocusEvent* e)
 {

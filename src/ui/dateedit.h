@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/maskededit.h"
-
 #include <QDate>
+
+#include "ui/maskededit.h"
 
 namespace ui {
 
@@ -13,9 +13,9 @@ class DateEdit : public MaskedEdit {
 public:
     explicit DateEdit(QWidget* parent = nullptr);
 
-    QDate date() const;             // invalid when empty or not a date
-    void setDate(const QDate& d);   // an invalid date empties the field
-    QString isoValue() const;       // the stored form: YYYY-MM-DD, empty for none
+    QDate date() const;            // invalid when empty or not a date
+    void setDate(const QDate& d);  // an invalid date empties the field
+    QString isoValue() const;      // the stored form: YYYY-MM-DD, empty for none
     void setIsoValue(const QString& iso);
     bool isEmpty() const { return value().isEmpty(); }
     bool isAcceptable() const { return isEmpty() || date().isValid(); }

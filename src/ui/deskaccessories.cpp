@@ -1,18 +1,17 @@
 #include "ui/deskaccessories.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <algorithm>
-
-#include "data/clock.h"
-
 #include <QCalendarWidget>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+
+#include "data/clock.h"
 
 namespace ui {
 
@@ -28,8 +27,10 @@ void CalcEngine::apply()
     } else if (op_ == QLatin1Char('*')) {
         acc_ *= v;
     } else if (op_ == QLatin1Char('/')) {
-        if (v == 0) error_ = true;
-        else acc_ /= v;
+        if (v == 0)
+            error_ = true;
+        else
+            acc_ /= v;
     }
     haveAcc_ = true;
     shown_ = acc_;
@@ -146,10 +147,8 @@ Calculator::Calculator(QWidget* parent) : DeskAccessory(QStringLiteral("Calculat
         char key;
     };
     static const Key keys[5][4] = {
-        {{"C", 'C'}, {"CE", 'E'}, {"<-", '<'}, {"/", '/'}},
-        {{"7", '7'}, {"8", '8'}, {"9", '9'}, {"*", '*'}},
-        {{"4", '4'}, {"5", '5'}, {"6", '6'}, {"-", '-'}},
-        {{"1", '1'}, {"2", '2'}, {"3", '3'}, {"+", '+'}},
+        {{"C", 'C'}, {"CE", 'E'}, {"<-", '<'}, {"/", '/'}}, {{"7", '7'}, {"8", '8'}, {"9", '9'}, {"*", '*'}},
+        {{"4", '4'}, {"5", '5'}, {"6", '6'}, {"-", '-'}},   {{"1", '1'}, {"2", '2'}, {"3", '3'}, {"+", '+'}},
         {{"+/-", '~'}, {"0", '0'}, {".", '.'}, {"=", '='}},
     };
     for (int r = 0; r < 5; ++r) {

@@ -22,6 +22,9 @@ void keepFocusAfterRefusal(QWidget* field)
     });
 }
 
-bool refusedSince(QWidget* w) { return w->window()->property(kRefused).toBool(); }
+bool refusedSince(QWidget* w)
+{
+    return w->window()->property(kRefused).toBool();
+}
 
 }  // namespace ui

@@ -1,11 +1,5 @@
 #include "ui/formbinder.h"
 
-#include "ui/action.h"
-#include "ui/dateedit.h"
-#include "ui/maskededit.h"
-#include "ui/optiongroup.h"
-#include "ui/spinners.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +12,12 @@
 #include <QSpinBox>
 #include <algorithm>
 #include <stdexcept>
+
+#include "ui/action.h"
+#include "ui/dateedit.h"
+#include "ui/maskededit.h"
+#include "ui/optiongroup.h"
+#include "ui/spinners.h"
 
 namespace ui {
 
@@ -79,7 +79,10 @@ void sizeToField(QWidget* w, int chars)
     w->setMaximumWidth(std::max(width, w->minimumWidth()));
 }
 
-bool isMarkedReadOnly(const QWidget* w) { return w && w->property(kReadOnlyProperty).toBool(); }
+bool isMarkedReadOnly(const QWidget* w)
+{
+    return w && w->property(kReadOnlyProperty).toBool();
+}
 
 FormBinder::FormBinder(QWidget* form, data::Record& copy, const FieldList& fields, QObject* parent)
     : QObject(parent ? parent : form), copy_(copy)
@@ -126,7 +129,10 @@ QWidget* FormBinder::widget(const QString& field) const
     return it == bound_.constEnd() ? nullptr : it->widget;
 }
 
-const BoundField& FormBinder::setup(const QString& field) const { return bound(field).setup; }
+const BoundField& FormBinder::setup(const QString& field) const
+{
+    return bound(field).setup;
+}
 
 void FormBinder::configure(Bound& b)
 {
@@ -150,8 +156,7 @@ void FormBinder::configure(Bound& b)
         if (b.setup.options.size() != o->count())
             throw std::invalid_argument(("options of " + f.name + " do not match its buttons").toStdString());
     }
-    if (f.kind == data::FieldKind::Text && f.width > 0 &&
-        (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)))
+    if (f.kind == data::FieldKind::Text && f.width > 0 && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)))
         sizeToField(w, f.width);
     if (b.setup.readOnly) markReadOnly(w);
 }
@@ -268,7 +273,10 @@ void FormBinder::onEdit(const QString& field, std::function<void()> hook)
     editHooks_[field].append(std::move(hook));
 }
 
-void FormBinder::setReadOnly(const QString& field, bool on) { markReadOnly(bound(field).widget, on); }
+void FormBinder::setReadOnly(const QString& field, bool on)
+{
+    markReadOnly(bound(field).widget, on);
+}
 
 void FormBinder::load()
 {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "data/record.h"
-#include "ui/appcontext.h"
-
 #include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+
+#include "data/record.h"
+#include "ui/appcontext.h"
 
 class QWidget;
 
@@ -21,15 +21,31 @@ struct BoundField {
     BoundField(const char* name) : field(QString::fromLatin1(name)) {}  // NOLINT
 
     QString field;
-    QString mask;         // a MaskedEdit's or MoneyEdit's mask; empty: from the definition
-    bool upper = false;   // a MaskedEdit without mask keeps every letter a capital
+    QString mask;        // a MaskedEdit's or MoneyEdit's mask; empty: from the definition
+    bool upper = false;  // a MaskedEdit without mask keeps every letter a capital
     bool readOnly = false;
     QStringList options;  // an OptionGroup: the stored value of each option, in order
 
-    BoundField& masked(const QString& m) { mask = m; return *this; }
-    BoundField& upperCase(bool on = true) { upper = on; return *this; }
-    BoundField& readOnlyField(bool on = true) { readOnly = on; return *this; }
-    BoundField& choices(const QStringList& values) { options = values; return *this; }
+    BoundField& masked(const QString& m)
+    {
+        mask = m;
+        return *this;
+    }
+    BoundField& upperCase(bool on = true)
+    {
+        upper = on;
+        return *this;
+    }
+    BoundField& readOnlyField(bool on = true)
+    {
+        readOnly = on;
+        return *this;
+    }
+    BoundField& choices(const QStringList& values)
+    {
+        options = values;
+        return *this;
+    }
 };
 using FieldList = QList<BoundField>;
 

@@ -1,13 +1,13 @@
 #include "ui/grideditor.h"
 
-#include "data/appstate.h"
-#include "data/outcome.h"
-#include "ui/buttons.h"
-
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include "data/appstate.h"
+#include "data/outcome.h"
+#include "ui/buttons.h"
 
 namespace ui {
 
@@ -45,7 +45,10 @@ GridEditor::GridEditor(const AppContext& ctx, const QString& name, const QString
     buttonBars()->addWidget(bar);
 }
 
-QString GridEditor::mode() const { return ctx().state ? ctx().state->str(settings_.modeVariable) : QString(); }
+QString GridEditor::mode() const
+{
+    return ctx().state ? ctx().state->str(settings_.modeVariable) : QString();
+}
 
 void GridEditor::setMode(const QString& m)
 {
@@ -102,9 +105,15 @@ void GridEditor::openEntry(const QString& m, const data::Record& copy, int editR
     setState(State::Entry);
 }
 
-void GridEditor::onAdd() { openEntry(data::editModeText(data::EditMode::Add), blankCopy(), -1); }
+void GridEditor::onAdd()
+{
+    openEntry(data::editModeText(data::EditMode::Add), blankCopy(), -1);
+}
 
-void GridEditor::onEdit(const data::Record& current) { openEntry(data::editModeText(data::EditMode::Change), current, grid()->currentRow()); }
+void GridEditor::onEdit(const data::Record& current)
+{
+    openEntry(data::editModeText(data::EditMode::Change), current, grid()->currentRow());
+}
 
 void GridEditor::onEditEmpty()
 {
@@ -197,14 +206,18 @@ void GridEditor::onDeleteEmpty()
 void GridEditor::land(Landing where, qint64 id)
 {
     switch (where) {
-    case Landing::SavedRow:
-        if (id) {
-            grid()->refreshAt(id);
+        case Landing::SavedRow:
+            if (id) {
+                grid()->refreshAt(id);
+                break;
+            }
+            [[fallthrough]];
+        case Landing::SameRow:
+            grid()->refresh();
             break;
-        }
-        [[fallthrough]];
-    case Landing::SameRow: grid()->refresh(); break;
-    case Landing::FirstRow: grid()->refreshAtFirstRow(); break;
+        case Landing::FirstRow:
+            grid()->refreshAtFirstRow();
+            break;
     }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "data/appvars.h"
 #include "ui/formbinder.h"
 #include "ui/interaction.h"
 #include "ui/listscreen.h"
-
-#include <optional>
 
 class QFormLayout;
 
@@ -33,16 +33,16 @@ public:
         Button defaultButton = Button::No;
     };
     struct Settings {
-        QString modeVariable = vars::add_upd;  // "A" while adding, "C" while changing
-        bool clearModeAfterEntry = false;     // Save and Cancel set the mode back to blank
+        QString modeVariable = vars::add_upd;          // "A" while adding, "C" while changing
+        bool clearModeAfterEntry = false;              // Save and Cancel set the mode back to blank
         std::optional<DeleteQuestion> deleteQuestion;  // none: Delete acts without asking
-        QString answerVariable;               // keeps the answer ("Y" or "N"); empty: not kept
+        QString answerVariable;                        // keeps the answer ("Y" or "N"); empty: not kept
         Landing afterSave = Landing::SavedRow;
         Landing afterCancel = Landing::SameRow;
         Landing afterDelete = Landing::SameRow;
-        bool focusFirstField = true;          // Add and Edit put the cursor into the first entry field
-        bool editOnEmptyOpensBlank = false;   // Edit on an empty list opens blank fields; Save writes nothing
-        bool askOnEmptyDelete = false;        // Delete on an empty list still asks, and deletes nothing
+        bool focusFirstField = true;         // Add and Edit put the cursor into the first entry field
+        bool editOnEmptyOpensBlank = false;  // Edit on an empty list opens blank fields; Save writes nothing
+        bool askOnEmptyDelete = false;       // Delete on an empty list still asks, and deletes nothing
     };
 
     GridEditor(const AppContext& ctx, const QString& name, const QString& caption, std::unique_ptr<RowSource> source,
@@ -72,7 +72,11 @@ protected:
     virtual void storeEntry(data::Record& copy);
     virtual data::Record blankCopy() const { return source().blank(); }
     // False refuses the delete of this row (the subclass tells the user why).
-    virtual bool mayDelete(const data::Record& row) { Q_UNUSED(row); return true; }
+    virtual bool mayDelete(const data::Record& row)
+    {
+        Q_UNUSED(row);
+        return true;
+    }
     virtual void stateChanged(State s) { Q_UNUSED(s); }
     // Writes the copy: appended in mode "A", into the edited row in mode "C",
     // then committed. Sets savedId(); false when the table refused.

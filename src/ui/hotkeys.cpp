@@ -1,12 +1,12 @@
 #include "ui/hotkeys.h"
 
-#include "ui/deskaccessories.h"
-#include "ui/registry.h"
-#include "ui/screen.h"
-
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+
+#include "ui/deskaccessories.h"
+#include "ui/registry.h"
+#include "ui/screen.h"
 
 namespace ui {
 
@@ -19,7 +19,10 @@ HotKeys::HotKeys(const AppContext& ctx, QObject* parent) : QObject(parent), ctx_
     registerKey(QKeySequence(Qt::Key_F4), [this] { openOver(QStringLiteral("email1")); });
 }
 
-HotKeys::~HotKeys() { uninstall(); }
+HotKeys::~HotKeys()
+{
+    uninstall();
+}
 
 void HotKeys::install()
 {
@@ -112,9 +115,15 @@ QWidget* HotKeys::windowInFront() const
     return ctx_.host;
 }
 
-void HotKeys::showCalculator() { calculator()->bringToFront(windowInFront(), DeskAccessory::Side::Left); }
+void HotKeys::showCalculator()
+{
+    calculator()->bringToFront(windowInFront(), DeskAccessory::Side::Left);
+}
 
-void HotKeys::showCalendar() { calendar()->bringToFront(windowInFront(), DeskAccessory::Side::Right); }
+void HotKeys::showCalendar()
+{
+    calendar()->bringToFront(windowInFront(), DeskAccessory::Side::Right);
+}
 
 void HotKeys::closeAccessories()
 {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/appcontext.h"
-
 #include <QKeySequence>
 #include <QList>
 #include <QObject>
 #include <functional>
 #include <memory>
+
+#include "ui/appcontext.h"
 
 namespace ui {
 
@@ -25,7 +25,7 @@ public:
     explicit HotKeys(const AppContext& ctx, QObject* parent = nullptr);
     ~HotKeys() override;
 
-    void install();    // on the application
+    void install();  // on the application
     void uninstall();
 
     // The latest registration of a key wins; unregistering it brings back the one before.

@@ -1,11 +1,11 @@
 #include "ui/ingrid.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "data/clock.h"
 #include "ui/interaction.h"
 #include "ui/listscreen.h"
-
-#include <QApplication>
-#include <QKeyEvent>
 
 namespace ui {
 
@@ -20,20 +20,25 @@ qint64 InGrid::now() const
     return (clock_ ? clock_ : &systemClock)->monotonicMs();
 }
 
-qint64 InGrid::pauseMs() const { return kPauseMs + QApplication::doubleClickInterval(); }
+qint64 InGrid::pauseMs() const
+{
+    return kPauseMs + QApplication::doubleClickInterval();
+}
 
 bool InGrid::keyPress(const QKeyEvent& e)
 {
     if (!active_) return false;
     switch (e.key()) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock: return false;  // a modifier alone is no key press of its own
-    default: break;
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+            return false;  // a modifier alone is no key press of its own
+        default:
+            break;
     }
     const qint64 t = now();
     // The first key after the control is made always begins a new text.

@@ -13,7 +13,8 @@ data::Outcome PrintDocument::print(QPrinter& printer) const
     if (!p.begin(&printer)) return data::Outcome::failed(QStringLiteral("The printer could not be started."));
     const double k = printer.resolution() / 72.0;
     for (int i = 0; i < pageCount(); ++i) {
-        if (i > 0 && !printer.newPage()) return data::Outcome::failed(QStringLiteral("The printer stopped after page %1.").arg(i));
+        if (i > 0 && !printer.newPage())
+            return data::Outcome::failed(QStringLiteral("The printer stopped after page %1.").arg(i));
         paintPage(i, p, k);
     }
     return p.end() ? data::Outcome::done() : data::Outcome::failed({});

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/outcome.h"
-
-#include <QString>
 #include <QSizeF>
+#include <QString>
 #include <QStringList>
 #include <memory>
+
+#include "data/outcome.h"
 
 class QWidget;
 class QPrinter;
@@ -20,7 +20,10 @@ using Icon = data::Icon;
 // Buttons a message box offers; the answer is one of them.
 enum class Button { Ok = 1, Cancel = 2, Yes = 4, No = 8 };
 using Buttons = int;  // or-ed Button values
-inline Buttons operator|(Button a, Button b) { return static_cast<int>(a) | static_cast<int>(b); }
+inline Buttons operator|(Button a, Button b)
+{
+    return static_cast<int>(a) | static_cast<int>(b);
+}
 
 struct MessageBox {
     QString title;
@@ -43,10 +46,10 @@ struct TimedMessage {
 
 struct FileDialog {
     QString title;
-    QString caption;       // the file-type caption, e.g. "Excel Files"
-    QString extension;     // e.g. "XLS"
-    QString okText;        // e.g. "Select"
-    bool offerNew = false; // an extra "New" button, which writes nothing
+    QString caption;        // the file-type caption, e.g. "Excel Files"
+    QString extension;      // e.g. "XLS"
+    QString okText;         // e.g. "Select"
+    bool offerNew = false;  // an extra "New" button, which writes nothing
     QString directory;
 };
 
@@ -81,10 +84,10 @@ public:
     virtual void bell() = 0;
 
     virtual FileAnswer openFile(const FileDialog& d) = 0;
-    virtual QString saveFile(const FileDialog& d) = 0;    // empty = cancelled
-    virtual QString pickPicture(const QString& title) = 0; // bmp, jpg, gif; empty = cancelled
+    virtual QString saveFile(const FileDialog& d) = 0;      // empty = cancelled
+    virtual QString pickPicture(const QString& title) = 0;  // bmp, jpg, gif; empty = cancelled
     virtual QString pickFolder(const QString& title) = 0;
-    virtual bool choosePrinter(QPrinter& printer) = 0;     // false = cancelled
+    virtual bool choosePrinter(QPrinter& printer) = 0;  // false = cancelled
     // The preview window over the screen in front; returns when the user has closed it.
     virtual void preview(std::shared_ptr<const PrintDocument> document) { (void)document; }
 

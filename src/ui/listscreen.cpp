@@ -1,10 +1,5 @@
 #include "ui/listscreen.h"
 
-#include "data/tableuse.h"
-#include "ui/buttons.h"
-#include "ui/ingrid.h"
-#include "ui/interaction.h"
-
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,6 +14,11 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <limits>
+
+#include "data/tableuse.h"
+#include "ui/buttons.h"
+#include "ui/ingrid.h"
+#include "ui/interaction.h"
 
 namespace ui {
 
@@ -43,11 +43,14 @@ protected:
     void keyPressEvent(QKeyEvent* e) override
     {
         switch (e->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown: e->ignore(); return;
-        default: QSpinBox::keyPressEvent(e);
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+                e->ignore();
+                return;
+            default:
+                QSpinBox::keyPressEvent(e);
         }
     }
     void wheelEvent(QWheelEvent* e) override { e->ignore(); }
@@ -152,10 +155,9 @@ RecordGrid::RecordGrid(const AppContext& ctx, RowSource& source, const QList<Col
     });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { sortBy(c); });
     // The edited cell's editor is still closing; write once it has.
-    connect(model_, &RecordTableModel::cellEdited, this,
-            [this](int row, const QString& field, const QVariant& value) {
-                QTimer::singleShot(0, this, [this, row, field, value] { writeCell(row, field, value); });
-            });
+    connect(model_, &RecordTableModel::cellEdited, this, [this](int row, const QString& field, const QVariant& value) {
+        QTimer::singleShot(0, this, [this, row, field, value] { writeCell(row, field, value); });
+    });
     land(0, 0);
 }
 
@@ -212,9 +214,15 @@ void RecordGrid::land(int row, int column)
     scrollTo(idx);
 }
 
-void RecordGrid::goToCell(int row, int column) { land(row, column); }
+void RecordGrid::goToCell(int row, int column)
+{
+    land(row, column);
+}
 
-void RecordGrid::goToRow(int row) { land(row, currentColumn()); }
+void RecordGrid::goToRow(int row)
+{
+    land(row, currentColumn());
+}
 
 int RecordGrid::currentColumn() const
 {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "data/tablehold.h"
-#include "ui/picbuttons.h"
-#include "ui/recordtablemodel.h"
-#include "ui/screen.h"
-
 #include <QTableView>
 #include <functional>
 #include <map>
 #include <memory>
+
+#include "data/tablehold.h"
+#include "ui/picbuttons.h"
+#include "ui/recordtablemodel.h"
+#include "ui/screen.h"
 
 class QHBoxLayout;
 class QStackedWidget;
@@ -117,8 +117,8 @@ protected:
     void closeAllTables();
 
     QVBoxLayout* mainLayout() const { return layout_; }
-    QStackedWidget* pages() const { return pages_; }         // page 0: the grid
-    QStackedWidget* buttonBars() const { return bars_; }     // bar 0: the list buttons
+    QStackedWidget* pages() const { return pages_; }      // page 0: the grid
+    QStackedWidget* buttonBars() const { return bars_; }  // bar 0: the list buttons
     QHBoxLayout* listButtonRow() const { return listRow_; }
 
 private:

@@ -1,11 +1,11 @@
 #include "ui/look.h"
 
-#include "ui/picbuttons.h"
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QVariant>
+
+#include "ui/picbuttons.h"
 
 namespace ui {
 
@@ -14,9 +14,15 @@ const char* const kBackdrop = "rdBackdrop";
 const char* const kStatusLine = "rdStatusLine";
 }  // namespace
 
-void markBackdrop(QWidget* w) { w->setProperty(kBackdrop, true); }
+void markBackdrop(QWidget* w)
+{
+    w->setProperty(kBackdrop, true);
+}
 
-bool isBackdrop(const QWidget* w) { return w->property(kBackdrop).toBool(); }
+bool isBackdrop(const QWidget* w)
+{
+    return w->property(kBackdrop).toBool();
+}
 
 QLabel* makePicture(const QString& name, const QRect& at, QWidget* parent)
 {
@@ -42,6 +48,9 @@ void makeStatusLine(QLineEdit* line)
     line->setProperty(kStatusLine, true);
 }
 
-bool isStatusLine(const QWidget* w) { return w->property(kStatusLine).toBool(); }
+bool isStatusLine(const QWidget* w)
+{
+    return w->property(kStatusLine).toBool();
+}
 
 }  // namespace ui

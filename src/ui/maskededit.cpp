@@ -1,17 +1,20 @@
 #include "ui/maskededit.h"
 
-#include "data/record.h"
-
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QValidator>
 
+#include "data/record.h"
+
 namespace ui {
 
 namespace {
 
-bool isSlot(QChar c) { return c == QLatin1Char('9') || c == QLatin1Char('!') || c == QLatin1Char('X'); }
+bool isSlot(QChar c)
+{
+    return c == QLatin1Char('9') || c == QLatin1Char('!') || c == QLatin1Char('X');
+}
 
 // Masks of only "!" and "X" need no fixed positions: the text is typed freely,
 // cut at the mask's length, with capitals where the mask has "!".
@@ -63,9 +66,15 @@ private:
 
 // ---- MaskedEdit
 
-MaskedEdit::MaskedEdit(QWidget* parent) : QLineEdit(parent) { apply(); }
+MaskedEdit::MaskedEdit(QWidget* parent) : QLineEdit(parent)
+{
+    apply();
+}
 
-MaskedEdit::MaskedEdit(const QString& mask, QWidget* parent) : QLineEdit(parent), mask_(mask) { apply(); }
+MaskedEdit::MaskedEdit(const QString& mask, QWidget* parent) : QLineEdit(parent), mask_(mask)
+{
+    apply();
+}
 
 QString MaskedEdit::toQtMask(const QString& mask)
 {
@@ -110,7 +119,8 @@ void MaskedEdit::apply()
     setInputMask(QString());
     const int n = !mask_.isEmpty() ? static_cast<int>(mask_.size()) : (width_ > 0 ? width_ : 32767);
     setMaxLength(n);
-    if (upper_ || mask_.contains(QLatin1Char('!'))) setValidator(new CaseValidator(mask_, upper_ && mask_.isEmpty(), this));
+    if (upper_ || mask_.contains(QLatin1Char('!')))
+        setValidator(new CaseValidator(mask_, upper_ && mask_.isEmpty(), this));
 }
 
 void MaskedEdit::setMask(const QString& mask)
@@ -249,7 +259,10 @@ data::Fixed MoneyEdit::value() const
     return ok ? f : data::Fixed(0, decimals_);
 }
 
-void MoneyEdit::setValue(const data::Fixed& v) { setText(format(v)); }
+void MoneyEdit::setValue(const data::Fixed& v)
+{
+    setText(format(v));
+}
 
 void MoneyEdit::focusInEvent(QFocusEvent* e)
 {

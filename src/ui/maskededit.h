@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/fixed.h"
-
 #include <QLineEdit>
+
+#include "data/fixed.h"
 
 namespace ui {
 
@@ -19,8 +19,8 @@ public:
 
     void setMask(const QString& mask);
     QString mask() const { return mask_; }
-    void setWidth(int chars);        // without a mask: the field's width
-    void setUpperCase(bool on);      // without a mask: every letter a capital
+    void setWidth(int chars);                                // without a mask: the field's width
+    void setUpperCase(bool on);                              // without a mask: every letter a capital
     void setSelectOnEntry(bool on) { selectOnEntry_ = on; }  // entering the field selects its content
 
     // The stored form: literals included, trailing blanks dropped; empty when

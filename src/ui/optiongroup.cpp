@@ -21,7 +21,10 @@ OptionGroup::OptionGroup(const QStringList& captions, Qt::Orientation o, QWidget
     connect(group_, &QButtonGroup::idClicked, this, &OptionGroup::chosen);
 }
 
-int OptionGroup::choice() const { return group_->checkedId(); }
+int OptionGroup::choice() const
+{
+    return group_->checkedId();
+}
 
 void OptionGroup::setChoice(int i)
 {

@@ -15,8 +15,8 @@ public:
     explicit OptionGroup(const QStringList& captions, Qt::Orientation o = Qt::Vertical, QWidget* parent = nullptr);
 
     int count() const { return static_cast<int>(options_.size()); }
-    int choice() const;        // 0-based; -1 when none is chosen
-    void setChoice(int i);     // -1 (or out of range) chooses none
+    int choice() const;     // 0-based; -1 when none is chosen
+    void setChoice(int i);  // -1 (or out of range) chooses none
     QRadioButton* option(int i) const { return options_.value(i); }
 
 signals:

@@ -1,15 +1,15 @@
 #include "ui/outputrow.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/record.h"
 #include "ui/buttons.h"
 #include "ui/interaction.h"
 #include "ui/picbuttons.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QHBoxLayout>
 
 namespace ui {
 
@@ -39,10 +39,14 @@ OutputRow::OutputRow(int buttons, QWidget* parent, bool screenFirst) : QWidget(p
 SmButt* OutputRow::button(OutputButton which) const
 {
     switch (which) {
-    case OutPrinter: return printer_;
-    case OutScreen: return screen_;
-    case OutSpreadsheet: return spreadsheet_;
-    case OutExit: return exit_;
+        case OutPrinter:
+            return printer_;
+        case OutScreen:
+            return screen_;
+        case OutSpreadsheet:
+            return spreadsheet_;
+        case OutExit:
+            return exit_;
     }
     return nullptr;
 }
@@ -76,7 +80,8 @@ bool exportSpreadsheet(Interaction& ia, data::AppState& state, const ExportOptio
         // only the file's own name: the folder it goes into stays as chosen
         const QFileInfo fi(path);
         const QString name = data::gcname(fi.fileName());
-        path = fi.path() == QLatin1String(".") && !path.contains(QLatin1Char('/')) ? name : QDir(fi.path()).filePath(name);
+        path =
+            fi.path() == QLatin1String(".") && !path.contains(QLatin1Char('/')) ? name : QDir(fi.path()).filePath(name);
     }
     state.set(vars::gctable, QStringLiteral("\"%1\"").arg(path));
 

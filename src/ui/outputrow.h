@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/outcome.h"
-
 #include <QString>
 #include <QWidget>
 #include <functional>
+
+#include "data/outcome.h"
 
 namespace data {
 class AppState;
@@ -56,7 +56,8 @@ ExportOptions judgeSheetExport();  // "Browse" / "Browse or Create"
 // " File "<path>" has been generated!" without a time limit, after a failed
 // one its message alone. Returns true when a file was written.
 using WorkbookWrite = std::function<data::Outcome(const QString& path)>;
-bool exportSpreadsheet(Interaction& ia, data::AppState& state, const ExportOptions& options, const WorkbookWrite& write);
+bool exportSpreadsheet(Interaction& ia, data::AppState& state, const ExportOptions& options,
+                       const WorkbookWrite& write);
 
 // The message after a written workbook.
 QString generatedMessage(const QString& path);

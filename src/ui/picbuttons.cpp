@@ -1,11 +1,5 @@
 #include "ui/picbuttons.h"
 
-#include "data/appvars.h"
-#include "ui/fieldcheck.h"
-#include "ui/warmup.h"
-
-#include "data/appstate.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -16,6 +10,11 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QTextLayout>
+
+#include "data/appstate.h"
+#include "data/appvars.h"
+#include "ui/fieldcheck.h"
+#include "ui/warmup.h"
 
 namespace ui {
 
@@ -115,21 +114,21 @@ void paintPlainFace(QPainter& p, const QRect& r, Face face)
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     QColor border;
     switch (face) {
-    case Face::Rest:
-        g.setColorAt(0, QColor(253, 253, 254));
-        g.setColorAt(1, QColor(206, 214, 224));
-        border = QColor(120, 134, 150);
-        break;
-    case Face::Hover:
-        g.setColorAt(0, QColor(255, 255, 255));
-        g.setColorAt(1, QColor(236, 242, 248));
-        border = QColor(214, 154, 52);
-        break;
-    case Face::Pressed:
-        g.setColorAt(0, QColor(170, 182, 196));
-        g.setColorAt(1, QColor(222, 228, 236));
-        border = QColor(80, 96, 116);
-        break;
+        case Face::Rest:
+            g.setColorAt(0, QColor(253, 253, 254));
+            g.setColorAt(1, QColor(206, 214, 224));
+            border = QColor(120, 134, 150);
+            break;
+        case Face::Hover:
+            g.setColorAt(0, QColor(255, 255, 255));
+            g.setColorAt(1, QColor(236, 242, 248));
+            border = QColor(214, 154, 52);
+            break;
+        case Face::Pressed:
+            g.setColorAt(0, QColor(170, 182, 196));
+            g.setColorAt(1, QColor(222, 228, 236));
+            border = QColor(80, 96, 116);
+            break;
     }
     p.setBrush(g);
     p.setPen(QPen(border, 1.4));
@@ -154,7 +153,10 @@ bool isClickKey(const QKeyEvent* e)
 
 // ---------------------------------------------------------------------------
 
-PressButton::PressButton(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
+PressButton::PressButton(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
 
 void PressButton::showPicture(const QString& name)
 {
@@ -263,7 +265,8 @@ void SmButt::init()
     shown_ = caption_;
     font_ = QFont(labelFont_, fontSize_);
     font_.setBold(bold_);
-    shownMetrics_ = metrics_ ? metrics_(labelFont_, fontSize_, bold_) : fontCaptionMetrics(labelFont_, fontSize_, bold_);
+    shownMetrics_ =
+        metrics_ ? metrics_(labelFont_, fontSize_, bold_) : fontCaptionMetrics(labelFont_, fontSize_, bold_);
     relayout();
 }
 
@@ -311,9 +314,15 @@ void SmButt::paintEvent(QPaintEvent*)
         p.drawText(rects[i], Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip, lines[i]);
 }
 
-void SmButt::resizeEvent(QResizeEvent*) { relayout(); }
+void SmButt::resizeEvent(QResizeEvent*)
+{
+    relayout();
+}
 
-void SmButt::enterEvent(QEnterEvent*) { showPicture(btnDn_); }
+void SmButt::enterEvent(QEnterEvent*)
+{
+    showPicture(btnDn_);
+}
 
 // ---------------------------------------------------------------------------
 
@@ -325,8 +334,7 @@ const QColor kDarkBlue(0, 0, 160);
 const int kLabelShift[3] = {-1, 0, 1};
 }  // namespace
 
-PicBtn::PicBtn(data::AppState* state, bool large, QWidget* parent)
-    : PressButton(parent), state_(state), large_(large)
+PicBtn::PicBtn(data::AppState* state, bool large, QWidget* parent) : PressButton(parent), state_(state), large_(large)
 {
     font_ = QFont(QStringLiteral("Arial"), 10);
     font_.setBold(true);
@@ -379,7 +387,10 @@ void PicBtn::setIconName(const QString& n)
     update();
 }
 
-PicBtn::LabelLook PicBtn::labelLook(int n) const { return looks_[qBound(1, n, 3) - 1]; }
+PicBtn::LabelLook PicBtn::labelLook(int n) const
+{
+    return looks_[qBound(1, n, 3) - 1];
+}
 
 QRect PicBtn::labelRect(int n) const
 {

@@ -1,7 +1,5 @@
 #include "ui/previewwindow.h"
 
-#include "ui/printerservice.h"
-
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -14,6 +12,8 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include "ui/printerservice.h"
 
 namespace ui {
 
@@ -110,9 +110,10 @@ void PreviewWindow::print()
     PrinterService& printers = printers_ ? *printers_ : own;
     if (!printers.choose(*interaction_, doc_->title())) return;
     if (const data::Outcome printed = doc_->print(printers.printer()); !printed.ok())
-        interaction_->tell(windowTitle(),
-                           printed.message.isEmpty() ? QStringLiteral("The pages could not be printed.") : printed.message,
-                           Icon::Stop);
+        interaction_->tell(
+            windowTitle(),
+            printed.message.isEmpty() ? QStringLiteral("The pages could not be printed.") : printed.message,
+            Icon::Stop);
 }
 
 bool PreviewWindow::eventFilter(QObject* watched, QEvent* e)
@@ -158,11 +159,20 @@ void PreviewWindow::refresh()
 void PreviewWindow::keyPressEvent(QKeyEvent* e)
 {
     switch (e->key()) {
-    case Qt::Key_PageDown: showPage(page_ + 1); return;
-    case Qt::Key_PageUp: showPage(page_ - 1); return;
-    case Qt::Key_Home: showPage(0); return;
-    case Qt::Key_End: showPage(doc_->pageCount() - 1); return;
-    default: QDialog::keyPressEvent(e);
+        case Qt::Key_PageDown:
+            showPage(page_ + 1);
+            return;
+        case Qt::Key_PageUp:
+            showPage(page_ - 1);
+            return;
+        case Qt::Key_Home:
+            showPage(0);
+            return;
+        case Qt::Key_End:
+            showPage(doc_->pageCount() - 1);
+            return;
+        default:
+            QDialog::keyPressEvent(e);
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/interaction.h"
-
 #include <QDialog>
 #include <memory>
+
+#include "ui/interaction.h"
 
 class QLabel;
 class QScrollArea;

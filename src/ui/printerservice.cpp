@@ -1,8 +1,8 @@
 #include "ui/printerservice.h"
 
-#include "ui/interaction.h"
-
 #include <QPrinter>
+
+#include "ui/interaction.h"
 
 namespace ui {
 

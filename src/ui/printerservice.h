@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/appcontext.h"
-
 #include <QString>
 #include <memory>
+
+#include "ui/appcontext.h"
 
 class QPrinter;
 
@@ -31,6 +31,9 @@ private:
 };
 
 // The session's printer service, or `own` (one job's) where the context has none.
-inline PrinterService& printers(const AppContext& ctx, PrinterService& own) { return ctx.printers ? *ctx.printers : own; }
+inline PrinterService& printers(const AppContext& ctx, PrinterService& own)
+{
+    return ctx.printers ? *ctx.printers : own;
+}
 
 }  // namespace ui

@@ -1,8 +1,5 @@
 #include "ui/qtinteraction.h"
 
-#include "ui/previewwindow.h"
-#include "ui/screen.h"
-
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QEventLoop>
@@ -18,6 +15,9 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "ui/previewwindow.h"
+#include "ui/screen.h"
+
 namespace ui {
 
 namespace {
@@ -25,11 +25,16 @@ namespace {
 QMessageBox::Icon qtIcon(Icon i)
 {
     switch (i) {
-    case Icon::Information: return QMessageBox::Information;
-    case Icon::Question: return QMessageBox::Question;
-    case Icon::Warning: return QMessageBox::Warning;
-    case Icon::Stop: return QMessageBox::Critical;
-    case Icon::None: break;
+        case Icon::Information:
+            return QMessageBox::Information;
+        case Icon::Question:
+            return QMessageBox::Question;
+        case Icon::Warning:
+            return QMessageBox::Warning;
+        case Icon::Stop:
+            return QMessageBox::Critical;
+        case Icon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }
@@ -37,10 +42,14 @@ QMessageBox::Icon qtIcon(Icon i)
 QMessageBox::StandardButton qtButton(Button b)
 {
     switch (b) {
-    case Button::Ok: return QMessageBox::Ok;
-    case Button::Cancel: return QMessageBox::Cancel;
-    case Button::Yes: return QMessageBox::Yes;
-    case Button::No: return QMessageBox::No;
+        case Button::Ok:
+            return QMessageBox::Ok;
+        case Button::Cancel:
+            return QMessageBox::Cancel;
+        case Button::Yes:
+            return QMessageBox::Yes;
+        case Button::No:
+            return QMessageBox::No;
     }
     return QMessageBox::Ok;
 }
@@ -55,19 +64,19 @@ protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
         switch (e->type()) {
-        case QEvent::KeyPress:
-        case QEvent::MouseButtonPress:
-            if (!fired_) {
-                fired_ = true;
-                onDismiss_();
-            }
-            return swallow_;
-        case QEvent::KeyRelease:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-            return swallow_;
-        default:
-            return false;
+            case QEvent::KeyPress:
+            case QEvent::MouseButtonPress:
+                if (!fired_) {
+                    fired_ = true;
+                    onDismiss_();
+                }
+                return swallow_;
+            case QEvent::KeyRelease:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+                return swallow_;
+            default:
+                return false;
         }
     }
 
@@ -113,11 +122,16 @@ Button QtInteraction::message(const MessageBox& box)
         mb.setEscapeButton(QMessageBox::No);
     const int r = mb.exec();
     switch (r) {
-    case QMessageBox::Yes: return Button::Yes;
-    case QMessageBox::No: return Button::No;
-    case QMessageBox::Cancel: return Button::Cancel;
-    case QMessageBox::Ok: return Button::Ok;
-    default: return box.defaultButton;
+        case QMessageBox::Yes:
+            return Button::Yes;
+        case QMessageBox::No:
+            return Button::No;
+        case QMessageBox::Cancel:
+            return Button::Cancel;
+        case QMessageBox::Ok:
+            return Button::Ok;
+        default:
+            return box.defaultButton;
     }
 }
 
@@ -190,7 +204,10 @@ void QtInteraction::clearMessages()
     if (window_) window_->hide();
 }
 
-void QtInteraction::bell() { QApplication::beep(); }
+void QtInteraction::bell()
+{
+    QApplication::beep();
+}
 
 namespace {
 

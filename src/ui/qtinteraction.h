@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/interaction.h"
-
 #include <QPointer>
 #include <QWidget>
+
+#include "ui/interaction.h"
 
 class QLabel;
 class QFrame;

@@ -1,10 +1,10 @@
 #include "ui/recordtablemodel.h"
 
-#include "data/appstate.h"
-#include "data/view.h"
-
 #include <QBrush>
 #include <QColor>
+
+#include "data/appstate.h"
+#include "data/view.h"
 
 namespace ui {
 
@@ -21,7 +21,8 @@ TableSource::TableSource(data::Database& db, const QString& table, const QString
 bool TableSource::reload()
 {
     table_.db().clearError();
-    QList<data::Record> rows = order_.isEmpty() ? table_.select(where_, binds_) : table_.ordered(order_, where_, binds_);
+    QList<data::Record> rows =
+        order_.isEmpty() ? table_.select(where_, binds_) : table_.ordered(order_, where_, binds_);
     if (table_.db().lastError()) return false;
     rows_ = std::move(rows);
     return true;
@@ -86,7 +87,10 @@ void TableSource::keepErrorOver(const std::function<void()>& step)
     if (why) table_.db().setError(why);
 }
 
-QString TableSource::lastError() const { return table_.db().lastError().userMessage(); }
+QString TableSource::lastError() const
+{
+    return table_.db().lastError().userMessage();
+}
 
 // ---- ViewSource
 
@@ -96,9 +100,18 @@ ViewSource::ViewSource(data::View& view, const data::AppState& state, const QStr
     if (view_.table().tag(searchTag)) order_ = searchTag;
 }
 
-const data::TableDef& ViewSource::def() const { return view_.table(); }
-int ViewSource::size() const { return view_.size(); }
-const data::Record& ViewSource::row(int i) const { return view_.row(i); }
+const data::TableDef& ViewSource::def() const
+{
+    return view_.table();
+}
+int ViewSource::size() const
+{
+    return view_.size();
+}
+const data::Record& ViewSource::row(int i) const
+{
+    return view_.row(i);
+}
 
 bool ViewSource::reload()
 {
@@ -106,7 +119,10 @@ bool ViewSource::reload()
     return view_.requery(state_);
 }
 
-int ViewSource::appendRow(const data::Record& r) { return view_.append(r); }
+int ViewSource::appendRow(const data::Record& r)
+{
+    return view_.append(r);
+}
 
 bool ViewSource::updateRow(int i, const data::Record& r)
 {
@@ -140,7 +156,10 @@ bool ViewSource::commit()
     return false;
 }
 
-void ViewSource::revert() { view_.revert(); }
+void ViewSource::revert()
+{
+    view_.revert();
+}
 
 // ---- ListSource
 
@@ -234,22 +253,33 @@ QString RecordTableModel::displayText(const data::Record& r, const ColumnSpec& c
     ColumnSpec::Show show = c.show;
     if (show == ColumnSpec::Show::Auto) {
         switch (f->kind) {
-        case data::FieldKind::Logical: show = ColumnSpec::Show::Check; break;
-        case data::FieldKind::Date: show = ColumnSpec::Show::Date; break;
-        case data::FieldKind::Number: show = ColumnSpec::Show::Number; break;
-        default: show = ColumnSpec::Show::Text; break;
+            case data::FieldKind::Logical:
+                show = ColumnSpec::Show::Check;
+                break;
+            case data::FieldKind::Date:
+                show = ColumnSpec::Show::Date;
+                break;
+            case data::FieldKind::Number:
+                show = ColumnSpec::Show::Number;
+                break;
+            default:
+                show = ColumnSpec::Show::Text;
+                break;
         }
     }
     switch (show) {
-    case ColumnSpec::Show::Check: return {};
-    case ColumnSpec::Show::Date: {
-        const QDate d = r.date(c.field);
-        return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
-    }
-    case ColumnSpec::Show::Number:
-        return f->decimals > 0 ? r.fixed(c.field).toString() : QString::number(r.integer(c.field));
-    case ColumnSpec::Show::Money: return r.fixed(c.field).toDisplay();
-    default: return r.text(c.field);
+        case ColumnSpec::Show::Check:
+            return {};
+        case ColumnSpec::Show::Date: {
+            const QDate d = r.date(c.field);
+            return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+        }
+        case ColumnSpec::Show::Number:
+            return f->decimals > 0 ? r.fixed(c.field).toString() : QString::number(r.integer(c.field));
+        case ColumnSpec::Show::Money:
+            return r.fixed(c.field).toDisplay();
+        default:
+            return r.text(c.field);
     }
 }
 
@@ -273,31 +303,33 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const
                        (c.show == ColumnSpec::Show::Check ||
                         (c.show == ColumnSpec::Show::Auto && f->kind == data::FieldKind::Logical));
     switch (role) {
-    case Qt::DisplayRole: return displayText(r, c);
-    case Qt::EditRole:
-        if (f && f->kind == data::FieldKind::Number && f->decimals == 0) return static_cast<int>(r.integer(c.field));
-        return displayText(r, c);
-    case Qt::CheckStateRole:
-        if (check) return r.logical(c.field) ? Qt::Checked : Qt::Unchecked;
-        return {};
-    case Qt::BackgroundRole:
-        if (c.background) {
-            const QColor colour = c.background(r);
-            if (colour.isValid()) return QBrush(colour);
+        case Qt::DisplayRole:
+            return displayText(r, c);
+        case Qt::EditRole:
+            if (f && f->kind == data::FieldKind::Number && f->decimals == 0)
+                return static_cast<int>(r.integer(c.field));
+            return displayText(r, c);
+        case Qt::CheckStateRole:
+            if (check) return r.logical(c.field) ? Qt::Checked : Qt::Unchecked;
+            return {};
+        case Qt::BackgroundRole:
+            if (c.background) {
+                const QColor colour = c.background(r);
+                if (colour.isValid()) return QBrush(colour);
+            }
+            return {};
+        case Qt::ToolTipRole: {
+            if (check || !fits_) return {};
+            const QString text = displayText(r, c);
+            if (fits_(index.column(), text)) return {};
+            return text;
         }
-        return {};
-    case Qt::ToolTipRole: {
-        if (check || !fits_) return {};
-        const QString text = displayText(r, c);
-        if (fits_(index.column(), text)) return {};
-        return text;
-    }
-    case Qt::TextAlignmentRole:
-        if (f && f->kind == data::FieldKind::Number && !c.text)
-            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-        if (check) return QVariant(Qt::AlignCenter);
-        return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
-    default: return {};
+        case Qt::TextAlignmentRole:
+            if (f && f->kind == data::FieldKind::Number && !c.text) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+            if (check) return QVariant(Qt::AlignCenter);
+            return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+        default:
+            return {};
     }
 }
 
@@ -305,14 +337,16 @@ QVariant RecordTableModel::headerData(int section, Qt::Orientation o, int role) 
 {
     if (o != Qt::Horizontal || section < 0 || section >= columns_.size()) return {};
     switch (role) {
-    case Qt::DisplayRole: return headerText(section);
-    case Qt::BackgroundRole:
-        if (!headersColoured()) return {};
-        return QBrush(section == sortedColumn_ ? QColor(0, 0, 160) : QColor(182, 10, 35));
-    case Qt::ForegroundRole:
-        if (!headersColoured()) return {};
-        return QBrush(Qt::white);
-    default: return {};
+        case Qt::DisplayRole:
+            return headerText(section);
+        case Qt::BackgroundRole:
+            if (!headersColoured()) return {};
+            return QBrush(section == sortedColumn_ ? QColor(0, 0, 160) : QColor(182, 10, 35));
+        case Qt::ForegroundRole:
+            if (!headersColoured()) return {};
+            return QBrush(Qt::white);
+        default:
+            return {};
     }
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "data/record.h"
-#include "data/rowsource.h"
-#include "data/table.h"
-
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QList>
 #include <functional>
 #include <optional>
+
+#include "data/record.h"
+#include "data/rowsource.h"
+#include "data/table.h"
 
 namespace data {
 class View;
@@ -24,21 +24,26 @@ struct ColumnSpec {
     ColumnSpec() = default;
     // The members in their order: {caption, field, width, tag, ingrid, show, editable, text}.
     ColumnSpec(QString caption_, QString field_, int width_ = 100, QString sortTag_ = {}, bool ingrid_ = false,
-               Show show_ = Show::Auto, bool editable_ = false,
-               std::function<QString(const data::Record&)> text_ = {})
-        : caption(std::move(caption_)), field(std::move(field_)), width(width_), sortTag(std::move(sortTag_)),
-          ingrid(ingrid_), show(show_), editable(editable_), text(std::move(text_))
+               Show show_ = Show::Auto, bool editable_ = false, std::function<QString(const data::Record&)> text_ = {})
+        : caption(std::move(caption_)),
+          field(std::move(field_)),
+          width(width_),
+          sortTag(std::move(sortTag_)),
+          ingrid(ingrid_),
+          show(show_),
+          editable(editable_),
+          text(std::move(text_))
     {
     }
 
-    QString caption;        // header text, the "*" of a sortable column included
-    QString field;          // the field shown
-    int width = 100;        // pixels
-    QString sortTag;        // a header click orders by this tag; empty: the header does nothing
-    bool ingrid = false;    // the column carries the type-ahead search
-    Show show = Show::Auto; // Auto: check box for logicals, MM/DD/YYYY for dates, decimals for numbers
-    bool editable = false;  // typed into in the grid, written through the source when the cell is left
-    std::function<QString(const data::Record&)> text;  // computed display in place of the field
+    QString caption;         // header text, the "*" of a sortable column included
+    QString field;           // the field shown
+    int width = 100;         // pixels
+    QString sortTag;         // a header click orders by this tag; empty: the header does nothing
+    bool ingrid = false;     // the column carries the type-ahead search
+    Show show = Show::Auto;  // Auto: check box for logicals, MM/DD/YYYY for dates, decimals for numbers
+    bool editable = false;   // typed into in the grid, written through the source when the cell is left
+    std::function<QString(const data::Record&)> text;       // computed display in place of the field
     std::function<QColor(const data::Record&)> background;  // a cell colour of its own; invalid: the grid's
 };
 
@@ -67,7 +72,7 @@ public:
 
 private:
     void keepErrorOver(const std::function<void()>& step);  // the write's error outlives the reload
-    mutable data::Table table_;  // seeking reads through it
+    mutable data::Table table_;                             // seeking reads through it
     QString where_;
     QVariantList binds_;
     QList<data::Record> rows_;

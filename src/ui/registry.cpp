@@ -5,7 +5,10 @@
 
 namespace ui {
 
-void ScreenRegistry::add(const QString& name, Factory f) { factories_[name] = std::move(f); }
+void ScreenRegistry::add(const QString& name, Factory f)
+{
+    factories_[name] = std::move(f);
+}
 
 QString ScreenRegistry::notAvailableText(const QString& caption)
 {
@@ -31,8 +34,9 @@ bool ScreenRegistry::open(const QString& name, const AppContext& ctx, QWidget* p
     opened_ << name;
     auto it = factories_.find(name);
     if (it == factories_.end()) {
-        if (ctx.interaction) ctx.interaction->tell(notAvailableTitle(), notAvailableText(caption.isEmpty() ? name : caption),
-                                                   Icon::Information);
+        if (ctx.interaction)
+            ctx.interaction->tell(notAvailableTitle(), notAvailableText(caption.isEmpty() ? name : caption),
+                                  Icon::Information);
         return false;
     }
     if (!ctx.interaction) return false;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/appcontext.h"
-
 #include <QHash>
 #include <QString>
 #include <functional>
 #include <memory>
+
+#include "ui/appcontext.h"
 
 class QWidget;
 

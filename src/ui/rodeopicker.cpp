@@ -1,9 +1,5 @@
 #include "ui/rodeopicker.h"
 
-#include "data/names.h"
-#include "ui/buttons.h"
-#include "ui/picbuttons.h"
-
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -11,6 +7,10 @@
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
+
+#include "data/names.h"
+#include "ui/buttons.h"
+#include "ui/picbuttons.h"
 
 namespace ui {
 
@@ -33,7 +33,8 @@ void RodeoPicker::setRodeos(const QList<data::Record>& rodeos)
     rows->removeRows(0, rows->rowCount());
     for (const data::Record& r : rodeos) {
         const QDate d = r.date(fields::rodeo::rdate);
-        rows->appendRow({new QStandardItem(r.text(fields::rodeo::rname)), new QStandardItem(r.text(fields::rodeo::rcity)),
+        rows->appendRow({new QStandardItem(r.text(fields::rodeo::rname)),
+                         new QStandardItem(r.text(fields::rodeo::rcity)),
                          new QStandardItem(d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString())});
     }
     static_cast<QTableView*>(view())->resizeColumnsToContents();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/record.h"
-
 #include <QComboBox>
 #include <QList>
+
+#include "data/record.h"
 
 class QLineEdit;
 
@@ -23,8 +23,8 @@ public:
 // The form of the screens that copy one rodeo's rows to another: the rodeo
 // copied from, the picker with the rodeo picked beside it, Copy and Cancel.
 struct CopyForm {
-    QLineEdit* source = nullptr;   // "xrname"
-    QLineEdit* target = nullptr;   // the rodeo picked
+    QLineEdit* source = nullptr;  // "xrname"
+    QLineEdit* target = nullptr;  // the rodeo picked
     RodeoPicker* targets = nullptr;
     SmButt* copy = nullptr;
     SmButt* cancel = nullptr;

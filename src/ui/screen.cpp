@@ -1,14 +1,14 @@
 #include "ui/screen.h"
 
-#include "data/appstate.h"
-#include "data/appvars.h"
-#include "ui/interaction.h"
-#include "ui/registry.h"
-
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+
+#include "data/appstate.h"
+#include "data/appvars.h"
+#include "ui/interaction.h"
+#include "ui/registry.h"
 
 namespace ui {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/appcontext.h"
-
 #include <QDialog>
+
+#include "ui/appcontext.h"
 
 namespace ui {
 

@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,5 @@
 #include "ui/warmup.h"
 
-#include "ui/picbuttons.h"
-
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +7,8 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QPixmapCache>
+
+#include "ui/picbuttons.h"
 
 namespace ui {
 

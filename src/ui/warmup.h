@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QList>
 #include <QStringList>
-
 #include <thread>
 
 namespace ui {

@@ -1,5 +1,10 @@
 // A new office's first day: a data folder made by start-up, the real screens,
 // driven from the main menu as the user does.
+#include <QDir>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QWindow>
+
 #include "app/allscreens.h"
 #include "app/screens/hostwindow.h"
 #include "app/startup.h"
@@ -15,11 +20,6 @@
 #include "ui/optiongroup.h"
 #include "ui/picbuttons.h"
 #include "ui/spinners.h"
-
-#include <QDir>
-#include <QRadioButton>
-#include <QTemporaryDir>
-#include <QWindow>
 
 using namespace testsupport;
 
@@ -85,7 +85,10 @@ protected:
     app::HostWindow host;
 };
 
-ui::MaskedEdit* edit(ui::Screen& s, const char* name) { return child<ui::MaskedEdit>(s, name); }
+ui::MaskedEdit* edit(ui::Screen& s, const char* name)
+{
+    return child<ui::MaskedEdit>(s, name);
+}
 
 // The member's fields as the office types them, the number's digits "12" after "HS".
 void fillMember(ui::Screen& s)
@@ -106,7 +109,7 @@ const QString kNoState = "A 'MEMBER OF WHAT STATE' MUST BE ENTERED BEFORE SAVING
 
 TEST_F(FirstDay, TheFirstMemberIsSavedOnceTheAssociationsStateIsSet)
 {
-    ia.allowScreen("rider1");  // closed by the menu's handler below
+    ia.allowScreen("rider1");                          // closed by the menu's handler below
     ia.answerMessage(ui::Button::Ok, "State/Prov.:");  // the add opens with where to set the state
     ia.answerMessage(ui::Button::Ok, kNoState);
     through("Members", "rider1", [&](ui::Screen& list) {
@@ -168,7 +171,8 @@ TEST_F(FirstDay, AScreenOpenedWhileItsMenuHidesStaysAboveTheHost)
             if (!s->isVisible()) continue;
             QWindow* owner = s->windowHandle() ? s->windowHandle()->transientParent() : nullptr;
             ASSERT_NE(owner, nullptr) << when << ": " << s->screenName().toStdString();
-            EXPECT_TRUE(owner->isVisible()) << when << ": " << s->screenName().toStdString() << " belongs to a hidden window";
+            EXPECT_TRUE(owner->isVisible())
+                << when << ": " << s->screenName().toStdString() << " belongs to a hidden window";
         }
     };
     auto clickHost = [this] {
@@ -215,6 +219,5 @@ TEST_F(FirstDay, TheFirstFullBackupIsWritten)
     });
     EXPECT_EQ(ia.callsOf("message").value(0).icon, ui::Icon::Information);
     EXPECT_TRUE(ia.timedTexts().contains("Compression Complete..."));
-    EXPECT_EQ(QDir(QDir(dir.path()).filePath("zips")).entryList({"*.ZIP"}, QDir::Files),
-              QStringList{"DT030111.ZIP"});
+    EXPECT_EQ(QDir(QDir(dir.path()).filePath("zips")).entryList({"*.ZIP"}, QDir::Files), QStringList{"DT030111.ZIP"});
 }

@@ -1,4 +1,12 @@
 // The shipped screens on one 1024x768 display, as a new office user meets them.
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
 #include "app/allscreens.h"
 #include "app/screens/helpscreen.h"
 #include "app/screens/registerscreens.h"
@@ -14,14 +22,6 @@
 #include "ui/hotkeys.h"
 #include "ui/listscreen.h"
 #include "ui/picbuttons.h"
-
-#include <QAbstractButton>
-#include <QGuiApplication>
-#include <QHeaderView>
-#include <QMainWindow>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QScreen>
 
 using namespace testsupport;
 

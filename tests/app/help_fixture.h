@@ -1,5 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <memory>
+
 #include "app/screens/helpregister.h"
 #include "app/screens/helpscreen.h"
 #include "data/names.h"
@@ -7,12 +14,6 @@
 #include "support/screenfixture.h"
 #include "ui/hotkeys.h"
 #include "ui/picbuttons.h"
-
-#include <QApplication>
-#include <QPlainTextEdit>
-#include <QTest>
-#include <gtest/gtest.h>
-#include <memory>
 
 namespace helptest {
 
@@ -54,7 +55,10 @@ struct Shown {
     bool opened = false;
 };
 
-inline QPlainTextEdit* helpText(ui::Screen& s) { return s.findChild<QPlainTextEdit*>("details"); }
+inline QPlainTextEdit* helpText(ui::Screen& s)
+{
+    return s.findChild<QPlainTextEdit*>("details");
+}
 
 // A handler for hlpform that records what it shows and leaves with "Exit Help".
 inline testsupport::ScriptedInteraction::ScreenHandler recordAndExit(Shown& into)

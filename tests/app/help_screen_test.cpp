@@ -43,7 +43,7 @@ TEST_F(HelpTest, OnlyAnExactTopicIsShown)
     struct Case {
         const char* xcid;
         bool found;
-    } cases[] = {{"class", false}, {"qvmai", false}, {"rdw", false}, {"QVMAIN", false},
+    } cases[] = {{"class", false}, {"qvmai", false},     {"rdw", false},    {"QVMAIN", false},
                  {"", false},      {"qvmain    ", true}, {"  qvmain", true}};
     setTopic("qvmain", "Main Menu", "main text");
     ASSERT_EQ(topicRows(folder.db, "classifications").size(), 1);
@@ -161,7 +161,8 @@ TEST_F(HelpTest, HelpTableHeldExclusiveElsewhereIsTold)
 TEST_F(HelpTest, AFailedWriteIsToldOnce)
 {
     const QString before = topicRows(folder.db, "rider1").value(0).text(fields::volqhelp::details);
-    ASSERT_TRUE(folder.db.exec("CREATE TRIGGER broken BEFORE UPDATE ON volqhelp BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    ASSERT_TRUE(
+        folder.db.exec("CREATE TRIGGER broken BEFORE UPDATE ON volqhelp BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
     st.state.set(vars::xcid, "rider1");
     st.ia.onScreen("hlpform", [](ui::Screen& s) {
         s.activateWindow();

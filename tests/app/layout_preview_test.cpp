@@ -1,7 +1,4 @@
 // The preview window on a 1024x768 display: fitted zooms and its own Print.
-#include "support/screenfixture.h"
-#include "ui/previewwindow.h"
-
 #include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
@@ -14,6 +11,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+
+#include "support/screenfixture.h"
+#include "ui/previewwindow.h"
 
 using namespace testsupport;
 

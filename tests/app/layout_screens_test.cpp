@@ -1,16 +1,6 @@
 // Every registered screen on a 1024x768 display, looked at as its user sees it:
 // nothing past its parent's edge, no control over another, every caption whole,
 // no list that scrolls sideways.
-#include "app/allscreens.h"
-#include "data/appstate.h"
-#include "data/appvars.h"
-#include "support/layoutcheck.h"
-#include "support/screenfixture.h"
-#include "ui/registry.h"
-
-#include "ui/look.h"
-#include "ui/picbuttons.h"
-
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
@@ -18,6 +8,15 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+
+#include "app/allscreens.h"
+#include "data/appstate.h"
+#include "data/appvars.h"
+#include "support/layoutcheck.h"
+#include "support/screenfixture.h"
+#include "ui/look.h"
+#include "ui/picbuttons.h"
+#include "ui/registry.h"
 
 using namespace testsupport;
 
@@ -120,16 +119,18 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndNothingElse)
     settle();
 
     const QString faults = layoutFaults(w).join('\n');
-    for (const char* bad : {"\"cutLabel\"", "\"cutCheck\"", "\"cutSmButt\"", "\"pastEdge\" '", "\"overA\"", "\"wideList\""})
+    for (const char* bad :
+         {"\"cutLabel\"", "\"cutCheck\"", "\"cutSmButt\"", "\"pastEdge\" '", "\"overA\"", "\"wideList\""})
         EXPECT_TRUE(faults.contains(bad)) << bad << " not found in:\n" << faults.toStdString();
     for (const char* good : {"wholeLabel", "wholeButton", "onBackdrop"})
         EXPECT_FALSE(faults.contains(good)) << good << " found in:\n" << faults.toStdString();
 }
 
 // The status line of each screen that has one, by its object name.
-const QHash<QString, QString> kStatusLines{
-    {"rodcopy", "xstatus"}, {"webgen", "xstatus"}, {"draw1", "xstatus"}, {"draw2", "xstatus"}, {"rodcalc", "status"},
-    {"file2mag", "xstatus"}, {"file2mag1", "xstatus"}, {"natdata", "xchoice"}, {"rdx", "xstatus"}, {"feerpt", "status"}};
+const QHash<QString, QString> kStatusLines{{"rodcopy", "xstatus"},   {"webgen", "xstatus"},  {"draw1", "xstatus"},
+                                           {"draw2", "xstatus"},     {"rodcalc", "status"},  {"file2mag", "xstatus"},
+                                           {"file2mag1", "xstatus"}, {"natdata", "xchoice"}, {"rdx", "xstatus"},
+                                           {"feerpt", "status"}};
 
 // Opens screen `name` in edit mode `mode` over a data folder with a few rows
 // of each kind and runs `look` on it once it shows. False when it never showed.
@@ -139,19 +140,38 @@ bool lookAt(const QString& name, const QString& mode, const std::function<void(u
     folder.add("events", {{"event", "BAREBACK RIDING"}, {"porder", 1}, {"t_or_s", "S"}, {"lev", 1}, {"etype", "S"}});
     folder.add("events", {{"event", "BARREL RACING"}, {"porder", 2}, {"t_or_s", "T"}, {"lev", 1}, {"etype", "S"}});
     folder.add("events", {{"event", "TEAM ROPING"}, {"porder", 3}, {"t_or_s", "T"}, {"lev", 2}, {"tevent", true}});
-    folder.add("rider", {{"ridnum", 1}, {"fname", "JOHN"}, {"lname", "CARTWRIGHT-WILLIAMS"}, {"fullname", "CARTWRIGHT-WILLIAMS, JOHN"},
-                         {"clss", "HS"}, {"member", true}, {"city", "AMARILLO"}, {"st", "TX"}});
-    folder.add("rider", {{"ridnum", 2}, {"fname", "AMY"}, {"lname", "ADAMS"}, {"fullname", "ADAMS, AMY"}, {"clss", "JH"}});
-    folder.add("rodeo", {{"rodnum", 1}, {"rname", "SPRING ROUNDUP"}, {"rcity", "AMARILLO"}, {"rdate", "2027-03-20"},
-                         {"fstgo", true}, {"secgo", true}, {"shtgo", true}, {"avggo", true}});
+    folder.add("rider", {{"ridnum", 1},
+                         {"fname", "JOHN"},
+                         {"lname", "CARTWRIGHT-WILLIAMS"},
+                         {"fullname", "CARTWRIGHT-WILLIAMS, JOHN"},
+                         {"clss", "HS"},
+                         {"member", true},
+                         {"city", "AMARILLO"},
+                         {"st", "TX"}});
+    folder.add("rider",
+               {{"ridnum", 2}, {"fname", "AMY"}, {"lname", "ADAMS"}, {"fullname", "ADAMS, AMY"}, {"clss", "JH"}});
+    folder.add("rodeo", {{"rodnum", 1},
+                         {"rname", "SPRING ROUNDUP"},
+                         {"rcity", "AMARILLO"},
+                         {"rdate", "2027-03-20"},
+                         {"fstgo", true},
+                         {"secgo", true},
+                         {"shtgo", true},
+                         {"avggo", true}});
     folder.add("pnames", {{"perfn", "SATURDAY AM"}});
     folder.add("ridclass", {{"ridclss", "HIGH SCHOOL"}});
     folder.add("titles", {{"position", "SECRETARY"}});
     // Enough team entries to fill a partner list past its height.
     for (int i = 0; i < 14; ++i)
-        folder.add("scores", {{"scnum", i + 1}, {"rodnum", 1}, {"rname", "SPRING ROUNDUP"}, {"event", "TEAM ROPING"},
-                              {"perfname", "SATURDAY AM"}, {"ridnum", 10 + i}, {"rider", QStringLiteral("ROPER NUMBER %1").arg(i)},
-                              {"teampos", 1}, {"posdraw", i + 1}});
+        folder.add("scores", {{"scnum", i + 1},
+                              {"rodnum", 1},
+                              {"rname", "SPRING ROUNDUP"},
+                              {"event", "TEAM ROPING"},
+                              {"perfname", "SATURDAY AM"},
+                              {"ridnum", 10 + i},
+                              {"rider", QStringLiteral("ROPER NUMBER %1").arg(i)},
+                              {"teampos", 1},
+                              {"posdraw", i + 1}});
 
     Station st(folder.db);
     LookingInteraction ia;
@@ -218,12 +238,9 @@ TEST(ControlNames, ControlsWithoutACaptionOfTheirOwnAreNamed)
         const char* choose;  // an option to click first, when the control shows only with it
     };
     const Case cases[] = {
-        {"top14", "count", nullptr},
-        {"feerpt", "classList", "By Rodeo By Classification"},
-        {"fees", "apcent", nullptr},
-        {"entcopy", "targets", nullptr},
-        {"stcopy", "targets", nullptr},
-        {"rodeo4", "assocfee", nullptr},
+        {"top14", "count", nullptr},    {"feerpt", "classList", "By Rodeo By Classification"},
+        {"fees", "apcent", nullptr},    {"entcopy", "targets", nullptr},
+        {"stcopy", "targets", nullptr}, {"rodeo4", "assocfee", nullptr},
     };
     for (const Case& c : cases) {
         const bool looked = lookAt(c.screen, "C", [&c](ui::Screen& s) {

@@ -1,3 +1,9 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
 #include "app/screens/getout.h"
 #include "app/screens/hostwindow.h"
 #include "app/screens/mainmenu.h"
@@ -9,11 +15,6 @@
 #include "ui/hotkeys.h"
 #include "ui/picbuttons.h"
 #include "ui/registry.h"
-
-#include <QLabel>
-#include <QPushButton>
-#include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -105,18 +106,15 @@ TEST_F(MainMenuTest, EachButtonOpensItsScreenWithItsVariables)
     struct Case {
         const char* button;
         const char* screen;
-        bool resetsRodeo;   // xrodnum = 0 before
-        bool newGround;     // ground made anew
-        bool drawBlanks;    // xperfname and xevent = one blank
+        bool resetsRodeo;  // xrodnum = 0 before
+        bool newGround;    // ground made anew
+        bool drawBlanks;   // xperfname and xevent = one blank
         bool hidesMenu;
     };
     const Case cases[] = {
-        {"Scores", "scores1", true, true, false, false},
-        {"Members", "rider1", false, false, false, false},
-        {"Rodeos", "rodeo1", false, false, false, false},
-        {"Reports", "reports", false, false, false, true},
-        {"Draw", "drchoice", true, false, true, false},
-        {"Utilities", "util1", false, false, false, true},
+        {"Scores", "scores1", true, true, false, false},      {"Members", "rider1", false, false, false, false},
+        {"Rodeos", "rodeo1", false, false, false, false},     {"Reports", "reports", false, false, false, true},
+        {"Draw", "drchoice", true, false, true, false},       {"Utilities", "util1", false, false, false, true},
         {"Stock Entry", "rentry", true, false, false, false},
     };
     for (const Case& c : cases) {
@@ -223,8 +221,7 @@ TEST_F(MainMenuTest, LooksAndLabels)
             shown << name;
             EXPECT_FALSE(l->pixmap().isNull()) << name.toStdString();
         }
-        for (const char* p : {"horsemen1.png", "header2.png", "whiteblur.png"})
-            EXPECT_TRUE(shown.contains(p)) << p;
+        for (const char* p : {"horsemen1.png", "header2.png", "whiteblur.png"}) EXPECT_TRUE(shown.contains(p)) << p;
         EXPECT_FALSE(s.findChild<QPushButton*>("About")->icon().isNull()) << "about.png";
     });
     EXPECT_EQ(host.windowTitle(), "RodeoDesk");

@@ -1,8 +1,7 @@
-#include "utilmenu_fixture.h"
-
 #include "data/appvars.h"
 #include "data/fixed.h"
 #include "data/names.h"
+#include "utilmenu_fixture.h"
 
 using namespace utilmenutest;
 
@@ -86,7 +85,8 @@ TEST_F(UtilMenuButtons, EachButtonOpensItsScreenWithWhatItSetsAndCloses)
             EXPECT_EQ(state.str(vars::xevent), recalc ? " " : "OLD EVENT");
             const bool sales = QString(c.caption) == "Sales Items";
             EXPECT_EQ(state.str(vars::saledesc), sales ? QString(50, ' ') : QString("old sale"));
-            EXPECT_EQ(state.value(vars::mindoll).value<data::Fixed>(), sales ? data::Fixed(0, 2) : data::Fixed(1500, 2));
+            EXPECT_EQ(state.value(vars::mindoll).value<data::Fixed>(),
+                      sales ? data::Fixed(0, 2) : data::Fixed(1500, 2));
         }
     });
     EXPECT_TRUE(ia.allUsed());

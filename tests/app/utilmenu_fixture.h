@@ -1,17 +1,18 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <functional>
+#include <memory>
+
 #include "app/screens/utilitymenu.h"
 #include "data/settings.h"
 #include "data/table.h"
 #include "support/screenfixture.h"
 #include "ui/hotkeys.h"
 #include "ui/picbuttons.h"
-
-#include <QApplication>
-#include <QTest>
-#include <functional>
-#include <gtest/gtest.h>
-#include <memory>
 
 namespace utilmenutest {
 

@@ -1,8 +1,8 @@
-#include "data/names.h"
-#include "utilmenu_fixture.h"
-
 #include <QDir>
 #include <QFile>
+
+#include "data/names.h"
+#include "utilmenu_fixture.h"
 
 using namespace utilmenutest;
 
@@ -28,7 +28,8 @@ protected:
     QString file() const { return QDir(path()).filePath("XY03-0315.NEW"); }
     QString stamp()
     {
-        return testsupport::foundRow(data::Table(db, tbl::rider).first("ridnum=41"), "rider").text(fields::rider::stateinfo);
+        return testsupport::foundRow(data::Table(db, tbl::rider).first("ridnum=41"), "rider")
+            .text(fields::rider::stateinfo);
     }
 };
 
@@ -40,7 +41,8 @@ TEST_F(NewMembersToState, NoTheDefaultDoesNothing)
     const auto asked = ia.callsOf("message");
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0].title, "Warning....");
-    EXPECT_EQ(asked[0].text, "This process creates a file of ALL newly\njoined contestants!\n...DO YOU WANT TO CONTINUE?");
+    EXPECT_EQ(asked[0].text,
+              "This process creates a file of ALL newly\njoined contestants!\n...DO YOU WANT TO CONTINUE?");
     EXPECT_EQ(asked[0].icon, ui::Icon::Stop);
     EXPECT_EQ(asked[0].defaultButton, ui::Button::No);
     EXPECT_EQ(asked[0].buttons, ui::Button::Yes | ui::Button::No);

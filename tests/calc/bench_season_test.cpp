@@ -1,15 +1,15 @@
-#include "bare.h"
-#include "generate.h"
-
-#include "calc/calcstore.h"
-#include "support/tempfolder.h"
+#include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QDir>
 #include <QFile>
 #include <QSqlDriver>
 #include <QSqlRecord>
-#include <gtest/gtest.h>
-#include <sqlite3.h>
+
+#include "bare.h"
+#include "calc/calcstore.h"
+#include "generate.h"
+#include "support/tempfolder.h"
 
 namespace {
 

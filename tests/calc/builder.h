@@ -1,11 +1,14 @@
 #pragma once
 
-#include "calc/driver.h"
-
 #include <initializer_list>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
+#include "calc/driver.h"
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << s.toStdString();
+}
 
 namespace calctest {
 
@@ -15,9 +18,18 @@ using calc::Rodeo;
 using calc::Season;
 
 // Stored units from the numbers as written: times 15.100, scores 80.0, points and money 10.00.
-inline std::int64_t ms(double t) { return static_cast<std::int64_t>(t * 1000 + (t >= 0 ? 0.5 : -0.5)); }
-inline std::int64_t tenths(double v) { return static_cast<std::int64_t>(v * 10 + (v >= 0 ? 0.5 : -0.5)); }
-inline std::int64_t cents(double v) { return static_cast<std::int64_t>(v * 100 + (v >= 0 ? 0.5 : -0.5)); }
+inline std::int64_t ms(double t)
+{
+    return static_cast<std::int64_t>(t * 1000 + (t >= 0 ? 0.5 : -0.5));
+}
+inline std::int64_t tenths(double v)
+{
+    return static_cast<std::int64_t>(v * 10 + (v >= 0 ? 0.5 : -0.5));
+}
+inline std::int64_t cents(double v)
+{
+    return static_cast<std::int64_t>(v * 100 + (v >= 0 ? 0.5 : -0.5));
+}
 
 // A rodeo with every go-round held at 100 % points, 0 % pay and all-around.
 inline Rodeo rodeo(std::int64_t rodnum, const char* name = "SPRING RODEO")
@@ -62,7 +74,8 @@ struct Adder {
         s.entries.push_back(e);
         return static_cast<int>(s.entries.size()) - 1;
     }
-    std::vector<int> times(std::int64_t rodnum, const char* ev, int go, std::initializer_list<double> ts, int teampos = 0)
+    std::vector<int> times(std::int64_t rodnum, const char* ev, int go, std::initializer_list<double> ts,
+                           int teampos = 0)
     {
         std::vector<int> out;
         for (double t : ts) out.push_back(add(rodnum, ev, go, ms(t), false, teampos));

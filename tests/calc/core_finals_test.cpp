@@ -1,6 +1,6 @@
-#include "builder.h"
-
 #include <gtest/gtest.h>
+
+#include "builder.h"
 
 using namespace calctest;
 using calc::Notice;
@@ -162,9 +162,13 @@ TEST_F(FinalsRun, BonusPlaces)
         V bonus;
     } cases[] = {
         {"four tied first", "BARREL RACING", {9000, 9000, 9000, 9000, 100}, {4375, 4375, 4375, 4375, 3000}},
-        {"twelve", "BARREL RACING", {1200, 1100, 1000, 900, 800, 700, 600, 500, 400, 300, 200, 100},
+        {"twelve",
+         "BARREL RACING",
+         {1200, 1100, 1000, 900, 800, 700, 600, 500, 400, 300, 200, 100},
          {5000, 4500, 4000, 3500, 3000, 2500, 2000, 1500, 1000, 500, 0, 0}},
-        {"10th and 11th equal", "BARREL RACING", {1200, 1100, 1000, 900, 800, 700, 600, 500, 400, 300, 300},
+        {"10th and 11th equal",
+         "BARREL RACING",
+         {1200, 1100, 1000, 900, 800, 700, 600, 500, 400, 300, 300},
          {5000, 4500, 4000, 3500, 3000, 2500, 2000, 1500, 1000, 250, 250}},
         {"team pairs", "TEAM ROPING", {12000, 11800, 10000, 9900, 8000, 8000}, {5000, 5000, 4500, 4500, 4000, 4000}},
         {"not walked", "CUTTING", {12000}, {777}},

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include "builder.h"
 #include "calc/payout.h"
-
-#include <gtest/gtest.h>
 
 using namespace calctest;
 using calc::Notice;
@@ -55,7 +55,8 @@ TEST_F(MoneyRun, FirstGoPayoutWithTiesAndNoTimes)
     rod().payPct[0] = 5000;
     bands({1, 3, 4, 6, 7, 9, 10, 999});
     split(3, {50, 30, 20});
-    const auto rows = add.times(7, "BARREL RACING", calc::First, {15.100, 15.250, 15.400, 15.400, 15.900, 16.050, 0, 0});
+    const auto rows =
+        add.times(7, "BARREL RACING", calc::First, {15.100, 15.250, 15.400, 15.400, 15.900, 16.050, 0, 0});
     const calc::RunResult r = press("BARREL RACING", calc::First);
     EXPECT_EQ(field(s, rows, &Entry::payout, 0), (V{10500, 6300, 2100, 2100, 0, 0, 0, 0}));
     const auto st = texts(r, Notice::Status);

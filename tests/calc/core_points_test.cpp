@@ -1,6 +1,6 @@
-#include "builder.h"
-
 #include <gtest/gtest.h>
+
+#include "builder.h"
 
 using namespace calctest;
 using calc::Notice;
@@ -32,7 +32,8 @@ struct PointsRun : ::testing::Test {
 
 TEST_F(PointsRun, TimedFirstGoTiesNoTimesAndARerun)
 {
-    const auto rows = add.times(7, "BARREL RACING", calc::First, {15.100, 15.250, 15.400, 15.400, 15.900, 16.050, 0, 0});
+    const auto rows =
+        add.times(7, "BARREL RACING", calc::First, {15.100, 15.250, 15.400, 15.400, 15.900, 16.050, 0, 0});
     press("BARREL RACING", calc::First);
     EXPECT_EQ(field(s, rows, &Entry::pts, 0), (V{1000, 800, 500, 500, 200, 0, 0, 0}));
     EXPECT_EQ(field(s, rows, &Entry::estand, 0), (V{1, 2, 3, 3, 5, 0, 0, 0}));
@@ -66,10 +67,12 @@ TEST_F(PointsRun, BypassMessagesByGoRound)
         std::vector<QString> timed;
         std::vector<QString> noWait;
     } cases[] = {
-        {calc::Second, {"Points Calculation Bypassed...", "All Around Points Calculation Bypassed..."},
+        {calc::Second,
+         {"Points Calculation Bypassed...", "All Around Points Calculation Bypassed..."},
          {"Payout Calculation Bypassed..."}},
         {calc::Short, {"Points Calculation Bypassed...", "All Around Points Calculation Bypassed..."}, {}},
-        {calc::Average, {"Points Calculation Bypassed...", "All Around Points Calculation Bypassed..."},
+        {calc::Average,
+         {"Points Calculation Bypassed...", "All Around Points Calculation Bypassed..."},
          {"Payout Calculation Bypassed..."}},
     };
     for (const Case& c : cases) {
@@ -127,7 +130,8 @@ TEST_F(PointsRun, TeamWalksReachEightPlacesPastTheLastForHeadersAndFourForHeeler
     for (const Case& c : cases) {
         s.entries.clear();
         std::vector<int> rows;
-        for (int i = 0; i < c.tied; ++i) rows.push_back(add.add(7, "TEAM ROPING", calc::First, ms(7.000), false, c.teampos));
+        for (int i = 0; i < c.tied; ++i)
+            rows.push_back(add.add(7, "TEAM ROPING", calc::First, ms(7.000), false, c.teampos));
         press("TEAM ROPING", calc::First);
         EXPECT_EQ(field(s, rows, &Entry::estand, 0), V(c.tied, c.placed ? 1 : 0)) << c.teampos << " " << c.tied;
     }
@@ -174,9 +178,9 @@ TEST_F(PointsRun, AnAverageAfterALaterNoTimeCountsIt)
     // one run: an average, then a first go that turns an unrun time into a
     // no-time, then the average again; the second average holds the no-time
     const auto rows = add.times(7, "BARREL RACING", calc::First, {15.0, 0});
-    const calc::RunResult r = calc::run(s, {Press{7, "BARREL RACING", calc::Average, false},
-                                            Press{7, "BARREL RACING", calc::First, false},
-                                            Press{7, "BARREL RACING", calc::Average, false}});
+    const calc::RunResult r =
+        calc::run(s, {Press{7, "BARREL RACING", calc::Average, false}, Press{7, "BARREL RACING", calc::First, false},
+                      Press{7, "BARREL RACING", calc::Average, false}});
     ASSERT_TRUE(r.ok()) << r.outcome.message.toStdString();
     EXPECT_EQ(field(s, rows, &Entry::tyme, calc::Average), (V{15000, calc::kNoTime}));
 }

@@ -1,6 +1,6 @@
-#include "builder.h"
-
 #include <gtest/gtest.h>
+
+#include "builder.h"
 
 using namespace calctest;
 using calc::Press;
@@ -127,7 +127,12 @@ TEST_F(SeasonRun, StandingPositions)
     } cases[] = {
         {"season points", "BARREL RACING", {5000, 4000, 4000, 4000, 3000, 0, 0}, {}, {1, 2, 2, 2, 5, 0, 0}, {}},
         {"all-around apart", "BARREL RACING", {500, 300, 300}, {1200, 1200, 800}, {1, 2, 2}, {1, 1, 3}},
-        {"team pairs", "TEAM ROPING", {3000, 3000, 2000, 2000, 2000, 2000, 1000, 1000}, {}, {1, 1, 2, 2, 2, 2, 4, 4}, {}},
+        {"team pairs",
+         "TEAM ROPING",
+         {3000, 3000, 2000, 2000, 2000, 2000, 1000, 1000},
+         {},
+         {1, 1, 2, 2, 2, 2, 4, 4},
+         {}},
         {"team, odd last row", "TEAM ROPING", {3000, 3000, 2000, 2000, 1500}, {}, {1, 1, 2, 2, 3}, {}},
     };
     for (const Case& c : cases) {

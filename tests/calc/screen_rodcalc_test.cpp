@@ -1,16 +1,17 @@
-#include "calc/screens/register.h"
-#include "data/names.h"
-#include "data/appvars.h"
-#include "calc/screens/calcscreen.h"
-#include "support/screenfixture.h"
-#include "ui/optiongroup.h"
-#include "ui/picbuttons.h"
+#include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
-#include <gtest/gtest.h>
+
+#include "calc/screens/calcscreen.h"
+#include "calc/screens/register.h"
+#include "data/appvars.h"
+#include "data/names.h"
+#include "support/screenfixture.h"
+#include "ui/optiongroup.h"
+#include "ui/picbuttons.h"
 
 using namespace testsupport;
 
@@ -22,10 +23,21 @@ protected:
     {
         calc::registerScreens(registry);
         // rodeo 9 holds only the 1st go; rodeo 3 every go-round
-        add("rodeo", {{"rodnum", 9}, {"rname", "FALL RODEO"}, {"fstgo", true}, {"fstpoints", "100.00"},
-                      {"evplace", 5}, {"evcount", 10}});
-        add("rodeo", {{"rodnum", 3}, {"rname", " SPRING RODEO"}, {"fstgo", true}, {"secgo", true}, {"shtgo", true},
-                      {"avggo", true}, {"fstpoints", "100.00"}, {"secpoints", "100.00"}, {"evplace", 5},
+        add("rodeo", {{"rodnum", 9},
+                      {"rname", "FALL RODEO"},
+                      {"fstgo", true},
+                      {"fstpoints", "100.00"},
+                      {"evplace", 5},
+                      {"evcount", 10}});
+        add("rodeo", {{"rodnum", 3},
+                      {"rname", " SPRING RODEO"},
+                      {"fstgo", true},
+                      {"secgo", true},
+                      {"shtgo", true},
+                      {"avggo", true},
+                      {"fstpoints", "100.00"},
+                      {"secpoints", "100.00"},
+                      {"evplace", 5},
                       {"evcount", 10}});
         add("events", {{"event", "POLE BENDING"}, {"porder", 2}, {"t_or_s", "T"}, {"countaa", true}});
         add("events", {{"event", "BARREL RACING"}, {"porder", 1}, {"t_or_s", "T"}, {"countaa", true}});
@@ -100,8 +112,8 @@ TEST_F(CalcScreenTest, CalculatesAndShowsItsMessagesAfterwards)
         click(s.calculateButton());
         EXPECT_EQ(s.statusBox()->text(), "Complete...");
         EXPECT_EQ(state.str(vars::xstatus), "Complete...");
-        EXPECT_EQ(ia.timedTexts(), (QStringList{"All Around Points Calculation Bypassed...",
-                                                "Payout Calculation Bypassed..."}));
+        EXPECT_EQ(ia.timedTexts(),
+                  (QStringList{"All Around Points Calculation Bypassed...", "Payout Calculation Bypassed..."}));
         EXPECT_EQ(ia.bells(), 1);
         // the event stays chosen, and a second run finds no time of 0 left
         EXPECT_EQ(s.eventList()->currentIndex().row(), 0);

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include "calc/calcstore.h"
 #include "data/names.h"
 #include "support/privatemount.h"
 #include "support/tempfolder.h"
-
-#include <gtest/gtest.h>
 
 using calc::Press;
 
@@ -16,8 +16,15 @@ struct StoreRun : ::testing::Test, testsupport::DataFolder {
     void SetUp() override
     {
         for (int n : {7, 8})
-            add("rodeo", {{"rodnum", n}, {"rname", "SPRING RODEO"}, {"fstgo", true}, {"secgo", true}, {"shtgo", true},
-                          {"avggo", true}, {"fstpoints", "100.00"}, {"secpoints", "100.00"}, {"evplace", 5},
+            add("rodeo", {{"rodnum", n},
+                          {"rname", "SPRING RODEO"},
+                          {"fstgo", true},
+                          {"secgo", true},
+                          {"shtgo", true},
+                          {"avggo", true},
+                          {"fstpoints", "100.00"},
+                          {"secpoints", "100.00"},
+                          {"evplace", 5},
                           {"evcount", 10}});
         add("events", {{"event", "BARREL RACING"}, {"porder", 1}, {"t_or_s", "T"}, {"countaa", true}, {"etype", "S"}});
         add("events", {{"event", "POLE BENDING"}, {"porder", 2}, {"t_or_s", "T"}, {"countaa", true}});
@@ -84,8 +91,8 @@ TEST_F(StoreRun, BookkeepingWithoutAGoRound)
     entry(8, "BARREL RACING", 3);
     entry(8, "BARREL RACING", 3);
     // member 1: heading at rodeo 7, heeling at rodeo 8
-    const data::Record a = entry(7, "TEAM ROPING", 1,
-                                 {{"teampos", 1}, {"payout", "100.00"}, {"payout2", "50.00"}, {"aapts2", "6.00"}});
+    const data::Record a =
+        entry(7, "TEAM ROPING", 1, {{"teampos", 1}, {"payout", "100.00"}, {"payout2", "50.00"}, {"aapts2", "6.00"}});
     const data::Record b = entry(8, "TEAM ROPING", 1, {{"teampos", 2}, {"payout1", "25.00"}});
     add("ridevent", {{"ridnum", 2}, {"event", "STALE"}});
 
@@ -104,12 +111,13 @@ TEST_F(StoreRun, BookkeepingWithoutAGoRound)
 
     const auto br = rows("rstats", "rodnum=7 AND event='BARREL RACING'");
     ASSERT_EQ(br.size(), 1);
-    EXPECT_EQ((QStringList{QString::number(br[0].integer(fields::rstats::rcount)), fx(br[0], "feeamt"), fx(br[0], "prizeamt"),
-                           fx(br[0], "addoll")}),
+    EXPECT_EQ((QStringList{QString::number(br[0].integer(fields::rstats::rcount)), fx(br[0], "feeamt"),
+                           fx(br[0], "prizeamt"), fx(br[0], "addoll")}),
               (QStringList{"3", "150.00", "120.00", "100.00"}));
     const auto pole = rows("rstats", "rodnum=7 AND event='POLE BENDING'");
     ASSERT_EQ(pole.size(), 1);
-    EXPECT_EQ((QStringList{QString::number(pole[0].integer(fields::rstats::rcount)), fx(pole[0], "feeamt"), fx(pole[0], "prizeamt")}),
+    EXPECT_EQ((QStringList{QString::number(pole[0].integer(fields::rstats::rcount)), fx(pole[0], "feeamt"),
+                           fx(pole[0], "prizeamt")}),
               (QStringList{"1", "0.00", "0.00"}));
     const auto other = rows("rstats", "rodnum=8");
     ASSERT_EQ(other.size(), 1);
@@ -172,12 +180,20 @@ TEST(StoreRunOnAFullDisk, TheCalculationSaysTheDiskIsFullAndStoresNothing)
         EXPECT_TRUE(t.insert(r)) << table;
         return r;
     };
-    add("rodeo", {{"rodnum", 7}, {"rname", "SPRING RODEO"}, {"fstgo", true}, {"fstpoints", "100.00"}, {"evplace", 5},
+    add("rodeo", {{"rodnum", 7},
+                  {"rname", "SPRING RODEO"},
+                  {"fstgo", true},
+                  {"fstpoints", "100.00"},
+                  {"evplace", 5},
                   {"evcount", 10}});
     add("events", {{"event", "BARREL RACING"}, {"porder", 1}, {"t_or_s", "T"}, {"countaa", true}});
     add("rider", {{"ridnum", 1}, {"lname", "RIDER"}});
-    const data::Record a = add("scores", {{"scnum", 1}, {"rodnum", 7}, {"rname", "SPRING RODEO"}, {"event", "BARREL RACING"},
-                                          {"ridnum", 1}, {"tyme", "15.000"}});
+    const data::Record a = add("scores", {{"scnum", 1},
+                                          {"rodnum", 7},
+                                          {"rname", "SPRING RODEO"},
+                                          {"event", "BARREL RACING"},
+                                          {"ridnum", 1},
+                                          {"tyme", "15.000"}});
     f.fill();
     const calc::RunResult r = calc::calculate(f.db, {Press{7, "BARREL RACING", calc::First, false}}, 0);
     EXPECT_FALSE(r.ok());

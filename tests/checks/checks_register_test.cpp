@@ -1,7 +1,4 @@
-#include "data/settings.h"
-#include "data/names.h"
-#include "reports/checks/checks.h"
-#include "support/tempfolder.h"
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QHash>
@@ -9,12 +6,18 @@
 #include <QSet>
 #include <QThread>
 #include <random>
-#include <gtest/gtest.h>
 
+#include "data/names.h"
+#include "data/settings.h"
+#include "reports/checks/checks.h"
+#include "support/tempfolder.h"
 
 namespace {
 
-data::Fixed money(const char* text) { return data::Fixed::parse(QString::fromLatin1(text), 2); }
+data::Fixed money(const char* text)
+{
+    return data::Fixed::parse(QString::fromLatin1(text), 2);
+}
 
 // Rodeo 12 "SPRING FLING" at ABILENE on 06/14/2011 with four BARREL RACING
 // entries, and rodeo 13 of the same name elsewhere with one; member 1 (JANE
@@ -24,10 +27,20 @@ struct Prizes : testsupport::DataFolder {
     {
         add("rodeo", {{"rodnum", 12}, {"rname", "SPRING FLING"}, {"rcity", "ABILENE"}, {"rdate", "2011-06-14"}});
         add("rodeo", {{"rodnum", 13}, {"rname", "SPRING FLING"}, {"rcity", "LUBBOCK"}, {"rdate", "2011-07-01"}});
-        add("rider", {{"ridnum", 1}, {"fname", "JANE"}, {"lname", "SMITH"}, {"addr1", "12 OAK ST"}, {"city", "ABILENE"},
-                      {"st", "TX"}, {"zip", "79601-1234"}});
-        add("rider", {{"ridnum", 2}, {"fname", "AMY"}, {"lname", "DOE"}, {"addr1", "4 ELM"}, {"city", "ODESSA"},
-                      {"st", "TX"}, {"zip", "79760"}});
+        add("rider", {{"ridnum", 1},
+                      {"fname", "JANE"},
+                      {"lname", "SMITH"},
+                      {"addr1", "12 OAK ST"},
+                      {"city", "ABILENE"},
+                      {"st", "TX"},
+                      {"zip", "79601-1234"}});
+        add("rider", {{"ridnum", 2},
+                      {"fname", "AMY"},
+                      {"lname", "DOE"},
+                      {"addr1", "4 ELM"},
+                      {"city", "ODESSA"},
+                      {"st", "TX"},
+                      {"zip", "79760"}});
         entry(12, 4, "LEE, ANN", "8.00", "0.00");
         entry(12, 2, "DOE, AMY", "9.50", "180.00");
         entry(12, 1, "SMITH, JANE", "10.00", "250.25");
@@ -79,10 +92,12 @@ TEST(PrizeChecks, OneCheckPerPaidEntryHighestFirstWithItsStub)
         EXPECT_EQ(c[i].text(fields::chkreg::rodname), "SPRING FLING");
         EXPECT_EQ(c[i].text(fields::chkreg::event), "BARREL RACING");
     }
-    EXPECT_EQ(c[0].text(fields::chkreg::comments), "SPRING FLING - ABILENE (06/14/2011)\rEvent: BARREL RACING     Placed: 1.0\r"
-                                     "Check Amount: $ 250.25\r~\rJANE SMITH\r12 OAK ST\rABILENE, TX  79601");
+    EXPECT_EQ(c[0].text(fields::chkreg::comments),
+              "SPRING FLING - ABILENE (06/14/2011)\rEvent: BARREL RACING     Placed: 1.0\r"
+              "Check Amount: $ 250.25\r~\rJANE SMITH\r12 OAK ST\rABILENE, TX  79601");
     EXPECT_EQ(c[0].text(fields::chkreg::engamt), "Two Hundred Fifty and 25/100 Dollars  " + QString(72, '*'));
-    EXPECT_TRUE(c[2].text(fields::chkreg::comments).endsWith("Check Amount: $ 42.00\r~\r\r\r")) << "no member record: blank lines";
+    EXPECT_TRUE(c[2].text(fields::chkreg::comments).endsWith("Check Amount: $ 42.00\r~\r\r\r"))
+        << "no member record: blank lines";
 }
 
 TEST(PrizeChecks, SameNamedRodeosKeepTheirOwnChecksAndASecondRunIsRefused)
@@ -93,7 +108,8 @@ TEST(PrizeChecks, SameNamedRodeosKeepTheirOwnChecksAndASecondRunIsRefused)
     ASSERT_TRUE(other.ok()) << "not blocked by rodeo 12's checks";
     ASSERT_EQ(f.checks("rodnum=13").size(), 1);
     EXPECT_EQ(f.checks("rodnum=13")[0].text(fields::chkreg::city), "LUBBOCK");
-    EXPECT_EQ(f.checks("rodnum=13")[0].fixed(fields::chkreg::placenum).toString(), "6.8") << "11 - 4.25, half away from zero";
+    EXPECT_EQ(f.checks("rodnum=13")[0].fixed(fields::chkreg::placenum).toString(), "6.8")
+        << "11 - 4.25, half away from zero";
 
     // Voided checks still block; only deleting every one lets the event run again.
     ASSERT_TRUE(reports::voidCheck(f.db, f.checks("rodnum=12")[0].id(), QDate(2011, 6, 21)).ok());
@@ -130,8 +146,9 @@ TEST(PrizeChecks, NothingChosenOrNothingPaidWritesNothing)
 TEST(PrizeChecks, AFailedWriteLeavesNoCheckAndNoCompletion)
 {
     Prizes f;
-    ASSERT_TRUE(f.db.exec("CREATE TRIGGER refuse BEFORE INSERT ON chkreg WHEN NEW.paidto='KIM ROE' "
-                          "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
+    ASSERT_TRUE(
+        f.db.exec("CREATE TRIGGER refuse BEFORE INSERT ON chkreg WHEN NEW.paidto='KIM ROE' "
+                  "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
     const data::Result<int> r = f.generate(12);
     EXPECT_TRUE(r.outcome.isFailed());
     EXPECT_FALSE(r.message().isEmpty());
@@ -146,8 +163,10 @@ TEST(PrizeChecks, PayeeAndVoid)
     EXPECT_EQ(reports::payeeName(" CHER "), "CHER");
     EXPECT_EQ(reports::placeFromPoints(money("20.00")).toString(), "-9.0");
     EXPECT_EQ(reports::voidedPayee(QDate(2011, 6, 14)), "VOIDED  -06/14/2011");
-    for (const char* bad : {"-0.01", "10000000.00"}) EXPECT_FALSE(reports::faceAmountError(money(bad)).isEmpty()) << bad;
-    for (const char* fine : {"0.00", "9999999.99"}) EXPECT_TRUE(reports::faceAmountError(money(fine)).isEmpty()) << fine;
+    for (const char* bad : {"-0.01", "10000000.00"})
+        EXPECT_FALSE(reports::faceAmountError(money(bad)).isEmpty()) << bad;
+    for (const char* fine : {"0.00", "9999999.99"})
+        EXPECT_TRUE(reports::faceAmountError(money(fine)).isEmpty()) << fine;
 }
 
 // Counter 140; stored order D (numbered 120), A, B (voided), C.
@@ -171,10 +190,12 @@ TEST(CheckNumbering, TheUnnumberedChecksInStoredOrderAreNumberedFirstAndKeepThei
 {
     Register f;
     QStringList printed;
-    const data::Result<reports::PrintedChecks> r = reports::numberAndPrintChecks(f.db, [&](const QList<data::Record>& checks) -> data::Outcome {
-        for (const data::Record& c : checks) printed << QString::number(c.integer(fields::chkreg::chknum)) + c.text(fields::chkreg::paidto).left(1);
-        return {};
-    });
+    const data::Result<reports::PrintedChecks> r =
+        reports::numberAndPrintChecks(f.db, [&](const QList<data::Record>& checks) -> data::Outcome {
+            for (const data::Record& c : checks)
+                printed << QString::number(c.integer(fields::chkreg::chknum)) + c.text(fields::chkreg::paidto).left(1);
+            return {};
+        });
     ASSERT_TRUE(r.ok()) << r.message().toStdString();
     EXPECT_EQ(printed, (QStringList{"141A", "142V", "143C"}));
     EXPECT_EQ(f.numbers(), "120 141 142 143");
@@ -183,31 +204,36 @@ TEST(CheckNumbering, TheUnnumberedChecksInStoredOrderAreNumberedFirstAndKeepThei
     // Nothing left to number: no job.
     bool asked = false;
     EXPECT_TRUE(reports::numberAndPrintChecks(f.db, [&](const QList<data::Record>&) -> data::Outcome {
-        asked = true;
-        return {};
-    }).ok());
+                    asked = true;
+                    return {};
+                }).ok());
     EXPECT_FALSE(asked);
 
     // A job that failed leaves its checks numbered, names them, and the next run gives new numbers only.
     f.add("chkreg", {{"paidto", "E"}});
     f.add("chkreg", {{"paidto", "F"}});
     QString sentTo;
-    const data::Result<reports::PrintedChecks> failed = reports::numberAndPrintChecks(f.db, [&](const QList<data::Record>& checks) -> data::Outcome {
-        for (const data::Record& c : checks) sentTo += QString::number(c.integer(fields::chkreg::chknum)) + c.text(fields::chkreg::paidto);
-        return data::Outcome::failed("The printer is out of paper.");
-    });
+    const data::Result<reports::PrintedChecks> failed =
+        reports::numberAndPrintChecks(f.db, [&](const QList<data::Record>& checks) -> data::Outcome {
+            for (const data::Record& c : checks)
+                sentTo += QString::number(c.integer(fields::chkreg::chknum)) + c.text(fields::chkreg::paidto);
+            return data::Outcome::failed("The printer is out of paper.");
+        });
     EXPECT_FALSE(failed.ok());
     EXPECT_EQ(sentTo, "144E145F");
-    EXPECT_EQ(failed.message(), "The printer is out of paper.\nChecks # 144 to 145 keep their numbers but were not printed: "
-                            "void them in the check register and write new checks.");
+    EXPECT_EQ(failed.message(),
+              "The printer is out of paper.\nChecks # 144 to 145 keep their numbers but were not printed: "
+              "void them in the check register and write new checks.");
     EXPECT_EQ(failed.value.unprinted.size(), 2);
     EXPECT_TRUE(failed.value.printed.isEmpty());
     EXPECT_EQ(f.numbers(), "120 141 142 143 144 145");
     EXPECT_EQ(reports::lastCheckNumber(f.db), 145);
     f.add("chkreg", {{"paidto", "G"}});
-    const data::Result<reports::PrintedChecks> one = reports::numberAndPrintChecks(f.db, [](const QList<data::Record>&) -> data::Outcome { return data::Outcome::failed({}); });
-    EXPECT_EQ(one.message(), "The checks did not reach the printer.\nCheck # 146 keeps its number but was not printed: void it "
-                         "in the check register and write a new check.");
+    const data::Result<reports::PrintedChecks> one = reports::numberAndPrintChecks(
+        f.db, [](const QList<data::Record>&) -> data::Outcome { return data::Outcome::failed({}); });
+    EXPECT_EQ(one.message(),
+              "The checks did not reach the printer.\nCheck # 146 keeps its number but was not printed: void it "
+              "in the check register and write a new check.");
     EXPECT_EQ(f.numbers(), "120 141 142 143 144 145 146");
 }
 
@@ -242,12 +268,15 @@ TEST(CheckNumbering, AStationKilledWhilePrintingNeverPutsANumberOnPaperTwice)
     ASSERT_TRUE(db.open(f.path()));
     f.add("chkreg", {{"paidto", "LAST"}});
     QFile out(paper);
-    const data::Result<reports::PrintedChecks> last = reports::numberAndPrintChecks(db, [&](const QList<data::Record>& checks) -> data::Outcome {
-        if (!out.open(QIODevice::Append)) return data::Outcome::failed({});
-        for (const data::Record& c : checks) out.write(QByteArray::number(c.integer(fields::chkreg::chknum)) + ' ' + QByteArray::number(c.id()) + '\n');
-        out.close();
-        return {};
-    });
+    const data::Result<reports::PrintedChecks> last =
+        reports::numberAndPrintChecks(db, [&](const QList<data::Record>& checks) -> data::Outcome {
+            if (!out.open(QIODevice::Append)) return data::Outcome::failed({});
+            for (const data::Record& c : checks)
+                out.write(QByteArray::number(c.integer(fields::chkreg::chknum)) + ' ' + QByteArray::number(c.id()) +
+                          '\n');
+            out.close();
+            return {};
+        });
     ASSERT_TRUE(last.ok()) << last.message().toStdString();
     EXPECT_FALSE(last.value.printed.isEmpty());
 
@@ -308,8 +337,8 @@ TEST(CheckNumbering, TwoStationsPrintingAtOnceGiveEachNumberOnce)
     ASSERT_TRUE(two.waitForFinished(30000));
     EXPECT_EQ(one.exitCode(), 0) << one.readAllStandardError().toStdString();
     EXPECT_EQ(two.exitCode(), 0) << two.readAllStandardError().toStdString();
-    QStringList printed = QString::fromUtf8(one.readAllStandardOutput() + two.readAllStandardOutput())
-                              .split('\n', Qt::SkipEmptyParts);
+    QStringList printed =
+        QString::fromUtf8(one.readAllStandardOutput() + two.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     printed.sort();
     EXPECT_EQ(printed, (QStringList{"141 A", "142 VOIDED  -06/14/2011", "143 C"}));
     EXPECT_EQ(f.numbers(), "141 142 143");

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include "reports/checks/checks.h"
 #include "support/tempfolder.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -5,10 +5,7 @@
 //     line, on disk before the job is sent). <how> "fault": the station dies at
 //     the fault point after the job was sent; "slow": it writes "sent" on
 //     stdout once the pages are out and takes a while longer (to be killed then).
-#include "data/database.h"
-#include "data/names.h"
-#include "data/faultpoint.h"
-#include "reports/checks/checks.h"
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -16,7 +13,11 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
-#include <unistd.h>
+
+#include "data/database.h"
+#include "data/faultpoint.h"
+#include "data/names.h"
+#include "reports/checks/checks.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ bool writePaper(const QString& file, const QList<data::Record>& checks)
 {
     QFile f(file);
     if (!f.open(QIODevice::Append)) return false;
-    for (const data::Record& c : checks) f.write(QByteArray::number(c.integer(fields::chkreg::chknum)) + ' ' + QByteArray::number(c.id()) + '\n');
+    for (const data::Record& c : checks)
+        f.write(QByteArray::number(c.integer(fields::chkreg::chknum)) + ' ' + QByteArray::number(c.id()) + '\n');
     f.flush();
     return ::fsync(f.handle()) == 0;
 }
@@ -49,25 +51,28 @@ int main(int argc, char** argv)
             std::set_terminate([] { ::raise(SIGKILL); });
             data::armFaultPoint("checks-sent");
         }
-        const data::Result<reports::PrintedChecks> r = reports::numberAndPrintChecks(db, [&](const QList<data::Record>& checks) -> data::Outcome {
-            if (!writePaper(a[3], checks)) return data::Outcome::failed({});
-            if (how == "slow") {
-                std::printf("sent\n");
-                std::fflush(stdout);
-                QThread::msleep(40);
-            }
-            return {};
-        });
+        const data::Result<reports::PrintedChecks> r =
+            reports::numberAndPrintChecks(db, [&](const QList<data::Record>& checks) -> data::Outcome {
+                if (!writePaper(a[3], checks)) return data::Outcome::failed({});
+                if (how == "slow") {
+                    std::printf("sent\n");
+                    std::fflush(stdout);
+                    QThread::msleep(40);
+                }
+                return {};
+            });
         return r.ok() ? 0 : 1;
     }
     const int slowMs = a[3].toInt();
-    const data::Result<reports::PrintedChecks> r = reports::numberAndPrintChecks(db, [&](const QList<data::Record>& checks) -> data::Outcome {
-        // The job takes a while, as a printer does.
-        QThread::msleep(slowMs);
-        for (const data::Record& c : checks)
-            std::printf("%lld %s\n", static_cast<long long>(c.integer(fields::chkreg::chknum)), qPrintable(c.text(fields::chkreg::paidto)));
-        return {};
-    });
+    const data::Result<reports::PrintedChecks> r =
+        reports::numberAndPrintChecks(db, [&](const QList<data::Record>& checks) -> data::Outcome {
+            // The job takes a while, as a printer does.
+            QThread::msleep(slowMs);
+            for (const data::Record& c : checks)
+                std::printf("%lld %s\n", static_cast<long long>(c.integer(fields::chkreg::chknum)),
+                            qPrintable(c.text(fields::chkreg::paidto)));
+            return {};
+        });
     std::fflush(stdout);
     return r.ok() ? 0 : 1;
 }

@@ -1,21 +1,3 @@
-#include "data/delivered.h"
-#include "data/appvars.h"
-#include "data/names.h"
-#include "data/settings.h"
-#include "reports/readback.h"
-#include "reports/screens/output.h"
-#include "reports/checks/screens/checkprinting.h"
-#include "reports/checks/screens/checkregister.h"
-#include "reports/checks/screens/checkgeneration.h"
-#include "reports/checks/screens/chkregister.h"
-#include "reports/checks/screens/checkregisterreports.h"
-#include "support/screenfixture.h"
-#include "ui/dateedit.h"
-#include "ui/listscreen.h"
-#include "ui/maskededit.h"
-#include "ui/optiongroup.h"
-#include "ui/picbuttons.h"
-
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,11 +5,32 @@
 #include <QPrinter>
 #include <QRadioButton>
 
+#include "data/appvars.h"
+#include "data/delivered.h"
+#include "data/names.h"
+#include "data/settings.h"
+#include "reports/checks/screens/checkgeneration.h"
+#include "reports/checks/screens/checkprinting.h"
+#include "reports/checks/screens/checkregister.h"
+#include "reports/checks/screens/checkregisterreports.h"
+#include "reports/checks/screens/chkregister.h"
+#include "reports/readback.h"
+#include "reports/screens/output.h"
+#include "support/screenfixture.h"
+#include "ui/dateedit.h"
+#include "ui/listscreen.h"
+#include "ui/maskededit.h"
+#include "ui/optiongroup.h"
+#include "ui/picbuttons.h"
+
 using namespace testsupport;
 
 namespace {
 
-data::Fixed money(const char* text) { return data::Fixed::parse(QString::fromLatin1(text), 2); }
+data::Fixed money(const char* text)
+{
+    return data::Fixed::parse(QString::fromLatin1(text), 2);
+}
 
 class CheckScreens : public ::testing::Test, public ScreenDesk {
 protected:
@@ -55,7 +58,10 @@ protected:
                        {"chkdate", date},
                        {"engamt", "stored words"}});
     }
-    void inRegister(std::function<void(reports::CheckRegister&)> drive) { runAs<reports::CheckRegister>("chkreg", drive); }
+    void inRegister(std::function<void(reports::CheckRegister&)> drive)
+    {
+        runAs<reports::CheckRegister>("chkreg", drive);
+    }
 };
 
 TEST_F(CheckScreens, ManualCheckEditVoidAndDelete)
@@ -155,7 +161,10 @@ TEST_F(CheckScreens, GenerationByClickingARodeoAndAnEvent)
 {
     add("rodeo", {{"rodnum", 12}, {"rname", "SPRING FLING"}, {"rcity", "ABILENE"}, {"rdate", "2011-06-14"}});
     add("rodsess", {{"rodnum", 12}, {"perfname", "SATURDAY"}, {"event", "BARREL RACING"}});
-    add("scores", {{"rodnum", 12}, {"rname", "SPRING FLING"}, {"event", "BARREL RACING"}, {"rider", "SMITH, JANE"},
+    add("scores", {{"rodnum", 12},
+                   {"rname", "SPRING FLING"},
+                   {"event", "BARREL RACING"},
+                   {"rider", "SMITH, JANE"},
                    {"paytot", QVariant::fromValue(money("250.25"))}});
     inRegister([&](reports::CheckRegister& s) {
         ia.onScreen("chkreg1", [&](ui::Screen& g) {
@@ -196,9 +205,9 @@ TEST_F(CheckScreens, GenerationByClickingARodeoAndAnEvent)
         });
         click(s.button("Generate Checks"));
     });
-    EXPECT_EQ(ia.timedTexts(), (QStringList{"Process Complete for SPRING FLING(BARREL RACING)",
-                                            "Checks have already been written for this event...",
-                                            "Process Complete for ()"}));
+    EXPECT_EQ(ia.timedTexts(),
+              (QStringList{"Process Complete for SPRING FLING(BARREL RACING)",
+                           "Checks have already been written for this event...", "Process Complete for ()"}));
     for (const auto& t : ia.callsOf("timed")) {
         EXPECT_EQ(t.seconds, 2);
         EXPECT_TRUE(t.bellFirst);
@@ -254,7 +263,8 @@ TEST_F(CheckScreens, PrintNumbersTheUnnumberedChecksOnlyOnceThePrinterIsChosen)
     const QStringList lines = text.split('\n');
     // The association has no city or state: no stray comma under its name.
     for (const QString& l : lines) EXPECT_FALSE(l.simplified().startsWith(",")) << l.toStdString();
-    const auto stub = std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.contains("ABILENE (06"); });
+    const auto stub =
+        std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.contains("ABILENE (06"); });
     ASSERT_NE(stub, lines.end());
     EXPECT_FALSE(stub->contains("Event:"));
     EXPECT_TRUE((stub + 1)->contains("Event: BARREL RACING"));
@@ -434,7 +444,8 @@ TEST_F(CheckScreens, RegisterWorkbookShowsTextAmountsAndCommentLinesAsTheRegiste
     const QJsonArray widths = book["widths"].toArray();
     EXPECT_GE(widths[3].toDouble() / 256, 40) << "the payee as wide as its field";
     EXPECT_EQ(widths[4].toDouble() / 256, 50) << "the check face text at the cap";
-    EXPECT_EQ(checks().first().text(fields::chkreg::comments), "ENTRY FEE\rREFUNDED") << "the stored comment keeps its line break";
+    EXPECT_EQ(checks().first().text(fields::chkreg::comments), "ENTRY FEE\rREFUNDED")
+        << "the stored comment keeps its line break";
 
     QTemporaryDir dir;
     QString warnings;

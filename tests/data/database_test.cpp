@@ -1,7 +1,18 @@
+#include "data/database.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
 #include "app/startup.h"
 #include "data/appstate.h"
 #include "data/appvars.h"
-#include "data/database.h"
 #include "data/names.h"
 #include "data/outcome.h"
 #include "data/settings.h"
@@ -11,15 +22,6 @@
 #include "data/view.h"
 #include "support/privatemount.h"
 #include "support/tempfolder.h"
-
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QSet>
-#include <QSqlQuery>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
 
 using testsupport::DataFolder;
 
@@ -284,7 +286,7 @@ TEST(Settings, FtpPasswordIsSealedUnderAPrivateKey)
     ASSERT_TRUE(s.writeFtpPassword("s3cret-Pass"));
     EXPECT_FALSE(s.read()->text(fields::sysinfo::ftppass).contains("s3cret"));
     EXPECT_EQ(s.readFtpPassword(), "s3cret-Pass");
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(stat(QFile::encodeName(data::Secrets(f.path()).keyPath()).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     // Another folder's key cannot open it.

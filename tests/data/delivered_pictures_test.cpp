@@ -1,16 +1,17 @@
-#include "app/startup.h"
-#include "data/appstate.h"
-#include "data/database.h"
-#include "data/delivered.h"
-#include "support/qtprint.h"
-#include "ui/picbuttons.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+
+#include "app/startup.h"
+#include "data/appstate.h"
+#include "data/database.h"
+#include "data/delivered.h"
+#include "support/qtprint.h"
+#include "ui/picbuttons.h"
 
 namespace {
 
@@ -37,14 +38,14 @@ const struct {
     const char* name;
     QSize size;
 } kUsed[] = {
-    {"whitesup.gif", {160, 40}},       {"whitesdn.gif", {160, 40}},  {"whitesclk.gif", {160, 40}},
-    {"btnup.gif", {150, 90}},          {"btndn.gif", {150, 90}},     {"textback.jpg", {800, 600}},
-    {"tmplcyan.jpg", {800, 600}},      {"backgr.jpg", {800, 600}},   {"logo.jpg", {200, 200}},
-    {"horsemen1.png", {640, 420}},     {"qzt-info.png", {400, 260}}, {"rodeodesk.png", {256, 256}},
-    {"header2.png", {420, 50}},        {"whiteblur.png", {200, 80}}, {"about.png", {24, 24}},
-    {"rodeodesk.ico", {256, 256}},     {"cat1.png", {230, 36}},      {"cat2.png", {230, 36}},
-    {"contest.png", {360, 36}},        {"entryfee1.png", {460, 64}}, {"helpbtn.png", {32, 32}},
-    {"graphics/exit3.bmp", {40, 34}},  {"graphics/add99.bmp", {40, 34}},
+    {"whitesup.gif", {160, 40}},      {"whitesdn.gif", {160, 40}},      {"whitesclk.gif", {160, 40}},
+    {"btnup.gif", {150, 90}},         {"btndn.gif", {150, 90}},         {"textback.jpg", {800, 600}},
+    {"tmplcyan.jpg", {800, 600}},     {"backgr.jpg", {800, 600}},       {"logo.jpg", {200, 200}},
+    {"horsemen1.png", {640, 420}},    {"qzt-info.png", {400, 260}},     {"rodeodesk.png", {256, 256}},
+    {"header2.png", {420, 50}},       {"whiteblur.png", {200, 80}},     {"about.png", {24, 24}},
+    {"rodeodesk.ico", {256, 256}},    {"cat1.png", {230, 36}},          {"cat2.png", {230, 36}},
+    {"contest.png", {360, 36}},       {"entryfee1.png", {460, 64}},     {"helpbtn.png", {32, 32}},
+    {"graphics/exit3.bmp", {40, 34}}, {"graphics/add99.bmp", {40, 34}},
 };
 
 class CurrentFolder {
@@ -61,7 +62,8 @@ private:
 TEST(DeliveredPictures, FirstStartCopiesEveryPictureWithItsSubFolder)
 {
     const QStringList names = deliveredPictures();
-    for (const auto& u : kUsed) EXPECT_TRUE(names.contains(QString::fromLatin1(u.name))) << u.name << " is not embedded";
+    for (const auto& u : kUsed)
+        EXPECT_TRUE(names.contains(QString::fromLatin1(u.name))) << u.name << " is not embedded";
 
     QTemporaryDir dir;
     data::Database db;

@@ -1,8 +1,10 @@
 #include "data/fixed.h"
-#include "data/record.h"
 
 #include <gtest/gtest.h>
+
 #include <stdexcept>
+
+#include "data/record.h"
 
 using data::Fixed;
 

@@ -1,7 +1,5 @@
 // First starts that die before they are done: the next start must open the folder.
-#include "app/startup.h"
-#include "data/appstate.h"
-#include "data/database.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +10,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <functional>
-#include <gtest/gtest.h>
+
+#include "app/startup.h"
+#include "data/appstate.h"
+#include "data/database.h"
 
 namespace {
 
@@ -86,7 +87,11 @@ TEST(KilledFirstStart, EmptyFileBesideTheJournalOfAFirstStartOpensAsNew)
     const QList<Case> cases{
         {"the same journal once synced", [&](QByteArray& j) { j.replace(0, 8, magic); }},  // control: taken over
         {"an original size of one page", [](QByteArray& j) { putBe32(j, 16, 1); }},
-        {"one page recorded", [&](QByteArray& j) { j.replace(0, 8, magic); putBe32(j, 8, 1); }},
+        {"one page recorded",
+         [&](QByteArray& j) {
+             j.replace(0, 8, magic);
+             putBe32(j, 8, 1);
+         }},
         {"a page record after the header", [](QByteArray& j) { j.append(QByteArray(4096 + 8, '\x11')); }},
         {"padding that is not blank", [](QByteArray& j) { j[300] = 'x'; }},
         {"another file's bytes", [](QByteArray& j) { j.fill('\x5a'); }},

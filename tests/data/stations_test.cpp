@@ -1,14 +1,7 @@
 // Several stations on one data folder, and data files that must be refused.
-#include "data/appvars.h"
-#include "data/database.h"
-#include "data/faultpoint.h"
-#include "data/names.h"
-#include "data/settings.h"
-#include "data/table.h"
-#include "data/tableuse.h"
-#include "data/view.h"
-#include "support/tempfolder.h"
-#include "ui/recordtablemodel.h"
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -20,9 +13,17 @@
 #include <functional>
 #include <memory>
 #include <vector>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "data/appvars.h"
+#include "data/database.h"
+#include "data/faultpoint.h"
+#include "data/names.h"
+#include "data/settings.h"
+#include "data/table.h"
+#include "data/tableuse.h"
+#include "data/view.h"
+#include "support/tempfolder.h"
+#include "ui/recordtablemodel.h"
 
 using testsupport::DataFolder;
 
@@ -182,7 +183,8 @@ TEST(Stations, HoldsOfThreeStationsNeverOverlapAnExclusiveOne)
     int exclusives = 0;
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(procs[i]->waitForFinished(30000));
-        for (const QString& line : QString::fromLatin1(procs[i]->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        for (const QString& line :
+             QString::fromLatin1(procs[i]->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
             const QStringList f = line.split(' ');
             ASSERT_EQ(f.size(), 3) << line.toStdString();
             spans.append({i, f[0] == "X", f[1].toLongLong(), f[2].toLongLong()});
@@ -210,7 +212,7 @@ TEST(Stations, HoldThatCannotBeTakenIsNotReportedAsInUse)
     EXPECT_TRUE(use.lastRefusalMessage().contains("rider")) << use.lastRefusalMessage().toStdString();
     EXPECT_TRUE(use.useShared(tbl::events));
     EXPECT_EQ(use.lastRefusal(), data::TableUse::Refusal::None);
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(f.path() + "/.locks/events.lock").constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0666u);
     ASSERT_EQ(::stat(QFile::encodeName(f.path() + "/.locks").constData(), &st), 0);
@@ -326,7 +328,7 @@ TEST(Stations, KeyOthersCanReadIsMadePrivateAndAFirstStationsKeyIsKept)
     QString plain;
     ASSERT_TRUE(secrets.open(sealed, &plain));
     EXPECT_EQ(plain, "pass-1");
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(secrets.keyPath()).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     // Sealing again keeps the key in place, so what was sealed before still opens.
@@ -355,7 +357,8 @@ TEST(DataFile, EarlierFolderGetsIdsNeverReusedOnceInOneTransaction)
     };
     // An earlier build's folder: ids taken by plain INTEGER PRIMARY KEY.
     raw({"PRAGMA application_id=" + QString::number(data::Database::kApplicationId), "PRAGMA user_version=1",
-         "CREATE TABLE events (id INTEGER PRIMARY KEY, event TEXT NOT NULL DEFAULT '', porder INTEGER NOT NULL DEFAULT 0)",
+         "CREATE TABLE events (id INTEGER PRIMARY KEY, event TEXT NOT NULL DEFAULT '', porder INTEGER NOT NULL DEFAULT "
+         "0)",
          "CREATE INDEX events_ev ON events (event)", "INSERT INTO events (id, event, porder) VALUES (1, 'BAREBACK', 1)",
          "INSERT INTO events (id, event, porder) VALUES (2, 'GOAT TYING', 2)",
          "INSERT INTO events (id, event, porder) VALUES (7, 'POLE BENDING', 3)"});
@@ -501,8 +504,10 @@ TEST(Stations, TwoCopiesIntoOneEmptyRodeoWhileAMemberGoes)
         for (int k = 0; k < 3; ++k) {
             const QString line = say(*procs[k]);
             ASSERT_TRUE(line.startsWith(QString("done %1 ").arg(i))) << line.toStdString();
-            if (k < 2) copies << line.section(' ', 2, 2);
-            else EXPECT_EQ(line.section(' ', 2, 2), "ok") << line.toStdString();  // the delete
+            if (k < 2)
+                copies << line.section(' ', 2, 2);
+            else
+                EXPECT_EQ(line.section(' ', 2, 2), "ok") << line.toStdString();  // the delete
         }
         copies.sort();
         EXPECT_EQ(copies, (QStringList{"ok", "refused"}));

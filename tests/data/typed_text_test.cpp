@@ -1,4 +1,6 @@
 // Typed text never stores control characters; memos keep line breaks and tabs.
+#include <gtest/gtest.h>
+
 #include "data/appstate.h"
 #include "data/names.h"
 #include "data/outcome.h"
@@ -7,13 +9,14 @@
 #include "data/view.h"
 #include "support/tempfolder.h"
 
-#include <gtest/gtest.h>
-
 using testsupport::DataFolder;
 
 namespace {
 
-QString withChar(const QString& before, QChar c, const QString& after) { return before + c + after; }
+QString withChar(const QString& before, QChar c, const QString& after)
+{
+    return before + c + after;
+}
 
 void expectRefused(data::Database& db, const char* field)
 {
@@ -38,8 +41,13 @@ TEST(TypedText, TextFieldsRefuseEveryControlCharacterOnEveryWrite)
         const char* name;
         QChar c;
     };
-    const Case cases[] = {{"CR", u'\r'}, {"LF", u'\n'}, {"tab", u'\t'}, {"ESC", QChar(0x1b)},
-                          {"NUL", QChar(0)}, {"DEL", QChar(0x7f)}, {"C1 next line", QChar(0x85)}};
+    const Case cases[] = {{"CR", u'\r'},
+                          {"LF", u'\n'},
+                          {"tab", u'\t'},
+                          {"ESC", QChar(0x1b)},
+                          {"NUL", QChar(0)},
+                          {"DEL", QChar(0x7f)},
+                          {"C1 next line", QChar(0x85)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         data::Record r = rider.blank();

@@ -1,3 +1,13 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QSqlQuery>
+#include <memory>
+#include <vector>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/database.h"
@@ -7,15 +17,6 @@
 #include "data/tablehold.h"
 #include "data/tableuse.h"
 #include "support/tempfolder.h"
-
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QSet>
-#include <QSqlQuery>
-#include <gtest/gtest.h>
-#include <memory>
-#include <vector>
 
 using testsupport::DataFolder;
 
@@ -27,12 +28,9 @@ TEST(Vocabulary, EditModeParserAndText)
         data::EditMode want;
     };
     const Case cases[] = {
-        {"A", data::EditMode::List, data::EditMode::Add},
-        {" c ", data::EditMode::List, data::EditMode::Change},
-        {"D", data::EditMode::Change, data::EditMode::Delete},
-        {" ", data::EditMode::List, data::EditMode::List},
-        {"", data::EditMode::Change, data::EditMode::Change},
-        {"X", data::EditMode::List, data::EditMode::List},
+        {"A", data::EditMode::List, data::EditMode::Add},      {" c ", data::EditMode::List, data::EditMode::Change},
+        {"D", data::EditMode::Change, data::EditMode::Delete}, {" ", data::EditMode::List, data::EditMode::List},
+        {"", data::EditMode::Change, data::EditMode::Change},  {"X", data::EditMode::List, data::EditMode::List},
     };
     for (const auto& c : cases) EXPECT_EQ(data::editModeFrom(c.text, c.otherwise), c.want) << c.text;
     for (auto m : {data::EditMode::Add, data::EditMode::Change, data::EditMode::Delete, data::EditMode::List})
@@ -55,7 +53,8 @@ TEST(Vocabulary, DatabaseErrorsSpeakToTheUserWithoutSql)
     EXPECT_FALSE(f.db.exec("UPDATE rodeo SET nosuchcolumn=1"));
     const QString upd = f.db.lastError().userMessage();
     EXPECT_TRUE(upd.contains("rodeo")) << upd.toStdString();
-    for (const char* sqlWord : {"UPDATE", "SET", "nosuchcolumn", "no such"}) EXPECT_FALSE(upd.contains(sqlWord)) << sqlWord;
+    for (const char* sqlWord : {"UPDATE", "SET", "nosuchcolumn", "no such"})
+        EXPECT_FALSE(upd.contains(sqlWord)) << sqlWord;
 
     // A read-only database.
     ASSERT_TRUE(f.db.exec("PRAGMA query_only=1"));
@@ -253,15 +252,9 @@ TEST(AppStateNames, OnlyListedNamesAreHeld)
         QVariant value;
     };
     const Start starts[] = {
-        {"add_upd", " "},
-        {"xcid", QString(30, ' ')},
-        {"xstatus", QString(10, ' ')},
-        {"retval", true},
-        {"xchoice5", false},
-        {"xc30", false},
-        {"xc50", false},
-        {"xmname4", false},
-        {"xcurryear", false},  // until the settings copies are read
+        {"add_upd", " "}, {"xcid", QString(30, ' ')}, {"xstatus", QString(10, ' ')},
+        {"retval", true}, {"xchoice5", false},        {"xc30", false},
+        {"xc50", false},  {"xmname4", false},         {"xcurryear", false},  // until the settings copies are read
     };
     for (const auto& s : starts) EXPECT_EQ(st.value(s.name), s.value) << s.name;
     EXPECT_EQ(st.value(vars::xpcent4).value<data::Fixed>().toString(), "0.00");
@@ -289,5 +282,6 @@ TEST(RecordNumbers, TextMustBeANumberAndBinaryFractionsAreRefused)
     }
     for (const QVariant& bad : {QVariant("12a"), QVariant("abc"), QVariant(0.1 + 0.2), QVariant(2.5f)})
         EXPECT_THROW(r.set(fields::rodeo::feetotal, bad), std::invalid_argument) << bad.toString().toStdString();
-    EXPECT_EQ(r.integer(fields::rodeo::feetotal), 7);  // a refused value leaves the field as it was (an integer is units)
+    EXPECT_EQ(r.integer(fields::rodeo::feetotal),
+              7);  // a refused value leaves the field as it was (an integer is units)
 }

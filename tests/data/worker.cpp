@@ -1,4 +1,14 @@
 // A second station for the tests: runs one action on a data folder.
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QThread>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
 #include "app/startup.h"
 #include "data/appstate.h"
 #include "data/database.h"
@@ -11,16 +21,6 @@
 #include "exchange/archive.h"
 #include "members/memberdelete.h"
 #include "rodeos/copies.h"
-
-#include <QCoreApplication>
-#include <QDateTime>
-#include <QFile>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QThread>
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
 
 static qint64 monotonicNs()
 {
@@ -53,7 +53,8 @@ int main(int argc, char** argv)
         q.exec("PRAGMA application_id=" + a[3]);
         q.exec("CREATE TABLE t (x TEXT)");
         q.exec("BEGIN");
-        for (int i = 0; i < 400; ++i) q.exec(QStringLiteral("INSERT INTO t VALUES ('%1')").arg(QString(200, QChar('a' + i % 26))));
+        for (int i = 0; i < 400; ++i)
+            q.exec(QStringLiteral("INSERT INTO t VALUES ('%1')").arg(QString(200, QChar('a' + i % 26))));
         q.exec("COMMIT");
         q.exec("PRAGMA cache_size=2");
         q.exec("BEGIN");
@@ -133,7 +134,8 @@ int main(int argc, char** argv)
         std::printf("%s\n", qPrintable(log.join('\n')));
         return 0;
     }
-    data::Database::setBusyTimeoutMs(a.size() > 5 && !cmd.startsWith("race-") && cmd != "set-field" ? a[5].toInt() : 20000);
+    data::Database::setBusyTimeoutMs(a.size() > 5 && !cmd.startsWith("race-") && cmd != "set-field" ? a[5].toInt()
+                                                                                                    : 20000);
     data::Database db;
     if (const data::Outcome opened = db.open(folder); !opened.ok()) {
         std::fprintf(stderr, "%s\n", qPrintable(opened.message));
@@ -202,13 +204,17 @@ int main(int argc, char** argv)
             data::Outcome o;
             int copied = 0;
             if (cmd == "race-copy") {
-                const rodeos::CopyEntriesResult r = rodeos::copyEntries(db, use, 1, rodeos::CopyTarget{base + i, "TARGET"});
+                const rodeos::CopyEntriesResult r =
+                    rodeos::copyEntries(db, use, 1, rodeos::CopyTarget{base + i, "TARGET"});
                 o = r.outcome;
                 copied = r.copied;
             } else {
                 o = members::deleteMember(db, use, base + i).outcome;
             }
-            std::printf("done %d %s %s\n", i, o.ok() ? "ok" : o.isRefused() ? "refused" : "failed",
+            std::printf("done %d %s %s\n", i,
+                        o.ok()          ? "ok"
+                        : o.isRefused() ? "refused"
+                                        : "failed",
                         qPrintable(o.ok() ? QString::number(copied) : o.message));
             std::fflush(stdout);
         }
@@ -233,8 +239,9 @@ int main(int argc, char** argv)
         std::printf("ready\n");
         std::fflush(stdout);
         for (;;) {
-            const QString error = cmd == "backup-loop" ? exchange::writeBackup(db, exchange::ArchiveKind::Full, when).outcome.message
-                                                       : exchange::restoreArchive(db, use, a[3], when).outcome.message;
+            const QString error = cmd == "backup-loop"
+                                      ? exchange::writeBackup(db, exchange::ArchiveKind::Full, when).outcome.message
+                                      : exchange::restoreArchive(db, use, a[3], when).outcome.message;
             std::printf("%s\n", error.isEmpty() ? "done" : qPrintable(error));
             std::fflush(stdout);
         }

@@ -1,13 +1,13 @@
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
 #include "data/appvars.h"
 #include "data/names.h"
 #include "draw_fixture.h"
 #include "entries/screens/drawchoice.h"
 #include "entries/screens/eventdraw.h"
 #include "ui/optiongroup.h"
-
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QRadioButton>
 
 using namespace drawtest;
 using entries::EventDraw;
@@ -18,10 +18,17 @@ class EventDrawScreen : public DrawDesk {
 protected:
     EventDrawScreen()
     {
-        add("rodeo", {{"rodnum", 12}, {"rname", "SPRING RODEO"}, {"rdate", "2027-04-16"}, {"fstgo", true},
-                      {"secgo", true}, {"shtgo", true}});
-        add("rodsess", {{"rodnum", 12}, {"perfname", "SAT PERF"}, {"perfdate", "2027-04-16"},
-                        {"event", "BARREL RACING"}, {"t_or_s", "T"}});
+        add("rodeo", {{"rodnum", 12},
+                      {"rname", "SPRING RODEO"},
+                      {"rdate", "2027-04-16"},
+                      {"fstgo", true},
+                      {"secgo", true},
+                      {"shtgo", true}});
+        add("rodsess", {{"rodnum", 12},
+                        {"perfname", "SAT PERF"},
+                        {"perfdate", "2027-04-16"},
+                        {"event", "BARREL RACING"},
+                        {"t_or_s", "T"}});
         adams = entry("ADAMS, AL", {{"tymeavg", "17.250"}});
         baker = entry("BAKER, BO");
         clark = entry("CLARK, CY");
@@ -54,7 +61,8 @@ TEST_F(EventDrawScreen, AFirstGoDrawIsLoggedAtOnceAndStoredBySave)
         EXPECT_FALSE(s.windowLook().closeButton);
         EXPECT_EQ(state.str(vars::xcid), "edraw");
         for (int i = 0; i < 3; ++i) EXPECT_FALSE(s.goOptions()->option(i)->isVisible());
-        for (const char* b : {"Process", "Save", "Cancel", "Reverse Order"}) EXPECT_FALSE(s.button(b)->isVisible()) << b;
+        for (const char* b : {"Process", "Save", "Cancel", "Reverse Order"})
+            EXPECT_FALSE(s.button(b)->isVisible()) << b;
         EXPECT_EQ(header(s.drawList(), EventDraw::DrawColumn), "Draw");
 
         choose(s, 1);
@@ -63,7 +71,7 @@ TEST_F(EventDrawScreen, AFirstGoDrawIsLoggedAtOnceAndStoredBySave)
                   (QStringList{"ADAMS, AL", "BAKER, BO", "CLARK, CY", "DAVIS, DI"}));
         EXPECT_EQ(column(s.drawList(), EventDraw::Avg)[0], "17.250");
         EXPECT_EQ(state.str(vars::xstatus), QString("SPRING RODEO") + QString(10, ' ') + "SAT PERF" + QString(10, ' ') +
-                                            "BARREL RACING" + QString(10, ' ') + "1st Go");
+                                                "BARREL RACING" + QString(10, ' ') + "1st Go");
         EXPECT_EQ(s.drawList()->item(0, EventDraw::PickColumn)->checkState(), Qt::Checked);
 
         for (int p : {2, 0, 1, 0}) random.pushRange(p);

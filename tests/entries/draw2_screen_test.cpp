@@ -1,3 +1,9 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+
 #include "data/appvars.h"
 #include "data/names.h"
 #include "draw_fixture.h"
@@ -7,12 +13,6 @@
 #include "ui/listscreen.h"
 #include "ui/optiongroup.h"
 #include "ui/picbuttons.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QContextMenuEvent>
-#include <QLineEdit>
-#include <QRadioButton>
 
 using namespace drawtest;
 using entries::StockDraw;
@@ -24,8 +24,13 @@ class StockScreens : public DrawDesk {
 protected:
     StockScreens()
     {
-        add("rodeo", {{"rodnum", 12}, {"rname", "SPRING RODEO"}, {"rdate", "2027-04-16"}, {"fstgo", true},
-                      {"secgo", true}, {"shtgo", false}, {"rotgoat", 2}});
+        add("rodeo", {{"rodnum", 12},
+                      {"rname", "SPRING RODEO"},
+                      {"rdate", "2027-04-16"},
+                      {"fstgo", true},
+                      {"secgo", true},
+                      {"shtgo", false},
+                      {"rotgoat", 2}});
         add("rodeo", {{"rodnum", 15}, {"rname", "FALL CLASSIC"}, {"rdate", "2027-09-20"}, {"fstgo", true}});
         add("rodsess", {{"rodnum", 12}, {"perfname", "SAT PERF"}, {"event", "BULL RIDING"}, {"t_or_s", "S"}});
         add("rodsess", {{"rodnum", 12}, {"perfname", "SAT PERF"}, {"event", "TEAM ROPING"}, {"tevent", true}});
@@ -34,8 +39,12 @@ protected:
     }
     void animal(const char* name, const char* event = "BULL RIDING", qint64 rodnum = 12)
     {
-        add("rstock", {{"stnum", 1}, {"rodnum", rodnum}, {"rnumname", rodnum == 12 ? "SPRING RODEO" : "FALL CLASSIC"},
-                       {"perfname", rodnum == 12 ? "SAT PERF" : "SAT"}, {"event", event}, {"sname", name}});
+        add("rstock", {{"stnum", 1},
+                       {"rodnum", rodnum},
+                       {"rnumname", rodnum == 12 ? "SPRING RODEO" : "FALL CLASSIC"},
+                       {"perfname", rodnum == 12 ? "SAT PERF" : "SAT"},
+                       {"event", event},
+                       {"sname", name}});
     }
     QList<data::Record> riders(int n, const char* event = "BULL RIDING")
     {

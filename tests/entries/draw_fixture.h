@@ -1,14 +1,15 @@
 #pragma once
 
-#include "data/names.h"
-#include "data/table.h"
-#include "entries/screens/drawregister.h"
-#include "support/screenfixture.h"
+#include <gtest/gtest.h>
 
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
-#include <gtest/gtest.h>
+
+#include "data/names.h"
+#include "data/table.h"
+#include "entries/screens/drawregister.h"
+#include "support/screenfixture.h"
 
 namespace drawtest {
 
@@ -26,18 +27,16 @@ protected:
 
     data::Record entry(const QString& rider, Fields more = {})
     {
-        data::Record r = add("scores", {{"rodnum", 12}, {"rname", "SPRING RODEO"}, {"event", "BARREL RACING"},
-                                        {"perfname", "SAT PERF"}});
+        data::Record r =
+            add("scores",
+                {{"rodnum", 12}, {"rname", "SPRING RODEO"}, {"event", "BARREL RACING"}, {"perfname", "SAT PERF"}});
         r.setText(fields::scores::rider, rider);
         r.setInteger(fields::scores::scnum, ++scnum_);
         for (const auto& [f, v] : more) r.set(QString::fromLatin1(f), v);
         EXPECT_TRUE(data::Table(db, tbl::scores).update(r));
         return r;
     }
-    std::optional<data::Record> stored(const data::Record& r)
-    {
-        return data::Table(db, tbl::scores).byId(r.id());
-    }
+    std::optional<data::Record> stored(const data::Record& r) { return data::Table(db, tbl::scores).byId(r.id()); }
     qint64 stored(const data::Record& r, const char* field)
     {
         auto s = stored(r);

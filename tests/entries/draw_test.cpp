@@ -1,13 +1,14 @@
-#include "data/clock.h"
-#include "data/names.h"
-#include "data/table.h"
 #include "entries/draw.h"
-#include "entries/stockdraw.h"
-#include "support/tempfolder.h"
 
 #include <QSet>
 #include <deque>
 #include <vector>
+
+#include "data/clock.h"
+#include "data/names.h"
+#include "data/table.h"
+#include "entries/stockdraw.h"
+#include "support/tempfolder.h"
 
 using namespace testsupport;
 
@@ -90,8 +91,11 @@ class DrawData : public ::testing::Test, public DataFolder {
 protected:
     data::Record entry(const char* rider, Fields more = {})
     {
-        data::Record r = add("scores", {{"rodnum", 12}, {"rname", "SPRING RODEO"}, {"event", "TEAM ROPING"},
-                                        {"perfname", "SAT PERF"}, {"rider", rider}});
+        data::Record r = add("scores", {{"rodnum", 12},
+                                        {"rname", "SPRING RODEO"},
+                                        {"event", "TEAM ROPING"},
+                                        {"perfname", "SAT PERF"},
+                                        {"rider", rider}});
         data::Table t(db, tbl::scores);
         for (const auto& [f, v] : more) r.set(QString::fromLatin1(f), v);
         EXPECT_TRUE(t.update(r));
@@ -177,8 +181,9 @@ TEST_F(DrawData, SavingWritesOnlyTheGoFieldByIdAndIsWholeOrNothing)
     EXPECT_EQ(h->integer(fields::scores::posdraw), 9);
 
     // A heeler that cannot be written leaves the header as it was too.
-    ASSERT_TRUE(db.exec("CREATE TRIGGER nope BEFORE UPDATE OF posdraw1 ON scores WHEN NEW.teampos=2 "
-                        "BEGIN SELECT RAISE(ABORT, 'no'); END"));
+    ASSERT_TRUE(
+        db.exec("CREATE TRIGGER nope BEFORE UPDATE OF posdraw1 ON scores WHEN NEW.teampos=2 "
+                "BEGIN SELECT RAISE(ABORT, 'no'); END"));
     originals = {*stored};
     rows = originals;
     rows[0].setInteger(fields::scores::posdraw1, 3);

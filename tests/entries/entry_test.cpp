@@ -1,11 +1,12 @@
+#include "entries/entry.h"
+
+#include <gtest/gtest.h>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/names.h"
 #include "data/view.h"
-#include "entries/entry.h"
 #include "support/tempfolder.h"
-
-#include <gtest/gtest.h>
 
 using entries::Entry;
 using testsupport::DataFolder;
@@ -17,7 +18,8 @@ TEST(EntryRecord, NamesAndCitiesAsTheEntryStoresThem)
     } cases[] = {
         {"SMITH   ", "JOHN  ", "  CODY ", "WY", "SMITH, JOHN", "CODY, WY"},
         // 20 + 2 + 15 characters are cut to the field's 36
-        {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNO", "LANDER", "WY", "ABCDEFGHIJKLMNOPQRST, ABCDEFGHIJKLMN", "LANDER, WY"},
+        {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNO", "LANDER", "WY", "ABCDEFGHIJKLMNOPQRST, ABCDEFGHIJKLMN",
+         "LANDER, WY"},
     };
     for (const Case& c : cases) {
         data::Record r(data::findTable(tbl::rider));
@@ -49,8 +51,13 @@ TEST(EntryRecord, ViewsOfTheEntryScreenSelectByTheirVariables)
     f.add("ridevent", {{"ridnum", 101}, {"event", "BARREL RACING"}, {"eorder", 1}});
     // teamview: orphans of the rodeo (by number) and event in the sought position, not the member's own
     auto team = [&](qint64 rodnum, const char* rname, int teampos, qint64 ridnum, qint64 ridnumt, const char* rider) {
-        f.add("scores", {{"rodnum", rodnum}, {"rname", rname}, {"event", "TEAM ROPING"}, {"teampos", teampos},
-                         {"ridnum", ridnum}, {"ridnumt", ridnumt}, {"rider", rider}});
+        f.add("scores", {{"rodnum", rodnum},
+                         {"rname", rname},
+                         {"event", "TEAM ROPING"},
+                         {"teampos", teampos},
+                         {"ridnum", ridnum},
+                         {"ridnumt", ridnumt},
+                         {"rider", rider}});
     };
     team(12, "SPRING RODEO", 1, 103, 0, "JONES, AMY");
     team(12, "SPRING RODEO", 1, 105, 0, "ADAMS, SUE");

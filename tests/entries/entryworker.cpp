@@ -9,6 +9,11 @@
 //                                  the member entered at rodeo 12 in each event, one save per
 //                                  event as the entry screen does; the first event's fee lines are
 //                                  built, then "ready" is printed and the save waits for the file START
+#include <QCoreApplication>
+#include <QFile>
+#include <QThread>
+#include <cstdio>
+
 #include "calc/calcstore.h"
 #include "data/clock.h"
 #include "data/database.h"
@@ -19,11 +24,6 @@
 #include "entries/paid.h"
 #include "entries/save.h"
 #include "entries/screens/entrieslist.h"
-
-#include <QCoreApplication>
-#include <QFile>
-#include <QThread>
-#include <cstdio>
 
 namespace {
 
@@ -39,7 +39,8 @@ int fail(const QString& why)
     return 1;
 }
 
-std::optional<data::Record> perfOf(data::Database& db, qint64 rodnum, const QString& event, const QString& perfname = {})
+std::optional<data::Record> perfOf(data::Database& db, qint64 rodnum, const QString& event,
+                                   const QString& perfname = {})
 {
     QString where = QStringLiteral("rodnum=? AND trim(event)=?");
     QVariantList binds{rodnum, event.trimmed()};
@@ -63,14 +64,15 @@ int results(data::Database& db, qint64 scnum, const QString& time)
     int at = -1;
     for (int i = 0; i < rows.size(); ++i)
         if (rows.row(i).integer(fields::scores::scnum) == scnum) at = i;
-    if (at < 0 || !rows.setField(at, QStringLiteral("tyme"), time)) return fail(QStringLiteral("quick entry: ") + rows.lastError());
+    if (at < 0 || !rows.setField(at, QStringLiteral("tyme"), time))
+        return fail(QStringLiteral("quick entry: ") + rows.lastError());
 
     const data::Outcome paid = entries::markEntries(db, rodnum, e->integer(fields::scores::ridnum), true);
     if (!paid.ok()) return fail(paid.message);
 
-    const QList<data::Record> originals =
-        scores.select(QStringLiteral("rodnum=? AND event=? AND perfname=?"),
-                      {rodnum, e->text(fields::scores::event), e->text(fields::scores::perfname)}, QStringLiteral("id"));
+    const QList<data::Record> originals = scores.select(
+        QStringLiteral("rodnum=? AND event=? AND perfname=?"),
+        {rodnum, e->text(fields::scores::event), e->text(fields::scores::perfname)}, QStringLiteral("id"));
     QList<data::Record> drawn = originals;
     int next = 1;
     for (auto& r : drawn) {
@@ -100,8 +102,8 @@ int change(data::Database& db, qint64 scnum, const QString& event, const QString
     if (!d.loadLines(db, scnum)) return fail(QStringLiteral("lines"));
     const auto perf = perfOf(db, row->integer(fields::scores::rodnum), event, perfname);
     if (!perf) return fail(QStringLiteral("no performance"));
-    const entries::FeeBuild b = entries::buildFeeLines(db, d, row->integer(fields::scores::rodnum), event,
-                                                       entries::FeeCaller::EntryScreen);
+    const entries::FeeBuild b =
+        entries::buildFeeLines(db, d, row->integer(fields::scores::rodnum), event, entries::FeeCaller::EntryScreen);
     if (!b.ok()) return fail(b.outcome.message);
     data::Clock clock;
     data::Random random(5);

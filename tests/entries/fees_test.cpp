@@ -1,5 +1,6 @@
-#include "data/names.h"
 #include "entries/fees.h"
+
+#include "data/names.h"
 #include "fixture.h"
 
 using entries::Draft;
@@ -20,8 +21,13 @@ struct FeeLines : ::testing::Test, entrytest::EntryData {
     }
     void brk(int lnum, const char* clss, const char* sdesc, qint64 amt, qint64 nsamt, bool uamt, bool onetime)
     {
-        add("feebrk", {{"lnum", lnum}, {"ridclss", clss}, {"sdesc", sdesc}, {"amt", QVariant::fromValue(money(amt))},
-                       {"nsamt", QVariant::fromValue(money(nsamt))}, {"uamt", uamt}, {"onetime", onetime}});
+        add("feebrk", {{"lnum", lnum},
+                       {"ridclss", clss},
+                       {"sdesc", sdesc},
+                       {"amt", QVariant::fromValue(money(amt))},
+                       {"nsamt", QVariant::fromValue(money(nsamt))},
+                       {"uamt", uamt},
+                       {"onetime", onetime}});
     }
     static QList<qint64> amounts(const Draft& d)
     {

@@ -1,18 +1,21 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "data/names.h"
 #include "data/settings.h"
 #include "data/table.h"
 #include "entries/draft.h"
 #include "support/tempfolder.h"
 
-#include <gtest/gtest.h>
-
 namespace entrytest {
 
 using testsupport::Fields;
 
-inline data::Fixed money(qint64 cents) { return data::Fixed(cents, 2); }
+inline data::Fixed money(qint64 cents)
+{
+    return data::Fixed(cents, 2);
+}
 
 // An association with entry counters at 1000/5000, confirmation e-mails on and
 // money tracking off; rodeo 12 "SPRING RODEO" at LARAMIE on 04/16/2011 with
@@ -30,8 +33,12 @@ struct EntryData : testsupport::DataFolder {
         event("BARREL RACING", 7, "T", false, false);
         event("TEAM ROPING", 9, "T", true, false);
         event("GOAT TYING", 8, "T", false, false);
-        add("rodeo", {{"rodnum", 12}, {"rname", "SPRING RODEO"}, {"rcity", "LARAMIE"}, {"rdate", QDate(2011, 4, 16)},
-                      {"fstgo", true}, {"shtgo", true}});
+        add("rodeo", {{"rodnum", 12},
+                      {"rname", "SPRING RODEO"},
+                      {"rcity", "LARAMIE"},
+                      {"rdate", QDate(2011, 4, 16)},
+                      {"fstgo", true},
+                      {"shtgo", true}});
         fee(12, "BAREBACK", 4000, 3000);
         fee(12, "BARREL RACING", 3500, 2800);
         fee(12, "TEAM ROPING", 4500, 3600);
@@ -45,29 +52,53 @@ struct EntryData : testsupport::DataFolder {
     }
     void fee(qint64 rodnum, const char* event, qint64 fee, qint64 payout)
     {
-        add("rodeofee", {{"rodnum", rodnum}, {"event", event}, {"fee", QVariant::fromValue(money(fee))},
+        add("rodeofee", {{"rodnum", rodnum},
+                         {"event", event},
+                         {"fee", QVariant::fromValue(money(fee))},
                          {"payout", QVariant::fromValue(money(payout))}});
     }
     data::Record perf(qint64 rodnum, const char* perfname, const char* event)
     {
         const auto ev = data::Table(db, tbl::events).first("event=?", {event});
-        return add("rodsess", {{"rodnum", rodnum}, {"perfname", perfname}, {"event", event}, {"ridmax", 20},
-                               {"t_or_s", ev ? ev->text(fields::events::t_or_s) : "T"}, {"tevent", ev && ev->logical(fields::events::tevent)}});
+        return add("rodsess", {{"rodnum", rodnum},
+                               {"perfname", perfname},
+                               {"event", event},
+                               {"ridmax", 20},
+                               {"t_or_s", ev ? ev->text(fields::events::t_or_s) : "T"},
+                               {"tevent", ev && ev->logical(fields::events::tevent)}});
     }
     data::Record member(qint64 ridnum, const char* lname, const char* fname, const char* city, const char* natmemnum,
                         const char* clss, const char* email = "", bool isMember = true, qint64 bcknum = 0)
     {
-        return add("rider", {{"ridnum", ridnum}, {"lname", lname}, {"fname", fname}, {"city", city}, {"st", "WY"},
-                             {"natmemnum", natmemnum}, {"clss", clss}, {"email", email}, {"member", isMember},
-                             {"bcknum", bcknum}, {"fullname", QString(lname) + ", " + fname}});
+        return add("rider", {{"ridnum", ridnum},
+                             {"lname", lname},
+                             {"fname", fname},
+                             {"city", city},
+                             {"st", "WY"},
+                             {"natmemnum", natmemnum},
+                             {"clss", clss},
+                             {"email", email},
+                             {"member", isMember},
+                             {"bcknum", bcknum},
+                             {"fullname", QString(lname) + ", " + fname}});
     }
     // Class "HS" pays an "OFFICE FEE" of 10.00 once per rodeo and an "INSURANCE" of 5.00 with every entry.
     void feeBreakdown()
     {
-        add("feebrk", {{"lnum", 2}, {"ridclss", "HS"}, {"sdesc", "OFFICE FEE"}, {"amt", QVariant::fromValue(money(1000))},
-                       {"nsamt", QVariant::fromValue(money(1000))}, {"uamt", true}, {"onetime", true}});
-        add("feebrk", {{"lnum", 3}, {"ridclss", "HS"}, {"sdesc", "INSURANCE"}, {"amt", QVariant::fromValue(money(500))},
-                       {"nsamt", QVariant::fromValue(money(500))}, {"uamt", true}, {"onetime", false}});
+        add("feebrk", {{"lnum", 2},
+                       {"ridclss", "HS"},
+                       {"sdesc", "OFFICE FEE"},
+                       {"amt", QVariant::fromValue(money(1000))},
+                       {"nsamt", QVariant::fromValue(money(1000))},
+                       {"uamt", true},
+                       {"onetime", true}});
+        add("feebrk", {{"lnum", 3},
+                       {"ridclss", "HS"},
+                       {"sdesc", "INSURANCE"},
+                       {"amt", QVariant::fromValue(money(500))},
+                       {"nsamt", QVariant::fromValue(money(500))},
+                       {"uamt", true},
+                       {"onetime", false}});
     }
     data::Record performance(const char* event, qint64 rodnum = 12)
     {
@@ -90,8 +121,9 @@ struct EntryData : testsupport::DataFolder {
     // Makes every insert into `table` fail, as a full disk or a broken table would.
     void breakInserts(const char* table)
     {
-        ASSERT_TRUE(db.exec(QStringLiteral("CREATE TRIGGER broken_%1 BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'broken'); END")
-                                .arg(QString::fromLatin1(table))));
+        ASSERT_TRUE(db.exec(
+            QStringLiteral("CREATE TRIGGER broken_%1 BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'broken'); END")
+                .arg(QString::fromLatin1(table))));
     }
 };
 

@@ -1,7 +1,8 @@
+#include "entries/save.h"
+
 #include "data/clock.h"
 #include "data/names.h"
 #include "entries/fees.h"
-#include "entries/save.h"
 #include "fixture.h"
 
 using entries::Draft;
@@ -73,8 +74,9 @@ TEST_F(EntrySave, TwoTickedRowsMakeTwoCompleteEntries)
     EXPECT_EQ(mail[0].text(fields::c_email::mserver), "smtp.example.org");
     EXPECT_EQ(mail[0].text(fields::c_email::subject), "Rodeo Entry Confirmation...");
     EXPECT_EQ(mail[0].text(fields::c_email::sdate), "2011-03-02 14:05:09");
-    EXPECT_EQ(mail[0].text(fields::c_email::msg), "SPRING RODEO: Confirmation that you are entered in:\r Rodeo: SPRING RODEO - LARAMIE - "
-                                   "04/16/2011\r Event: BAREBACK\r\rIf you have any questions, call: 555-123-4567");
+    EXPECT_EQ(mail[0].text(fields::c_email::msg),
+              "SPRING RODEO: Confirmation that you are entered in:\r Rodeo: SPRING RODEO - LARAMIE - "
+              "04/16/2011\r Event: BAREBACK\r\rIf you have any questions, call: 555-123-4567");
 }
 
 TEST_F(EntrySave, NoConfirmationWithoutAddressOrWhenSwitchedOff)
@@ -140,8 +142,16 @@ TEST_F(EntrySave, DeleteLowersTheCountDropsLinesAndOrphansThePartner)
     d.lines[0].setFixed(fields::feescore::amt, money(4000));
     ASSERT_TRUE(store.add(d, performance("BAREBACK"), 0).outcome.ok());
     // a partner row naming entry 1001 (as a linked pair would)
-    add("scores", {{"scnum", 900}, {"cnum", 4000}, {"rodnum", 12}, {"event", "BAREBACK"}, {"ridnum", 150},
-                   {"ridnumt", 101}, {"cnumt", 5001}, {"ridert", "SMITH, JOHN"}, {"bknumt", 7}, {"ridertid", "WY0123"}});
+    add("scores", {{"scnum", 900},
+                   {"cnum", 4000},
+                   {"rodnum", 12},
+                   {"event", "BAREBACK"},
+                   {"ridnum", 150},
+                   {"ridnumt", 101},
+                   {"cnumt", 5001},
+                   {"ridert", "SMITH, JOHN"},
+                   {"bknumt", 7},
+                   {"ridertid", "WY0123"}});
     ASSERT_TRUE(entry(1001));
     const qint64 id = entry(1001)->id();
     ASSERT_TRUE(store.remove(id).ok());
@@ -174,7 +184,8 @@ TEST_F(EntrySave, ChangeMovesTheCountKeepsNumbersAndStoresHeldLines)
     ASSERT_TRUE(store.add(d, performance("BAREBACK"), 0).outcome.ok());
     ASSERT_TRUE(db.exec("UPDATE scores SET rannum=0"));
     ASSERT_TRUE(db.exec("DELETE FROM rstats WHERE event='GOAT TYING'"));
-    add("feescore", {{"scnum", 1001}, {"lnum", 1}, {"sdesc", "Entry Fee (BAREBACK)"}, {"amt", QVariant::fromValue(money(4000))}});
+    add("feescore",
+        {{"scnum", 1001}, {"lnum", 1}, {"sdesc", "Entry Fee (BAREBACK)"}, {"amt", QVariant::fromValue(money(4000))}});
     add("feescore", {{"scnum", 1001}, {"lnum", 2}, {"sdesc", "DROP ME"}, {"amt", QVariant::fromValue(money(500))}});
 
     Draft c;
@@ -182,8 +193,8 @@ TEST_F(EntrySave, ChangeMovesTheCountKeepsNumbersAndStoresHeldLines)
     c.copy = Entry(*entry(1001));
     ASSERT_TRUE(c.loadLines(db, 1001));
     ASSERT_EQ(c.lines.size(), 2);
-    c.lines.removeAt(1);                     // "Delete Line" in "View Fees"
-    c.lines[0].setText(fields::feescore::sdesc, "EDITED");   // and an edit there
+    c.lines.removeAt(1);                                    // "Delete Line" in "View Fees"
+    c.lines[0].setText(fields::feescore::sdesc, "EDITED");  // and an edit there
     c.lines.append(data::Record(data::findTable(tbl::feescore)));
     c.lines.last().setText(fields::feescore::sdesc, "LATE FEE");
     random.pushUniform(0.25);
@@ -207,7 +218,8 @@ TEST_F(EntrySave, ChangeMovesTheCountKeepsNumbersAndStoresHeldLines)
     EXPECT_EQ(lines[1].text(fields::feescore::sdesc), "LATE FEE");
     EXPECT_EQ(lines[1].text(fields::feescore::event), "GOAT TYING");
     EXPECT_EQ(lines[1].integer(fields::feescore::ridnum), 101);
-    EXPECT_EQ(performance("GOAT TYING").integer(fields::rodsess::ridcurr), 0);  // a change leaves the counts of performances
+    EXPECT_EQ(performance("GOAT TYING").integer(fields::rodsess::ridcurr),
+              0);  // a change leaves the counts of performances
 
     // the same event again leaves the count where it is; another rodeo is refused
     Draft same;
@@ -309,13 +321,17 @@ TEST_F(EntrySave, AFeeLineIsWrittenOnlyWhereNoOtherStationChangedItSinceItWasRea
         EXPECT_TRUE(c.loadLines(db, 1001));
         return c;
     };
-    auto insurance = [this] { return data::Table(db, tbl::feescore).first("sdesc='INSURANCE'")->fixed(fields::feescore::amt); };
+    auto insurance = [this] {
+        return data::Table(db, tbl::feescore).first("sdesc='INSURANCE'")->fixed(fields::feescore::amt);
+    };
     // Another station's save of the entry gives the insurance line another amount, and the total with it.
     data::Database other;
     ASSERT_TRUE(other.open(path()));
     auto theirs = [&](qint64 cents) {
-        ASSERT_TRUE(other.exec("UPDATE scores SET totdue=totdue-(SELECT amt FROM feescore WHERE sdesc='INSURANCE')+? "
-                               "WHERE scnum=1001", {cents}));
+        ASSERT_TRUE(
+            other.exec("UPDATE scores SET totdue=totdue-(SELECT amt FROM feescore WHERE sdesc='INSURANCE')+? "
+                       "WHERE scnum=1001",
+                       {cents}));
         ASSERT_TRUE(other.exec("UPDATE feescore SET amt=? WHERE sdesc='INSURANCE'", {cents}));
     };
 

@@ -1,3 +1,8 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTextEdit>
+
 #include "data/appvars.h"
 #include "data/names.h"
 #include "entries/screens/feescreen.h"
@@ -5,11 +10,6 @@
 #include "entries/screens/teampartner.h"
 #include "screens_fixture.h"
 #include "ui/optiongroup.h"
-
-#include <QApplication>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QTextEdit>
 
 using namespace entrytest;
 using entries::FeeScreen;
@@ -33,14 +33,20 @@ struct EntryDialogs : ::testing::Test, EntryDesk {
     }
     void brk(int lnum, const char* sdesc, qint64 amt, qint64 nsamt, bool uamt, bool onetime)
     {
-        add("feebrk", {{"lnum", lnum}, {"ridclss", "HS"}, {"sdesc", sdesc}, {"amt", QVariant::fromValue(money(amt))},
-                       {"nsamt", QVariant::fromValue(money(nsamt))}, {"uamt", uamt}, {"onetime", onetime}});
+        add("feebrk", {{"lnum", lnum},
+                       {"ridclss", "HS"},
+                       {"sdesc", sdesc},
+                       {"amt", QVariant::fromValue(money(amt))},
+                       {"nsamt", QVariant::fromValue(money(nsamt))},
+                       {"uamt", uamt},
+                       {"onetime", onetime}});
     }
     void ridclass(const char* c) { add("ridclass", {{"ridclss", c}}); }
     QList<qint64> amounts(qint64 scnum)
     {
         QList<qint64> out;
-        for (const auto& l : data::Table(db, tbl::feescore).select("scnum=?", {scnum})) out << l.fixed(fields::feescore::amt).units();
+        for (const auto& l : data::Table(db, tbl::feescore).select("scnum=?", {scnum}))
+            out << l.fixed(fields::feescore::amt).units();
         return out;
     }
     // Enters a member in events of rodeo 12 in one save; team rows choose `position`.
@@ -53,7 +59,10 @@ struct EntryDialogs : ::testing::Test, EntryDesk {
             press(s, "Save Entry");
         });
     }
-    void okOnFees() { ia.onScreen("feescore", [](ui::Screen& s) { press(dynamic_cast<FeeScreen&>(s), "O.K."); }); }
+    void okOnFees()
+    {
+        ia.onScreen("feescore", [](ui::Screen& s) { press(dynamic_cast<FeeScreen&>(s), "O.K."); });
+    }
     void choose(int option)
     {
         ia.onScreen("teamsel", [option](ui::Screen& s) {

@@ -1,10 +1,9 @@
-#include "screens_fixture.h"
+#include <QLineEdit>
 
 #include "data/appvars.h"
 #include "data/names.h"
+#include "screens_fixture.h"
 #include "ui/picbuttons.h"
-
-#include <QLineEdit>
 
 using namespace entrytest;
 using entries::ScoresEntry;
@@ -121,8 +120,9 @@ TEST_F(ScoresEntryScreen, SaveRefusalsOfTheFirstTests)
 
 TEST_F(ScoresEntryScreen, AFailingRowIsNamedAndEndsTheWalk)
 {
-    ASSERT_TRUE(db.exec("CREATE TRIGGER broken BEFORE INSERT ON c_email WHEN NEW.msg LIKE '%BARREL RACING%' "
-                        "BEGIN SELECT RAISE(ABORT, 'broken'); END"));
+    ASSERT_TRUE(
+        db.exec("CREATE TRIGGER broken BEFORE INSERT ON c_email WHEN NEW.msg LIKE '%BARREL RACING%' "
+                "BEGIN SELECT RAISE(ABORT, 'broken'); END"));
     openEntry("A", 0, [&](ScoresEntry& s) {
         pickMember(s, "SMITH");
         pickRodeo(s, "SPRING RODEO");
@@ -159,7 +159,8 @@ TEST_F(ScoresEntryScreen, DeleteAsksAndClosesEitherWay)
             EXPECT_TRUE(s.button("Delete")->isVisible());
             EXPECT_EQ(child<QLineEdit>(s, "rider")->text(), "SMITH, JOHN");
             const int bareback = rowOf(s, s.perfGrid(), 1, "BAREBACK");
-            EXPECT_EQ(s.perfGrid()->item(bareback, ScoresEntry::kEnterColumn)->background().color(), QColor(192, 192, 192));
+            EXPECT_EQ(s.perfGrid()->item(bareback, ScoresEntry::kEnterColumn)->background().color(),
+                      QColor(192, 192, 192));
             tickEvent(s, "BARREL RACING");  // the column takes no ticks
             EXPECT_TRUE(s.isTicked(bareback));
             EXPECT_FALSE(s.isTicked(rowOf(s, s.perfGrid(), 1, "BARREL RACING")));
@@ -256,10 +257,12 @@ TEST_F(ScoresEntryScreen, ButtonsKeepTheirPlacesInEveryModeAndTheCaptionlessBoxe
     for (const char* mode : {"A", "C", "D"}) {
         openEntry(mode, QString(mode) == "A" ? 0 : 1001, [&](ScoresEntry& s) {
             byMode[mode] = places(s);
-            if (QString(mode) == "D") deleteAt = QRect(s.button("Delete")->mapTo(&s, QPoint(0, 0)), s.button("Delete")->size());
+            if (QString(mode) == "D")
+                deleteAt = QRect(s.button("Delete")->mapTo(&s, QPoint(0, 0)), s.button("Delete")->size());
             if (QString(mode) == "A") {
-                for (const auto& [name, what] : {std::pair{"rname", "Rodeo"}, std::pair{"event", "Event"}, std::pair{"rider", "Contestant"},
-                                                 std::pair{"ridnum", "Member #"}, std::pair{"perfname", "Performance"}})
+                for (const auto& [name, what] :
+                     {std::pair{"rname", "Rodeo"}, std::pair{"event", "Event"}, std::pair{"rider", "Contestant"},
+                      std::pair{"ridnum", "Member #"}, std::pair{"perfname", "Performance"}})
                     EXPECT_EQ(child<QLineEdit>(s, name)->toolTip(), what) << name;
                 // "Quick Add" is one of the screen's picture buttons, of their size.
                 EXPECT_NE(dynamic_cast<ui::SmButt*>(s.button("Quick Add")), nullptr);

@@ -1,15 +1,15 @@
 #pragma once
 
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+
 #include "data/appvars.h"
 #include "entries/screens/register.h"
 #include "entries/screens/scoresentry.h"
 #include "fixture.h"
 #include "support/screenfixture.h"
-
-#include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QTableWidget>
 
 namespace entrytest {
 

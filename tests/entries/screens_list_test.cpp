@@ -1,10 +1,10 @@
+#include <QCheckBox>
+#include <QHeaderView>
+
 #include "data/appvars.h"
 #include "data/names.h"
 #include "entries/screens/entrieslist.h"
 #include "screens_fixture.h"
-
-#include <QCheckBox>
-#include <QHeaderView>
 
 using namespace entrytest;
 using entries::EntriesList;
@@ -15,17 +15,28 @@ namespace {
 struct EntriesListScreen : ::testing::Test, EntryDesk {
     EntriesListScreen()
     {
-        add("rodeo", {{"rodnum", 14}, {"rname", "FALL RODEO"}, {"rcity", "CASPER"}, {"fstgo", true}, {"secgo", true},
+        add("rodeo", {{"rodnum", 14},
+                      {"rname", "FALL RODEO"},
+                      {"rcity", "CASPER"},
+                      {"fstgo", true},
+                      {"secgo", true},
                       {"shtgo", true}});
         scores(1001, 12, "SPRING RODEO", "BAREBACK", 6000);
         scores(1002, 12, "SPRING RODEO", "BARREL RACING", 3500);
         scores(1003, 14, "FALL RODEO", "BAREBACK", 4000);
     }
     data::Record scores(qint64 scnum, qint64 rodnum, const char* rname, const char* event, qint64 due,
-                        const char* rider = "SMITH, JOHN", qint64 ridnum = 101, const char* perf = "SAT PERF", qint64 pos1 = 0)
+                        const char* rider = "SMITH, JOHN", qint64 ridnum = 101, const char* perf = "SAT PERF",
+                        qint64 pos1 = 0)
     {
-        return add("scores", {{"scnum", scnum}, {"rodnum", rodnum}, {"rname", rname}, {"event", event}, {"perfname", perf},
-                              {"ridnum", ridnum}, {"rider", rider}, {"totdue", QVariant::fromValue(money(due))},
+        return add("scores", {{"scnum", scnum},
+                              {"rodnum", rodnum},
+                              {"rname", rname},
+                              {"event", event},
+                              {"perfname", perf},
+                              {"ridnum", ridnum},
+                              {"rider", rider},
+                              {"totdue", QVariant::fromValue(money(due))},
                               {"posdraw1", pos1}});
     }
     int rowOfScnum(EntriesList& s, qint64 scnum)
@@ -34,7 +45,12 @@ struct EntriesListScreen : ::testing::Test, EntryDesk {
     }
     QColor nameCell(EntriesList& s, qint64 scnum)
     {
-        return s.grid()->model()->index(rowOfScnum(s, scnum), EntriesList::kContestant).data(Qt::BackgroundRole).value<QBrush>().color();
+        return s.grid()
+            ->model()
+            ->index(rowOfScnum(s, scnum), EntriesList::kContestant)
+            .data(Qt::BackgroundRole)
+            .value<QBrush>()
+            .color();
     }
     void rightClick(EntriesList& s, qint64 scnum)
     {
@@ -42,7 +58,10 @@ struct EntriesListScreen : ::testing::Test, EntryDesk {
         QTest::mouseClick(s.grid()->viewport(), Qt::RightButton, {}, r.center());
         settle();
     }
-    QString header(EntriesList& s, int column) { return s.grid()->model()->headerData(column, Qt::Horizontal).toString(); }
+    QString header(EntriesList& s, int column)
+    {
+        return s.grid()->model()->headerData(column, Qt::Horizontal).toString();
+    }
     bool editable(EntriesList& s, int column)
     {
         return s.grid()->model()->flags(s.grid()->model()->index(0, column)) & Qt::ItemIsEditable;
@@ -65,8 +84,8 @@ TEST_F(EntriesListScreen, OpensInMemberOrderWithTheOwedNamesGrey)
         EXPECT_EQ(nameCell(s, 1004), QColor(Qt::white));
         QStringList captions;
         for (int c = 0; c < s.grid()->model()->columnCount(); ++c) captions << header(s, c);
-        EXPECT_EQ(captions, QStringList({"*Contestant", "*Rodeo", "*Event", "Draw", "Performance", "Score", "Time", "Points",
-                                         "All Around"}));
+        EXPECT_EQ(captions, QStringList({"*Contestant", "*Rodeo", "*Event", "Draw", "Performance", "Score", "Time",
+                                         "Points", "All Around"}));
         clickHeader(s.grid(), 2);
         EXPECT_EQ(s.rows().order(), "event");
     });

@@ -1,14 +1,14 @@
 // Entries saved at one station while another station (its own process) writes
 // the same rows.
+#include <QFile>
+#include <QProcess>
+
 #include "data/clock.h"
 #include "data/names.h"
 #include "entries/fees.h"
 #include "entries/save.h"
 #include "entries/screens/entrieslist.h"
 #include "screens_fixture.h"
-
-#include <QFile>
-#include <QProcess>
 
 using namespace entrytest;
 using entries::Draft;
@@ -52,8 +52,9 @@ struct EntryStations : ::testing::Test, EntryDesk {
 TEST_F(EntryStations, AChangeKeepsTheTimePaymentDrawAndResultsStoredAtAnotherStation)
 {
     // One place paid, 100 % of the purse in the 1st go, points for five places.
-    ASSERT_TRUE(db.exec("UPDATE rodeo SET fstpoints=10000, fstpcent=10000, evplace=5, evcount=10, "
-                        "lev1=1, lev2=999, rlev1=1, rlev2=999 WHERE rodnum=12"));
+    ASSERT_TRUE(
+        db.exec("UPDATE rodeo SET fstpoints=10000, fstpcent=10000, evplace=5, evcount=10, "
+                "lev1=1, lev2=999, rlev1=1, rlev2=999 WHERE rodnum=12"));
     member(102, "JONES", "AMY", "RIVERTON", "WY0456", "HS");
     member(103, "BROWN", "TOM", "LANDER", "WY0789", "HS");
     const qint64 mine = enter(101, "BARREL RACING");
@@ -139,7 +140,8 @@ TEST_F(EntryStations, TheOneTimeChargeIsTakenOnceWhenTwoStationsEnterTheMemberAt
     feeBreakdown();
     const QString start = path() + "/go";
     std::vector<std::unique_ptr<QProcess>> stations;
-    for (const QStringList& events : {QStringList{"BAREBACK", "BARREL RACING"}, QStringList{"GOAT TYING", "POLE BENDING"}}) {
+    for (const QStringList& events :
+         {QStringList{"BAREBACK", "BARREL RACING"}, QStringList{"GOAT TYING", "POLE BENDING"}}) {
         auto p = std::make_unique<QProcess>();
         p->start(QStringLiteral(RD_ENTRYWORKER), QStringList{"enter", path(), start, "101"} + events);
         stations.push_back(std::move(p));
@@ -162,7 +164,8 @@ TEST_F(EntryStations, TheOneTimeChargeIsTakenOnceWhenTwoStationsEnterTheMemberAt
     EXPECT_EQ(count("feescore", "ridnum=101 AND rodnum=12 AND sdesc='OFFICE FEE' AND amt<>0"), 1);
     for (const data::Record& e : rows("scores", "ridnum=101")) {
         data::Fixed sum(0, 2);
-        for (const data::Record& l : rows("feescore", "scnum=?", {e.integer(fields::scores::scnum)})) sum += l.fixed(fields::feescore::amt);
+        for (const data::Record& l : rows("feescore", "scnum=?", {e.integer(fields::scores::scnum)}))
+            sum += l.fixed(fields::feescore::amt);
         EXPECT_EQ(e.fixed(fields::scores::totdue), sum) << e.text(fields::scores::event).toStdString();
     }
 }

@@ -1,6 +1,7 @@
+#include "entries/stock.h"
+
 #include "data/names.h"
 #include "data/table.h"
-#include "entries/stock.h"
 #include "support/tempfolder.h"
 
 using namespace testsupport;
@@ -15,12 +16,24 @@ protected:
         add("rodeo", {{"rodnum", 15}, {"rname", "FALL CLASSIC"}});
         for (auto [perf, event] : {std::pair{"FRI", "BULL RIDING JR"}, {"SAT", "BULL RIDING"}, {"SUN", "BAREBACK"}})
             add("rodsess", {{"rodnum", 15}, {"perfname", perf}, {"event", event}});
-        add("rstock", {{"stnum", 41}, {"rodnum", 12}, {"rnumname", "SPRING RODEO"}, {"perfname", "SAT PERF"},
-                       {"event", "BULL RIDING"}, {"sname", "A1"}});
-        add("rstock", {{"stnum", 42}, {"rodnum", 12}, {"rnumname", "SPRING RODEO"}, {"perfname", "SAT PERF"},
-                       {"event", "BAREBACK"}, {"sname", "A2"}});
-        add("rstock", {{"stnum", 43}, {"rodnum", 12}, {"rnumname", "SPRING RODEO"}, {"perfname", "SAT PERF"},
-                       {"event", "SADDLE BRONC"}, {"sname", "A3"}});
+        add("rstock", {{"stnum", 41},
+                       {"rodnum", 12},
+                       {"rnumname", "SPRING RODEO"},
+                       {"perfname", "SAT PERF"},
+                       {"event", "BULL RIDING"},
+                       {"sname", "A1"}});
+        add("rstock", {{"stnum", 42},
+                       {"rodnum", 12},
+                       {"rnumname", "SPRING RODEO"},
+                       {"perfname", "SAT PERF"},
+                       {"event", "BAREBACK"},
+                       {"sname", "A2"}});
+        add("rstock", {{"stnum", 43},
+                       {"rodnum", 12},
+                       {"rnumname", "SPRING RODEO"},
+                       {"perfname", "SAT PERF"},
+                       {"event", "SADDLE BRONC"},
+                       {"sname", "A3"}});
         setCounter("stnum", 100);
     }
 };
@@ -50,7 +63,8 @@ TEST_F(StockData, SaveRefusesAMissingNameOrPlaceWithoutTakingANumber)
     EXPECT_EQ(count("rstock"), 3);
 
     qint64 id = 0;
-    for (const char* n : {"dusty", "THUNDER", "BLACKJACK"}) ASSERT_TRUE(entries::saveStock(db, "A", 0, n, sat, &id).ok());
+    for (const char* n : {"dusty", "THUNDER", "BLACKJACK"})
+        ASSERT_TRUE(entries::saveStock(db, "A", 0, n, sat, &id).ok());
     EXPECT_EQ(counter("stnum"), 103);
     const auto added = rows("rstock", "stnum>100");
     ASSERT_EQ(added.size(), 3);
@@ -119,7 +133,8 @@ TEST_F(StockData, CopyPlacesEachAnimalAtTheTargetsPerformanceOfItsExactEvent)
     EXPECT_EQ(none.message, "PLEASE PICK THE RODEO TO COPY THE STOCK TO...");
 
     // A copy that fails half way leaves nothing behind.
-    ASSERT_TRUE(db.exec("CREATE TRIGGER nope BEFORE INSERT ON rstock WHEN NEW.sname='A2' BEGIN SELECT RAISE(ABORT,'no'); END"));
+    ASSERT_TRUE(
+        db.exec("CREATE TRIGGER nope BEFORE INSERT ON rstock WHEN NEW.sname='A2' BEGIN SELECT RAISE(ABORT,'no'); END"));
     add("rodeo", {{"rodnum", 16}, {"rname", "WINTER"}});
     EXPECT_FALSE(entries::copyStock(db, 12, entries::StockTarget{16, "WINTER"}).ok());
     EXPECT_EQ(count("rstock", "rodnum=16"), 0);

@@ -1,16 +1,16 @@
-#include "data/owntable.h"
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
 #include "data/names.h"
+#include "data/owntable.h"
 #include "data/settings.h"
 #include "data/tableuse.h"
 #include "exchange/archive.h"
 #include "exchange/filecopy.h"
 #include "exchange/rodeoscores.h"
 #include "exchange_fixture.h"
-
-#include <QFileInfo>
-#include <QSqlQuery>
-#include <QTemporaryDir>
-#include <QJsonArray>
 
 using namespace exchange;
 using extest::Folder;
@@ -31,7 +31,10 @@ void fill(Folder& f)
     f.addRows("ritemlist", 4);
 }
 
-QStringList tablesIn(const QJsonObject& archive) { return archive.value("tables").toObject().keys(); }
+QStringList tablesIn(const QJsonObject& archive)
+{
+    return archive.value("tables").toObject().keys();
+}
 
 }  // namespace
 
@@ -57,7 +60,8 @@ TEST(ExchangeBackup, FullAndMasterArchivesHoldTheRightTables)
     const QJsonArray listed = dt.value("manifest").toObject().value("tables").toArray();
     EXPECT_EQ(listed.size(), dtTables.size());
     for (const QJsonValue& t : listed)
-        EXPECT_EQ(t.toObject().value("rows").toInt(), dt.value("tables").toObject().value(t.toObject().value("name").toString()).toInt());
+        EXPECT_EQ(t.toObject().value("rows").toInt(),
+                  dt.value("tables").toObject().value(t.toObject().value("name").toString()).toInt());
     EXPECT_EQ(dt.value("manifest").toObject().value("kind").toString(), "full");
 
     const ArchiveResult master = writeBackup(f.db, ArchiveKind::MasterData, kNov9);
@@ -100,7 +104,8 @@ TEST(ExchangeBackup, ASecondArchiveOfTheDayReplacesTheFirstAndAFailureKeepsIt)
     ASSERT_TRUE(again.ok()) << again.outcome.message.toStdString();
     EXPECT_EQ(extest::readArchive(again.path).value("tables").toObject().value("rider").toInt(), 5);
     // Nothing but the archive is left in zips (no temporary files, no work folders).
-    EXPECT_EQ(QDir(f.zips()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"DT110912.ZIP"});
+    EXPECT_EQ(QDir(f.zips()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"DT110912.ZIP"});
 
     // An archive that cannot be made leaves the earlier one of the day.
     const QByteArray before = extest::sha256Of(again.path);
@@ -131,7 +136,8 @@ TEST(ExchangeBackup, RodeoScoresFileHoldsOneRodeosEntries)
     const RodeoScoresFile r = writeRodeoScores(f.db, use, 4);
     ASSERT_TRUE(r.ok()) << r.outcome.message.toStdString();
     EXPECT_EQ(r.path, f.zips("RODEO4.ROD"));
-    const data::OwnTableContents back = data::readOwnTable(r.path, data::OwnTableLayout::of(tbl::scores), data::kRodeoScoresKind);
+    const data::OwnTableContents back =
+        data::readOwnTable(r.path, data::OwnTableLayout::of(tbl::scores), data::kRodeoScoresKind);
     ASSERT_TRUE(back.ok()) << back.outcome.message.toStdString();
     ASSERT_EQ(back.rows.size(), 3);
     for (const auto& row : back.rows) EXPECT_EQ(row.record.integer(fields::scores::rodnum), 4);

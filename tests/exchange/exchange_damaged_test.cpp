@@ -1,13 +1,8 @@
 // Archives and rodeo data files whose numbers, settings or values would leave
 // the season unable to go on.
-#include "data/owntable.h"
-#include "data/names.h"
-#include "data/settings.h"
-#include "data/table.h"
-#include "data/tableuse.h"
-#include "exchange/archive.h"
-#include "exchange/rodeoscores.h"
-#include "exchange_fixture.h"
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -15,9 +10,15 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <cstring>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+
+#include "data/names.h"
+#include "data/owntable.h"
+#include "data/settings.h"
+#include "data/table.h"
+#include "data/tableuse.h"
+#include "exchange/archive.h"
+#include "exchange/rodeoscores.h"
+#include "exchange_fixture.h"
 
 using namespace exchange;
 using extest::Folder;
@@ -117,8 +118,10 @@ TEST(ExchangeDamaged, RodeoFilesWithNumbersThatWouldStopTheSeasonAreRefused)
         {"negative score", 0, "score", -10, "in the field score"},
         {"negative points", 1, "aapts", -100, "in the field aapts"},
         {"negative place", 1, "estand2", -1, "in the field estand2"},
-        {"another rodeo's entry number", 1, "scnum", 51, "row 2 holds 51 in the field scnum, as an entry of rodeo 7 does"},
-        {"another rodeo's confirmation", 0, "cnum", 50, "row 1 holds 50 in the field cnum, as an entry of rodeo 7 does"},
+        {"another rodeo's entry number", 1, "scnum", 51,
+         "row 2 holds 51 in the field scnum, as an entry of rodeo 7 does"},
+        {"another rodeo's confirmation", 0, "cnum", 50,
+         "row 1 holds 50 in the field cnum, as an entry of rodeo 7 does"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,7 +129,9 @@ TEST(ExchangeDamaged, RodeoFilesWithNumbersThatWouldStopTheSeasonAreRefused)
         for (const data::Record& rec : good) rows.append({rec, {}});
         rows[c.row].record.setInteger(QString::fromLatin1(c.field), c.value);
         const QString file = secretary.zips("RODEO12.ROD");
-        ASSERT_TRUE(data::writeOwnTable(file, data::OwnTableLayout::of(tbl::scores), {data::kRodeoScoresKind, 1, ""}, rows, false).ok());
+        ASSERT_TRUE(data::writeOwnTable(file, data::OwnTableLayout::of(tbl::scores), {data::kRodeoScoresKind, 1, ""},
+                                        rows, false)
+                        .ok());
         const RodeoScoresImport r = importRodeoScores(live.db, use, file);
         EXPECT_FALSE(r.ok());
         EXPECT_TRUE(r.outcome.message.contains(QString::fromLatin1(c.says))) << r.outcome.message.toStdString();
@@ -141,7 +146,9 @@ TEST(ExchangeDamaged, RodeoFilesWithNumbersThatWouldStopTheSeasonAreRefused)
     for (const data::Record& rec : good) top.append({rec, {}});
     top[0].record.setInteger(fields::scores::cnum, 9999998);
     const QString file = secretary.zips("RODEO12.ROD");
-    ASSERT_TRUE(data::writeOwnTable(file, data::OwnTableLayout::of(tbl::scores), {data::kRodeoScoresKind, 1, ""}, top, false).ok());
+    ASSERT_TRUE(
+        data::writeOwnTable(file, data::OwnTableLayout::of(tbl::scores), {data::kRodeoScoresKind, 1, ""}, top, false)
+            .ok());
     const RodeoScoresImport r = importRodeoScores(live.db, use, file);
     EXPECT_TRUE(r.ok()) << r.outcome.message.toStdString();
     EXPECT_EQ(live.counter("cnum"), 9999998);
@@ -173,7 +180,8 @@ TEST(ExchangeDamaged, CountersBelowTheArchivesRowsRiseAboveThemOnRestore)
         issued.insert(n);
     }
     EXPECT_EQ(issued.size(), 20);
-    QSqlQuery shared = live.db.query("SELECT count(*) FROM (SELECT scnum FROM scores GROUP BY scnum HAVING count(*) > 1)");
+    QSqlQuery shared =
+        live.db.query("SELECT count(*) FROM (SELECT scnum FROM scores GROUP BY scnum HAVING count(*) > 1)");
     ASSERT_TRUE(shared.next());
     EXPECT_EQ(shared.value(0).toInt(), 0);
 }
@@ -194,7 +202,8 @@ TEST(ExchangeDamaged, ArchivesWithValuesTheirColumnsCannotHoldChangeNothing)
         {"UPDATE rider SET ridnum='abc' WHERE id=(SELECT max(id) FROM rider)",
          "row 3 of the table rider holds a value that does not fit the column ridnum"},
         {"UPDATE scores SET tyme='fast'", "row 1 of the table scores holds a value that does not fit the column tyme"},
-        {"UPDATE scores SET scnum=12345678 WHERE id=(SELECT max(id) FROM scores)", "row 2 of the table scores holds a value that does not fit the column scnum"},
+        {"UPDATE scores SET scnum=12345678 WHERE id=(SELECT max(id) FROM scores)",
+         "row 2 of the table scores holds a value that does not fit the column scnum"},
         {"UPDATE scores SET payout=1.5", "the column payout"},
         {"UPDATE scores SET chkdate='2012-02-30'", "the column chkdate"},
         {"UPDATE scores SET chkdate='11/09/2012'", "the column chkdate"},
@@ -232,11 +241,12 @@ TEST(ExchangeDamaged, ControlCharactersInArchivedTextAreRestoredAsBlanks)
     ASSERT_TRUE(good.ok()) << good.outcome.message.toStdString();
     QTemporaryDir crafted;
     const QString odd = crafted.filePath("ODD.ZIP");
-    extest::craftArchive(good.path, odd,
-                         "sql:UPDATE rider SET fname='AN'||char(27)||'N', lname='LE'||char(13)||char(10)||'E' WHERE ridnum=1;"
-                         "UPDATE rider SET lname='LEE'||char(0)||char(133), notes='one'||char(13)||char(10)||char(9)||'two'||char(7)"
-                         " WHERE ridnum=2;"
-                         "UPDATE sysinfo SET offemail='office@example.org'||char(10)||'second@example.org'");
+    extest::craftArchive(
+        good.path, odd,
+        "sql:UPDATE rider SET fname='AN'||char(27)||'N', lname='LE'||char(13)||char(10)||'E' WHERE ridnum=1;"
+        "UPDATE rider SET lname='LEE'||char(0)||char(133), notes='one'||char(13)||char(10)||char(9)||'two'||char(7)"
+        " WHERE ridnum=2;"
+        "UPDATE sysinfo SET offemail='office@example.org'||char(10)||'second@example.org'");
 
     Folder live;
     data::TableUse use(live.path());
@@ -250,7 +260,8 @@ TEST(ExchangeDamaged, ControlCharactersInArchivedTextAreRestoredAsBlanks)
     EXPECT_EQ(riders[1].text(fields::rider::notes), "one\r\n\ttwo ");
     // A memo's line breaks are its own and are no change.
     EXPECT_EQ(r.blankedColumns, QStringList({"rider.fname", "rider.lname", "rider.notes"}));
-    EXPECT_EQ(r.notice(), "Control characters in these columns were restored as blanks: rider.fname, rider.lname, rider.notes.");
+    EXPECT_EQ(r.notice(),
+              "Control characters in these columns were restored as blanks: rider.fname, rider.lname, rider.notes.");
     EXPECT_EQ(live.rows("sysinfo").first().text(fields::sysinfo::offemail), "office@example.org\nsecond@example.org");
 
     const RestoreResult plain = restoreArchive(live.db, use, good.path, kNov9);
@@ -310,7 +321,8 @@ TEST(ExchangeDamaged, AnEntryInflatingPastItsDeclaredSizeIsRefusedBeforeItFillsT
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? ::strsignal(WTERMSIG(status)) : "?");
     const QString error = QString::fromUtf8(said);
-    EXPECT_TRUE(error.contains("holds more than its archive declares") || error.contains("checksum")) << error.toStdString();
+    EXPECT_TRUE(error.contains("holds more than its archive declares") || error.contains("checksum"))
+        << error.toStdString();
     EXPECT_TRUE(error.startsWith("The file ")) << error.toStdString();
     EXPECT_TRUE(restoreLeftovers(folder).isEmpty()) << restoreLeftovers(folder).join(", ").toStdString();
     EXPECT_TRUE(QDir(QDir(folder).filePath("zips")).entryList(QDir::Files).isEmpty());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/tempfolder.h"
+#include <gtest/gtest.h>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -8,7 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <gtest/gtest.h>
+
+#include "support/tempfolder.h"
 
 namespace extest {
 
@@ -61,8 +62,11 @@ struct Folder : testsupport::DataFolder {
     void addScores(qint64 rodnum, int n, qint64 firstScnum)
     {
         for (int i = 0; i < n; ++i)
-            add("scores", {{"scnum", firstScnum + i}, {"cnum", firstScnum + i}, {"rodnum", rodnum},
-                           {"rname", QStringLiteral("RODEO %1").arg(rodnum)}, {"ridnum", 100 + i},
+            add("scores", {{"scnum", firstScnum + i},
+                           {"cnum", firstScnum + i},
+                           {"rodnum", rodnum},
+                           {"rname", QStringLiteral("RODEO %1").arg(rodnum)},
+                           {"ridnum", 100 + i},
                            {"event", QStringLiteral("BARREL RACING")}});
     }
 };
@@ -72,8 +76,9 @@ struct OtherStation {
     QProcess p;
     void hold(const QString& folder, const QString& table, bool exclusive = false)
     {
-        p.start(QStringLiteral(RD_WORKER), {exclusive ? QStringLiteral("hold-exclusive") : QStringLiteral("hold-shared"),
-                                            folder, table, QStringLiteral("20000")});
+        p.start(QStringLiteral(RD_WORKER),
+                {exclusive ? QStringLiteral("hold-exclusive") : QStringLiteral("hold-shared"), folder, table,
+                 QStringLiteral("20000")});
         ASSERT_TRUE(p.waitForReadyRead(10000));
         ASSERT_EQ(p.readLine().trimmed(), QByteArray("held"));
     }

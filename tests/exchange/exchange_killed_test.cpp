@@ -1,16 +1,16 @@
 // Backups and restores killed at random: the next start leaves none of their
 // work behind, and the live data is whole.
-#include "app/startup.h"
-#include "data/appstate.h"
-#include "data/tempfile.h"
-#include "exchange/archive.h"
-#include "exchange_fixture.h"
-
 #include <QDirIterator>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QThread>
+
+#include "app/startup.h"
+#include "data/appstate.h"
+#include "data/tempfile.h"
+#include "exchange/archive.h"
+#include "exchange_fixture.h"
 
 using namespace exchange;
 using extest::Folder;
@@ -85,8 +85,11 @@ void fill(Folder& f)
 {
     ASSERT_TRUE(f.db.begin());
     f.addRows("rider", 4000, [](int i) {
-        return QVariantMap{{"ridnum", i + 1}, {"fname", QStringLiteral("FIRST%1").arg(i)}, {"lname", QStringLiteral("LAST%1").arg(i)},
-                           {"addr1", QString(40, QChar('A' + i % 26))}, {"school", QString(40, QChar('a' + i % 26))}};
+        return QVariantMap{{"ridnum", i + 1},
+                           {"fname", QStringLiteral("FIRST%1").arg(i)},
+                           {"lname", QStringLiteral("LAST%1").arg(i)},
+                           {"addr1", QString(40, QChar('A' + i % 26))},
+                           {"school", QString(40, QChar('a' + i % 26))}};
     });
     f.addScores(1, 2000, 1);
     ASSERT_TRUE(f.db.commit());

@@ -1,18 +1,21 @@
+#include <QFile>
+#include <QFileInfo>
+
 #include "data/database.h"
 #include "data/names.h"
 #include "data/tableuse.h"
 #include "exchange/magazine.h"
 #include "exchange_fixture.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 using namespace exchange;
 using extest::Folder;
 
 namespace {
 
-QByteArray fileOf(const QStringList& lines) { return (lines.join("\r\n") + "\r\n").toUtf8(); }
+QByteArray fileOf(const QStringList& lines)
+{
+    return (lines.join("\r\n") + "\r\n").toUtf8();
+}
 
 QByteArray read(const QString& path)
 {
@@ -66,10 +69,10 @@ TEST(ExchangeMagazine, TheRodeoAndEventStandingsAsTheMagazineWantsThem)
     const MagazineRun r = writeMagazineFile(m.db, use, 5, QTime(14, 5, 9));
     ASSERT_TRUE(r.ok()) << r.outcome.message.toStdString();
     EXPECT_EQ(r.fileName, "Example_Rodeo_Club50709.TXT");
-    EXPECT_EQ(read(r.path), fileOf({kRodeoBanner, "RIVERTON", "06/12/2011", "BARREL RACING", "1 Jane Ann Doe\t15.234\t10.00",
-                                    "2 Kay Smith\t15.500\t9.00", "3 Amy Roe\t100.00\t5.00", "", kEventBanner,
-                                    "BARREL RACING", "1 Jane Ann Doe\t18.00", "2 Kay Smith\t9.00", "", "GOAT TYING",
-                                    "1 Kay Smith\t0.00", "", ""}));
+    EXPECT_EQ(read(r.path),
+              fileOf({kRodeoBanner, "RIVERTON", "06/12/2011", "BARREL RACING", "1 Jane Ann Doe\t15.234\t10.00",
+                      "2 Kay Smith\t15.500\t9.00", "3 Amy Roe\t100.00\t5.00", "", kEventBanner, "BARREL RACING",
+                      "1 Jane Ann Doe\t18.00", "2 Kay Smith\t9.00", "", "GOAT TYING", "1 Kay Smith\t0.00", "", ""}));
     EXPECT_EQ(m.count("tstscore"), 3);
     EXPECT_EQ(m.count("sctemp2"), 3);
     EXPECT_TRUE(use.held().isEmpty());
@@ -79,8 +82,9 @@ TEST(ExchangeMagazine, TheRodeoAndEventStandingsAsTheMagazineWantsThem)
     const MagazineRun other = writeMagazineFile(m.db, use, 6, QTime(8, 0, 0));
     ASSERT_TRUE(other.ok());
     EXPECT_EQ(other.fileName, "Bar_None_Club28800.TXT");
-    EXPECT_TRUE(read(other.path).startsWith(fileOf({kRodeoBanner, "LANDER", "06/19/2011", "BARREL RACING",
-                                                    "1 Jane Ann Doe\t15.900\t8.00", "", kEventBanner})));
+    EXPECT_TRUE(read(other.path)
+                    .startsWith(fileOf({kRodeoBanner, "LANDER", "06/19/2011", "BARREL RACING",
+                                        "1 Jane Ann Doe\t15.900\t8.00", "", kEventBanner})));
 }
 
 TEST(ExchangeMagazine, TenPlacingsAnEventTwentyInATeamEvent)
@@ -112,8 +116,8 @@ TEST(ExchangeMagazine, ResultsAndNamesAreWrittenAsTheFileNeedsThem)
     const struct {
         qint64 score, tyme;
         const char* shown;
-    } results[] = {{0, 15234, "15.234"}, {0, 100000, "100.00"}, {0, 0, "0.000"}, {0, 15500, "15.500"},
-                   {0, 9999996, "10000"}, {0, 99995, "99.995"}, {0, 999996, "1000.0"}, {755, 100000, "75.5"}};
+    } results[] = {{0, 15234, "15.234"},  {0, 100000, "100.00"}, {0, 0, "0.000"},       {0, 15500, "15.500"},
+                   {0, 9999996, "10000"}, {0, 99995, "99.995"},  {0, 999996, "1000.0"}, {755, 100000, "75.5"}};
     for (const auto& r : results) EXPECT_EQ(resultText(r.score, r.tyme), QString::fromLatin1(r.shown)) << r.shown;
     EXPECT_EQ(magazineName("DOE, JANE ANN"), "Jane Ann Doe");
     EXPECT_EQ(magazineName("MC DONALD,  MARY-JO "), "Mary-jo Mc Donald");
@@ -141,10 +145,10 @@ TEST(ExchangeMagazine, TheOlderFileOneLineAnEventHighSchoolStandingsAndAllAround
     const MagazineRun r = writeOlderMagazineFile(m.db, use, 9);
     ASSERT_TRUE(r.ok()) << r.outcome.message.toStdString();
     EXPECT_EQ(r.fileName, "TX120503.TXT");
-    EXPECT_EQ(read(r.path), fileOf({kRodeoBanner, "05/03/2012", "CODY",
-                                    "TEAM ROPING: 1. JO ABLE/RAY BELL 6.200 ;  2. ED COX 7.000", kEventBanner,
-                                    "TEAM ROPING: 1. JO ABLE 10.00 ; 2. ED COX 8.00", kBoysBanner, "", kGirlsBanner,
-                                    "1. JO ABLE 5.00 ; 2. ED COX 3.00"}));
+    EXPECT_EQ(read(r.path),
+              fileOf({kRodeoBanner, "05/03/2012", "CODY", "TEAM ROPING: 1. JO ABLE/RAY BELL 6.200 ;  2. ED COX 7.000",
+                      kEventBanner, "TEAM ROPING: 1. JO ABLE 10.00 ; 2. ED COX 8.00", kBoysBanner, "", kGirlsBanner,
+                      "1. JO ABLE 5.00 ; 2. ED COX 3.00"}));
     EXPECT_EQ(m.count("sctemp3"), 2);
 
     // A file that cannot be put in place: its error, and what stands there is kept.

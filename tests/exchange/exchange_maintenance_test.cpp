@@ -1,11 +1,11 @@
-#include "data/table.h"
+#include <QSqlQuery>
+
 #include "data/names.h"
+#include "data/table.h"
 #include "data/tableuse.h"
 #include "exchange/maintenance.h"
 #include "exchange_fixture.h"
 #include "support/privatemount.h"
-
-#include <QSqlQuery>
 
 using namespace exchange;
 using extest::Folder;
@@ -38,14 +38,19 @@ TEST(ExchangeRollOver, GradesMoveUpLeaversGoAndMarksReset)
         const char* grade;
         const char* after;  // nullptr: removed
     } grades[] = {
-        {"12", nullptr}, {"08", nullptr}, {"8", nullptr},  {" 8", nullptr}, {"06", "7"}, {" 6", "7"},
-        {"7", "8"},      {" 9", "10"},    {"09", "10"},    {"10", "11"},    {"11", "12"}, {"5", "5"},
-        {"13", "13"},    {"", ""},
+        {"12", nullptr}, {"08", nullptr}, {"8", nullptr}, {" 8", nullptr}, {"06", "7"}, {" 6", "7"},  {"7", "8"},
+        {" 9", "10"},    {"09", "10"},    {"10", "11"},   {"11", "12"},    {"5", "5"},  {"13", "13"}, {"", ""},
     };
     qint64 n = 1;
     for (const auto& g : grades)
-        f.add("rider", {{"ridnum", n++}, {"grade", QString::fromLatin1(g.grade)}, {"plenz_yrs", 2}, {"rookie", true},
-                        {"member", true}, {"stateinfo", "2011-05-01"}, {"natinfo", "2011-05-02"}, {"memyear", 2011},
+        f.add("rider", {{"ridnum", n++},
+                        {"grade", QString::fromLatin1(g.grade)},
+                        {"plenz_yrs", 2},
+                        {"rookie", true},
+                        {"member", true},
+                        {"stateinfo", "2011-05-01"},
+                        {"natinfo", "2011-05-02"},
+                        {"memyear", 2011},
                         {"natmemnum", "XY0042"}});
     f.addRows("ridevent", 3);
     f.addRows("ridsales", 2);
@@ -94,8 +99,8 @@ TEST(ExchangeRollOver, GradesMoveUpLeaversGoAndMarksReset)
 TEST(ExchangeClearData, BoxesEmptyTheirTablesOnlyAndNeverTheCounters)
 {
     Folder f;
-    for (const char* t : {"rodeo", "rodeofee", "rstats", "rstock", "roditems", "rodsess", "feescore", "c_email", "i_email",
-                          "events"})
+    for (const char* t :
+         {"rodeo", "rodeofee", "rstats", "rstock", "roditems", "rodsess", "feescore", "c_email", "i_email", "events"})
         if (data::findTable(QString::fromLatin1(t))) f.addRows(t, 2);
     f.addScores(3, 4, 1);
     f.setCounter("scnum", 77);
@@ -103,7 +108,8 @@ TEST(ExchangeClearData, BoxesEmptyTheirTablesOnlyAndNeverTheCounters)
     data::TableUse use(f.path());
 
     ASSERT_TRUE(clearData(f.db, use, {1}, 2012).ok());
-    for (const char* t : {"rodeo", "rodeofee", "rstats", "rstock", "roditems", "rodsess"}) EXPECT_EQ(f.count(t), 0) << t;
+    for (const char* t : {"rodeo", "rodeofee", "rstats", "rstock", "roditems", "rodsess"})
+        EXPECT_EQ(f.count(t), 0) << t;
     EXPECT_EQ(f.count("scores"), 4);
     EXPECT_EQ(f.count("feescore"), 2);
 
@@ -171,7 +177,8 @@ TEST(ExchangeReindex, EveryTagABoxBuildsIsDefinedOnItsTable)
         for (const ReindexTable& t : b.tables) {
             const data::TableDef* def = data::findTable(t.table);
             if (!def) continue;  // a table this build does not have yet
-            for (const QString& tag : t.build) EXPECT_TRUE(def->tag(tag)) << t.table.toStdString() << "." << tag.toStdString();
+            for (const QString& tag : t.build)
+                EXPECT_TRUE(def->tag(tag)) << t.table.toStdString() << "." << tag.toStdString();
         }
 }
 
@@ -181,7 +188,8 @@ TEST(ExchangeReindex, BoxesRebuildTheirTagsInTheirOrderAndLeaveOthersAlone)
     ASSERT_TRUE(f.db.exec("DROP INDEX scores_payout"));
     ASSERT_TRUE(f.db.exec("DROP INDEX rider_grade"));
     ASSERT_TRUE(f.db.exec("DROP INDEX rider_natmemnum"));
-    for (const auto& [ev, pay] : QList<QPair<QString, int>>{{"BARRELS", 500}, {"ROPING", 100}, {"BARRELS", 900}, {"ROPING", 300}})
+    for (const auto& [ev, pay] :
+         QList<QPair<QString, int>>{{"BARRELS", 500}, {"ROPING", 100}, {"BARRELS", 900}, {"ROPING", 300}})
         f.add("scores", {{"event", ev}, {"payout", pay}});
     if (data::findTable(tbl::aaleaders)) f.addRows("aaleaders", 7);
     data::TableUse use(f.path());
@@ -265,7 +273,8 @@ TEST(ExchangeReindex, APackWithoutRoomLeavesTheBoxesDoneAndSaysSo)
     EXPECT_TRUE(r.ok()) << r.outcome.message.toStdString();
     EXPECT_TRUE(r.packFailed);
     EXPECT_EQ(r.done, (QList<int>{2, 6}));
-    EXPECT_EQ(r.outcome.message, "The indexes are rebuilt; the pack could not run for lack of room on the disk holding the data folder.");
+    EXPECT_EQ(r.outcome.message,
+              "The indexes are rebuilt; the pack could not run for lack of room on the disk holding the data folder.");
     EXPECT_EQ(indexKey(f.db, "rodeo_rcity"), QStringList{"rcity"});
     f.makeRoom();
 }

@@ -1,8 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 // libcurl, libzip and libgsf are opened at their first use. When they cannot
 // be (here: files of their names that are no libraries, first on the loader's

@@ -1,6 +1,6 @@
-#include "exchange/names.h"
-
 #include <gtest/gtest.h>
+
+#include "exchange/names.h"
 
 using namespace exchange;
 

@@ -1,15 +1,15 @@
-#include "data/owntable.h"
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QSqlQuery>
+
 #include "data/names.h"
+#include "data/owntable.h"
 #include "data/settings.h"
 #include "data/table.h"
 #include "data/tableuse.h"
 #include "exchange/archive.h"
 #include "exchange/rodeoscores.h"
 #include "exchange_fixture.h"
-
-#include <QDirIterator>
-#include <QFileInfo>
-#include <QSqlQuery>
 
 using namespace exchange;
 using extest::Folder;
@@ -64,7 +64,8 @@ TEST(ExchangeRestore, MasterArchiveReplacesItsTablesAndKeepsTheRest)
     EXPECT_EQ(live.count("rider"), 100);
     EXPECT_EQ(live.count("rodeo"), 3);
     EXPECT_EQ(live.count("scores"), 50);
-    EXPECT_EQ(live.rows("scores").first().integer(fields::scores::scnum), scoresBefore.first().integer(fields::scores::scnum));
+    EXPECT_EQ(live.rows("scores").first().integer(fields::scores::scnum),
+              scoresBefore.first().integer(fields::scores::scnum));
     EXPECT_EQ(live.count("saleitems"), 5);
     EXPECT_EQ(live.count("ritemlist"), 4);
     if (leaders) {
@@ -119,9 +120,9 @@ TEST(ExchangeRestore, ArchivesThatAreNotOursChangeNothing)
         const char* says;
     };
     const Case cases[] = {
-        {"dotdot", "not ours"},       {"absolute", "not ours"}, {"extra", "not ours"},
+        {"dotdot", "not ours"},        {"absolute", "not ours"},         {"extra", "not ours"},
         {"nomanifest", "no manifest"}, {"foreignid", "not a RodeoDesk"}, {"truncate", "not a readable archive"},
-        {"checksum", "checksum"},     {"newer", "newer version"},
+        {"checksum", "checksum"},      {"newer", "newer version"},
     };
     QTemporaryDir crafted;
     Folder live;
@@ -228,7 +229,9 @@ TEST(ExchangeImport, MixedOrClashingFilesAreRefusedWhole)
     const QString mixed = secretary.zips("MIXED.ROD");
     QList<data::OwnTableRow> rows;
     for (const auto& rec : secretary.rows("scores")) rows.append({rec, {}});
-    ASSERT_TRUE(data::writeOwnTable(mixed, data::OwnTableLayout::of(tbl::scores), {data::kRodeoScoresKind, 1, ""}, rows, false).ok());
+    ASSERT_TRUE(
+        data::writeOwnTable(mixed, data::OwnTableLayout::of(tbl::scores), {data::kRodeoScoresKind, 1, ""}, rows, false)
+            .ok());
 
     Folder live;
     live.addScores(12, 3, 1);
@@ -240,7 +243,9 @@ TEST(ExchangeImport, MixedOrClashingFilesAreRefusedWhole)
 
     const QString clashing = secretary.zips("RODEO12.ROD");
     rows.removeLast();
-    ASSERT_TRUE(data::writeOwnTable(clashing, data::OwnTableLayout::of(tbl::scores), {data::kRodeoScoresKind, 1, ""}, rows, false).ok());
+    ASSERT_TRUE(data::writeOwnTable(clashing, data::OwnTableLayout::of(tbl::scores), {data::kRodeoScoresKind, 1, ""},
+                                    rows, false)
+                    .ok());
     const RodeoScoresImport c = importRodeoScores(live.db, use, clashing);
     EXPECT_FALSE(c.ok());
     EXPECT_TRUE(c.outcome.message.contains("9002")) << c.outcome.message.toStdString();
@@ -252,7 +257,9 @@ TEST(ExchangeImport, MixedOrClashingFilesAreRefusedWhole)
     extest::OtherStation other;
     other.hold(live.path(), "scores");
     QList<data::OwnTableRow> one{rows.first()};
-    ASSERT_TRUE(data::writeOwnTable(clashing, data::OwnTableLayout::of(tbl::scores), {data::kRodeoScoresKind, 1, ""}, one, false).ok());
+    ASSERT_TRUE(data::writeOwnTable(clashing, data::OwnTableLayout::of(tbl::scores), {data::kRodeoScoresKind, 1, ""},
+                                    one, false)
+                    .ok());
     const RodeoScoresImport held = importRodeoScores(live.db, use, clashing);
     EXPECT_TRUE(held.inUse);
     EXPECT_EQ(live.count("scores"), 5);

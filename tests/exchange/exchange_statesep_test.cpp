@@ -1,11 +1,11 @@
-#include "data/owntable.h"
+#include <QFile>
+
 #include "data/names.h"
+#include "data/owntable.h"
 #include "data/table.h"
 #include "data/tableuse.h"
 #include "exchange/statesep.h"
 #include "exchange_fixture.h"
-
-#include <QFile>
 
 using namespace exchange;
 using extest::Folder;

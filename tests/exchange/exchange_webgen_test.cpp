@@ -1,16 +1,16 @@
-#include "data/settings.h"
-#include "data/names.h"
-#include "data/table.h"
-#include "data/tableuse.h"
-#include "exchange/webgen.h"
-#include "support/tempfolder.h"
-
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+
+#include "data/names.h"
+#include "data/settings.h"
+#include "data/table.h"
+#include "data/tableuse.h"
+#include "exchange/webgen.h"
+#include "support/tempfolder.h"
 
 using namespace testsupport;
 
@@ -92,8 +92,9 @@ TEST_F(WebGen, ListsTheRodeosWithFirstGoDrawsOrPointsAndWritesTheSite)
 
     // "trope.xls" holds the draw log, read back by a real reader.
     QProcess p;
-    p.start("/usr/bin/python3", {"-c", "import sys, xlrd\nb = xlrd.open_workbook(sys.argv[1])\ns = b.sheet_by_index(0)\n"
-                                       "print(s.nrows, s.cell_value(0, 4), s.cell_value(1, 4))",
+    p.start("/usr/bin/python3", {"-c",
+                                 "import sys, xlrd\nb = xlrd.open_workbook(sys.argv[1])\ns = b.sheet_by_index(0)\n"
+                                 "print(s.nrows, s.cell_value(0, 4), s.cell_value(1, 4))",
                                  QDir(path()).filePath("trope.xls")});
     ASSERT_TRUE(p.waitForFinished(20000));
     EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).trimmed(), "2 processbtn 2.0");
@@ -102,7 +103,8 @@ TEST_F(WebGen, ListsTheRodeosWithFirstGoDrawsOrPointsAndWritesTheSite)
 TEST_F(WebGen, EventLeadersCountTheBestFirstGoResults)
 {
     auto result = [this](qint64 ridnum, const char* rider, const char* event, const char* pts, const char* pts1 = "0") {
-        add("scores", {{"rodnum", 1}, {"ridnum", ridnum}, {"rider", rider}, {"event", event}, {"pts", pts}, {"pts1", pts1}});
+        add("scores",
+            {{"rodnum", 1}, {"ridnum", ridnum}, {"rider", rider}, {"event", event}, {"pts", pts}, {"pts1", pts1}});
     };
     for (const char* p : {"10.00", "9.00", "8.00", "7.00", "6.00", "5.00"}) result(301, "SMITH, ANN", "GOAT TYING", p);
     result(301, "SMITH, ANN", "BARREL RACING", "5.00");
@@ -137,7 +139,8 @@ TEST_F(WebGen, PlacesAreCutAfterThirtyFiveOrSeventyInTeamRoping)
     ASSERT_TRUE(db.begin());
     for (const char* event : {"TEAM ROPING", "Team Roping", "BAREBACK"})
         for (int i = 1; i <= 80; ++i)
-            add("scores", {{"rodnum", 1}, {"ridnum", i}, {"rider", "X"}, {"event", event}, {"pts", QString::number(i)}});
+            add("scores",
+                {{"rodnum", 1}, {"ridnum", i}, {"rider", "X"}, {"event", event}, {"pts", QString::number(i)}});
     ASSERT_TRUE(db.commit());
     QHash<QString, int> per;
     for (const auto& r : exchange::eventLeaders(db, 4)) ++per[r.text(fields::top14::event)];
@@ -228,51 +231,91 @@ TEST_F(WebGen, TheIndexAndScheduleOfFourRodeosAreWrittenByteForByte)
     };
     const QString img = "<img border=\"0\" src=\"images/%1\"></a>";
     const QStringList index = {
-        "<htm>", "     <head>", "     </head>", "     <body BACKGROUND='images/woodbg.jpg'>", "     <br>",
+        "<htm>",
+        "     <head>",
+        "     </head>",
+        "     <body BACKGROUND='images/woodbg.jpg'>",
+        "     <br>",
         "<center><table border=3 bordercolorlight=white bordercolordark=gray>",
         "<th align=center><font face=tahoma size=4 color=white>Listing of All Current Rodeos</font></th></table>",
-        "     <br>", "<center><table bgcolor=silver border=3 bordercolorlight=white bordercolordark=black>",
-        "     <tr>", rodeoCell(1, "04/01/2027"), rodeoCell(2, "04/02/2027"), rodeoCell(3, "04/03/2027"),
-        "     <tr>", rodeoCell(4, "03/20/2027"), "     </tr>",
-        "</table></center>", "     <br>",
-        "<a href=\"https://club.example\">" + img.arg("backbtn.jpg"), "     <br>",
-        "<a href=\"rgn3ev.htm\">" + img.arg("eleader.jpg"), "     <br>",
-        "<a href=\"rgn3aa.htm\">" + img.arg("aaleader.jpg"), "     <br>",
-        "<a href=\"rgn3rs.htm\">" + img.arg("rschedule.jpg"), "     <br>",
-        "<a href=\"satperfjh.pdf\">" + img.arg("satday.jpg"), "     <br>",
-        "<a href=\"sunperfjh.pdf\">" + img.arg("sunday.jpg"), "     <br>", "     <br>",
-        "     <center><table border=3 bordercolorlight=white bordercolordark=gray style=\"width: 500px; height: auto;\">",
+        "     <br>",
+        "<center><table bgcolor=silver border=3 bordercolorlight=white bordercolordark=black>",
+        "     <tr>",
+        rodeoCell(1, "04/01/2027"),
+        rodeoCell(2, "04/02/2027"),
+        rodeoCell(3, "04/03/2027"),
+        "     <tr>",
+        rodeoCell(4, "03/20/2027"),
+        "     </tr>",
+        "</table></center>",
+        "     <br>",
+        "<a href=\"https://club.example\">" + img.arg("backbtn.jpg"),
+        "     <br>",
+        "<a href=\"rgn3ev.htm\">" + img.arg("eleader.jpg"),
+        "     <br>",
+        "<a href=\"rgn3aa.htm\">" + img.arg("aaleader.jpg"),
+        "     <br>",
+        "<a href=\"rgn3rs.htm\">" + img.arg("rschedule.jpg"),
+        "     <br>",
+        "<a href=\"satperfjh.pdf\">" + img.arg("satday.jpg"),
+        "     <br>",
+        "<a href=\"sunperfjh.pdf\">" + img.arg("sunday.jpg"),
+        "     <br>",
+        "     <br>",
+        "     <center><table border=3 bordercolorlight=white bordercolordark=gray style=\"width: 500px; height: "
+        "auto;\">",
         "     <tr>",
         "<th align=center bgcolor=gray><font color=black face=tahoma size=3><b>Announcements</th></font></b>",
-        "     </tr>", "<td align=center><font color=white face=tahoma size=2>Finals in June</td></font>",
-        "     </table></center>", "     </body>", "</htm>"};
+        "     </tr>",
+        "<td align=center><font color=white face=tahoma size=2>Finals in June</td></font>",
+        "     </table></center>",
+        "     </body>",
+        "</htm>"};
     EXPECT_EQ(file("rgn3.htm"), golden(index));
 
     const QString w = "<td><font color=white face=tahoma size=2>";
-    QStringList schedule = {
-        "<htm>", "     <head>", "     <p>",
-        "     <CENTER><FONT color=white size=5 face=tahoma>Rodeo Listing</B></FONT></CENTER>", "     </p>",
-        "     </head>", "     <body BACKGROUND=images/woodbg.jpg>", "     <br>",
-        "<center><table border=3 cellpadding=1 bordercolorlight=white bordercolordark=gray>",
-        "<td bgcolor=yellow colspan=\"3\"><center><b><font size=3 face=\"Arial\" color=#CC3333></td></font></th></b></center>",
-        "     </tr>", "<th bgcolor=silver><font face=tahoma size=2><b>Rodeo Name</b></th></font>",
-        "<th bgcolor=silver><font face=tahoma size=2><b>City</b></th></font>",
-        "<th bgcolor=silver><font face=tahoma size=2><b>Date</b></th></font>"};
-    for (const auto& [n, date] : QList<std::pair<int, const char*>>{{4, "03/20/2027"}, {1, "04/01/2027"},
-                                                                     {2, "04/02/2027"}, {3, "04/03/2027"}})
+    QStringList schedule = {"<htm>",
+                            "     <head>",
+                            "     <p>",
+                            "     <CENTER><FONT color=white size=5 face=tahoma>Rodeo Listing</B></FONT></CENTER>",
+                            "     </p>",
+                            "     </head>",
+                            "     <body BACKGROUND=images/woodbg.jpg>",
+                            "     <br>",
+                            "<center><table border=3 cellpadding=1 bordercolorlight=white bordercolordark=gray>",
+                            "<td bgcolor=yellow colspan=\"3\"><center><b><font size=3 face=\"Arial\" "
+                            "color=#CC3333></td></font></th></b></center>",
+                            "     </tr>",
+                            "<th bgcolor=silver><font face=tahoma size=2><b>Rodeo Name</b></th></font>",
+                            "<th bgcolor=silver><font face=tahoma size=2><b>City</b></th></font>",
+                            "<th bgcolor=silver><font face=tahoma size=2><b>Date</b></th></font>"};
+    for (const auto& [n, date] :
+         QList<std::pair<int, const char*>>{{4, "03/20/2027"}, {1, "04/01/2027"}, {2, "04/02/2027"}, {3, "04/03/2027"}})
         schedule << "     <tr>" << w + QString("RODEO %1</font></td>").arg(n) << w + "ETNA</font></td>"
                  << w + date + "</td>";
-    schedule << "</table></center>" << "     <br>" << "     <br>"
-             << "<center><a href=\"rgn3.htm\">" + img.arg("backbtn.jpg") << "     </body>" << "</htm>";
+    schedule << "</table></center>"
+             << "     <br>"
+             << "     <br>"
+             << "<center><a href=\"rgn3.htm\">" + img.arg("backbtn.jpg") << "     </body>"
+             << "</htm>";
     EXPECT_EQ(file("rgn3rs.htm"), golden(schedule));
 }
 
 TEST_F(WebGen, EveryPageIsPureAsciiAndReadsTheSameUnderAnyCharset)
 {
-    add("rodeo", {{"rodnum", 1}, {"rname", "SUMMER \"BIG\" & <FAIR>"}, {"rcity", "LAND\u00c9R & CO"}, {"rdate", "2027-05-01"}});
-    add("rider", {{"ridnum", 7}, {"fname", "ZO\u00cb"}, {"lname", "N\u00da\u00d1EZ"}, {"city", "LAND\u00c9R & CO"}, {"morf", "F"}});
-    entry(1, {{"ridnum", 7}, {"rider", "N\u00da\u00d1EZ, ZO\u00cb"}, {"ridecity", "LAND\u00c9R & CO"}, {"tyme", "12.500"},
-              {"pts", "10.00"}, {"aapts", "10.00"}});
+    add("rodeo",
+        {{"rodnum", 1}, {"rname", "SUMMER \"BIG\" & <FAIR>"}, {"rcity", "LAND\u00c9R & CO"}, {"rdate", "2027-05-01"}});
+    add("rider", {{"ridnum", 7},
+                  {"fname", "ZO\u00cb"},
+                  {"lname", "N\u00da\u00d1EZ"},
+                  {"city", "LAND\u00c9R & CO"},
+                  {"morf", "F"}});
+    entry(1, {{"ridnum", 7},
+              {"rider", "N\u00da\u00d1EZ, ZO\u00cb"},
+              {"ridecity", "LAND\u00c9R & CO"},
+              {"tyme", "12.500"},
+              {"pts", "10.00"},
+              {"aapts", "10.00"}});
     add("ridevent", {{"ridnum", 7}, {"event", "BULL RIDING"}, {"aapts", "10.00"}});
     ASSERT_TRUE(db.exec("UPDATE announce SET atext=?", {QString("Caf\u00e9 \u2018night\u2019 \u20ac5")}));
     ASSERT_TRUE(exchange::generateSite(db, use, path()).ok());
@@ -280,16 +323,18 @@ TEST_F(WebGen, EveryPageIsPureAsciiAndReadsTheSameUnderAnyCharset)
     // Python reads each page as bytes: whether it is ASCII, whether windows-1252
     // and UTF-8 give the same text, and the text a browser shows.
     QProcess p;
-    p.start("/usr/bin/python3",
-            {"-c", "import sys, html, json\n"
-                   "out = {}\n"
-                   "for f in sys.argv[1:]:\n"
-                   "    b = open(f, 'rb').read()\n"
-                   "    out[f.split('/')[-1]] = [all(c < 128 for c in b), b.decode('cp1252') == b.decode('utf-8'),\n"
-                   "                             html.unescape(b.decode('cp1252'))]\n"
-                   "print(json.dumps(out))\n",
-             QDir(path()).filePath("rgn3.htm"), QDir(path()).filePath("rgn3rod1.htm"), QDir(path()).filePath("rgn3aa.htm"),
-             QDir(path()).filePath("rgn3ev.htm"), QDir(path()).filePath("rgn3rs.htm")});
+    p.start(
+        "/usr/bin/python3",
+        {"-c",
+         "import sys, html, json\n"
+         "out = {}\n"
+         "for f in sys.argv[1:]:\n"
+         "    b = open(f, 'rb').read()\n"
+         "    out[f.split('/')[-1]] = [all(c < 128 for c in b), b.decode('cp1252') == b.decode('utf-8'),\n"
+         "                             html.unescape(b.decode('cp1252'))]\n"
+         "print(json.dumps(out))\n",
+         QDir(path()).filePath("rgn3.htm"), QDir(path()).filePath("rgn3rod1.htm"), QDir(path()).filePath("rgn3aa.htm"),
+         QDir(path()).filePath("rgn3ev.htm"), QDir(path()).filePath("rgn3rs.htm")});
     ASSERT_TRUE(p.waitForFinished(20000));
     const QJsonObject pages = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
     ASSERT_EQ(pages.size(), 5) << p.readAllStandardError().toStdString();
@@ -311,4 +356,3 @@ TEST_F(WebGen, EveryPageIsPureAsciiAndReadsTheSameUnderAnyCharset)
     // The escapes stay: no markup of the data reaches the page.
     EXPECT_TRUE(page("rgn3.htm").contains("SUMMER \"BIG\" &amp; &lt;FAIR&gt;(LAND&#201;R &amp; CO)"));
 }
-

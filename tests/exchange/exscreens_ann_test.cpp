@@ -1,12 +1,12 @@
-#include "data/table.h"
-#include "data/names.h"
+#include <QPlainTextEdit>
+
 #include "data/appvars.h"
+#include "data/names.h"
+#include "data/table.h"
 #include "exchange/screens/annscreen.h"
 #include "exchange/screens/register.h"
 #include "support/screenfixture.h"
 #include "ui/picbuttons.h"
-
-#include <QPlainTextEdit>
 
 using namespace testsupport;
 

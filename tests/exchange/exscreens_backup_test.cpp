@@ -1,21 +1,21 @@
-#include "data/owntable.h"
-#include "data/names.h"
+#include <QFileInfo>
+#include <QRadioButton>
+#include <QTableView>
+
 #include "data/appvars.h"
+#include "data/names.h"
+#include "data/owntable.h"
 #include "exchange/archive.h"
 #include "exchange/filecopy.h"
 #include "exchange/rodeoscores.h"
 #include "exchange/screens/copyfilescreen.h"
 #include "exchange/screens/pickrodeoscreen.h"
-#include "exchange/screens/restfilescreen.h"
 #include "exchange/screens/register.h"
+#include "exchange/screens/restfilescreen.h"
 #include "exchange_fixture.h"
 #include "support/screenfixture.h"
 #include "ui/optiongroup.h"
 #include "ui/picbuttons.h"
-
-#include <QFileInfo>
-#include <QRadioButton>
-#include <QTableView>
 
 using namespace testsupport;
 using Call = ScriptedInteraction::Call;
@@ -55,7 +55,10 @@ S& as(ui::Screen& s)
     return *p;
 }
 
-void choose(ui::OptionGroup* g, int i) { click(g->option(i)); }
+void choose(ui::OptionGroup* g, int i)
+{
+    click(g->option(i));
+}
 
 const QString kRodeoBox =
     "INFORMATION....|THE FILE DT110912.ZIP HAS BEEN GENERATED IN THE \"ZIPS\" FOLDER!\nTHIS IS THE FILE YOU NEED TO "
@@ -141,7 +144,8 @@ TEST(ExScreensBackup, TheSingleRodeoOptionPicksARodeoAndWritesItsFile)
         EXPECT_EQ(d.state.integer(vars::xrodnum), 9);
     });
     EXPECT_EQ(d.ia.screensRun().count("pickrodeo"), 2);
-    const auto back = data::readOwnTable(d.zips("RODEO4.ROD"), data::OwnTableLayout::of(tbl::scores), data::kRodeoScoresKind);
+    const auto back =
+        data::readOwnTable(d.zips("RODEO4.ROD"), data::OwnTableLayout::of(tbl::scores), data::kRodeoScoresKind);
     ASSERT_TRUE(back.ok());
     EXPECT_EQ(back.rows.size(), 1);
 }
@@ -179,9 +183,9 @@ TEST(ExScreensBackup, FloppyAndHardDriveCopies)
         d.ia.answerOpenFile({ui::FileAnswer::Chosen, big});
         d.ia.answerOpenFile({ui::FileAnswer::Chosen, fits});
         for (int i = 0; i < 3; ++i) click(screen.button("Floppy (A:)"));
-        EXPECT_EQ(d.seen(), (QStringList{"openFile:", "timed:No file selected...|2s", "openFile:",
-                                         "!timed:File is to large to fit on floppy!|2s", "openFile:",
-                                         "!timed:Copy Complete...|2s"}));
+        EXPECT_EQ(d.seen(), (QStringList{"openFile:", "timed:No file selected...|2s",
+                                         "openFile:", "!timed:File is to large to fit on floppy!|2s",
+                                         "openFile:", "!timed:Copy Complete...|2s"}));
         EXPECT_EQ(d.ia.callsOf("openFile").first().file.title, "Choose a Compressed File");
         EXPECT_EQ(d.ia.callsOf("openFile").first().file.directory, d.zips().chopped(1));
         EXPECT_FALSE(QFileInfo::exists(floppy.filePath("BIG.ZIP")));

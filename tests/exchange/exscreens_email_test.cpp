@@ -1,6 +1,18 @@
-#include "data/options.h"
-#include "data/names.h"
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
+
 #include "data/appvars.h"
+#include "data/names.h"
+#include "data/options.h"
 #include "data/settings.h"
 #include "data/table.h"
 #include "exchange/mailer.h"
@@ -12,18 +24,6 @@
 #include "ui/hotkeys.h"
 #include "ui/listscreen.h"
 #include "ui/picbuttons.h"
-
-#include <QDir>
-#include <QFile>
-#include <QSet>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QRegularExpression>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QThread>
 
 using namespace testsupport;
 
@@ -46,7 +46,13 @@ public:
             s.root = std::make_unique<QTemporaryDir>();
             const QString portFile = s.root->filePath("port");
             QStringList args = {QStringLiteral(RD_SMTPSINK), s.root->filePath("mail"), portFile};
-            if (i == Strict) args << "--max-rcpt" << "20" << "--refuse" << "gone@x.test" << "--defer" << "later@x.test";
+            if (i == Strict)
+                args << "--max-rcpt"
+                     << "20"
+                     << "--refuse"
+                     << "gone@x.test"
+                     << "--defer"
+                     << "later@x.test";
             if (i == Tls) {
                 if (pem.isEmpty()) continue;
                 args << "--tls" << pem << pem;
@@ -58,7 +64,8 @@ public:
             QFile f(portFile);
             if (f.open(QIODevice::ReadOnly)) s.port = f.readAll().toInt();
             if (i == Tls && s.port == 0)
-                whyNoTls = "the mail sink with TLS did not start: " + QString::fromUtf8(s.process->readAllStandardError());
+                whyNoTls =
+                    "the mail sink with TLS did not start: " + QString::fromUtf8(s.process->readAllStandardError());
         }
     }
     void TearDown() override
@@ -149,10 +156,11 @@ QStringList recipientsOf(const QByteArray& message)
 QJsonObject parsed(const QByteArray& message)
 {
     QProcess p;
-    p.start("/usr/bin/python3", {"-c", "import sys, json, email, email.policy\n"
-                                       "m = email.message_from_bytes(sys.stdin.buffer.read(), policy=email.policy.default)\n"
-                                       "print(json.dumps({'subject': str(m['Subject']), 'from': str(m['From']),\n"
-                                       "                  'id': str(m['Message-ID'])}))\n"});
+    p.start("/usr/bin/python3", {"-c",
+                                 "import sys, json, email, email.policy\n"
+                                 "m = email.message_from_bytes(sys.stdin.buffer.read(), policy=email.policy.default)\n"
+                                 "print(json.dumps({'subject': str(m['Subject']), 'from': str(m['From']),\n"
+                                 "                  'id': str(m['Message-ID'])}))\n"});
     p.write(message);
     p.closeWriteChannel();
     p.waitForFinished(20000);
@@ -187,7 +195,8 @@ TEST(Mail, BodiesAndHeadersAreBuiltSafely)
     exchange::MailMessage m{"Jos\u00e9 Office", "office@x.test", {"rider@y.test"}, "Caf\u00e9 night", "<p>x</p>"};
     const QDateTime when(QDate(2027, 5, 2), QTime(8, 15), Qt::UTC);
     const QByteArray id = exchange::makeMessageId(m.fromAddress, when);
-    EXPECT_TRUE(QRegularExpression("^<20270502081500\\.[0-9a-f]{12}@x\\.test>$").match(QString::fromLatin1(id)).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression("^<20270502081500\\.[0-9a-f]{12}@x\\.test>$").match(QString::fromLatin1(id)).hasMatch())
         << id.toStdString();
     EXPECT_NE(exchange::makeMessageId(m.fromAddress, when), id);
     const QByteArray built = exchange::buildMessage(m, when, id);
@@ -218,21 +227,27 @@ TEST(Mail, TheAddressCheckRefusesWhatARelayWouldMisread)
 TEST(Mail, LongHeadersFoldAt78AndEncodedWordsStayWithin75)
 {
     const QDateTime when(QDate(2027, 5, 2), QTime(8, 15), Qt::UTC);
-    const QString accented = QString("R\u00c9UNION DES PARENTS \u2014 caf\u00e9, g\u00e2teaux et \u00e9l\u00e8ves "
-                                     "\u00e0 l'ar\u00e8ne de LAND\u00c9R \U0001F40E le samedi apr\u00e8s la finale \u20ac5")
+    const QString accented = QString(
+                                 "R\u00c9UNION DES PARENTS \u2014 caf\u00e9, g\u00e2teaux et \u00e9l\u00e8ves "
+                                 "\u00e0 l'ar\u00e8ne de LAND\u00c9R \U0001F40E le samedi apr\u00e8s la finale \u20ac5")
                                  .left(100);
-    const QString words = QString("Results of the spring rodeo at the county fairgrounds are posted  on the web site now, "
-                                  "see you there")
+    const QString words = QString(
+                              "Results of the spring rodeo at the county fairgrounds are posted  on the web site now, "
+                              "see you there")
                               .left(100);
     const QString unbroken = QString(100, 'X');
     for (const QString& subject : {accented, words, unbroken}) {
         SCOPED_TRACE(subject.toStdString());
-        const exchange::MailMessage m{"Asociaci\u00f3n de Rodeo Escolar \u00d1and\u00fa y \u00c9l", "office@rodeo.example.org",
-                                      {"a@x.test"}, subject, "x"};
+        const exchange::MailMessage m{"Asociaci\u00f3n de Rodeo Escolar \u00d1and\u00fa y \u00c9l",
+                                      "office@rodeo.example.org",
+                                      {"a@x.test"},
+                                      subject,
+                                      "x"};
         const QByteArray built = exchange::buildMessage(m, when, exchange::makeMessageId(m.fromAddress, when));
         for (const QByteArray& line : headerLines("X-RcptTo: a\r\n" + built)) {
             EXPECT_LE(line.size(), 78) << line.toStdString();
-            for (const auto& w : QRegularExpression("=\\?[^?]+\\?[BQ]\\?[^?]*\\?=").globalMatch(QString::fromLatin1(line)))
+            for (const auto& w :
+                 QRegularExpression("=\\?[^?]+\\?[BQ]\\?[^?]*\\?=").globalMatch(QString::fromLatin1(line)))
                 EXPECT_LE(w.capturedLength(), 75) << line.toStdString();
         }
         const QJsonObject back = parsed(built);
@@ -280,8 +295,8 @@ TEST(MailPeers, ARecipientDeferredInAMessageThatTookNobodyIsNamedNotRetried)
     exchange::Mailer mailer;
     mailer.setTimeouts(10, 10);
     const QDateTime when(QDate(2027, 5, 2), QTime(8, 15));
-    exchange::MailReport r =
-        mailer.send(sink.server(), {"OFFICE", "office@x.test", {"later@x.test", "a@x.test", "gone@x.test"}, "S", "x"}, when);
+    exchange::MailReport r = mailer.send(
+        sink.server(), {"OFFICE", "office@x.test", {"later@x.test", "a@x.test", "gone@x.test"}, "S", "x"}, when);
     EXPECT_EQ(r.messages, 1);
     EXPECT_EQ(r.reached, QStringList{"a@x.test"});
     QStringList missed;
@@ -295,7 +310,8 @@ TEST(MailPeers, ARecipientDeferredInAMessageThatTookNobodyIsNamedNotRetried)
     EXPECT_EQ(r.notReached.size(), 2);
     const data::Outcome told = exchange::mailOutcome(r, "Generate/Send Email");
     EXPECT_TRUE(told.isFailed());
-    EXPECT_TRUE(told.message.contains("later@x.test") && told.message.contains("gone@x.test")) << told.message.toStdString();
+    EXPECT_TRUE(told.message.contains("later@x.test") && told.message.contains("gone@x.test"))
+        << told.message.toStdString();
     EXPECT_EQ(sink.messages().size(), 1);
 }
 
@@ -384,7 +400,8 @@ TEST_F(MailDesk, ALineBreakInTheSubjectSendsNothingAndF4StaysQuiet)
 
 TEST_F(MailDesk, F4OverAScreenOpensTheListAndExitKeepsThatScreensTables)
 {
-    add("i_email", {{"sendname", "RODEO OFFICE"}, {"recipemail", "a@x.test"}, {"msg", "Hello"}, {"sdate", "2027-05-01 07:00:00"}});
+    add("i_email",
+        {{"sendname", "RODEO OFFICE"}, {"recipemail", "a@x.test"}, {"msg", "Hello"}, {"sdate", "2027-05-01 07:00:00"}});
     stub("scores1");
     ia.answerMessage(ui::Button::Yes, "Are you sure you want to DELETE this Email entry?");
     ia.onScreen("email", [](ui::Screen& s) {
@@ -434,8 +451,9 @@ TEST_F(MailDesk, FortyTwoMarkedMembersReachEveryoneTheServerTakesAndTheMissedAre
     }
     data::Settings(db).writeField("smtpname", MailSink::instance->sinks[MailSink::Strict].server());
     data::Settings(db).writeField("emname", QString("Asociaci\u00f3n de Rodeo Escolar \u00d1and\u00fa y \u00c9l"));
-    const QString subject = QString("R\u00e9sultats du rod\u00e9o de printemps \u00e0 LAND\u00c9R: tous les "
-                                    "\u00e9l\u00e8ves et leurs parents sont invit\u00e9s \u00e0 la f\u00eate");
+    const QString subject = QString(
+        "R\u00e9sultats du rod\u00e9o de printemps \u00e0 LAND\u00c9R: tous les "
+        "\u00e9l\u00e8ves et leurs parents sont invit\u00e9s \u00e0 la f\u00eate");
     state.set(vars::add_upd, "A");
     ia.answerMessage(ui::Button::Ok, "Not reached");
     run("email", [&](ui::Screen& s) {
@@ -461,7 +479,8 @@ TEST_F(MailDesk, FortyTwoMarkedMembersReachEveryoneTheServerTakesAndTheMissedAre
         ids.insert(header(msg, "Message-ID"));
         for (const QByteArray& line : headerLines(msg)) {
             EXPECT_LE(line.size(), 78) << line.toStdString();
-            for (const auto& w : QRegularExpression("=\\?[^?]+\\?[BQ]\\?[^?]*\\?=").globalMatch(QString::fromLatin1(line)))
+            for (const auto& w :
+                 QRegularExpression("=\\?[^?]+\\?[BQ]\\?[^?]*\\?=").globalMatch(QString::fromLatin1(line)))
                 EXPECT_LE(w.capturedLength(), 75) << line.toStdString();
         }
         EXPECT_EQ(parsed(msg).value("subject").toString(), subject);
@@ -474,8 +493,9 @@ TEST_F(MailDesk, FortyTwoMarkedMembersReachEveryoneTheServerTakesAndTheMissedAre
 
 TEST_F(MailDesk, ASendTimeThatCannotBeStoredIsTold)
 {
-    ASSERT_TRUE(db.exec("CREATE TRIGGER keep_sdate BEFORE UPDATE OF sdate ON i_email "
-                        "BEGIN SELECT RAISE(ABORT, 'the disk refused the write'); END"));
+    ASSERT_TRUE(
+        db.exec("CREATE TRIGGER keep_sdate BEFORE UPDATE OF sdate ON i_email "
+                "BEGIN SELECT RAISE(ABORT, 'the disk refused the write'); END"));
     state.set(vars::add_upd, "A");
     ia.answerMessage(ui::Button::Ok, "its send time could not be stored");
     run("email", [this](ui::Screen& s) {
@@ -495,7 +515,8 @@ TEST_F(MailDesk, TheMailEncryptionChoiceDecidesAndACertificateThatFailsIsNamed)
     const auto& sink = MailSink::instance->sinks[MailSink::Tls];
     if (sink.port == 0) GTEST_SKIP() << MailSink::instance->whyNoTls.toStdString();
     data::Settings(db).writeField("smtpname", sink.server());
-    for (const data::Encryption choice : {data::Encryption::Offered, data::Encryption::Required, data::Encryption::Off}) {
+    for (const data::Encryption choice :
+         {data::Encryption::Offered, data::Encryption::Required, data::Encryption::Off}) {
         SCOPED_TRACE(data::encryptionText(choice).toStdString());
         ia.clearCalls();
         ASSERT_TRUE(data::setEncryptionOption(db, data::kSmtpEncryption, choice));

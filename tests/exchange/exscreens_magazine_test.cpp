@@ -1,6 +1,10 @@
-#include "data/owntable.h"
-#include "data/names.h"
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTableView>
+
 #include "data/appvars.h"
+#include "data/names.h"
+#include "data/owntable.h"
 #include "exchange/magazine.h"
 #include "exchange/screens/magazinescreen.h"
 #include "exchange/screens/register.h"
@@ -9,10 +13,6 @@
 #include "exchange_fixture.h"
 #include "support/screenfixture.h"
 #include "ui/picbuttons.h"
-
-#include <QFileInfo>
-#include <QLineEdit>
-#include <QTableView>
 
 using namespace testsupport;
 
@@ -26,8 +26,13 @@ struct Desk : extest::Folder, Station {
         EXPECT_TRUE(db.exec("UPDATE sysinfo SET regname='Example Rodeo Club', rstate='TX', regnum=12"));
         add("rodeo", {{"rodnum", 7}, {"rname", "SPRING"}, {"rcity", "CODY"}, {"rdate", "2012-05-03"}});
         add("rodeo", {{"rodnum", 3}, {"rname", "SPRING"}, {"rcity", "LANDER"}, {"rdate", "2012-04-01"}});
-        add("scores", {{"scnum", 1}, {"rodnum", 7}, {"ridnum", 1}, {"rider", "DOE, JANE"}, {"event", "BARRELS"},
-                       {"tyme", "15.1"}, {"pts", "10.00"}});
+        add("scores", {{"scnum", 1},
+                       {"rodnum", 7},
+                       {"ridnum", 1},
+                       {"rider", "DOE, JANE"},
+                       {"event", "BARRELS"},
+                       {"tyme", "15.1"},
+                       {"pts", "10.00"}});
     }
 };
 
@@ -136,8 +141,8 @@ TEST(ExScreensStateSep, AppendFilesCopiesTheRodeoChosenOnTheList)
         EXPECT_EQ(d.ia.timedTexts().last(), "COMPLETE...SCORES HAVE BEEN TRANSFERRED!");
         click(screen.button("Exit"));
     });
-    const data::OwnTableContents c = data::readOwnTable(QDir(tx.path()).filePath("SCORES.tbl"),
-                                                        data::OwnTableLayout::of(tbl::scores), exchange::kStateFolderKind);
+    const data::OwnTableContents c = data::readOwnTable(
+        QDir(tx.path()).filePath("SCORES.tbl"), data::OwnTableLayout::of(tbl::scores), exchange::kStateFolderKind);
     ASSERT_TRUE(c.ok()) << c.outcome.message.toStdString();
     ASSERT_EQ(c.rows.size(), 1);
     EXPECT_EQ(c.rows[0].record.integer(fields::scores::scnum), 5);

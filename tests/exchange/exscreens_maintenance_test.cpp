@@ -1,6 +1,11 @@
-#include "data/table.h"
-#include "data/names.h"
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+
 #include "data/appvars.h"
+#include "data/names.h"
+#include "data/table.h"
 #include "exchange/screens/cldatascreen.h"
 #include "exchange/screens/rdxscreen.h"
 #include "exchange/screens/register.h"
@@ -8,11 +13,6 @@
 #include "support/screenfixture.h"
 #include "ui/optiongroup.h"
 #include "ui/picbuttons.h"
-
-#include <QCheckBox>
-#include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
 
 using namespace testsupport;
 

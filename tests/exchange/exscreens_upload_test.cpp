@@ -1,3 +1,10 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
 #include "data/options.h"
 #include "data/settings.h"
 #include "data/table.h"
@@ -8,13 +15,6 @@
 #include "support/screenfixture.h"
 #include "ui/hotkeys.h"
 #include "ui/picbuttons.h"
-
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QThread>
-#include <QTimer>
 
 using namespace testsupport;
 
@@ -107,7 +107,8 @@ struct UploadDesk : ::testing::Test, ScreenDesk {
         keys.uninstall();
         for (auto& s : FtpServers::instance->servers) {
             if (!s.root) continue;
-            for (const QString& f : QDir(s.results()).entryList(QDir::Files)) QFile::remove(QDir(s.results()).filePath(f));
+            for (const QString& f : QDir(s.results()).entryList(QDir::Files))
+                QFile::remove(QDir(s.results()).filePath(f));
             QFile::remove(s.renamedLog());
         }
     }
@@ -180,7 +181,8 @@ TEST_F(UploadDesk, SendToInternetUploadsTheListAndErasesTheWorkbook)
     EXPECT_TRUE(texts.contains("Alt-x to abort transfer..."));
     EXPECT_LT(texts.indexOf("Connecting to Marrowen Website...please wait!"),
               texts.indexOf("Beginning process to update Website data..."));
-    EXPECT_EQ(texts.mid(texts.size() - 2), (QStringList{"Marrowen Website Closed", "Marrowen DATA HAS BEEN UPDATED..."}));
+    EXPECT_EQ(texts.mid(texts.size() - 2),
+              (QStringList{"Marrowen Website Closed", "Marrowen DATA HAS BEEN UPDATED..."}));
     EXPECT_FALSE(keys.isBound(QKeySequence(Qt::ALT | Qt::Key_X)));
 
     // Again without a new generation: the workbook is gone, nothing new goes up.
@@ -225,13 +227,15 @@ TEST_F(UploadDesk, AltXDuringATransferStopsItAndLeavesNoPart)
         if (!triedF4 && !t.isEmpty() && t.last().startsWith("Downloaded: ")) {
             // While a file moves only Alt+X is served: F4 opens nothing.
             triedF4 = true;
-            QWidget* w = QApplication::activeWindow() ? QApplication::activeWindow() : QApplication::topLevelWidgets().value(0);
+            QWidget* w =
+                QApplication::activeWindow() ? QApplication::activeWindow() : QApplication::topLevelWidgets().value(0);
             QTest::keyClick(w, Qt::Key_F4);
         }
         if (pressed || !t.contains("TRANSFER OF FILE rgn3rod1.htm...  ")) return;
         if (!t.last().startsWith("Downloaded: ")) return;
         pressed = true;
-        QWidget* w = QApplication::activeWindow() ? QApplication::activeWindow() : QApplication::topLevelWidgets().value(0);
+        QWidget* w =
+            QApplication::activeWindow() ? QApplication::activeWindow() : QApplication::topLevelWidgets().value(0);
         QTest::keyClick(w, Qt::Key_X, Qt::AltModifier);
     });
     ia.answerMessage(ui::Button::Ok, "FILE TRANSFER (SEND) ERROR ");
@@ -309,4 +313,3 @@ TEST_F(UploadDesk, TheEncryptionChoiceDecidesAndACertificateThatFailsIsNamed)
         }
     }
 }
-

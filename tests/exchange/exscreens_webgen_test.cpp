@@ -1,14 +1,14 @@
-#include "data/settings.h"
-#include "data/names.h"
-#include "data/appvars.h"
-#include "exchange/screens/register.h"
-#include "exchange/screens/webgenscreen.h"
-#include "ui/picbuttons.h"
-#include "support/screenfixture.h"
-
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+
+#include "data/appvars.h"
+#include "data/names.h"
+#include "data/settings.h"
+#include "exchange/screens/register.h"
+#include "exchange/screens/webgenscreen.h"
+#include "support/screenfixture.h"
+#include "ui/picbuttons.h"
 
 using namespace testsupport;
 

@@ -1,10 +1,9 @@
 // Calls libcurl's, libzip's and libgsf's functions as the program does and
 // prints what each gave; run with the libraries unloadable, each must fail as
 // for a bad call instead of crashing.
+#include <curl/curl.h>
 #include <gsf/gsf-output-stdio.h>
 #include <gsf/gsf-utils.h>
-
-#include <curl/curl.h>
 #include <zip.h>
 
 #include <cstdio>

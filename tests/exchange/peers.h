@@ -21,9 +21,10 @@ inline QString selfSignedPem(const QString& folder, QString* why)
     const QString key = QDir(folder).filePath(QStringLiteral("key.pem"));
     const QString cert = QDir(folder).filePath(QStringLiteral("cert.pem"));
     QProcess p;
-    p.start(openssl, {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                      QStringLiteral("-nodes"), QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert,
-                      QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")});
+    p.start(openssl,
+            {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+             QStringLiteral("-nodes"), QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert,
+             QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")});
     if (!p.waitForFinished(60000) || p.exitCode() != 0) {
         *why = QStringLiteral("openssl could not make a certificate: ") + QString::fromUtf8(p.readAllStandardError());
         return {};

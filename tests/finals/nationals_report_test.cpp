@@ -1,28 +1,29 @@
-#include "finals/nationals.h"
-#include "data/names.h"
+#include <QProcess>
+#include <QRadioButton>
+
 #include "data/appvars.h"
+#include "data/delivered.h"
+#include "data/names.h"
+#include "finals/nationals.h"
 #include "finals/screens/nationalsreportscreen.h"
 #include "finals/screens/register.h"
 #include "reports/screens/output.h"
 #include "reports/screens/register.h"
 #include "reports/screens/reportsmenu.h"
 #include "support/screenfixture.h"
-
-#include "data/delivered.h"
 #include "ui/maskededit.h"
 #include "ui/optiongroup.h"
 #include "ui/outputrow.h"
 #include "ui/picbuttons.h"
 
-#include <QRadioButton>
-
-#include <QProcess>
-
 using namespace testsupport;
 
 namespace {
 
-data::Fixed money(const char* s) { return data::Fixed::parse(QString::fromLatin1(s), 2); }
+data::Fixed money(const char* s)
+{
+    return data::Fixed::parse(QString::fromLatin1(s), 2);
+}
 
 class NationalsReport : public ::testing::Test, public ScreenDesk {
 protected:
@@ -60,7 +61,8 @@ protected:
     QList<qint64> ranked(const char* event)
     {
         QList<qint64> l;
-        for (const auto& r : data::Table(db, tbl::natdata1).select("event=?", {event}, "rank")) l << r.integer(fields::natdata1::scnum);
+        for (const auto& r : data::Table(db, tbl::natdata1).select("event=?", {event}, "rank"))
+            l << r.integer(fields::natdata1::scnum);
         return l;
     }
     // The titles of the previews shown so far, and their pages' lines.
@@ -89,8 +91,16 @@ QStringList pageTitles(const char* level, const QStringList& pages)
 TEST_F(NationalsReport, HighSchoolCountsRanksAndCutsEachEvent)
 {
     // 95.00 = 20 + 18 + 15 + 22 + 10 + 10 over the six point fields.
-    add("scores", {{"scnum", 1}, {"event", "BARREL RACING"}, {"finalrod", true}, {"ridnum", 7}, {"pts", "20"},
-                   {"pts1", "18"}, {"pts2", "15"}, {"ptsavg", "22"}, {"spts", "10"}, {"ptsbonus", "10"}});
+    add("scores", {{"scnum", 1},
+                   {"event", "BARREL RACING"},
+                   {"finalrod", true},
+                   {"ridnum", 7},
+                   {"pts", "20"},
+                   {"pts1", "18"},
+                   {"pts2", "15"},
+                   {"ptsavg", "22"},
+                   {"spts", "10"},
+                   {"ptsbonus", "10"}});
     const char* totals[] = {"90", "88.50", "80", "75", "70", "65"};
     for (int i = 0; i < 6; ++i) finals("BARREL RACING", 10 + i, totals[i]);
     finals("BARREL RACING", 502, "20");
@@ -118,7 +128,9 @@ TEST_F(NationalsReport, HighSchoolCountsRanksAndCutsEachEvent)
     EXPECT_EQ(count("natdata1", "scnum=30"), 0) << "order 0 is dropped";
     EXPECT_EQ(count("natdata1", "event='TEAM ROPING'"), 16);
     ASSERT_TRUE(data::Table(db, tbl::natdata1).first("event='TEAM ROPING'", {}, "rank DESC"));
-    EXPECT_EQ(data::Table(db, tbl::natdata1).first("event='TEAM ROPING'", {}, "rank DESC")->integer(fields::natdata1::scnum), 115);
+    EXPECT_EQ(
+        data::Table(db, tbl::natdata1).first("event='TEAM ROPING'", {}, "rank DESC")->integer(fields::natdata1::scnum),
+        115);
     const auto saddle = data::Table(db, tbl::natdata1).first("scnum=50");
     ASSERT_TRUE(saddle);
     EXPECT_EQ(saddle->integer(fields::natdata1::ord), 8);
@@ -131,7 +143,8 @@ TEST_F(NationalsReport, HighSchoolCountsRanksAndCutsEachEvent)
     EXPECT_EQ(best->text(fields::natdata1::city), "ABILENE");
     EXPECT_EQ(best->text(fields::natdata1::ridgrade), "11");
     ASSERT_TRUE(data::Table(db, tbl::natdata1).first("scnum=10"));
-    EXPECT_EQ(data::Table(db, tbl::natdata1).first("scnum=10")->text(fields::natdata1::finname), "") << "no member: blank";
+    EXPECT_EQ(data::Table(db, tbl::natdata1).first("scnum=10")->text(fields::natdata1::finname), "")
+        << "no member: blank";
     // The level's page tables hold their orders' ranked rows.
     EXPECT_EQ(count("page1"), 8);
     EXPECT_EQ(count("page4"), 1);
@@ -142,8 +155,16 @@ TEST_F(NationalsReport, EachBlockFillsFromItsFirstSlotInRankOrder)
 {
     for (int i = 0; i < 3; ++i) finals("GOAT TYING", 1 + i, QByteArray::number(30 - i).constData());
     for (int i = 0; i < 10; ++i) finals("POLE BENDING", 10 + i, QByteArray::number(50 + i).constData(), i == 9 ? 9 : 0);
-    add("scores", {{"scnum", 99}, {"event", "GOAT TYING"}, {"finalrod", true}, {"ridnum", 8}, {"pts", "1"},
-                   {"pts1", "2"}, {"pts2", "3"}, {"ptsavg", "4"}, {"spts", "5"}, {"ptsbonus", "6"}});
+    add("scores", {{"scnum", 99},
+                   {"event", "GOAT TYING"},
+                   {"finalrod", true},
+                   {"ridnum", 8},
+                   {"pts", "1"},
+                   {"pts1", "2"},
+                   {"pts2", "3"},
+                   {"ptsavg", "4"},
+                   {"spts", "5"},
+                   {"ptsbonus", "6"}});
     member(9, "AMY", "DOE", "ODESSA", "10");
     member(8, "KIM", "ROE", "ALPINE", "9");
 
@@ -209,8 +230,9 @@ TEST_F(NationalsReport, JuniorHighHasItsOwnNamesAndLeavesNothingForHighSchool)
 
 TEST_F(NationalsReport, ScreenStartsFromTheStoredFiguresAndShowsEveryPageInTurn)
 {
-    ASSERT_TRUE(db.exec("UPDATE sysinfo SET fspts=10000, f1go=5000, f2go=5000, fsgo=5000, fago=5000, fbpts=5000, "
-                        "ftpts=35000, rstate='TX'"));
+    ASSERT_TRUE(
+        db.exec("UPDATE sysinfo SET fspts=10000, f1go=5000, f2go=5000, fsgo=5000, fago=5000, fbpts=5000, "
+                "ftpts=35000, rstate='TX'"));
     finals("BARREL RACING", 1, "40", 3);
     member(3, "JANE", "SMITH", "ABILENE", "12");
     tables.useShared(tbl::scores);
@@ -253,7 +275,8 @@ TEST_F(NationalsReport, ScreenStartsFromTheStoredFiguresAndShowsEveryPageInTurn)
     });
     EXPECT_FALSE(registry.isRunning("natrpt"));
     ASSERT_TRUE(data::Table(db, tbl::sysinfo).first());
-    EXPECT_EQ(data::Table(db, tbl::sysinfo).first()->fixed(fields::sysinfo::fbpts), money("50.00")) << "nothing written back";
+    EXPECT_EQ(data::Table(db, tbl::sysinfo).first()->fixed(fields::sysinfo::fbpts), money("50.00"))
+        << "nothing written back";
     runAs<finals::NationalsReportScreen>("natrpt", [&](finals::NationalsReportScreen& s) {
         EXPECT_EQ(s.pointsBox(5)->value(), money("50.00"));
         EXPECT_EQ(state.value(vars::xc(26)).value<data::Fixed>(), money("350.00"));

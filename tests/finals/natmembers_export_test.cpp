@@ -1,18 +1,19 @@
-#include "data/owntable.h"
-#include "data/names.h"
-#include "data/appvars.h"
-#include "finals/natmembers.h"
-#include "finals/screens/nationalmembersscreen.h"
-#include "finals/screens/register.h"
-#include "support/screenfixture.h"
-#include "ui/picbuttons.h"
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QSqlQuery>
-#include <sys/stat.h>
+
+#include "data/appvars.h"
+#include "data/names.h"
+#include "data/owntable.h"
+#include "finals/natmembers.h"
+#include "finals/screens/nationalmembersscreen.h"
+#include "finals/screens/register.h"
+#include "support/screenfixture.h"
+#include "ui/picbuttons.h"
 
 using namespace testsupport;
 
@@ -102,7 +103,7 @@ TEST_F(NationalMembers, WritesMembersAndPositionHoldersWithoutNotes)
     EXPECT_TRUE(tables.held().isEmpty());
 
     EXPECT_EQ(namesIn("TX-04022012.mbr"), (QStringList{"P", "Q", "S"}));
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     {

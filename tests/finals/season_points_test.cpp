@@ -1,22 +1,25 @@
-#include "data/settings.h"
-#include "data/names.h"
+#include <QLabel>
+#include <QProcess>
+
 #include "data/appvars.h"
-#include "finals/screens/seasonpointsscreen.h"
+#include "data/names.h"
+#include "data/settings.h"
 #include "finals/screens/register.h"
+#include "finals/screens/seasonpointsscreen.h"
 #include "finals/seasonpoints.h"
 #include "settings/screens/settingsregister.h"
 #include "support/screenfixture.h"
 #include "ui/listscreen.h"
 #include "ui/picbuttons.h"
 
-#include <QLabel>
-#include <QProcess>
-
 using namespace testsupport;
 
 namespace {
 
-data::Fixed money(const char* text) { return data::Fixed::parse(QString::fromLatin1(text), 2); }
+data::Fixed money(const char* text)
+{
+    return data::Fixed::parse(QString::fromLatin1(text), 2);
+}
 
 // Member 101 in GOAT TYING at ordinary rodeos (10, 8, 8, 6, 4 first-go points;
 // big 2nd-go, short-go and average points at one), finals entries F1 (stored
@@ -31,8 +34,7 @@ protected:
         add("rodeo", {{"rodnum", 1}, {"rname", "SPRING"}, {"rdate", "2012-04-01"}});
         add("rodeo", {{"rodnum", 9}, {"rname", "STATE FINALS"}, {"rdate", "2012-06-10"}, {"finalrod", true}});
         add("rodeo", {{"rodnum", 2}, {"rname", "SUMMER"}, {"rdate", "2012-05-01"}});
-        for (const char* pts : {"8.00", "10.00", "4.00", "6.00", "8.00"})
-            entry(101, "GOAT TYING", pts, false);
+        for (const char* pts : {"8.00", "10.00", "4.00", "6.00", "8.00"}) entry(101, "GOAT TYING", pts, false);
         EXPECT_TRUE(db.exec("UPDATE scores SET pts1=2000, pts2=1500, ptsavg=1200 WHERE pts=400"));
         f1 = entry(101, "GOAT TYING", "0.00", true, "99.00");
         f2 = entry(101, "GOAT TYING", "0.00", true);
@@ -131,8 +133,8 @@ TEST_F(SeasonPoints, ResultsCountedFollowTheRodeoCount)
     const struct {
         qint64 numrod;
         const char* f1;
-    } cases[] = {{-3, "10.00"}, {0, "10.00"}, {1, "10.00"}, {2, "10.00"}, {3, "18.00"},
-                 {5, "32.00"},  {6, "36.00"}, {99, "36.00"}};
+    } cases[] = {{-3, "10.00"}, {0, "10.00"}, {1, "10.00"}, {2, "10.00"},
+                 {3, "18.00"},  {5, "32.00"}, {6, "36.00"}, {99, "36.00"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.numrod);
         const data::Outcome r = calc(c.numrod);
@@ -184,8 +186,9 @@ TEST_F(SeasonPoints, AFailedWriteLeavesEverySeasonPointAsItWas)
     ASSERT_TRUE(calc(5).ok());
     const int sumsBefore = count("oscores1");
     ASSERT_TRUE(db.exec("UPDATE scores SET spts=1234 WHERE id=?", {f2}));
-    ASSERT_TRUE(db.exec("CREATE TRIGGER refuse BEFORE UPDATE OF spts ON scores WHEN NEW.spts=1000 "
-                        "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
+    ASSERT_TRUE(
+        db.exec("CREATE TRIGGER refuse BEFORE UPDATE OF spts ON scores WHEN NEW.spts=1000 "
+                "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
 
     setRodeoCount(2);  // one result: 10.00, which the trigger refuses
     runAs<finals::SeasonPointsScreen>("calcseason", [&](finals::SeasonPointsScreen& s) {

@@ -14,17 +14,17 @@
 #include <memory>
 
 #include "app/allscreens.h"
-#include "data/appvars.h"
-#include "data/names.h"
 #include "app/screens/hostwindow.h"
 #include "app/startup.h"
+#include "data/appvars.h"
 #include "data/database.h"
 #include "data/fixed.h"
+#include "data/names.h"
 #include "data/table.h"
+#include "data/tableuse.h"
 #include "rodeos/screens/feesscreen.h"
 #include "rodeos/screens/payoutpage.h"
 #include "rodeos/screens/rodcopyscreen.h"
-#include "data/tableuse.h"
 #include "support/privatemount.h"
 #include "support/screenfixture.h"
 #include "ui/hotkeys.h"
@@ -433,8 +433,11 @@ void follow(Desk& d, ui::Screen& from, const QList<Step>& route, int i, const Ha
         if (sc.isVisible()) leaveScreen(sc);
     });
     // A screen of the route that keeps a topic has it back once the screen over it closed.
-    static const QHash<QString, QString> topics{
-        {"rider1", "rider1"}, {"rodeo4", "rodeo3-1"}, {"util1", "utility"}, {"utfile", "notfound"}, {"reports", "reports"}};
+    static const QHash<QString, QString> topics{{"rider1", "rider1"},
+                                                {"rodeo4", "rodeo3-1"},
+                                                {"util1", "utility"},
+                                                {"utfile", "notfound"},
+                                                {"reports", "reports"}};
     if (topics.contains(from.screenName())) {
         EXPECT_EQ(d.state.str(vars::xcid), topics.value(from.screenName())) << "back on " << s(from.screenName());
     }
@@ -486,10 +489,10 @@ TEST_F(Office, EveryBuiltScreenOpensThroughTheMenusShowsItsHelpAndLeavesNoTableB
     RecordProperty("not_built", s(notBuilt.join("; ")));
     // The screens of this system's own menus are all there.
     for (const char* name :
-         {"rider1", "rider4",  "rodeo1", "rodeo4", "fees",  "hlp1",     "rodcopy",  "entcopy", "info",    "util1",
-          "utfile", "fpoints", "sales1", "evnt1",  "clss1", "finitems", "feebreak", "pnames",  "qdesign", "sttitle",
-          "judgerpt", "payrpt1", "rodrpt1", "labrpt1", "indstat", "prgrpt1", "indevrpt1", "memlist", "feerpt", "top14",
-          "mfrpt", "spot", "tktrpt"})
+         {"rider1",  "rider4",  "rodeo1",   "rodeo4",  "fees",    "hlp1",    "rodcopy",  "entcopy",  "info",
+          "util1",   "utfile",  "fpoints",  "sales1",  "evnt1",   "clss1",   "finitems", "feebreak", "pnames",
+          "qdesign", "sttitle", "judgerpt", "payrpt1", "rodrpt1", "labrpt1", "indstat",  "prgrpt1",  "indevrpt1",
+          "memlist", "feerpt",  "top14",    "mfrpt",   "spot",    "tktrpt"})
         EXPECT_TRUE(walked.contains(name)) << name;
     EXPECT_TRUE(desk.tables.held().isEmpty());
     EXPECT_TRUE(desk.ia.allUsed());
@@ -645,7 +648,8 @@ TEST_F(Office, SeasonRoadFromSettingsToACopiedRodeo)
     const auto rider = data::Table(reader, "rider").first("ridnum=?", {member});
     ASSERT_TRUE(rider) << member;
     EXPECT_GT(member, 0);
-    EXPECT_EQ(rider->text(fields::rider::natmemnum), "TX0012") << "the national number takes the state code saved on utfile";
+    EXPECT_EQ(rider->text(fields::rider::natmemnum), "TX0012")
+        << "the national number takes the state code saved on utfile";
     EXPECT_EQ(rider->text(fields::rider::ropinst), "TX");
     EXPECT_EQ(rider->integer(fields::rider::memyear), 2028) << "the season saved on utfile";
     EXPECT_EQ(rider->text(fields::rider::rnumber), "07");
@@ -829,8 +833,10 @@ TEST(ReadOnlyData, TheListsOpenWithTheirRowsAndASaveSaysTheFolderIsReadOnly)
             ASSERT_TRUE(app::startUp(dir.path(), db, started).ok());
             addRow(db, "rider", {{"ridnum", 5}, {"lname", "ADAMS"}, {"fname", "AMY"}, {"fullname", "ADAMS, AMY"}});
             addRow(db, "rodeo", {{"rodnum", 3}, {"rname", "SPRING FLING"}});
-            addRow(db, "scores", {{"scnum", 11}, {"ridnum", 5}, {"rodnum", 3}, {"rname", "SPRING FLING"}, {"rider", "ADAMS, AMY"}});
-            ASSERT_TRUE(db.exec("UPDATE sysinfo SET ridnum=5, rodnum=3, scnum=11, ropest='TX', rstate='TX', regnum=7, curryear=2028"));
+            addRow(db, "scores",
+                   {{"scnum", 11}, {"ridnum", 5}, {"rodnum", 3}, {"rname", "SPRING FLING"}, {"rider", "ADAMS, AMY"}});
+            ASSERT_TRUE(db.exec(
+                "UPDATE sysinfo SET ridnum=5, rodnum=3, scnum=11, ropest='TX', rstate='TX', regnum=7, curryear=2028"));
             data::TableUse use(dir.path());
             for (const data::TableDef& t : data::allTables()) {
                 ASSERT_TRUE(use.useShared(t.name)) << s(t.name);
@@ -846,9 +852,10 @@ TEST(ReadOnlyData, TheListsOpenWithTheirRowsAndASaveSaysTheFolderIsReadOnly)
         data::AppState state;
         const app::StartupResult r = app::startUp(dir.path(), db, state);
         ASSERT_TRUE(r.ok()) << s(r.outcome.message);
-        EXPECT_EQ(r.warnings, QStringList{QStringLiteral("The data folder %1 is read-only: the data can be looked at, but "
-                                                         "nothing can be stored.")
-                                              .arg(QDir::toNativeSeparators(QDir(dir.path()).absolutePath()))});
+        EXPECT_EQ(r.warnings,
+                  QStringList{QStringLiteral("The data folder %1 is read-only: the data can be looked at, but "
+                                             "nothing can be stored.")
+                                  .arg(QDir::toNativeSeparators(QDir(dir.path()).absolutePath()))});
         Desk desk(db, state, false);
         runMainMenu(desk, [&](ui::Screen& menu) {
             openFrom(desk, menu, "Members", "rider1", [&](ui::Screen& list) {

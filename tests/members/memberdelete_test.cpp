@@ -1,10 +1,12 @@
-#include "data/table.h"
-#include "data/names.h"
 #include "members/memberdelete.h"
-#include "support/tempfolder.h"
+
+#include <gtest/gtest.h>
 
 #include <QProcess>
-#include <gtest/gtest.h>
+
+#include "data/names.h"
+#include "data/table.h"
+#include "support/tempfolder.h"
 
 using namespace members;
 
@@ -136,7 +138,8 @@ TEST(MemberDelete, AFailingLastStatementLeavesEverythingAndSaysWhichTable)
     EXPECT_FALSE(r.deleted);
     EXPECT_TRUE(r.outcome.isFailed());
     EXPECT_EQ(r.outcome.message, "Rows could not be deleted from the table rider.");
-    for (const char* sql : {"DELETE", "RAISE", "kept", "ridnum=?"}) EXPECT_FALSE(r.outcome.message.contains(sql)) << sql;
+    for (const char* sql : {"DELETE", "RAISE", "kept", "ridnum=?"})
+        EXPECT_FALSE(r.outcome.message.contains(sql)) << sql;
     EXPECT_TRUE(r.notices.isEmpty());
     EXPECT_EQ(f.count(f.rider, 7), 1);
     EXPECT_EQ(f.count(f.scores, 7), 2);

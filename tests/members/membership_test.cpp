@@ -1,13 +1,14 @@
+#include "members/membership.h"
+
+#include <gtest/gtest.h>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/names.h"
 #include "data/table.h"
 #include "members/masks.h"
-#include "members/membership.h"
 #include "members/riderrecord.h"
 #include "support/tempfolder.h"
-
-#include <gtest/gtest.h>
 
 using namespace members;
 
@@ -79,7 +80,8 @@ TEST(NationalNumber, QuickAddMemberWithOtherClassification)
     EXPECT_FALSE(a.missing);
     EXPECT_EQ(a.natmemnum, "JTX");
     EXPECT_EQ(natMask("SENIOR GIRLS"), "!!!!!!!");
-    const DivisionState s = chooseDivision(data::EditMode::Change, "HS", {"SENIOR GIRLS", "JTX", "!!!!!!!"}, "SENIOR GIRLS", "", TX);
+    const DivisionState s =
+        chooseDivision(data::EditMode::Change, "HS", {"SENIOR GIRLS", "JTX", "!!!!!!!"}, "SENIOR GIRLS", "", TX);
     EXPECT_EQ(s.natmemnum, "TX    ");
     EXPECT_EQ(s.mask, "!!9999");
 }
@@ -97,7 +99,7 @@ TEST(NationalNumber, ActivationAndCompletionEdges)
 
     EXPECT_EQ(completeNatmemnum("TX0012", "HS"), "TX0012");
     EXPECT_EQ(completeNatmemnum("JTX0012", "JH"), "JTX0012");  // 7 characters stay
-    EXPECT_EQ(completeNatmemnum("JTX12", ""), "JTX0012");       // no division yet: 3-character prefix
+    EXPECT_EQ(completeNatmemnum("JTX12", ""), "JTX0012");      // no division yet: 3-character prefix
 }
 
 TEST(ZipMask, CanadianProvincesTakePostalCodes)
@@ -116,11 +118,11 @@ TEST(Masks, ApplyMask)
     };
     const Case cases[] = {
         {"!9! 9!9", "k1a0b1", "K1A 0B1"},
-        {"!9! 9!9", "k1a 0b1", "K1A 0B1"},       // a typed literal stands in its place
-        {"!9! 9!9", "k1a", "K1A"},               // stops where the typing ends
+        {"!9! 9!9", "k1a 0b1", "K1A 0B1"},  // a typed literal stands in its place
+        {"!9! 9!9", "k1a", "K1A"},          // stops where the typing ends
         {"999-999-9999", "5551234567", "555-123-4567"},
         {"999-999-9999", "555-123-4567", "555-123-4567"},
-        {"99999", "7a8b0c1d2", "78012"},         // a digit place skips what is no digit
+        {"99999", "7a8b0c1d2", "78012"},  // a digit place skips what is no digit
         {"99999", "123456", "12345"},
         {"!!9999", "tx12", "TX12"},
         {"XX", "ab", "ab"},
@@ -136,11 +138,9 @@ TEST(Age, WholeYearsOnAugustFirstBeforeSeason)
         int age;
     };
     const Case cases[] = {
-        {QDate(1995, 8, 2), 14},
-        {QDate(1994, 8, 1), 16},  // 5,844 days: exactly 16 x 365.25
-        {QDate(1993, 8, 1), 16},  // 6,209 days: 16.9993
-        {QDate(1995, 8, 1), 15},
-        {QDate(2010, 9, 1), 0},   // born after the reference day
+        {QDate(1995, 8, 2), 14}, {QDate(1994, 8, 1), 16},  // 5,844 days: exactly 16 x 365.25
+        {QDate(1993, 8, 1), 16},                           // 6,209 days: 16.9993
+        {QDate(1995, 8, 1), 15}, {QDate(2010, 9, 1), 0},   // born after the reference day
     };
     for (const auto& c : cases) EXPECT_EQ(ageOn(c.bday, 2011), c.age) << c.bday.toString(Qt::ISODate).toStdString();
 }

@@ -1,19 +1,17 @@
-#include "data/settings.h"
-#include "data/names.h"
-#include "data/table.h"
 #include "members/riderrecord.h"
-#include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
+
+#include "data/names.h"
+#include "data/settings.h"
+#include "data/table.h"
+#include "support/tempfolder.h"
 
 using namespace members;
 
 namespace {
 struct Roll : testsupport::DataFolder {
-    Roll()
-    {
-        EXPECT_TRUE(db.exec("UPDATE sysinfo SET ridnum=41, regnum=3, ropest='TX'"));
-    }
+    Roll() { EXPECT_TRUE(db.exec("UPDATE sysinfo SET ridnum=41, regnum=3, ropest='TX'")); }
     qint64 counter() { return data::Settings(db).read()->integer(fields::rider::ridnum); }
     int members() { return data::Table(db, tbl::rider).count(); }
 
@@ -127,7 +125,8 @@ TEST(MemberRecord, ChangeWritesScreenFieldsOnly)
     {
         data::Database other;
         ASSERT_TRUE(other.open(f.path()));
-        ASSERT_TRUE(other.exec("UPDATE rider SET stateinfo='2027-01-10', aapts=12345, sndmail=1, notes='kept' WHERE ridnum=42"));
+        ASSERT_TRUE(other.exec(
+            "UPDATE rider SET stateinfo='2027-01-10', aapts=12345, sndmail=1, notes='kept' WHERE ridnum=42"));
     }
 
     copy.setText(fields::rider::lname, "smithson");
@@ -197,7 +196,8 @@ TEST(MemberRecord, ControlCharactersInTypedTextAreRefusedNamingTheField)
         r.setText(c.field, c.value);
         const SaveResult res = roll.addMember(r);
         ASSERT_TRUE(res.outcome.isRefused());
-        EXPECT_TRUE(res.outcome.message.contains(QStringLiteral("field %1 ").arg(c.field))) << res.outcome.message.toStdString();
+        EXPECT_TRUE(res.outcome.message.contains(QStringLiteral("field %1 ").arg(c.field)))
+            << res.outcome.message.toStdString();
         EXPECT_EQ(res.focusField, c.field);
     }
     EXPECT_EQ(f.counter(), 41);  // no number taken

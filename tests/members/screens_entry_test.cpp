@@ -4,9 +4,9 @@
 #include <QProcess>
 #include <QRadioButton>
 
-#include "members/screens/membershipscreen.h"
 #include "data/appvars.h"
 #include "data/names.h"
+#include "members/screens/membershipscreen.h"
 #include "screens_fixture.h"
 #include "ui/dateedit.h"
 #include "ui/maskededit.h"

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "data/settings.h"
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
 #include "data/appvars.h"
 #include "data/names.h"
+#include "data/settings.h"
 #include "data/table.h"
 #include "members/screens/register.h"
 #include "members/screens/screencopy.h"
 #include "support/screenfixture.h"
-
-#include <QApplication>
-#include <QTest>
-#include <gtest/gtest.h>
 
 namespace memberscreens {
 

@@ -3,8 +3,8 @@
 #include <QProcess>
 #include <QRadioButton>
 
-#include "data/database.h"
 #include "data/appvars.h"
+#include "data/database.h"
 #include "data/names.h"
 #include "members/screens/memberlistscreen.h"
 #include "screens_fixture.h"
@@ -61,10 +61,7 @@ struct Roll : MemberDesk {
     }
     int rows(const char* table, qint64 ridnum) { return data::Table(db, table).count("ridnum=?", {ridnum}); }
 
-    void runList(testsupport::ScriptedInteraction::ScreenHandler h)
-    {
-        ASSERT_TRUE(open("rider1", std::move(h)));
-    }
+    void runList(testsupport::ScriptedInteraction::ScreenHandler h) { ASSERT_TRUE(open("rider1", std::move(h))); }
 };
 
 }  // namespace

@@ -1,14 +1,14 @@
-#include "reports/layout.h"
-#include "reports/paginate.h"
-#include "support/qtprint.h"
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
 
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/names.h"
-
-#include <QDir>
-#include <QFile>
-#include <gtest/gtest.h>
+#include "reports/layout.h"
+#include "reports/paginate.h"
+#include "support/qtprint.h"
 
 using namespace reports;
 
@@ -59,10 +59,13 @@ TEST(LayoutLoad, RefusesUnknownNamesAndBadText)
         EXPECT_TRUE(err.contains(QString::fromUtf8(c.mustSay))) << c.json << " -> " << err.toStdString();
     }
     EXPECT_TRUE(loadError(R"J({"detail": {"height": 12, "items": [{"text": "trim(rider) + ' ' + str(amt, 1)"},
-        {"text": "iif(empty(rdate), 'none', mdy(rdate))"}, {"text": "sysinfo.regname + xchoice4"}]}})J").isEmpty());
+        {"text": "iif(empty(rdate), 'none', mdy(rdate))"}, {"text": "sysinfo.regname + xchoice4"}]}})J")
+                    .isEmpty());
 
     data::TableDef def = rowsDef();
-    EXPECT_TRUE(parseLayout(R"J({"table": "nosuch", "detail": {"height": 1}})J", "t").message().contains("unknown table \"nosuch\""));
+    EXPECT_TRUE(parseLayout(R"J({"table": "nosuch", "detail": {"height": 1}})J", "t")
+                    .message()
+                    .contains("unknown table \"nosuch\""));
     EXPECT_TRUE(loadLayout(QDir::tempPath() + "/no-such-folder", "gone", &def).message().contains("missing"));
 }
 
@@ -76,7 +79,8 @@ TEST(LayoutEval, ValuesPrintAsStoredAndTotalsStayExact)
         "detail": {"height": 12, "items": [{"text": "rider", "w": 200}, {"text": "amt", "x": 200, "w": 100, "format": "money"},
                                            {"text": "rdate", "x": 300, "w": 100, "blankZero": true}]},
         "summary": {"height": 12, "items": [{"text": "'GRAND ' + money(sum(amt))", "w": 300}]}
-    })J", "t", &def);
+    })J",
+                                                  "t", &def);
     ASSERT_TRUE(load) << load.message().toStdString();
 
     QList<data::Record> rows;
@@ -96,13 +100,14 @@ TEST(LayoutEval, ValuesPrintAsStoredAndTotalsStayExact)
     o.measure = fixedTextMeasure();
     const data::Result<PageModel> full = paginate(load.value, rows, {}, o);
     ASSERT_TRUE(full.ok());
-    EXPECT_EQ(full.value.lines(), (QStringList{"EVENT BARREL RACING", "ABLE, AL 0.10 06/14/2011", "BOND, BO 0.20",
-                                               "TOTAL 0.30 / 2", "EVENT POLE BENDING", "CRUZ, CY 1,234.56",
-                                               "TOTAL 1234.56 / 1", "GRAND 1,234.86"}));
+    EXPECT_EQ(full.value.lines(),
+              (QStringList{"EVENT BARREL RACING", "ABLE, AL 0.10 06/14/2011", "BOND, BO 0.20", "TOTAL 0.30 / 2",
+                           "EVENT POLE BENDING", "CRUZ, CY 1,234.56", "TOTAL 1234.56 / 1", "GRAND 1,234.86"}));
 
     o.summaryOnly = true;
     EXPECT_EQ(paginate(load.value, rows, {}, o).value.lines(),
-              (QStringList{"EVENT BARREL RACING", "TOTAL 0.30 / 2", "EVENT POLE BENDING", "TOTAL 1234.56 / 1", "GRAND 1,234.86"}));
+              (QStringList{"EVENT BARREL RACING", "TOTAL 0.30 / 2", "EVENT POLE BENDING", "TOTAL 1234.56 / 1",
+                           "GRAND 1,234.86"}));
 
     o.summaryOnly = false;
     o.condition = [](const data::Record& r) { return r.text(col::rider).startsWith("B"); };
@@ -119,7 +124,8 @@ TEST(LayoutPages, RowsFlowOntoPagesWithHeadersAndFooters)
         "pageHeader": {"height": 60, "items": [{"text": "sysinfo.regname", "w": 300}, {"text": "xchoice4", "x": 300, "w": 200}]},
         "detail": {"height": 20, "items": [{"text": "rider", "w": 200}]},
         "pageFooter": {"height": 60, "items": [{"text": "'Page ' + str(pageno())", "w": 100}]}
-    })J", "t", &def);
+    })J",
+                                                  "t", &def);
     ASSERT_TRUE(load) << load.message().toStdString();
     QList<data::Record> rows;
     for (int i = 1; i <= 61; ++i) {
@@ -158,7 +164,8 @@ TEST(LayoutPages, AGroupRunningOntoANewPageRepeatsItsHeaderPlacesAndNoTimes)
         "detail": {"height": 20, "items": [{"text": "place(amt)", "w": 30}, {"text": "rider", "x": 40, "w": 200},
                    {"text": "tyme", "x": 250, "w": 60, "format": "time"},
                    {"label": "SLOW", "x": 320, "w": 60, "when": "tyme > 50"}]}
-    })J", "t", &def);
+    })J",
+                                                  "t", &def);
     ASSERT_TRUE(load) << load.message().toStdString();
     QList<data::Record> rows;
     for (int i = 1; i <= 40; ++i) {
@@ -189,7 +196,8 @@ TEST(LayoutPages, TextsAreCutToTheirWidth)
     const data::TableDef def = rowsDef();
     const data::Result<Layout> load = parseLayout(R"J({"font": {"size": 10},
         "detail": {"height": 40, "items": [{"text": "rider", "w": 25}, {"text": "event", "x": 100, "w": 26, "h": 40, "wrap": true}]}
-    })J", "t", &def);
+    })J",
+                                                  "t", &def);
     ASSERT_TRUE(load) << load.message().toStdString();
     data::Record r(&def);
     r.setText(col::rider, "O'NEIL, PAT");

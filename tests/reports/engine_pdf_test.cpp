@@ -1,13 +1,13 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "data/names.h"
+#include "readback.h"
 #include "reports/layout.h"
 #include "reports/paginate.h"
 #include "reports/render.h"
-#include "readback.h"
 #include "support/qtprint.h"
-
-#include "data/names.h"
-
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace reports;
 
@@ -29,7 +29,8 @@ TEST(PdfRender, EveryRowAndHeadingReadsBackFromTheFile)
                                                 {"line": [0, 24, 540, 24]}]},
         "detail": {"height": 14, "items": [{"text": "rider", "w": 200}, {"text": "amt", "x": 200, "w": 80, "align": "right"}]},
         "summary": {"height": 14, "items": [{"box": [0, 0, 280, 14]}, {"text": "'Total ' + money(sum(amt))", "x": 2, "w": 270}]}
-    })J", "t", &def);
+    })J",
+                                                  "t", &def);
     ASSERT_TRUE(load) << load.message().toStdString();
     QList<data::Record> rows;
     for (int i = 1; i <= 80; ++i) {

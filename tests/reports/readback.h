@@ -1,12 +1,13 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-#include <unistd.h>
 
 namespace reportstest {
 
@@ -81,8 +82,9 @@ print(json.dumps({"warnings": "\n".join(notes), "widths": widths, "rows": rows})
 inline QString convertedCsv(const QString& path, const QString& csvPath, QString* warnings = nullptr)
 {
     QProcess p;
-    p.start(QStringLiteral("ssconvert"), {QStringLiteral("--export-type=Gnumeric_stf:stf_assistant"),
-                                          QStringLiteral("--export-options=format=preserve separator=,"), path, csvPath});
+    p.start(QStringLiteral("ssconvert"),
+            {QStringLiteral("--export-type=Gnumeric_stf:stf_assistant"),
+             QStringLiteral("--export-options=format=preserve separator=,"), path, csvPath});
     p.waitForFinished(60000);
     if (warnings) *warnings = QString::fromUtf8(p.readAllStandardError());
     QFile csv(csvPath);

@@ -1,19 +1,19 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+
+#include "data/appvars.h"
+#include "data/delivered.h"
+#include "data/names.h"
 #include "reports/allaround.h"
 #include "reports/screens/allaroundscreen.h"
 #include "reports/screens/output.h"
 #include "reports/screens/register.h"
 #include "support/screenfixture.h"
-
-#include "data/appvars.h"
-#include "data/delivered.h"
-#include "data/names.h"
+#include "taken.h"
 #include "ui/listscreen.h"
 #include "ui/outputrow.h"
 #include "ui/picbuttons.h"
-#include "taken.h"
-
-#include <QCheckBox>
-#include <gtest/gtest.h>
 
 using namespace testsupport;
 
@@ -36,9 +36,15 @@ protected:
         entry(1, 303, "NOSEX, NO", "GOAT TYING", "9");
         entry(1, 302, "GHOST, NO", "GOAT TYING", "3");  // no member 302: blank sex, not the next member's
     }
-    void entry(qint64 rodnum, qint64 ridnum, const char* rider, const char* event, const char* aapts, const char* aapts1 = "0")
+    void entry(qint64 rodnum, qint64 ridnum, const char* rider, const char* event, const char* aapts,
+               const char* aapts1 = "0")
     {
-        add("scores", {{"rodnum", rodnum}, {"ridnum", ridnum}, {"rider", rider}, {"event", event}, {"aapts", aapts}, {"aapts1", aapts1}});
+        add("scores", {{"rodnum", rodnum},
+                       {"ridnum", ridnum},
+                       {"rider", rider},
+                       {"event", event},
+                       {"aapts", aapts},
+                       {"aapts1", aapts1}});
     }
     QStringList ranking(qint64 rodnum, bool all, const char* sex)
     {
@@ -50,7 +56,8 @@ protected:
             QString line = r.text(fields::tpoints::rider) + " " + r.fixed(fields::tpoints::totpoints).toString();
             for (int i = 1; i <= 6; ++i)
                 if (!r.text(QStringLiteral("event%1").arg(i)).isEmpty())
-                    line += " | " + r.text(QStringLiteral("event%1").arg(i)) + " " + r.fixed(QStringLiteral("event%1pts").arg(i)).toString();
+                    line += " | " + r.text(QStringLiteral("event%1").arg(i)) + " " +
+                            r.fixed(QStringLiteral("event%1pts").arg(i)).toString();
             out << line;
         }
         return out;
@@ -83,7 +90,8 @@ TEST_F(AllAround, HeadingAndTheSexChoice)
         click(s.outputs()->button(ui::OutScreen));
         EXPECT_EQ(state.str(vars::xchoice4), "** ALL Rodeos **");
         ASSERT_EQ(ia.previews().size(), 2);
-        const QStringList lines = std::dynamic_pointer_cast<const reports::PageDocument>(ia.previews().last())->model().lines();
+        const QStringList lines =
+            std::dynamic_pointer_cast<const reports::PageDocument>(ia.previews().last())->model().lines();
         EXPECT_EQ(lines.filter("KANE, LU (R) 17.00").size(), 1) << lines.join("\n").toStdString();
         click(s.outputs()->button(ui::OutExit));
     });

@@ -1,23 +1,23 @@
-#include "reports/screens/judgesheetscreen.h"
-#include "reports/screens/programscreen.h"
-#include "reports/screens/output.h"
-#include "reports/screens/register.h"
-#include "readback.h"
-#include "support/screenfixture.h"
-
-#include "data/appvars.h"
-#include "data/delivered.h"
-#include "data/names.h"
-#include "ui/listscreen.h"
-#include "ui/optiongroup.h"
-#include "ui/outputrow.h"
-#include "ui/picbuttons.h"
+#include <gtest/gtest.h>
 
 #include <QJsonArray>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QSqlQuery>
-#include <gtest/gtest.h>
+
+#include "data/appvars.h"
+#include "data/delivered.h"
+#include "data/names.h"
+#include "readback.h"
+#include "reports/screens/judgesheetscreen.h"
+#include "reports/screens/output.h"
+#include "reports/screens/programscreen.h"
+#include "reports/screens/register.h"
+#include "support/screenfixture.h"
+#include "ui/listscreen.h"
+#include "ui/optiongroup.h"
+#include "ui/outputrow.h"
+#include "ui/picbuttons.h"
 
 using namespace testsupport;
 
@@ -34,25 +34,34 @@ protected:
     {
         add("rodeo", {{"rodnum", num}, {"rname", name}, {"fstgo", true}, {"secgo", true}, {"shtgo", shortGo}});
     }
-    void event(const char* name, int order, bool rough = false) { add("events", {{"event", name}, {"porder", order}, {"roughstock", rough}}); }
-    void perf(qint64 rodnum, const char* perfname, const char* ev) { add("rodsess", {{"rodnum", rodnum}, {"perfname", perfname}, {"event", ev}}); }
+    void event(const char* name, int order, bool rough = false)
+    {
+        add("events", {{"event", name}, {"porder", order}, {"roughstock", rough}});
+    }
+    void perf(qint64 rodnum, const char* perfname, const char* ev)
+    {
+        add("rodsess", {{"rodnum", rodnum}, {"perfname", perfname}, {"event", ev}});
+    }
     void entry(Fields f) { add("scores", f); }
 
     QStringList lastPreview()
     {
-        auto doc = std::dynamic_pointer_cast<const reports::PageDocument>(ia.previews().value(ia.previews().size() - 1));
+        auto doc =
+            std::dynamic_pointer_cast<const reports::PageDocument>(ia.previews().value(ia.previews().size() - 1));
         return doc ? doc->model().lines() : QStringList();
     }
     QStringList sheetRiders()
     {
         QStringList out;
-        for (const auto& r : rows("jsheet", {}, {})) out << r.text(fields::jsheet::rider) + "|" + QString::number(r.integer(fields::jsheet::posdraw1));
+        for (const auto& r : rows("jsheet", {}, {}))
+            out << r.text(fields::jsheet::rider) + "|" + QString::number(r.integer(fields::jsheet::posdraw1));
         return out;
     }
     static QStringList column(const QJsonObject& book, int c)
     {
         QStringList out;
-        for (const auto& row : book["sheets"].toArray().at(0).toObject()["rows"].toArray()) out << row.toArray().at(c).toObject()["v"].toVariant().toString();
+        for (const auto& row : book["sheets"].toArray().at(0).toObject()["rows"].toArray())
+            out << row.toArray().at(c).toObject()["v"].toVariant().toString();
         return out;
     }
 };
@@ -67,12 +76,59 @@ TEST_F(DrawSheets, ProgramOfOnePerformanceByRunningOrder)
     event("TEAM ROPING", 10);
     event("RIBBON ROPING", 0);
     perf(1, "SAT PERF", "BARREL RACING");
-    entry({{"scnum", 1}, {"rodnum", 1}, {"rname", "SPRING"}, {"perfname", "SAT PERF"}, {"event", "BARREL RACING"}, {"rider", "LANE, MAY"}, {"posdraw", 1}, {"mto", true}, {"bknum", 7}});
-    entry({{"scnum", 2}, {"rodnum", 1}, {"rname", "SPRING"}, {"perfname", "SAT PERF"}, {"event", "TEAM ROPING"}, {"rider", "HALL, AL"}, {"teampos", 1}, {"posdraw", 3}, {"bknum", 12}, {"ridnumt", 9}, {"ridert", "IVES, JO"}, {"bknumt", 44}});
-    entry({{"scnum", 3}, {"rodnum", 1}, {"rname", "SPRING"}, {"perfname", "SAT PERF"}, {"event", "TEAM ROPING"}, {"rider", "IVES, JO"}, {"teampos", 2}, {"posdraw", 3}, {"bknum", 44}, {"ridert", "HALL, AL"}});
-    entry({{"scnum", 4}, {"rodnum", 1}, {"rname", "SPRING"}, {"perfname", "SAT PERF"}, {"event", "TEAM ROPING"}, {"rider", "KING, ED"}, {"teampos", 1}, {"posdraw", 1}});
-    entry({{"scnum", 5}, {"rodnum", 1}, {"rname", "SPRING"}, {"perfname", "SAT PERF"}, {"event", "RIBBON ROPING"}, {"rider", "PAGE, SUE"}, {"posdraw", 1}});
-    entry({{"scnum", 6}, {"rodnum", 2}, {"rname", "SPRING"}, {"perfname", "SAT PERF"}, {"event", "BARREL RACING"}, {"rider", "OTHER, ONE"}, {"posdraw", 2}});
+    entry({{"scnum", 1},
+           {"rodnum", 1},
+           {"rname", "SPRING"},
+           {"perfname", "SAT PERF"},
+           {"event", "BARREL RACING"},
+           {"rider", "LANE, MAY"},
+           {"posdraw", 1},
+           {"mto", true},
+           {"bknum", 7}});
+    entry({{"scnum", 2},
+           {"rodnum", 1},
+           {"rname", "SPRING"},
+           {"perfname", "SAT PERF"},
+           {"event", "TEAM ROPING"},
+           {"rider", "HALL, AL"},
+           {"teampos", 1},
+           {"posdraw", 3},
+           {"bknum", 12},
+           {"ridnumt", 9},
+           {"ridert", "IVES, JO"},
+           {"bknumt", 44}});
+    entry({{"scnum", 3},
+           {"rodnum", 1},
+           {"rname", "SPRING"},
+           {"perfname", "SAT PERF"},
+           {"event", "TEAM ROPING"},
+           {"rider", "IVES, JO"},
+           {"teampos", 2},
+           {"posdraw", 3},
+           {"bknum", 44},
+           {"ridert", "HALL, AL"}});
+    entry({{"scnum", 4},
+           {"rodnum", 1},
+           {"rname", "SPRING"},
+           {"perfname", "SAT PERF"},
+           {"event", "TEAM ROPING"},
+           {"rider", "KING, ED"},
+           {"teampos", 1},
+           {"posdraw", 1}});
+    entry({{"scnum", 5},
+           {"rodnum", 1},
+           {"rname", "SPRING"},
+           {"perfname", "SAT PERF"},
+           {"event", "RIBBON ROPING"},
+           {"rider", "PAGE, SUE"},
+           {"posdraw", 1}});
+    entry({{"scnum", 6},
+           {"rodnum", 2},
+           {"rname", "SPRING"},
+           {"perfname", "SAT PERF"},
+           {"event", "BARREL RACING"},
+           {"rider", "OTHER, ONE"},
+           {"posdraw", 2}});
 
     runAs<reports::ProgramScreen>("prgrpt1", [&](reports::ProgramScreen& s) {
         EXPECT_EQ(s.windowTitle(), "Print Rodeo Program");
@@ -81,8 +137,8 @@ TEST_F(DrawSheets, ProgramOfOnePerformanceByRunningOrder)
         EXPECT_EQ(s.backNumbers()->choice(), 0);
         EXPECT_EQ(state.integer(vars::xrodnum), 1);
         click(s.outputs()->button(ui::OutScreen));
-        EXPECT_EQ(lastPreview(), (QStringList{"SPRING", "SAT PERF", "BARREL RACING", "1 LANE, MAY #7 (MTO)", "TEAM ROPING", "1 KING, ED",
-                                                     "3 HALL, AL #12 / IVES, JO #44", "Page 1"}));
+        EXPECT_EQ(lastPreview(), (QStringList{"SPRING", "SAT PERF", "BARREL RACING", "1 LANE, MAY #7 (MTO)",
+                                              "TEAM ROPING", "1 KING, ED", "3 HALL, AL #12 / IVES, JO #44", "Page 1"}));
         click(s.backNumbers()->option(1));
         click(s.outputs()->button(ui::OutScreen));
         EXPECT_TRUE(lastPreview().contains("3 HALL, AL / IVES, JO")) << lastPreview().join("\n").toStdString();
@@ -104,7 +160,13 @@ TEST_F(DrawSheets, JudgeSheetOfOneEventWithSpareLines)
     event("BULL RIDING", 12, true);
     perf(1, "FRI PERF", "BULL RIDING");
     auto bull = [&](int scnum, qint64 rodnum, const char* rider, int pos) {
-        entry({{"scnum", scnum}, {"rodnum", rodnum}, {"rname", "FALL"}, {"perfname", "FRI PERF"}, {"event", "BULL RIDING"}, {"rider", rider}, {"posdraw1", pos}});
+        entry({{"scnum", scnum},
+               {"rodnum", rodnum},
+               {"rname", "FALL"},
+               {"perfname", "FRI PERF"},
+               {"event", "BULL RIDING"},
+               {"rider", rider},
+               {"posdraw1", pos}});
     };
     bull(1, 1, "PRICE, MO", 1);
     bull(2, 1, "ORTIZ, LEO", 2);
@@ -165,7 +227,13 @@ TEST_F(DrawSheets, ProgramEventsOfOneRunningOrderStayApart)
     event("DALLY RACE", 99);
     perf(1, "SAT PERF", "ALPHA RACE");
     auto run = [&](int scnum, const char* ev, const char* rider, int pos) {
-        entry({{"scnum", scnum}, {"rodnum", 1}, {"rname", "SPRING"}, {"perfname", "SAT PERF"}, {"event", ev}, {"rider", rider}, {"posdraw", pos}});
+        entry({{"scnum", scnum},
+               {"rodnum", 1},
+               {"rname", "SPRING"},
+               {"perfname", "SAT PERF"},
+               {"event", ev},
+               {"rider", rider},
+               {"posdraw", pos}});
     };
     run(1, "BREAKAWAY ROPING", "BRONK, BO", 1);
     run(2, "ALPHA RACE", "AMES, AL", 2);
@@ -192,18 +260,38 @@ TEST_F(DrawSheets, ShortGoTakesEveryPerformanceAndAKeptGoRoundMayFindNothing)
     perf(1, "FRI PERF", "BARREL RACING");
     perf(1, "SAT PERF", "BARREL RACING");
     perf(2, "FRI PERF", "BARREL RACING");
-    entry({{"scnum", 1}, {"rodnum", 1}, {"rname", "SUMMER"}, {"perfname", "FRI PERF"}, {"event", "BARREL RACING"}, {"rider", "AVERY, AL"}, {"posdraw2", 2}});
-    entry({{"scnum", 2}, {"rodnum", 1}, {"rname", "SUMMER"}, {"perfname", "SAT PERF"}, {"event", "BARREL RACING"}, {"rider", "BLAKE, BO"}, {"posdraw2", 1}});
-    entry({{"scnum", 3}, {"rodnum", 2}, {"rname", "WINTER"}, {"perfname", "FRI PERF"}, {"event", "BARREL RACING"}, {"rider", "CRUZ, CY"}, {"posdraw1", 1}});
+    entry({{"scnum", 1},
+           {"rodnum", 1},
+           {"rname", "SUMMER"},
+           {"perfname", "FRI PERF"},
+           {"event", "BARREL RACING"},
+           {"rider", "AVERY, AL"},
+           {"posdraw2", 2}});
+    entry({{"scnum", 2},
+           {"rodnum", 1},
+           {"rname", "SUMMER"},
+           {"perfname", "SAT PERF"},
+           {"event", "BARREL RACING"},
+           {"rider", "BLAKE, BO"},
+           {"posdraw2", 1}});
+    entry({{"scnum", 3},
+           {"rodnum", 2},
+           {"rname", "WINTER"},
+           {"perfname", "FRI PERF"},
+           {"event", "BARREL RACING"},
+           {"rider", "CRUZ, CY"},
+           {"posdraw1", 1}});
     runAs<reports::JudgeSheetScreen>("judgerpt", [&](reports::JudgeSheetScreen& s) {
         click(s.goRound()->option(2));
         EXPECT_EQ(state.str(vars::xchoice2), "Short Go");
         click(s.outputs()->button(ui::OutScreen));
-        EXPECT_EQ(lastPreview().filter(", "), (QStringList{"1 BLAKE, BO", "2 AVERY, AL"})) << lastPreview().join("\n").toStdString();
+        EXPECT_EQ(lastPreview().filter(", "), (QStringList{"1 BLAKE, BO", "2 AVERY, AL"}))
+            << lastPreview().join("\n").toStdString();
         QStringList fields;
         for (QSqlQuery q = db.query("PRAGMA table_info(jsheet)"); q.next();)
             if (q.value(1).toString() != "id") fields << q.value(1).toString();
-        EXPECT_EQ(fields, reports::jsheetDef(reports::SheetKind::Judge).fieldNames()) << "the judge sheets' own field list";
+        EXPECT_EQ(fields, reports::jsheetDef(reports::SheetKind::Judge).fieldNames())
+            << "the judge sheets' own field list";
 
         s.rodeos()->goToRow(1);
         EXPECT_FALSE(s.goRound()->option(2)->isVisibleTo(&s));
@@ -222,8 +310,20 @@ TEST_F(DrawSheets, TheJudgeSheetNamesTheRodeoAndItsDateAndATimedEventGetsATimeBo
     add("events", {{"event", "BARREL RACING"}, {"porder", 2}, {"t_or_s", "T"}});
     perf(1, "FRI PERF", "BULL RIDING");
     perf(1, "FRI PERF", "BARREL RACING");
-    entry({{"scnum", 1}, {"rodnum", 1}, {"rname", "FALL FINALE"}, {"perfname", "FRI PERF"}, {"event", "BULL RIDING"}, {"rider", "PRICE, MO"}, {"posdraw", 1}});
-    entry({{"scnum", 2}, {"rodnum", 1}, {"rname", "FALL FINALE"}, {"perfname", "FRI PERF"}, {"event", "BARREL RACING"}, {"rider", "LANE, MAY"}, {"posdraw", 1}});
+    entry({{"scnum", 1},
+           {"rodnum", 1},
+           {"rname", "FALL FINALE"},
+           {"perfname", "FRI PERF"},
+           {"event", "BULL RIDING"},
+           {"rider", "PRICE, MO"},
+           {"posdraw", 1}});
+    entry({{"scnum", 2},
+           {"rodnum", 1},
+           {"rname", "FALL FINALE"},
+           {"perfname", "FRI PERF"},
+           {"event", "BARREL RACING"},
+           {"rider", "LANE, MAY"},
+           {"posdraw", 1}});
     const QString pdf = path() + "/sheet.pdf";
     QStringList timed;
     runAs<reports::JudgeSheetScreen>("judgerpt", [&](reports::JudgeSheetScreen& s) {

@@ -1,21 +1,21 @@
-#include "reports/screens/feereportscreen.h"
-#include "reports/screens/output.h"
-#include "reports/screens/register.h"
-#include "support/screenfixture.h"
-
-#include "data/delivered.h"
-#include "data/names.h"
-#include "ui/listscreen.h"
-#include "ui/optiongroup.h"
-#include "ui/outputrow.h"
-#include "ui/picbuttons.h"
-#include "taken.h"
+#include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSqlQuery>
-#include <gtest/gtest.h>
+
+#include "data/delivered.h"
+#include "data/names.h"
+#include "reports/screens/feereportscreen.h"
+#include "reports/screens/output.h"
+#include "reports/screens/register.h"
+#include "support/screenfixture.h"
+#include "taken.h"
+#include "ui/listscreen.h"
+#include "ui/optiongroup.h"
+#include "ui/outputrow.h"
+#include "ui/picbuttons.h"
 
 using namespace testsupport;
 
@@ -34,7 +34,8 @@ protected:
     }
     QStringList lines()
     {
-        auto doc = std::dynamic_pointer_cast<const reports::PageDocument>(ia.previews().value(ia.previews().size() - 1));
+        auto doc =
+            std::dynamic_pointer_cast<const reports::PageDocument>(ia.previews().value(ia.previews().size() - 1));
         return doc ? doc->model().lines() : QStringList();
     }
 };
@@ -77,7 +78,12 @@ TEST_F(Fees, SummaryOnlyByRodeoByEvent)
 {
     int line = 0;
     for (const char* amt : {"25.00", "10.00", "5.00"})
-        add("feescore", {{"rodnum", 1}, {"event", "BARREL RACING"}, {"ridclss", "HIGH SCHOOL"}, {"sdesc", "FEE"}, {"amt", amt}, {"lnum", ++line}});
+        add("feescore", {{"rodnum", 1},
+                         {"event", "BARREL RACING"},
+                         {"ridclss", "HIGH SCHOOL"},
+                         {"sdesc", "FEE"},
+                         {"amt", amt},
+                         {"lnum", ++line}});
     runAs<reports::FeeReportScreen>("feerpt", [&](reports::FeeReportScreen& s) {
         click(s.kind()->option(4));
         EXPECT_TRUE(s.rodeos()->isVisibleTo(&s));
@@ -85,7 +91,8 @@ TEST_F(Fees, SummaryOnlyByRodeoByEvent)
         click(s.summaryOnly());
         click(s.outputs()->button(ui::OutScreen));
         const QStringList shown = lines();
-        EXPECT_EQ(shown.filter("40.00").size(), 2) << shown.join("\n").toStdString();  // the group's and the grand total
+        EXPECT_EQ(shown.filter("40.00").size(), 2)
+            << shown.join("\n").toStdString();  // the group's and the grand total
         EXPECT_TRUE(shown.filter("25.00").isEmpty()) << "no detail line";
 
         s.events()->goToRow(1);  // an event without fee lines
@@ -99,8 +106,15 @@ TEST_F(Fees, SummaryOnlyByRodeoByEvent)
 TEST_F(Fees, EachFeeLineReportSelectsAndOrdersItsOwnRows)
 {
     add("rodeo", {{"rodnum", 2}, {"rname", "FALL"}});
-    auto fee = [&](qint64 rodnum, qint64 ridnum, const char* event, const char* cls, const char* desc, const char* amt, int lnum) {
-        add("feescore", {{"rodnum", rodnum}, {"ridnum", ridnum}, {"event", event}, {"ridclss", cls}, {"sdesc", desc}, {"amt", amt}, {"lnum", lnum}});
+    auto fee = [&](qint64 rodnum, qint64 ridnum, const char* event, const char* cls, const char* desc, const char* amt,
+                   int lnum) {
+        add("feescore", {{"rodnum", rodnum},
+                         {"ridnum", ridnum},
+                         {"event", event},
+                         {"ridclss", cls},
+                         {"sdesc", desc},
+                         {"amt", amt},
+                         {"lnum", lnum}});
     };
     fee(1, 101, "BARREL RACING", "JUNIOR HIGH", "STALL", "12.00", 3);
     fee(1, 101, "BARREL RACING", "HIGH SCHOOL", "STALL", "10.00", 2);
@@ -119,12 +133,60 @@ TEST_F(Fees, EachFeeLineReportSelectsAndOrdersItsOwnRows)
         QStringList want;  // rodnum sdesc amt, in order
     };
     const Case cases[] = {
-        {K::ByClassification, false, 1, 0, "", "HIGH SCHOOL", "", "feerpt1", {"1 STALL 8.00", "1 ENTRY FEE 25.00", "1 STALL 10.00"}},
-        {K::ByClassification, true, 1, 0, "", "HIGH SCHOOL", "", "feerpt1", {"1 ENTRY FEE 25.00", "1 STALL 10.00", "1 STALL 8.00"}},
-        {K::ByDescription, false, 0, 0, "", "", "STALL", "feerpt3", {"1 STALL 12.00", "1 STALL 10.00", "1 STALL 8.00", "2 STALL 0.00", "1 STALL 1.00"}},
-        {K::Contestant, false, 0, 101, "", "", "", "feerpt5", {"1 STALL 12.00", "1 STALL 10.00", "1 ENTRY FEE 25.00", "1 STALL 1.00", "2 ENTRY FEE 30.00"}},
-        {K::ByEvent, false, 1, 0, "BARREL RACING", "", "", "feerpt2", {"1 ENTRY FEE 25.00", "1 STALL 10.00", "1 STALL 12.00", "1 STALL 1.00"}},
-        {K::ByEvent, true, 1, 0, "BARREL RACING", "", "", "feerpt2", {"1 STALL 10.00", "1 ENTRY FEE 25.00", "1 STALL 1.00", "1 STALL 12.00"}},
+        {K::ByClassification,
+         false,
+         1,
+         0,
+         "",
+         "HIGH SCHOOL",
+         "",
+         "feerpt1",
+         {"1 STALL 8.00", "1 ENTRY FEE 25.00", "1 STALL 10.00"}},
+        {K::ByClassification,
+         true,
+         1,
+         0,
+         "",
+         "HIGH SCHOOL",
+         "",
+         "feerpt1",
+         {"1 ENTRY FEE 25.00", "1 STALL 10.00", "1 STALL 8.00"}},
+        {K::ByDescription,
+         false,
+         0,
+         0,
+         "",
+         "",
+         "STALL",
+         "feerpt3",
+         {"1 STALL 12.00", "1 STALL 10.00", "1 STALL 8.00", "2 STALL 0.00", "1 STALL 1.00"}},
+        {K::Contestant,
+         false,
+         0,
+         101,
+         "",
+         "",
+         "",
+         "feerpt5",
+         {"1 STALL 12.00", "1 STALL 10.00", "1 ENTRY FEE 25.00", "1 STALL 1.00", "2 ENTRY FEE 30.00"}},
+        {K::ByEvent,
+         false,
+         1,
+         0,
+         "BARREL RACING",
+         "",
+         "",
+         "feerpt2",
+         {"1 ENTRY FEE 25.00", "1 STALL 10.00", "1 STALL 12.00", "1 STALL 1.00"}},
+        {K::ByEvent,
+         true,
+         1,
+         0,
+         "BARREL RACING",
+         "",
+         "",
+         "feerpt2",
+         {"1 STALL 10.00", "1 ENTRY FEE 25.00", "1 STALL 1.00", "1 STALL 12.00"}},
     };
     for (const Case& c : cases) {
         reports::FeeChoice choice;
@@ -139,7 +201,10 @@ TEST_F(Fees, EachFeeLineReportSelectsAndOrdersItsOwnRows)
         QString err;
         ASSERT_TRUE(taken(reports::buildFeeReport(db, tables, choice), rows, &err)) << err.toStdString();
         QStringList got;
-        for (const auto& r : rows) got << QStringLiteral("%1 %2 %3").arg(r.integer(fields::feescore::rodnum)).arg(r.text(fields::feescore::sdesc), r.fixed(fields::feescore::amt).toString());
+        for (const auto& r : rows)
+            got << QStringLiteral("%1 %2 %3")
+                       .arg(r.integer(fields::feescore::rodnum))
+                       .arg(r.text(fields::feescore::sdesc), r.fixed(fields::feescore::amt).toString());
         EXPECT_EQ(got, c.want) << c.layout << (c.screen ? " screen" : " printer");
         QSqlQuery q = db.query("SELECT COUNT(*) FROM tmp99");
         EXPECT_TRUE(q.next() && q.value(0).toInt() == rows.size()) << "tmp99 holds the rows";

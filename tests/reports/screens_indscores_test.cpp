@@ -1,18 +1,18 @@
-#include "reports/screens/individualscoresscreen.h"
-#include "reports/screens/output.h"
-#include "reports/screens/register.h"
-#include "readback.h"
-#include "support/screenfixture.h"
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QJsonArray>
 
 #include "data/appvars.h"
 #include "data/delivered.h"
 #include "data/names.h"
+#include "readback.h"
+#include "reports/screens/individualscoresscreen.h"
+#include "reports/screens/output.h"
+#include "reports/screens/register.h"
+#include "support/screenfixture.h"
 #include "ui/listscreen.h"
 #include "ui/outputrow.h"
-
-#include <QCheckBox>
-#include <QJsonArray>
-#include <gtest/gtest.h>
 
 using namespace testsupport;
 
@@ -37,13 +37,22 @@ protected:
     void entry(qint64 rodnum, qint64 ridnum, const char* rider, const char* event, const char* pts, const char* aapts,
                const char* later = "0")
     {
-        add("scores", {{"rodnum", rodnum}, {"rname", rodnum == 1 ? "SPRING" : "FALL"}, {"ridnum", ridnum}, {"rider", rider},
-                       {"event", event}, {"pts", pts}, {"aapts", aapts}, {"pts1", later}, {"aapts1", later}, {"ptsavg", later}});
+        add("scores", {{"rodnum", rodnum},
+                       {"rname", rodnum == 1 ? "SPRING" : "FALL"},
+                       {"ridnum", ridnum},
+                       {"rider", rider},
+                       {"event", event},
+                       {"pts", pts},
+                       {"aapts", aapts},
+                       {"pts1", later},
+                       {"aapts1", later},
+                       {"ptsavg", later}});
     }
     QStringList allscore()
     {
         QStringList out;
-        for (const auto& r : rows("allscore")) out << r.text(fields::allscore::rider) + " " + r.text(fields::allscore::event);
+        for (const auto& r : rows("allscore"))
+            out << r.text(fields::allscore::rider) + " " + r.text(fields::allscore::event);
         return out;
     }
     QStringList shownEvents()

@@ -1,22 +1,22 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QJsonArray>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include "data/delivered.h"
+#include "readback.h"
 #include "reports/layout.h"
 #include "reports/scoresbyrodeo.h"
 #include "reports/screens/labelsscreen.h"
 #include "reports/screens/memberlistreportscreen.h"
 #include "reports/screens/output.h"
 #include "reports/screens/register.h"
-#include "readback.h"
 #include "support/screenfixture.h"
-
-#include "data/delivered.h"
 #include "ui/outputrow.h"
 #include "ui/picbuttons.h"
-
-#include <QCheckBox>
-#include <QDir>
-#include <QRadioButton>
-#include <QJsonArray>
-#include <QSpinBox>
-#include <gtest/gtest.h>
 
 using namespace testsupport;
 
@@ -31,7 +31,12 @@ protected:
     }
     void member(const QString& last, const QString& grade)
     {
-        add("rider", {{"lname", last}, {"fname", "PAT"}, {"fullname", last + ", PAT"}, {"grade", grade}, {"city", "AMES"}, {"st", "IA"}});
+        add("rider", {{"lname", last},
+                      {"fname", "PAT"},
+                      {"fullname", last + ", PAT"},
+                      {"grade", grade},
+                      {"city", "AMES"},
+                      {"st", "IA"}});
     }
     // The texts of the last preview, page by page.
     QList<QStringList> previewPages()
@@ -55,8 +60,8 @@ protected:
 
 TEST_F(MemberReports, LabelsForEveryMemberOrOneGrade)
 {
-    for (const auto& [name, grade] : QList<QPair<QString, QString>>{{"ALPHA", "9"}, {"BRAVO", "10"}, {"CHARLIE", "11"},
-                                                                    {"DELTA", "12"}, {"ECHO", "6"}, {"FOXTROT", ""}})
+    for (const auto& [name, grade] : QList<QPair<QString, QString>>{
+             {"ALPHA", "9"}, {"BRAVO", "10"}, {"CHARLIE", "11"}, {"DELTA", "12"}, {"ECHO", "6"}, {"FOXTROT", ""}})
         member(name, grade);
     runAs<reports::LabelsScreen>("labrpt1", [&](reports::LabelsScreen& s) {
         EXPECT_EQ(s.windowTitle(), "5160 (5960) Labels");
@@ -79,7 +84,8 @@ TEST_F(MemberReports, LabelsForEveryMemberOrOneGrade)
         click(s.outputs()->button(ui::OutSpreadsheet));
         click(s.outputs()->button(ui::OutExit));
     });
-    const QJsonArray rows = reportstest::readWorkbook(path() + "/labels.xls")["sheets"].toArray().at(0).toObject()["rows"].toArray();
+    const QJsonArray rows =
+        reportstest::readWorkbook(path() + "/labels.xls")["sheets"].toArray().at(0).toObject()["rows"].toArray();
     ASSERT_EQ(rows.size(), 4);
     QStringList header;
     for (const auto& c : rows.at(0).toArray()) header << c.toObject()["v"].toString();
@@ -113,7 +119,8 @@ TEST_F(MemberReports, ThirtyLabelsAPageAcrossThenDown)
 
 TEST_F(MemberReports, MemberListByGradeThenByName)
 {
-    for (const auto& [name, grade] : QList<QPair<QString, QString>>{{"ADAMS", "10"}, {"BAKER", "6"}, {"CLARK", "9"}, {"DAVIS", ""}})
+    for (const auto& [name, grade] :
+         QList<QPair<QString, QString>>{{"ADAMS", "10"}, {"BAKER", "6"}, {"CLARK", "9"}, {"DAVIS", ""}})
         member(name, grade);
     tables.useShared("sysinfo");
     runAs<reports::MemberListReportScreen>("memlist", [&](reports::MemberListReportScreen& s) {
@@ -133,7 +140,8 @@ TEST_F(MemberReports, MemberListByGradeThenByName)
         click(s.outputs()->button(ui::OutSpreadsheet));
         click(s.outputs()->button(ui::OutExit));
     });
-    const QJsonArray rows = reportstest::readWorkbook(path() + "/members.xls")["sheets"].toArray().at(0).toObject()["rows"].toArray();
+    const QJsonArray rows =
+        reportstest::readWorkbook(path() + "/members.xls")["sheets"].toArray().at(0).toObject()["rows"].toArray();
     ASSERT_EQ(rows.size(), 5);
     QStringList header;
     for (const auto& c : rows.at(0).toArray()) header << c.toObject()["v"].toString();

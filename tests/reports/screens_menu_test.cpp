@@ -1,13 +1,12 @@
-#include "reports/screens/register.h"
-#include "reports/screens/reportsmenu.h"
-#include "support/screenfixture.h"
+#include <gtest/gtest.h>
 
 #include "data/appvars.h"
 #include "data/names.h"
 #include "data/table.h"
+#include "reports/screens/register.h"
+#include "reports/screens/reportsmenu.h"
+#include "support/screenfixture.h"
 #include "ui/picbuttons.h"
-
-#include <gtest/gtest.h>
 
 using namespace testsupport;
 
@@ -17,8 +16,14 @@ class ReportsMenuTest : public ::testing::Test, public ScreenDesk {
 protected:
     ReportsMenuTest() { reports::registerScreens(registry); }
 
-    void run(std::function<void(reports::ReportsMenu&)> drive) { runAs<reports::ReportsMenu>("reports", std::move(drive)); }
-    QString picname() { return testsupport::foundRow(data::Table(db, tbl::sysinfo).first(), "sysinfo").text(fields::sysinfo::picname); }
+    void run(std::function<void(reports::ReportsMenu&)> drive)
+    {
+        runAs<reports::ReportsMenu>("reports", std::move(drive));
+    }
+    QString picname()
+    {
+        return testsupport::foundRow(data::Table(db, tbl::sysinfo).first(), "sysinfo").text(fields::sysinfo::picname);
+    }
 };
 
 }  // namespace
@@ -26,7 +31,7 @@ protected:
 TEST_F(ReportsMenuTest, ButtonsInOrderAndWhatEachSetsUp)
 {
     const QStringList screens{"judgerpt", "payrpt1", "rodrpt1", "labrpt1", "indstat", "prgrpt1", "indevrpt1", "memlist",
-                              "feerpt", "chkreg", "top14", "mfrpt", "natrpt", "wkend", "spot", "tktrpt"};
+                              "feerpt",   "chkreg",  "top14",   "mfrpt",   "natrpt",  "wkend",   "spot",      "tktrpt"};
     for (const QString& s : screens) stub(s);
     state.set(vars::xrider, 55);
     state.set(vars::xrodnum, 9);
@@ -61,11 +66,11 @@ TEST_F(ReportsMenuTest, ButtonsInOrderAndWhatEachSetsUp)
         EXPECT_EQ(m.windowTitle(), "Reports");
         EXPECT_TRUE(m.closable());
         EXPECT_FALSE(m.windowLook().minimiseButton || m.windowLook().maximiseButton);
-        EXPECT_EQ(m.captions(), (QStringList{"Exit Reports", "Judge Sheets", "Team Roping Matchups", "Scores by Rodeo",
-                                             "Print Labels", "Individual Stats", "Print Programs", "Event Leaders",
-                                             "Member List", "Change Picture", "Event Fees", "Check register", "Top Rodeos",
-                                             "All Around   by Rodeo", "Nationals Report", "\"Weekend\" AVG & AA",
-                                             "Side Pot", "Trailer Ticket Counts"}));
+        EXPECT_EQ(m.captions(),
+                  (QStringList{"Exit Reports", "Judge Sheets", "Team Roping Matchups", "Scores by Rodeo",
+                               "Print Labels", "Individual Stats", "Print Programs", "Event Leaders", "Member List",
+                               "Change Picture", "Event Fees", "Check register", "Top Rodeos", "All Around   by Rodeo",
+                               "Nationals Report", "\"Weekend\" AVG & AA", "Side Pot", "Trailer Ticket Counts"}));
         EXPECT_TRUE(tables.holdsShared("sysinfo"));
         for (const QString& c : m.captions())
             if (c != "Exit Reports" && c != "Change Picture") {

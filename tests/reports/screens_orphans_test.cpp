@@ -1,15 +1,15 @@
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+
+#include "data/delivered.h"
+#include "readback.h"
 #include "reports/screens/orphansscreen.h"
 #include "reports/screens/output.h"
 #include "reports/screens/register.h"
-#include "readback.h"
 #include "support/screenfixture.h"
-
-#include "data/delivered.h"
 #include "ui/listscreen.h"
 #include "ui/outputrow.h"
-
-#include <QJsonArray>
-#include <gtest/gtest.h>
 
 using namespace testsupport;
 
@@ -20,7 +20,12 @@ TEST(Orphans, UnpairedTeamEntriesHeadersFirst)
     data::deliverFiles(desk.path());
     desk.add("rodeo", {{"rodnum", 1}, {"rname", "SPRING"}});
     auto team = [&](qint64 rodnum, const char* event, const char* rider, int pos, qint64 partner) {
-        desk.add("scores", {{"rodnum", rodnum}, {"rname", "SPRING"}, {"event", event}, {"rider", rider}, {"teampos", pos}, {"ridnumt", partner}});
+        desk.add("scores", {{"rodnum", rodnum},
+                            {"rname", "SPRING"},
+                            {"event", event},
+                            {"rider", rider},
+                            {"teampos", pos},
+                            {"ridnumt", partner}});
     };
     team(1, "TEAM ROPING", "PAIRED, HD", 1, 7);
     team(1, "TEAM ROPING", "PAIRED, HL", 2, 8);
@@ -35,7 +40,8 @@ TEST(Orphans, UnpairedTeamEntriesHeadersFirst)
         click(s.outputs()->button(ui::OutScreen));
         ASSERT_EQ(desk.ia.previews().size(), 1);
         QStringList names;
-        for (const QString& l : std::dynamic_pointer_cast<const reports::PageDocument>(desk.ia.previews().first())->model().lines())
+        for (const QString& l :
+             std::dynamic_pointer_cast<const reports::PageDocument>(desk.ia.previews().first())->model().lines())
             for (const char* n : {"PAIRED", "ZED", "YOUNG", "XAVIER", "SOLO", "OTHER"})
                 if (l.contains(n)) names << n;
         EXPECT_EQ(names, (QStringList{"XAVIER", "YOUNG", "ZED"}));
@@ -43,7 +49,8 @@ TEST(Orphans, UnpairedTeamEntriesHeadersFirst)
         click(s.outputs()->button(ui::OutSpreadsheet));
         click(s.outputs()->button(ui::OutExit));
     });
-    const QJsonArray rows = reportstest::readWorkbook(desk.path() + "/orphans.xls")["sheets"].toArray().at(0).toObject()["rows"].toArray();
+    const QJsonArray rows =
+        reportstest::readWorkbook(desk.path() + "/orphans.xls")["sheets"].toArray().at(0).toObject()["rows"].toArray();
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(rows.at(0).toArray().size(), 1);
     EXPECT_EQ(rows.at(0).toArray().at(0).toObject()["v"].toString(), "rider");

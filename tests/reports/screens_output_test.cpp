@@ -1,16 +1,16 @@
-#include "reports/layout.h"
-#include "reports/screens/output.h"
-#include "readback.h"
-#include "support/screenfixture.h"
-
-#include "data/appvars.h"
-#include "data/names.h"
-#include "data/table.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
-#include <gtest/gtest.h>
+
+#include "data/appvars.h"
+#include "data/names.h"
+#include "data/table.h"
+#include "readback.h"
+#include "reports/layout.h"
+#include "reports/screens/output.h"
+#include "support/screenfixture.h"
 
 using namespace testsupport;
 
@@ -27,11 +27,21 @@ protected:
     bool exportTo(const QString& path, const ui::ExportOptions& o = {})
     {
         ia.answerOpenFile({ui::FileAnswer::Chosen, path});
-        return reports::exportRows(ctx, "rider", *data::findTable(tbl::rider), rows, {fields::rider::fullname, fields::rider::grade}, o);
+        return reports::exportRows(ctx, "rider", *data::findTable(tbl::rider), rows,
+                                   {fields::rider::fullname, fields::rider::grade}, o);
     }
     QString firstName(const QString& path)
     {
-        return reportstest::readWorkbook(path)["sheets"].toArray().at(0).toObject()["rows"].toArray().at(1).toArray().at(0).toObject()["v"].toString();
+        return reportstest::readWorkbook(path)["sheets"]
+            .toArray()
+            .at(0)
+            .toObject()["rows"]
+            .toArray()
+            .at(1)
+            .toArray()
+            .at(0)
+            .toObject()["v"]
+            .toString();
     }
     void writeLayout(const char* name, const QByteArray& json)
     {

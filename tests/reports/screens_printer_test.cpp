@@ -1,13 +1,14 @@
-#include "readback.h"
-#include "reports/screens/output.h"
-#include "support/screenfixture.h"
-#include "ui/printerservice.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
+
+#include "readback.h"
+#include "reports/screens/output.h"
+#include "support/screenfixture.h"
+#include "ui/printerservice.h"
 
 using namespace testsupport;
 

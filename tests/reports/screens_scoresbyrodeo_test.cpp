@@ -1,22 +1,22 @@
-#include "reports/screens/output.h"
-#include "reports/screens/register.h"
-#include "reports/screens/scoresbyrodeoscreen.h"
-#include "readback.h"
-#include "support/screenfixture.h"
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSqlQuery>
 
 #include "data/appvars.h"
 #include "data/delivered.h"
 #include "data/names.h"
+#include "readback.h"
+#include "reports/screens/output.h"
+#include "reports/screens/register.h"
+#include "reports/screens/scoresbyrodeoscreen.h"
+#include "support/screenfixture.h"
 #include "ui/listscreen.h"
 #include "ui/optiongroup.h"
 #include "ui/outputrow.h"
-
-#include <QDir>
-#include <QSqlQuery>
-#include <QFile>
-#include <QRadioButton>
-#include <QRegularExpression>
-#include <gtest/gtest.h>
 
 using namespace testsupport;
 
@@ -33,9 +33,17 @@ protected:
         add("events", {{"event", "BARREL RACING"}});
         add("events", {{"event", "POLE BENDING"}});
         int n = 0;
-        auto run = [&](qint64 rodnum, const char* rider, const char* tyme, const char* pts, const char* payout, const char* aapts = "0") {
-            add("scores", {{"scnum", ++n}, {"rodnum", rodnum}, {"rname", "SPRING"}, {"event", "BARREL RACING"}, {"rider", rider},
-                           {"tyme", tyme}, {"pts", pts}, {"payout", payout}, {"aapts", aapts}});
+        auto run = [&](qint64 rodnum, const char* rider, const char* tyme, const char* pts, const char* payout,
+                       const char* aapts = "0") {
+            add("scores", {{"scnum", ++n},
+                           {"rodnum", rodnum},
+                           {"rname", "SPRING"},
+                           {"event", "BARREL RACING"},
+                           {"rider", rider},
+                           {"tyme", tyme},
+                           {"pts", pts},
+                           {"payout", payout},
+                           {"aapts", aapts}});
         };
         run(1, "A", "15.200", "9", "120.00");
         run(1, "B", "14.900", "10", "180.00");
@@ -45,7 +53,13 @@ protected:
         run(1, "F", "16.000", "0", "0", "2.00");
         run(2, "OTHER", "14.000", "10", "200.00");
         for (const char* rider : {"H", "G"})  // a tie in all seven keys
-            add("scores", {{"scnum", ++n}, {"rodnum", 1}, {"rname", "SPRING"}, {"event", "POLE BENDING"}, {"rider", rider}, {"tyme", "20.1"}, {"pts", "5"}});
+            add("scores", {{"scnum", ++n},
+                           {"rodnum", 1},
+                           {"rname", "SPRING"},
+                           {"event", "POLE BENDING"},
+                           {"rider", rider},
+                           {"tyme", "20.1"},
+                           {"pts", "5"}});
     }
     QStringList riders(const QList<data::Record>& rows)
     {
@@ -67,16 +81,19 @@ TEST_F(ScoresByRodeo, RankedByTheGoRoundsResultsWithinEachEvent)
     c.winnersOnly = false;
     EXPECT_EQ(riders(reports::scoresByRodeo(db, c)), (QStringList{"D", "B", "A", "E", "F", "C"}));
     c.winnersOnly = true;
-    EXPECT_EQ(riders(reports::scoresByRodeo(db, c)), (QStringList{"B", "A", "E", "F"})) << "all-around points alone make a winner";
+    EXPECT_EQ(riders(reports::scoresByRodeo(db, c)), (QStringList{"B", "A", "E", "F"}))
+        << "all-around points alone make a winner";
     c.oneEvent = false;
-    EXPECT_EQ(riders(reports::scoresByRodeo(db, c)), (QStringList{"B", "A", "E", "F", "G", "H"})) << "ties by display name";
+    EXPECT_EQ(riders(reports::scoresByRodeo(db, c)), (QStringList{"B", "A", "E", "F", "G", "H"}))
+        << "ties by display name";
     c.go = 2;
     EXPECT_TRUE(reports::scoresByRodeo(db, c).isEmpty()) << "nobody won in a go-round without results";
     c.oneEvent = true;
     c.event = " ";
     EXPECT_TRUE(reports::scoresByRodeo(db, c).isEmpty()) << "an empty event matches nothing";
     EXPECT_EQ(reports::scoresQueryDef(4).fieldNames(),
-              (QStringList{"rname", "event", "ptsavg", "rider", "scoreavg", "tymeavg", "aaptsavg", "payoutavg", "posdraw", "member", "teampos"}));
+              (QStringList{"rname", "event", "ptsavg", "rider", "scoreavg", "tymeavg", "aaptsavg", "payoutavg",
+                           "posdraw", "member", "teampos"}));
 }
 
 TEST_F(ScoresByRodeo, TheScreenKeepsOneCombinationAndShowsTheRodeosGoRounds)
@@ -102,8 +119,10 @@ TEST_F(ScoresByRodeo, TheScreenKeepsOneCombinationAndShowsTheRodeosGoRounds)
         QStringList kept;
         for (QSqlQuery q = db.query("SELECT rider FROM query ORDER BY id"); q.next();) kept << q.value(0).toString();
         EXPECT_EQ(kept, (QStringList{"D", "B", "A", "E", "F", "C"}));
-        const QStringList lines = std::dynamic_pointer_cast<const reports::PageDocument>(ia.previews().first())->model().lines();
-        EXPECT_TRUE(lines.contains("SPRING - 1st Go") || lines.filter("1st Go").size() == 1) << lines.join("\n").toStdString();
+        const QStringList lines =
+            std::dynamic_pointer_cast<const reports::PageDocument>(ia.previews().first())->model().lines();
+        EXPECT_TRUE(lines.contains("SPRING - 1st Go") || lines.filter("1st Go").size() == 1)
+            << lines.join("\n").toStdString();
         EXPECT_EQ(lines.filter(QRegularExpression("^B \\*")).size(), 1) << lines.join("\n").toStdString();
 
         // the second rodeo holds no short go; the chosen go stays chosen

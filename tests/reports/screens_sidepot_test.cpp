@@ -1,23 +1,23 @@
-#include "reports/screens/output.h"
-#include "reports/screens/register.h"
-#include "reports/screens/sidepotscreen.h"
-#include "reports/screens/ticketsscreen.h"
-#include "reports/sidepot.h"
-#include "readback.h"
-#include "support/screenfixture.h"
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QSpinBox>
 
 #include "data/appvars.h"
 #include "data/delivered.h"
 #include "data/names.h"
 #include "data/table.h"
 #include "data/tablehold.h"
+#include "readback.h"
+#include "reports/screens/output.h"
+#include "reports/screens/register.h"
+#include "reports/screens/sidepotscreen.h"
+#include "reports/screens/ticketsscreen.h"
+#include "reports/sidepot.h"
+#include "support/screenfixture.h"
+#include "taken.h"
 #include "ui/listscreen.h"
 #include "ui/outputrow.h"
-#include "taken.h"
-
-#include <QJsonArray>
-#include <QSpinBox>
-#include <gtest/gtest.h>
 
 using namespace testsupport;
 
@@ -37,8 +37,14 @@ protected:
 TEST_F(SidePot, PotEntriesByEventAndResult)
 {
     add("rodeo", {{"rodnum", 1}, {"rname", "SPRING"}});
-    auto pot = [&](const char* event, const char* rider, const char* tyme, const char* score, bool jackpot = true, qint64 rodnum = 1) {
-        add("scores", {{"rodnum", rodnum}, {"event", event}, {"rider", rider}, {"tyme", tyme}, {"score", score}, {"jackpot", jackpot}});
+    auto pot = [&](const char* event, const char* rider, const char* tyme, const char* score, bool jackpot = true,
+                   qint64 rodnum = 1) {
+        add("scores", {{"rodnum", rodnum},
+                       {"event", event},
+                       {"rider", rider},
+                       {"tyme", tyme},
+                       {"score", score},
+                       {"jackpot", jackpot}});
     };
     pot("GOAT TYING", "P", "9.800", "0");
     pot("GOAT TYING", "Q", "0", "0");
@@ -54,16 +60,19 @@ TEST_F(SidePot, PotEntriesByEventAndResult)
         EXPECT_EQ(s.windowTitle(), "Side Pot ");
         EXPECT_TRUE(tables.holdsExclusive("feeline"));
         EXPECT_EQ(count("feeline"), 0);
-        QTest::mouseClick(s.rodeos()->viewport(), Qt::LeftButton, {}, s.rodeos()->visualRect(s.rodeos()->model()->index(0, 0)).center());
+        QTest::mouseClick(s.rodeos()->viewport(), Qt::LeftButton, {},
+                          s.rodeos()->visualRect(s.rodeos()->model()->index(0, 0)).center());
         QStringList fees;
-        for (const auto& r : data::Table(db, tbl::feeline).ordered(fields::feeline::sdesc)) fees << r.text(fields::feeline::sdesc);
+        for (const auto& r : data::Table(db, tbl::feeline).ordered(fields::feeline::sdesc))
+            fees << r.text(fields::feeline::sdesc);
         EXPECT_EQ(fees, (QStringList{"ENTRY FEE", "JACKPOT"}));
 
         ia.answerOpenFile({ui::FileAnswer::Chosen, path() + "/pot.xls"});
         click(s.outputs()->button(ui::OutSpreadsheet));
         click(s.outputs()->button(ui::OutExit));
     });
-    const QJsonArray rows = reportstest::readWorkbook(path() + "/pot.xls")["sheets"].toArray().at(0).toObject()["rows"].toArray();
+    const QJsonArray rows =
+        reportstest::readWorkbook(path() + "/pot.xls")["sheets"].toArray().at(0).toObject()["rows"].toArray();
     QStringList order;
     for (const auto& r : rows) order << r.toArray().at(1).toObject()["v"].toString();
     EXPECT_EQ(order, (QStringList{"rider", "S", "T", "Q", "P", "R"}));
@@ -89,7 +98,11 @@ TEST_F(SidePot, TrailerTicketsCountEntriesPerMemberAndEvent)
     EXPECT_TRUE(tables.holdsExclusive("tktcount"));
     auto summary = [](const QList<data::Record>& rs) {
         QStringList out;
-        for (const auto& r : rs) out << QStringLiteral("%1 %2 %3").arg(r.text(fields::tktcount::event)).arg(r.integer(fields::tktcount::cnt)).arg(r.integer(fields::tktcount::bknum));
+        for (const auto& r : rs)
+            out << QStringLiteral("%1 %2 %3")
+                       .arg(r.text(fields::tktcount::event))
+                       .arg(r.integer(fields::tktcount::cnt))
+                       .arg(r.integer(fields::tktcount::bknum));
         return out;
     };
     EXPECT_EQ(summary(rows), (QStringList{"BARREL RACING 4 57", "POLE BENDING 1 57"}));
@@ -101,7 +114,8 @@ TEST_F(SidePot, TrailerTicketsCountEntriesPerMemberAndEvent)
     entry("", 0);
     tables.closeAll();
     ASSERT_TRUE(taken(reports::countTickets(db, tables, counted), rows, &err));
-    EXPECT_EQ(summary(rows), (QStringList{" 2 0", "BARREL 1 0", "BARREL RACING 1 5"})) << "an empty event joins only an empty one";
+    EXPECT_EQ(summary(rows), (QStringList{" 2 0", "BARREL 1 0", "BARREL RACING 1 5"}))
+        << "an empty event joins only an empty one";
 
     state.set(vars::xtktcnt, 4);
     runAs<reports::TicketsScreen>("tktrpt", [&](reports::TicketsScreen& s) {

@@ -1,22 +1,22 @@
-#include "reports/screens/output.h"
-#include "reports/screens/register.h"
-#include "reports/screens/standingsscreen.h"
-#include "reports/standings.h"
-#include "readback.h"
-#include "support/screenfixture.h"
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QRadioButton>
 
 #include "data/appvars.h"
 #include "data/delivered.h"
 #include "data/names.h"
 #include "data/table.h"
+#include "readback.h"
+#include "reports/screens/output.h"
+#include "reports/screens/register.h"
+#include "reports/screens/standingsscreen.h"
+#include "reports/standings.h"
+#include "support/screenfixture.h"
+#include "taken.h"
 #include "ui/listscreen.h"
 #include "ui/optiongroup.h"
 #include "ui/outputrow.h"
-#include "taken.h"
-
-#include <QJsonArray>
-#include <QRadioButton>
-#include <gtest/gtest.h>
 
 using namespace testsupport;
 
@@ -37,17 +37,27 @@ protected:
         entry(1, 203, "HEAD, ER", "TEAM ROPING", false, "8", "0", "2", 1);
         entry(1, 204, "HEEL, ER", "TEAM ROPING", false, "8", "0", "2", 2);
     }
-    void entry(qint64 rodnum, qint64 ridnum, const char* rider, const char* event, bool finals, const char* pts, const char* pts1,
-               const char* aapts, int teampos = 0)
+    void entry(qint64 rodnum, qint64 ridnum, const char* rider, const char* event, bool finals, const char* pts,
+               const char* pts1, const char* aapts, int teampos = 0)
     {
-        add("scores", {{"rodnum", rodnum}, {"ridnum", ridnum}, {"rider", rider}, {"event", event}, {"finalrod", finals}, {"pts", pts},
-                       {"pts1", pts1}, {"aapts", aapts}, {"teampos", teampos}});
+        add("scores", {{"rodnum", rodnum},
+                       {"ridnum", ridnum},
+                       {"rider", rider},
+                       {"event", event},
+                       {"finalrod", finals},
+                       {"pts", pts},
+                       {"pts1", pts1},
+                       {"aapts", aapts},
+                       {"teampos", teampos}});
     }
     static QStringList summary(const QList<data::Record>& rows)
     {
         QStringList out;
         for (const auto& r : rows)
-            out << QStringLiteral("%1 %2 %3 %4").arg(r.text(fields::indevent::rider), r.fixed(fields::indevent::pts).toString(), r.fixed(fields::indevent::aapts).toString()).arg(r.integer(fields::indevent::knt));
+            out << QStringLiteral("%1 %2 %3 %4")
+                       .arg(r.text(fields::indevent::rider), r.fixed(fields::indevent::pts).toString(),
+                            r.fixed(fields::indevent::aapts).toString())
+                       .arg(r.integer(fields::indevent::knt));
         return out;
     }
 };
@@ -88,10 +98,12 @@ TEST_F(Standings, ThePositionChoiceHoldsForEveryOutput)
         EXPECT_EQ(state.integer(vars::xchoice), 1);
 
         click(s.outputs()->button(ui::OutScreen));
-        const QStringList shown = std::dynamic_pointer_cast<const reports::PageDocument>(ia.previews().last())->model().lines();
+        const QStringList shown =
+            std::dynamic_pointer_cast<const reports::PageDocument>(ia.previews().last())->model().lines();
         EXPECT_EQ(shown.filter("HEAD, ER").size(), 1);
         EXPECT_TRUE(shown.filter("HEEL, ER").isEmpty());
-        EXPECT_TRUE(shown.filter("HEAD, ER").value(0).startsWith("1 HEAD, ER")) << "the standing position leads the line";
+        EXPECT_TRUE(shown.filter("HEAD, ER").value(0).startsWith("1 HEAD, ER"))
+            << "the standing position leads the line";
         EXPECT_TRUE(shown.contains("Pos Contestant Entries Points AA Points")) << shown.join("\n").toStdString();
         ia.answerPrinterToPdf(path() + "/standings.pdf");
         click(s.outputs()->button(ui::OutPrinter));
@@ -100,7 +112,13 @@ TEST_F(Standings, ThePositionChoiceHoldsForEveryOutput)
         EXPECT_FALSE(printed.contains("HEEL, ER")) << "the printout matches the preview";
         ia.answerOpenFile({ui::FileAnswer::Chosen, path() + "/standings.xls"});
         click(s.outputs()->button(ui::OutSpreadsheet));
-        EXPECT_EQ(reportstest::readWorkbook(path() + "/standings.xls")["sheets"].toArray().at(0).toObject()["rows"].toArray().size(), 2);
+        EXPECT_EQ(reportstest::readWorkbook(path() + "/standings.xls")["sheets"]
+                      .toArray()
+                      .at(0)
+                      .toObject()["rows"]
+                      .toArray()
+                      .size(),
+                  2);
 
         s.events()->goToRow(0);
         EXPECT_EQ(state.integer(vars::xchoice), 0) << "another event clears the position";

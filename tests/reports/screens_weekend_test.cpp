@@ -1,22 +1,22 @@
-#include "reports/screens/output.h"
-#include "reports/screens/register.h"
-#include "reports/screens/weekendscreen.h"
-#include "reports/weekend.h"
-#include "readback.h"
-#include "support/screenfixture.h"
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSqlQuery>
 
 #include "data/appvars.h"
 #include "data/delivered.h"
 #include "data/names.h"
 #include "data/table.h"
+#include "readback.h"
+#include "reports/screens/output.h"
+#include "reports/screens/register.h"
+#include "reports/screens/weekendscreen.h"
+#include "reports/weekend.h"
+#include "support/screenfixture.h"
+#include "taken.h"
 #include "ui/listscreen.h"
 #include "ui/outputrow.h"
-#include "taken.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QSqlQuery>
-#include <gtest/gtest.h>
 
 using namespace testsupport;
 
@@ -35,18 +35,27 @@ protected:
         add("events", {{"event", "BARREL RACING"}, {"t_or_s", "T"}});
         add("events", {{"event", "BULL RIDING"}, {"t_or_s", "S"}});
     }
-    void run(qint64 rodnum, qint64 ridnum, const char* event, const char* tyme, const char* aapts, const char* score = "0",
-             const char* pts = "0")
+    void run(qint64 rodnum, qint64 ridnum, const char* event, const char* tyme, const char* aapts,
+             const char* score = "0", const char* pts = "0")
     {
-        add("scores", {{"rodnum", rodnum}, {"ridnum", ridnum}, {"rider", QStringLiteral("RIDER %1").arg(ridnum)}, {"event", event},
-                       {"tyme", tyme}, {"score", score}, {"aapts", aapts}, {"pts", pts}});
+        add("scores", {{"rodnum", rodnum},
+                       {"ridnum", ridnum},
+                       {"rider", QStringLiteral("RIDER %1").arg(ridnum)},
+                       {"event", event},
+                       {"tyme", tyme},
+                       {"score", score},
+                       {"aapts", aapts},
+                       {"pts", pts}});
     }
     // member: total / total points, in ranking order
     static QStringList summary(const QList<data::Record>& rows, bool withTotal = true)
     {
         QStringList out;
         for (const auto& r : rows)
-            out << QStringLiteral("%1 %2/%3").arg(r.integer(fields::recpt99::ridnum)).arg(withTotal ? r.fixed(fields::recpt99::gtotal).toString() : QString("-"), r.fixed(fields::recpt99::gtotalpts).toString());
+            out << QStringLiteral("%1 %2/%3")
+                       .arg(r.integer(fields::recpt99::ridnum))
+                       .arg(withTotal ? r.fixed(fields::recpt99::gtotal).toString() : QString("-"),
+                            r.fixed(fields::recpt99::gtotalpts).toString());
         return out;
     }
     // picks the rodeos (by name, in date order: SPRING 0, SUMMER 1, FALL 2) into the lists
@@ -68,11 +77,16 @@ TEST(WeekendMatch, ShorterOfTwoNamesAndEmptyNames)
         const char *a, *b;
         bool match;
     } cases[] = {
-        {"BARREL RACING", "BARREL RACING", true}, {"BARREL", "BARREL RACING", true}, {"BARREL RACING ", " BARREL", true},
-        {"POLE BENDING", "BARREL RACING", false}, {"", "BARREL RACING", false},      {"BARREL RACING", "  ", false},
+        {"BARREL RACING", "BARREL RACING", true},
+        {"BARREL", "BARREL RACING", true},
+        {"BARREL RACING ", " BARREL", true},
+        {"POLE BENDING", "BARREL RACING", false},
+        {"", "BARREL RACING", false},
+        {"BARREL RACING", "  ", false},
         {"", " ", true},
     };
-    for (const auto& c : cases) EXPECT_EQ(reports::shorterMatch(c.a, c.b), c.match) << "'" << c.a << "' / '" << c.b << "'";
+    for (const auto& c : cases)
+        EXPECT_EQ(reports::shorterMatch(c.a, c.b), c.match) << "'" << c.a << "' / '" << c.b << "'";
 }
 
 TEST(WeekendHeading, ChosenNamesInListOrder)
@@ -113,7 +127,8 @@ TEST_F(Weekend, TimedAverageOverThreeRodeos)
         choose(s, {{0, 0}, {1, 1}, {2, 2}});
         EXPECT_EQ(state.integer(vars::xm3), 3);
         EXPECT_EQ(state.str(vars::xmname3), "FALL");
-        QTest::mouseClick(s.events()->viewport(), Qt::LeftButton, {}, s.events()->visualRect(s.events()->model()->index(0, 0)).center());
+        QTest::mouseClick(s.events()->viewport(), Qt::LeftButton, {},
+                          s.events()->visualRect(s.events()->model()->index(0, 0)).center());
         EXPECT_EQ(state.str(vars::xevent), "BARREL RACING");
         click(s.outputs()->button(ui::OutScreen));
         ASSERT_EQ(ia.previews().size(), 1);
@@ -217,10 +232,13 @@ TEST_F(Weekend, HighPointBySexOverTwoRodeos)
         EXPECT_EQ(state.str(vars::xevent), "All Events") << "until a cell of the list has the focus";
     });
     const QList<data::Record> ranking = rows("recpt99");
-    EXPECT_EQ(summary(ranking, false), (QStringList{"400 -/1.00", "401 -/9.00", "403 -/3.00", "405 -/111.00", "402 -/7.00"}));
+    EXPECT_EQ(summary(ranking, false),
+              (QStringList{"400 -/1.00", "401 -/9.00", "403 -/3.00", "405 -/111.00", "402 -/7.00"}));
     QStringList detail;
     for (const auto& r : ranking)
-        detail << QStringLiteral("%1 %2 %3 %4").arg(r.text(fields::recpt99::mf), r.fixed(fields::recpt99::aapts).toString(), r.fixed(fields::recpt99::go2pts).toString(), r.text(fields::recpt99::event));
+        detail << QStringLiteral("%1 %2 %3 %4")
+                      .arg(r.text(fields::recpt99::mf), r.fixed(fields::recpt99::aapts).toString(),
+                           r.fixed(fields::recpt99::go2pts).toString(), r.text(fields::recpt99::event));
     EXPECT_EQ(detail, (QStringList{" 1.00 0.00 GOAT TYING", "F 4.00 5.00 POLE BENDING", "F 1.00 2.00 BREAKAWAY ROPING",
                                    "M 1.00 110.00 TIE DOWN", "M 7.00 0.00 CALF ROPING"}));
     const QString text = reportstest::pdfText(path() + "/hp.pdf");
@@ -256,7 +274,8 @@ TEST_F(Weekend, NothingChosenOtherStationAndExit)
         click(s.outputs()->button(ui::OutExit));
     });
     QStringList kept;
-    for (QSqlQuery q = db.query("SELECT name FROM sqlite_master WHERE type='table'"); q.next();) kept << q.value(0).toString();
+    for (QSqlQuery q = db.query("SELECT name FROM sqlite_master WHERE type='table'"); q.next();)
+        kept << q.value(0).toString();
     for (const char* t : {"recpt4", "recpt99", "m1", "m2", "m3", "recpt3"}) EXPECT_TRUE(kept.contains(t)) << t;
     for (const char* t : {"recpt1", "recpt2"}) EXPECT_FALSE(kept.contains(t)) << t;
     EXPECT_TRUE(tables.held().isEmpty());

@@ -1,3 +1,9 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "data/names.h"
+#include "data/tablehold.h"
 #include "reports/allaround.h"
 #include "reports/fees.h"
 #include "reports/sidepot.h"
@@ -6,13 +12,7 @@
 #include "reports/weekend.h"
 #include "reports/worktable.h"
 #include "support/screenfixture.h"
-
-#include "data/names.h"
-#include "data/tablehold.h"
 #include "taken.h"
-
-#include <functional>
-#include <gtest/gtest.h>
 
 using namespace testsupport;
 
@@ -50,19 +50,38 @@ TEST_F(WorkTables, ABuildThatFailsLeavesNoTableHeld)
         QString blocked;
         Build build;
     } cases[] = {
-        {"fee report", {reports::feeRowsDef(reports::FeeReport::AmountDue).name}, reports::feeRowsDef(reports::FeeReport::AmountDue).name,
+        {"fee report",
+         {reports::feeRowsDef(reports::FeeReport::AmountDue).name},
+         reports::feeRowsDef(reports::FeeReport::AmountDue).name,
          [&](QString* e) {
              reports::FeeChoice c;
              c.kind = reports::FeeReport::AmountDue;
              return taken(reports::buildFeeReport(db, tables, c), rows, e);
          }},
-        {"side pot", {"jpot"}, "jpot", [&](QString* e) { return taken(reports::buildSidePot(db, tables, 1), rows, e); }},
-        {"fee descriptions", {"tmpline", "feeline"}, "feeline", [&](QString* e) { return taken(reports::fillFeeLines(db, tables, 1, kept), e); }},
-        {"top event", {"toptemp", "toptemp1", "topevent", "top14"}, "top14", [&](QString* e) { return taken(reports::buildTopEvents(db, tables, 2), rows, e); }},
-        {"standings", {"indttmp", "tpts", "indtevnt", "indevent"}, "indevent",
+        {"side pot",
+         {"jpot"},
+         "jpot",
+         [&](QString* e) { return taken(reports::buildSidePot(db, tables, 1), rows, e); }},
+        {"fee descriptions",
+         {"tmpline", "feeline"},
+         "feeline",
+         [&](QString* e) { return taken(reports::fillFeeLines(db, tables, 1, kept), e); }},
+        {"top event",
+         {"toptemp", "toptemp1", "topevent", "top14"},
+         "top14",
+         [&](QString* e) { return taken(reports::buildTopEvents(db, tables, 2), rows, e); }},
+        {"standings",
+         {"indttmp", "tpts", "indtevnt", "indevent"},
+         "indevent",
          [&](QString* e) { return taken(reports::buildStandings(db, tables, "CALF ROPING", 0, 2), rows, e); }},
-        {"all-around", {"tpts2", "tpts1", "tpoints"}, "tpoints", [&](QString* e) { return taken(reports::buildAllAround(db, tables, 1, true, "M"), rows, e); }},
-        {"weekend lists", {"m1", "m2", "m3"}, "m3", [&](QString* e) { return taken(reports::buildRodeoLists(db, tables), rows, e); }},
+        {"all-around",
+         {"tpts2", "tpts1", "tpoints"},
+         "tpoints",
+         [&](QString* e) { return taken(reports::buildAllAround(db, tables, 1, true, "M"), rows, e); }},
+        {"weekend lists",
+         {"m1", "m2", "m3"},
+         "m3",
+         [&](QString* e) { return taken(reports::buildRodeoLists(db, tables), rows, e); }},
     };
     for (const auto& c : cases) {
         QString err;

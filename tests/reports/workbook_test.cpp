@@ -1,16 +1,18 @@
 #include "reports/workbook.h"
-#include "data/name.h"
-#include "data/faultpoint.h"
-#include "data/tempfile.h"
-#include "readback.h"
-#include "support/tempfolder.h"
+
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QProcess>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
+
+#include "data/faultpoint.h"
+#include "data/name.h"
+#include "data/tempfile.h"
+#include "readback.h"
+#include "support/tempfolder.h"
 
 using namespace reports;
 
@@ -26,8 +28,8 @@ data::TableDef sampleDef()
 {
     data::TableDef d;
     d.name = QStringLiteral("sample");
-    d.fields = {data::text("name", 36), data::num("amount", 9, 2), data::num("tyme", 7, 3), data::date("when"),
-                data::logical("member"), data::date("sent"), data::memo("notes")};
+    d.fields = {data::text("name", 36),  data::num("amount", 9, 2), data::num("tyme", 7, 3), data::date("when"),
+                data::logical("member"), data::date("sent"),        data::memo("notes")};
     return d;
 }
 
@@ -38,7 +40,10 @@ bool isBlank(const QJsonValue& cell)
     return (t == 0 || t == 6) && cell.toObject()["v"].toString().isEmpty();
 }
 
-QJsonArray rowsOf(const QJsonObject& book) { return book["sheets"].toArray().at(0).toObject()["rows"].toArray(); }
+QJsonArray rowsOf(const QJsonObject& book)
+{
+    return book["sheets"].toArray().at(0).toObject()["rows"].toArray();
+}
 
 }  // namespace
 
@@ -85,7 +90,8 @@ TEST(Workbook, TypedCellsReadBackByARealReader)
     QFile csv(dir.filePath("out.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly)) << conv.readAllStandardError().toStdString();
     const QString text = QString::fromUtf8(csv.readAll());
-    EXPECT_TRUE(text.contains(QRegularExpression("\"O'NEIL, PAT\",1234.5,15.12[0-9]*,2011.06.14,TRUE,,m{255}\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("\"O'NEIL, PAT\",1234.5,15.12[0-9]*,2011.06.14,TRUE,,m{255}\n")))
+        << text.toStdString();
 
     const QJsonArray blank = rows.at(2).toArray();
     EXPECT_TRUE(isBlank(blank.at(0)));
@@ -100,17 +106,18 @@ TEST(Workbook, TextIsCodePage1252ByAnIndependentTable)
         if (u < 0xD800 || u > 0xDFFF) all += QChar(static_cast<char16_t>(u));
     const QByteArray ours = windows1252(all, all.size());
     QProcess p;
-    p.start("/usr/bin/python3",
-            {"-c", "import sys\n"
-                   "s = ''.join(chr(u) for u in range(1, 0x10000) if not 0xD800 <= u <= 0xDFFF)\n"
-                   "sys.stdout.buffer.write(s.encode('cp1252', errors='replace'))\n"});
+    p.start("/usr/bin/python3", {"-c",
+                                 "import sys\n"
+                                 "s = ''.join(chr(u) for u in range(1, 0x10000) if not 0xD800 <= u <= 0xDFFF)\n"
+                                 "sys.stdout.buffer.write(s.encode('cp1252', errors='replace'))\n"});
     ASSERT_TRUE(p.waitForFinished(30000));
     const QByteArray theirs = p.readAllStandardOutput();
     ASSERT_EQ(ours.size(), theirs.size());
     for (int i = 0; i < ours.size(); ++i)
         ASSERT_EQ(ours.at(i), theirs.at(i)) << "U+" << QString::number(all.at(i).unicode(), 16).toStdString();
 
-    EXPECT_EQ(windows1252(QString::fromUtf8("A\U0001F600B"), 255), "A?B") << "one \"?\" for a character beyond the plane";
+    EXPECT_EQ(windows1252(QString::fromUtf8("A\U0001F600B"), 255), "A?B")
+        << "one \"?\" for a character beyond the plane";
     EXPECT_EQ(windows1252(QString::fromUtf8("€€€"), 2), "\x80\x80");
 }
 
@@ -119,8 +126,8 @@ TEST(Workbook, OpensAsTheReportsRead)
     QTemporaryDir dir;
     data::TableDef def;
     def.name = QStringLiteral("report");
-    def.fields = {data::text("name", 36),   data::num("fee", 9, 2),   data::num("tyme", 7, 3),
-                  data::num("place", 3),    data::num("pts", 6, 1),   data::date("rdate"),
+    def.fields = {data::text("name", 36),    data::num("fee", 9, 2), data::num("tyme", 7, 3),
+                  data::num("place", 3),     data::num("pts", 6, 1), data::date("rdate"),
                   data::text("engamt", 110), data::memo("comments"), data::logical("paid")};
     const QString names[] = {QString::fromUtf8("O’BRIEN, RENÉE"), QString::fromUtf8("SMITH-€, AMY"),
                              QString::fromUtf8("JO–ANN"), QString::fromUtf8("ŁUKASZ, JAN")};
@@ -178,12 +185,20 @@ TEST(Workbook, OpensAsTheReportsRead)
             const QString fmt = cell["fmt"].toString();
             int chars = 0;
             switch (cell["t"].toInt()) {
-            case 1:
-                for (const QString& l : cell["v"].toString().split('\n')) chars = qMax(chars, static_cast<int>(l.size()));
-                break;
-            case 2: chars = QString::number(cell["v"].toDouble(), 'f', qMax(0, static_cast<int>(fmt.size()) - 2)).size(); break;
-            case 3: chars = 10; break;
-            case 4: chars = 5; break;
+                case 1:
+                    for (const QString& l : cell["v"].toString().split('\n'))
+                        chars = qMax(chars, static_cast<int>(l.size()));
+                    break;
+                case 2:
+                    chars =
+                        QString::number(cell["v"].toDouble(), 'f', qMax(0, static_cast<int>(fmt.size()) - 2)).size();
+                    break;
+                case 3:
+                    chars = 10;
+                    break;
+                case 4:
+                    chars = 5;
+                    break;
             }
             widest = qMax(widest, chars);
         }

@@ -1,5 +1,5 @@
-#include "fixture.h"
 #include "data/names.h"
+#include "fixture.h"
 #include "rodeos/copies.h"
 #include "rodeos/editor.h"
 
@@ -29,13 +29,26 @@ protected:
         ASSERT_TRUE(data::Table(db, tbl::rodeo).insert(src));
         int i = 0;
         for (qint64 rodfee : {0, 5, 0}) {
-            add("rodeofee", {{"rodnum", 4}, {"rodfee", rodfee}, {"event", QString("EVENT %1").arg(++i)}, {"fee", "30.00"},
+            add("rodeofee", {{"rodnum", 4},
+                             {"rodfee", rodfee},
+                             {"event", QString("EVENT %1").arg(++i)},
+                             {"fee", "30.00"},
                              {"adddoll", "100.00"}});
         }
-        add("rodsess", {{"rodnum", 4}, {"perfname", "FRIDAY"}, {"event", "BARRELS"}, {"perfdate", "2027-04-10"},
-                        {"ridmax", 40}, {"ridcurr", 12}, {"tevent", false}, {"t_or_s", "T"}});
-        add("rodsess", {{"rodnum", 4}, {"perfname", "SATURDAY"}, {"event", "TEAM ROPING"}, {"perfdate", "2027-04-10"},
-                        {"ridcurr", 7}, {"tevent", true}});
+        add("rodsess", {{"rodnum", 4},
+                        {"perfname", "FRIDAY"},
+                        {"event", "BARRELS"},
+                        {"perfdate", "2027-04-10"},
+                        {"ridmax", 40},
+                        {"ridcurr", 12},
+                        {"tevent", false},
+                        {"t_or_s", "T"}});
+        add("rodsess", {{"rodnum", 4},
+                        {"perfname", "SATURDAY"},
+                        {"event", "TEAM ROPING"},
+                        {"perfdate", "2027-04-10"},
+                        {"ridcurr", 7},
+                        {"tevent", true}});
         for (int l = 1; l <= 4; ++l) add("ritemlist", {{"i_or_e", "I"}, {"linenum", l}, {"roddesc", "ITEM"}});
         add("roditems", {{"rodnum", 4}, {"roddesc", "SOURCE ONLY"}, {"roddate", "2027-04-01"}});
         add("rstats", {{"rodnum", 4}, {"event", "EVENT 1"}, {"rcount", 19}});
@@ -146,20 +159,50 @@ protected:
         add("rodsess", {{"rodnum", 2}, {"perfname", "TEAM PERF"}, {"event", "TEAM ROPING"}});
     }
     // An entry of rodeo 1 with its own fee lines.
-    void entry(qint64 scnum, qint64 ridnum, const char* event, const char* perf, std::initializer_list<const char*> amounts)
+    void entry(qint64 scnum, qint64 ridnum, const char* event, const char* perf,
+               std::initializer_list<const char*> amounts)
     {
-        add("scores", {{"scnum", scnum},       {"cnum", scnum + 1000}, {"rodnum", 1},       {"rname", "SOURCE"},
-                       {"event", event},       {"perfname", perf},     {"ridnum", ridnum},  {"rider", "MEMBER"},
-                       {"score", "71.5"},      {"score1", "70.0"},     {"scoreavg", "141.5"}, {"tyme", "15.125"},
-                       {"tymeavg", "30.250"},  {"pts", "10.00"},       {"aapts", "8.00"},   {"payout", "120.00"},
-                       {"payoutavg", "40.00"}, {"estand", 1},          {"estandavg", 2},    {"posdraw", 4},
-                       {"posdraw2", 3},        {"amtpaid", "55.00"},   {"totdue", "999.00"}, {"rto", true},
-                       {"mto", true},          {"vto", true},          {"chknum", "1234"},  {"cash", true},
-                       {"paytot", "160.00"},   {"spts", "12.00"},      {"roughname", "DYNAMITE"}, {"finalrod", true}});
+        add("scores", {{"scnum", scnum},
+                       {"cnum", scnum + 1000},
+                       {"rodnum", 1},
+                       {"rname", "SOURCE"},
+                       {"event", event},
+                       {"perfname", perf},
+                       {"ridnum", ridnum},
+                       {"rider", "MEMBER"},
+                       {"score", "71.5"},
+                       {"score1", "70.0"},
+                       {"scoreavg", "141.5"},
+                       {"tyme", "15.125"},
+                       {"tymeavg", "30.250"},
+                       {"pts", "10.00"},
+                       {"aapts", "8.00"},
+                       {"payout", "120.00"},
+                       {"payoutavg", "40.00"},
+                       {"estand", 1},
+                       {"estandavg", 2},
+                       {"posdraw", 4},
+                       {"posdraw2", 3},
+                       {"amtpaid", "55.00"},
+                       {"totdue", "999.00"},
+                       {"rto", true},
+                       {"mto", true},
+                       {"vto", true},
+                       {"chknum", "1234"},
+                       {"cash", true},
+                       {"paytot", "160.00"},
+                       {"spts", "12.00"},
+                       {"roughname", "DYNAMITE"},
+                       {"finalrod", true}});
         int l = 0;
         for (const char* a : amounts)
-            add("feescore", {{"scnum", scnum}, {"rodnum", 1}, {"ridnum", ridnum}, {"event", event},
-                             {"sdesc", QString("LINE %1").arg(++l)}, {"amt", a}, {"lnum", l}});
+            add("feescore", {{"scnum", scnum},
+                             {"rodnum", 1},
+                             {"ridnum", ridnum},
+                             {"event", event},
+                             {"sdesc", QString("LINE %1").arg(++l)},
+                             {"amt", a},
+                             {"lnum", l}});
     }
 };
 
@@ -170,9 +213,11 @@ TEST_F(CopyEntries, FreshNumbersResetResultsAndLinesThatFollowTheirEntry)
     entry(7, 11, "BARREL", "FRIDAY", {"30.00", "5.00"});
     entry(3, 12, "TEAM ROPING", "SATURDAY", {"40.00"});
     entry(9, 11, "BARREL", "FRIDAY", {"12.50"});  // the same member twice in one event
-    add("feescore", {{"scnum", 555}, {"rodnum", 1}, {"ridnum", 11}, {"event", "BARREL"}, {"amt", "1.00"}});  // of no entry
-    ASSERT_TRUE(db.exec("UPDATE scores SET teampos=1, ridnumt=13, ridert='PARTNER', cnumt=1777, bknumt=44, ridertid='OK0044' "
-                        "WHERE scnum=3"));
+    add("feescore",
+        {{"scnum", 555}, {"rodnum", 1}, {"ridnum", 11}, {"event", "BARREL"}, {"amt", "1.00"}});  // of no entry
+    ASSERT_TRUE(
+        db.exec("UPDATE scores SET teampos=1, ridnumt=13, ridert='PARTNER', cnumt=1777, bknumt=44, ridertid='OK0044' "
+                "WHERE scnum=3"));
 
     const CopyEntriesResult r = copyEntries(db, use, 1, CopyTarget{2, "TARGET"});
     ASSERT_TRUE(r.outcome.ok()) << r.outcome.message.toStdString();
@@ -318,9 +363,10 @@ TEST_F(CopyEntries, OneCopyAtATimeAndTheSourceAsItIsWhenTheCopyWrites)
 
     // An entry made at the source after the numbers were taken is copied too: a new,
     // larger block is taken and the first one stays used.
-    ASSERT_TRUE(db.exec("CREATE TRIGGER late_entry AFTER UPDATE OF scnum ON sysinfo "
-                        "WHEN (SELECT count(*) FROM scores WHERE rodnum=1) < 3 BEGIN "
-                        "INSERT INTO scores (scnum, rodnum, ridnum, event) VALUES (9, 1, 13, 'BARREL'); END"));
+    ASSERT_TRUE(
+        db.exec("CREATE TRIGGER late_entry AFTER UPDATE OF scnum ON sysinfo "
+                "WHEN (SELECT count(*) FROM scores WHERE rodnum=1) < 3 BEGIN "
+                "INSERT INTO scores (scnum, rodnum, ridnum, event) VALUES (9, 1, 13, 'BARREL'); END"));
     const CopyEntriesResult r = copyEntries(db, use, 1, CopyTarget{2, "TARGET"});
     ASSERT_TRUE(r.outcome.ok()) << r.outcome.message.toStdString();
     EXPECT_EQ(r.copied, 3);
@@ -336,9 +382,10 @@ TEST_F(CopyEntries, ATargetGivenEntriesAfterTheFirstLookIsRefusedInsideTheCopy)
 {
     entry(7, 11, "BARREL", "FRIDAY", {"30.00"});
     // Another station enters a member at the target while this copy takes its numbers.
-    ASSERT_TRUE(db.exec("CREATE TRIGGER target_entry AFTER UPDATE OF scnum ON sysinfo "
-                        "WHEN (SELECT count(*) FROM scores WHERE rodnum=2) = 0 BEGIN "
-                        "INSERT INTO scores (scnum, rodnum, ridnum, event) VALUES (90, 2, 14, 'BARREL'); END"));
+    ASSERT_TRUE(
+        db.exec("CREATE TRIGGER target_entry AFTER UPDATE OF scnum ON sysinfo "
+                "WHEN (SELECT count(*) FROM scores WHERE rodnum=2) = 0 BEGIN "
+                "INSERT INTO scores (scnum, rodnum, ridnum, event) VALUES (90, 2, 14, 'BARREL'); END"));
     const CopyEntriesResult r = copyEntries(db, use, 1, CopyTarget{2, "TARGET"});
     EXPECT_TRUE(r.outcome.isRefused());
     EXPECT_EQ(r.outcome.message, "RODEO TARGET ALREADY CONTAINS ENTRIES...TRY AGAIN!");

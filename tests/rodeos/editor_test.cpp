@@ -1,9 +1,10 @@
-#include "data/tableuse.h"
+#include "rodeos/editor.h"
+
 #include "data/appvars.h"
 #include "data/names.h"
+#include "data/tableuse.h"
 #include "data/view.h"
 #include "fixture.h"
-#include "rodeos/editor.h"
 #include "rodeos/fees.h"
 #include "rodeos/items.h"
 #include "rodeos/performances.h"

@@ -1,14 +1,15 @@
-#include "app/screens/helpregister.h"
-#include "data/appvars.h"
-#include "rodeos/screens/pointshelp.h"
-#include "support/screenfixture.h"
-#include "ui/hotkeys.h"
+#include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTest>
-#include <gtest/gtest.h>
+
+#include "app/screens/helpregister.h"
+#include "data/appvars.h"
+#include "rodeos/screens/pointshelp.h"
+#include "support/screenfixture.h"
+#include "ui/hotkeys.h"
 
 namespace {
 
@@ -82,9 +83,9 @@ TEST_F(PointsHelpTest, ShowsTheFixedTextsAndExample)
             EXPECT_EQ(text(s, p + "AaPoints"), c.aaPoints);
         }
         const QString notes = text(s, "checkedNote1") + text(s, "checkedNote2") + text(s, "checkedNote3");
-        for (const char* part : {"All Around points only", "500 + 5 for each entry", "top 6 places",
-                                 "29%, 24%, 19%, 14%, 9% and 5%", "540", "540 x 29% = 156.6", "540 x 24% = 129.6",
-                                 "540 x 5% = 27.0"})
+        for (const char* part :
+             {"All Around points only", "500 + 5 for each entry", "top 6 places", "29%, 24%, 19%, 14%, 9% and 5%",
+              "540", "540 x 29% = 156.6", "540 x 24% = 129.6", "540 x 5% = 27.0"})
             EXPECT_TRUE(notes.contains(part)) << part;
         s.close();
     });

@@ -1,15 +1,18 @@
-#include "rodeos/fees.h"
-#include "data/names.h"
-#include "rodeos/payout.h"
-
 #include <gtest/gtest.h>
+
+#include "data/names.h"
+#include "rodeos/fees.h"
+#include "rodeos/payout.h"
 
 using data::Fixed;
 using namespace rodeos;
 
 namespace {
 
-Fixed m(const char* s) { return Fixed::parse(QString::fromLatin1(s), 2); }
+Fixed m(const char* s)
+{
+    return Fixed::parse(QString::fromLatin1(s), 2);
+}
 
 data::Record rodeoRecord()
 {
@@ -24,7 +27,10 @@ QList<qint64> bands(const data::Record& r, bool level1, int from, int to)
     return v;
 }
 
-QList<qint64> all(int n, qint64 value) { return QList<qint64>(n, value); }
+QList<qint64> all(int n, qint64 value)
+{
+    return QList<qint64>(n, value);
+}
 
 void expectRowZeroed(const data::Record& r, int n)
 {
@@ -39,15 +45,15 @@ TEST(FeeArithmetic, SharesAndPayoutsToTheCent)
         const char *fee, *stock, *awards, *office, *pct, *apcent, *payout;
     } cases[] = {
         {"50.00", "10.00", "5.00", "2.00", "10.0", "3.30", "29.70"},
-        {"40.00", "7.50", "0", "0", "7.5", "2.44", "30.06"},    // 2.4375 rounds up
-        {"10.05", "0", "0", "0", "10.0", "1.01", "9.04"},       // 1.005: half away from zero
-        {"10.00", "15.00", "0", "0", "10.0", "-0.50", "-4.50"}, // fee below its deductions
+        {"40.00", "7.50", "0", "0", "7.5", "2.44", "30.06"},     // 2.4375 rounds up
+        {"10.05", "0", "0", "0", "10.0", "1.01", "9.04"},        // 1.005: half away from zero
+        {"10.00", "15.00", "0", "0", "10.0", "-0.50", "-4.50"},  // fee below its deductions
         {"25.00", "0", "0", "0", "0.0", "0.00", "25.00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.fee) + " at " + c.pct);
-        const FeeFigures f = feeFigures(m(c.fee), m(c.stock), m(c.awards), m(c.office),
-                                        Fixed::parse(QString::fromLatin1(c.pct), 1));
+        const FeeFigures f =
+            feeFigures(m(c.fee), m(c.stock), m(c.awards), m(c.office), Fixed::parse(QString::fromLatin1(c.pct), 1));
         EXPECT_EQ(f.apcent.toString(), QString::fromLatin1(c.apcent));
         EXPECT_EQ(f.payout.toString(), QString::fromLatin1(c.payout));
 
@@ -81,16 +87,12 @@ TEST(BandRule, FillsTheNextLowerBoundOfTheSameTable)
     struct Case {
         const char* field;
         qint64 value;
-        const char* next;   // field expected to change, or nullptr
+        const char* next;  // field expected to change, or nullptr
         qint64 nextValue;
         bool setsPay11;
     } cases[] = {
-        {"lev4", 12, "lev5", 13, false},
-        {"rlev18", 40, "rlev19", 41, false},
-        {"lev6", 999, nullptr, 0, false},
-        {"lev2", 999, nullptr, 0, true},
-        {"rlev2", 5, "rlev3", 6, true},
-        {"lev2", 0, nullptr, 0, false},
+        {"lev4", 12, "lev5", 13, false}, {"rlev18", 40, "rlev19", 41, false}, {"lev6", 999, nullptr, 0, false},
+        {"lev2", 999, nullptr, 0, true}, {"rlev2", 5, "rlev3", 6, true},      {"lev2", 0, nullptr, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.field) + "=" + std::to_string(c.value));

@@ -1,12 +1,12 @@
-#include "rodeos/copies.h"
+#include <QComboBox>
+
 #include "data/appvars.h"
 #include "data/names.h"
+#include "rodeos/copies.h"
 #include "rodeos/screens/entcopyscreen.h"
 #include "rodeos/screens/rodcopyscreen.h"
 #include "screens_fixture.h"
 #include "ui/maskededit.h"
-
-#include <QComboBox>
 
 using namespace rodeotest;
 
@@ -16,8 +16,14 @@ class CopyScreens : public Screens {
 protected:
     CopyScreens()
     {
-        add("rodeo", {{"rodnum", 5}, {"rname", "SPRING RODEO"}, {"rcity", "MILES CITY"}, {"rdate", "2027-04-10"},
-                      {"assocfee", "7.5"}, {"payplace", 4}, {"lev8", 999}, {"pay2_1", "60.00"}});
+        add("rodeo", {{"rodnum", 5},
+                      {"rname", "SPRING RODEO"},
+                      {"rcity", "MILES CITY"},
+                      {"rdate", "2027-04-10"},
+                      {"assocfee", "7.5"},
+                      {"payplace", 4},
+                      {"lev8", 999},
+                      {"pay2_1", "60.00"}});
         add("rodeofee", {{"rodfee", 3}, {"rodnum", 5}, {"event", "BARRELS"}, {"fee", "20.00"}});
         add("rodsess", {{"rodnum", 5}, {"perfname", "SAT AM"}, {"event", "BARRELS"}, {"ridcurr", 12}});
         state.set(vars::xrodeo, 5);
@@ -87,9 +93,12 @@ TEST_F(CopyScreens, EntryCopyRefusesATargetWithEntriesAndThenCopiesIntoAnEmptyOn
 {
     add("rodeo", {{"rodnum", 6}, {"rname", "  BUSY RODEO"}, {"rcity", "BILLINGS"}, {"rdate", "2027-03-01"}});
     add("rodeo", {{"rodnum", 9}, {"rname", "EMPTY RODEO"}, {"rcity", "HELENA"}, {"rdate", "2027-05-20"}});
-    add("scores", {{"scnum", 100}, {"cnum", 500}, {"rodnum", 5}, {"rname", "SPRING RODEO"}, {"ridnum", 1}, {"event", "BARRELS"}});
-    add("scores", {{"scnum", 101}, {"cnum", 501}, {"rodnum", 5}, {"rname", "SPRING RODEO"}, {"ridnum", 2}, {"event", "BARRELS"}});
-    add("scores", {{"scnum", 102}, {"cnum", 502}, {"rodnum", 6}, {"rname", "  BUSY RODEO"}, {"ridnum", 3}, {"event", "BARRELS"}});
+    add("scores",
+        {{"scnum", 100}, {"cnum", 500}, {"rodnum", 5}, {"rname", "SPRING RODEO"}, {"ridnum", 1}, {"event", "BARRELS"}});
+    add("scores",
+        {{"scnum", 101}, {"cnum", 501}, {"rodnum", 5}, {"rname", "SPRING RODEO"}, {"ridnum", 2}, {"event", "BARRELS"}});
+    add("scores",
+        {{"scnum", 102}, {"cnum", 502}, {"rodnum", 6}, {"rname", "  BUSY RODEO"}, {"ridnum", 3}, {"event", "BARRELS"}});
     setCounter("scnum", 200);
     setCounter("cnum", 700);
     ASSERT_TRUE(rodeos::buildTmprodeo(db));
@@ -147,7 +156,8 @@ TEST_F(CopyScreens, EntryCopyRefusesATargetWithEntriesAndThenCopiesIntoAnEmptyOn
 
 TEST_F(CopyScreens, EntryCopyWithNothingPickedCopiesNothing)
 {
-    add("scores", {{"scnum", 100}, {"cnum", 500}, {"rodnum", 5}, {"rname", "SPRING RODEO"}, {"ridnum", 1}, {"event", "BARRELS"}});
+    add("scores",
+        {{"scnum", 100}, {"cnum", 500}, {"rodnum", 5}, {"rname", "SPRING RODEO"}, {"ridnum", 1}, {"event", "BARRELS"}});
     ASSERT_TRUE(rodeos::buildTmprodeo(db));
     ia.answerMessage(ui::Button::Ok, "PICK");
     run("entcopy", [this](ui::Screen& s) {

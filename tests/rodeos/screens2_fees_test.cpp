@@ -1,13 +1,13 @@
-#include "data/view.h"
-#include "data/names.h"
+#include <QLabel>
+
 #include "data/appvars.h"
+#include "data/names.h"
+#include "data/view.h"
 #include "rodeos/screens/feesscreen.h"
 #include "screens_fixture.h"
 #include "ui/listscreen.h"
 #include "ui/maskededit.h"
 #include "ui/picbuttons.h"
-
-#include <QLabel>
 
 using namespace rodeotest;
 
@@ -68,9 +68,10 @@ TEST_F(FeesTest, OpensOnTheRodeosRowsAtRest)
         EXPECT_EQ(state.str(vars::xcid), "notfound");
         ASSERT_EQ(s.feeList()->source().size(), 2);  // rodeo 8's row is not shown
         QStringList headers;
-        for (int c = 0; c < s.feeList()->recordModel()->columnCount(); ++c) headers << s.feeList()->recordModel()->caption(c);
-        EXPECT_EQ(headers, (QStringList{"Event", "Fee", "Stock Charge", "Awards Fee", "Office Fee", "Assoc. Fee", "Payout",
-                                        "Added Money"}));
+        for (int c = 0; c < s.feeList()->recordModel()->columnCount(); ++c)
+            headers << s.feeList()->recordModel()->caption(c);
+        EXPECT_EQ(headers, (QStringList{"Event", "Fee", "Stock Charge", "Awards Fee", "Office Fee", "Assoc. Fee",
+                                        "Payout", "Added Money"}));
         EXPECT_TRUE(s.feeList()->isVisible());
         EXPECT_FALSE(s.eventList()->isVisible());
         EXPECT_EQ(visibleButtons(s), (QStringList{"Add", "Edit", "Delete", "Exit"}));
@@ -106,7 +107,8 @@ TEST_F(FeesTest, TheArithmeticRunsWhenAnAmountIsLeftAndExitKeepsIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fee);
-        ASSERT_TRUE(db.exec("UPDATE rodeo SET assocfee=? WHERE rodnum=7", {qint64(data::Fixed::parse(c.assoc, 1).units())}));
+        ASSERT_TRUE(
+            db.exec("UPDATE rodeo SET assocfee=? WHERE rodnum=7", {qint64(data::Fixed::parse(c.assoc, 1).units())}));
         openFees([&c](rodeos::FeesScreen& s) {
             selectEvent(s, "BARRELS");
             typeAndLeave(s.field("fee"), c.fee);

@@ -1,13 +1,13 @@
-#include "rodeos/payout.h"
-#include "data/appvars.h"
-#include "data/names.h"
-#include "rodeos/screens/payoutpage.h"
-#include "screens_fixture.h"
-#include "ui/maskededit.h"
-
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
+
+#include "data/appvars.h"
+#include "data/names.h"
+#include "rodeos/payout.h"
+#include "rodeos/screens/payoutpage.h"
+#include "screens_fixture.h"
+#include "ui/maskededit.h"
 
 using namespace rodeotest;
 using rodeos::bandField;
@@ -96,7 +96,10 @@ protected:
     }
 };
 
-QList<int> repeat(int value, int times) { return QList<int>(times, value); }
+QList<int> repeat(int value, int times)
+{
+    return QList<int>(times, value);
+}
 
 }  // namespace
 
@@ -120,7 +123,9 @@ TEST_F(PayoutPageTest, TheRulesRunWhenATypedFieldIsLeftAndSaveStoresTheCopy)
                 EXPECT_EQ(e->isReadOnly(), k == n) << splitField(n, k).toStdString();
             }
         const QList<QLabel*> labels = p.findChildren<QLabel*>();
-        EXPECT_EQ(std::count_if(labels.begin(), labels.end(), [](QLabel* l) { return l->text() == "# of Places to Pay"; }), 2);
+        EXPECT_EQ(
+            std::count_if(labels.begin(), labels.end(), [](QLabel* l) { return l->text() == "# of Places to Pay"; }),
+            2);
 
         // A bound left at 0 changes nothing, not even pay1_1.
         typeAndLeave(f(p, "lev2"), "0");

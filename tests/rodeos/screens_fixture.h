@@ -1,18 +1,19 @@
 #pragma once
 
-#include "data/table.h"
-#include "data/names.h"
-#include "data/appvars.h"
-#include "fixture.h"
-#include "rodeos/screens/feecopyregister.h"
-#include "rodeos/screens/register.h"
-#include "support/screenfixture.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
-#include <gtest/gtest.h>
+
+#include "data/appvars.h"
+#include "data/names.h"
+#include "data/table.h"
+#include "fixture.h"
+#include "rodeos/screens/feecopyregister.h"
+#include "rodeos/screens/register.h"
+#include "support/screenfixture.h"
 
 namespace rodeotest {
 

@@ -1,6 +1,10 @@
-#include "rodeos/screens/financialspage.h"
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTabWidget>
+
 #include "data/appvars.h"
 #include "data/names.h"
+#include "rodeos/screens/financialspage.h"
 #include "rodeos/screens/finitems.h"
 #include "rodeos/screens/generalpage.h"
 #include "rodeos/screens/performancespage.h"
@@ -12,16 +16,15 @@
 #include "ui/optiongroup.h"
 #include "ui/picbuttons.h"
 
-#include <QComboBox>
-#include <QRadioButton>
-#include <QTabWidget>
-
 using namespace rodeotest;
 using rodeos::RodeoEditor;
 
 namespace {
 
-RodeoEditor& asEditor(ui::Screen& s) { return dynamic_cast<RodeoEditor&>(s); }
+RodeoEditor& asEditor(ui::Screen& s)
+{
+    return dynamic_cast<RodeoEditor&>(s);
+}
 
 void clickTab(RodeoEditor& e, int page)
 {
@@ -30,7 +33,10 @@ void clickTab(RodeoEditor& e, int page)
     ASSERT_EQ(e.pages()->currentIndex(), page);
 }
 
-QString shown(QWidget& s, const char* field) { return child<QLineEdit>(s, QString::fromLatin1(field))->text().trimmed(); }
+QString shown(QWidget& s, const char* field)
+{
+    return child<QLineEdit>(s, QString::fromLatin1(field))->text().trimmed();
+}
 
 // Chooses an entry of a drop-down list with the arrow keys, as a user does.
 void choose(QComboBox* box, const QString& text)

@@ -1,6 +1,10 @@
-#include "rodeos/editor.h"
+#include <QCheckBox>
+#include <QTabWidget>
+#include <QToolButton>
+
 #include "data/appvars.h"
 #include "data/names.h"
+#include "rodeos/editor.h"
 #include "rodeos/screens/generalpage.h"
 #include "rodeos/screens/rodeoeditor.h"
 #include "rodeos/screens/rodeolist.h"
@@ -9,18 +13,20 @@
 #include "ui/maskededit.h"
 #include "ui/picbuttons.h"
 
-#include <QCheckBox>
-#include <QTabWidget>
-#include <QToolButton>
-
 using namespace rodeotest;
 using rodeos::RodeoEditor;
 using rodeos::RodeoList;
 
 namespace {
 
-RodeoList& asList(ui::Screen& s) { return dynamic_cast<RodeoList&>(s); }
-RodeoEditor& asEditor(ui::Screen& s) { return dynamic_cast<RodeoEditor&>(s); }
+RodeoList& asList(ui::Screen& s)
+{
+    return dynamic_cast<RodeoList&>(s);
+}
+RodeoEditor& asEditor(ui::Screen& s)
+{
+    return dynamic_cast<RodeoEditor&>(s);
+}
 
 QList<qint64> listedNumbers(const RodeoList& list)
 {

@@ -1,7 +1,8 @@
-#include "fixture.h"
-#include "data/names.h"
-#include "rodeos/editor.h"
 #include "rodeos/stats.h"
+
+#include "data/names.h"
+#include "fixture.h"
+#include "rodeos/editor.h"
 
 using namespace rodeos;
 using rodeotest::money;
@@ -40,7 +41,8 @@ protected:
                        r.fixed(fields::rstats::prizeamt).toString()};
         return out;
     }
-    void expectTotals(const data::Record& r, qint64 con, qint64 ent, const char* fee, const char* added, const char* prize)
+    void expectTotals(const data::Record& r, qint64 con, qint64 ent, const char* fee, const char* added,
+                      const char* prize)
     {
         EXPECT_EQ(r.integer(fields::rodeo::contotal), con);
         EXPECT_EQ(r.integer(fields::rodeo::enttotal), ent);

@@ -1,27 +1,30 @@
 #include "plan.h"
 
-#include "data/names.h"
+#include <QDate>
+
 #include "data/database.h"
 #include "data/fixed.h"
+#include "data/names.h"
 #include "data/table.h"
 #include "entries/draft.h"
 #include "entries/fees.h"
 #include "entries/save.h"
 
-#include <QDate>
-
 namespace season {
 
 namespace {
 
-const char* const kLast[] = {"ABBOTT", "BAKER",  "CRUZ",   "DIAZ",    "EVANS",  "FOSTER", "GARCIA", "HAYES",
-                             "IRWIN",  "JONES",  "KANE",   "LOPEZ",   "MILLER", "NOLAN",  "OWENS",  "PRICE",
-                             "QUINN",  "REED",   "SMITH",  "TATE",    "UPTON",  "VANCE",  "WARD",   "YOUNG",
-                             "ZAMORA", "O'NEIL", "BLACK",  "CARTER",  "DUNN",   "ELLIS"};
+const char* const kLast[] = {"ABBOTT", "BAKER",  "CRUZ",  "DIAZ",   "EVANS",  "FOSTER", "GARCIA", "HAYES",
+                             "IRWIN",  "JONES",  "KANE",  "LOPEZ",  "MILLER", "NOLAN",  "OWENS",  "PRICE",
+                             "QUINN",  "REED",   "SMITH", "TATE",   "UPTON",  "VANCE",  "WARD",   "YOUNG",
+                             "ZAMORA", "O'NEIL", "BLACK", "CARTER", "DUNN",   "ELLIS"};
 const char* const kGirls[] = {"AMY", "BETH", "CARA", "DANA", "ELLA", "FAYE"};
 const char* const kBoys[] = {"AL", "BO", "CY", "DEL", "ED", "FINN"};
 
-bool isGirl(int ridnum) { return ridnum < kFirstMember + kMembers / 2; }
+bool isGirl(int ridnum)
+{
+    return ridnum < kFirstMember + kMembers / 2;
+}
 
 // A small deterministic mix, the same on every platform.
 quint32 mix(quint64 x)
@@ -44,7 +47,10 @@ bool put(data::Database& db, const char* table, const QList<QPair<QString, QVari
     return false;
 }
 
-data::Fixed money(qint64 cents) { return data::Fixed(cents, 2); }
+data::Fixed money(qint64 cents)
+{
+    return data::Fixed(cents, 2);
+}
 
 }  // namespace
 
@@ -91,7 +97,8 @@ QList<EntryPlan> plannedEntries(int rodnum)
         // the last twenty boys rope as ten teams of header and heeler
         if (!isGirl(ridnum) && k >= kMembers - 20) {
             const bool header = (k % 2) == 0;
-            out.push_back({rodnum, ridnum, QStringLiteral("TEAM ROPING"), header ? 1 : 2, header ? ridnum + 1 : ridnum - 1});
+            out.push_back(
+                {rodnum, ridnum, QStringLiteral("TEAM ROPING"), header ? 1 : 2, header ? ridnum + 1 : ridnum - 1});
         }
     }
     return out;
@@ -101,8 +108,8 @@ qint64 plannedResult(qint64 scnum, int go, bool scored)
 {
     const quint32 m = mix(quint64(scnum) * 7 + go);
     if (scored) return (m % 12 == 0) ? 0 : 600 + m % 300;  // 60.0 to 89.9
-    if (m % 12 == 0) return 0;                               // a no-time
-    return 14000 + m % 6000;                                 // 14.000 to 19.999
+    if (m % 12 == 0) return 0;                             // a no-time
+    return 14000 + m % 6000;                               // 14.000 to 19.999
 }
 
 bool setUpAssociation(data::Database& db, QString* error)
@@ -112,27 +119,47 @@ bool setUpAssociation(data::Database& db, QString* error)
         *error = db.lastError().message;
         return false;
     }
-    if (!db.exec(QStringLiteral("UPDATE sysinfo SET regnum=1, regname=?, rcity=?, rstate=?, rphone=?, curryear=?, numrod=?, "
-                                "ropest=?, confmail=1, smtpname=?, emname=?, offemail=?, homepage=?"),
-                 {"WYOMING HIGH SCHOOL RODEO", "CASPER", "WY", "307-555-0100", 2026, 3, "WY", "127.0.0.1",
-                  "WYHSRA Office", "office@example.org", "www.example.org"})) {
+    if (!db.exec(
+            QStringLiteral("UPDATE sysinfo SET regnum=1, regname=?, rcity=?, rstate=?, rphone=?, curryear=?, numrod=?, "
+                           "ropest=?, confmail=1, smtpname=?, emname=?, offemail=?, homepage=?"),
+            {"WYOMING HIGH SCHOOL RODEO", "CASPER", "WY", "307-555-0100", 2026, 3, "WY", "127.0.0.1", "WYHSRA Office",
+             "office@example.org", "www.example.org"})) {
         *error = db.lastError().message;
         return false;
     }
     for (const EventPlan& e : events())
         if (!put(db, "events",
-                 {{"event", e.name}, {"porder", e.porder}, {"t_or_s", e.tOrS}, {"tevent", e.team},
-                  {"roughstock", e.rough}, {"countaa", QString::fromLatin1(e.name) != "BULL RIDING"}, {"lev", 1},
+                 {{"event", e.name},
+                  {"porder", e.porder},
+                  {"t_or_s", e.tOrS},
+                  {"tevent", e.team},
+                  {"roughstock", e.rough},
+                  {"countaa", QString::fromLatin1(e.name) != "BULL RIDING"},
+                  {"lev", 1},
                   {"etype", e.rough ? "RS" : "TE"}},
                  error))
             return false;
     for (const char* c : {"HS", "JH"})
         if (!put(db, "ridclass", {{"ridclss", c}}, error)) return false;
     // the class's fee breakdown: a one-time office charge and a stock charge in rough-stock events
-    if (!put(db, "feebrk", {{"lnum", 2}, {"ridclss", "HS"}, {"sdesc", "Office Charge"}, {"amt", "10.00"}, {"nsamt", "10.00"},
-                            {"uamt", true}, {"onetime", true}}, error)
-        || !put(db, "feebrk", {{"lnum", 3}, {"ridclss", "HS"}, {"sdesc", "Stock Charge"}, {"amt", "15.00"}, {"nsamt", "0.00"},
-                               {"uamt", true}, {"onetime", false}}, error))
+    if (!put(db, "feebrk",
+             {{"lnum", 2},
+              {"ridclss", "HS"},
+              {"sdesc", "Office Charge"},
+              {"amt", "10.00"},
+              {"nsamt", "10.00"},
+              {"uamt", true},
+              {"onetime", true}},
+             error) ||
+        !put(db, "feebrk",
+             {{"lnum", 3},
+              {"ridclss", "HS"},
+              {"sdesc", "Stock Charge"},
+              {"amt", "15.00"},
+              {"nsamt", "0.00"},
+              {"uamt", true},
+              {"onetime", false}},
+             error))
         return false;
 
     for (int ridnum = kFirstMember; ridnum < kFirstMember + kMembers; ++ridnum) {
@@ -141,12 +168,20 @@ bool setUpAssociation(data::Database& db, QString* error)
         const QString lname = QString::fromLatin1(kLast[k % 30]);
         const QString fname = QString::fromLatin1(girl ? kGirls[k / 5 % 6] : kBoys[k / 5 % 6]);
         if (!put(db, "rider",
-                 {{"ridnum", ridnum}, {"lname", lname}, {"fname", fname}, {"fullname", lname + ", " + fname},
-                  {"morf", girl ? "F" : "M"}, {"city", k % 2 ? "CASPER" : "CODY"}, {"st", "WY"},
+                 {{"ridnum", ridnum},
+                  {"lname", lname},
+                  {"fname", fname},
+                  {"fullname", lname + ", " + fname},
+                  {"morf", girl ? "F" : "M"},
+                  {"city", k % 2 ? "CASPER" : "CODY"},
+                  {"st", "WY"},
                   {"ropinst", k % 4 == 3 ? "MT" : "WY"},
                   {"natmemnum", QStringLiteral("WY%1").arg(ridnum, 4, 10, QLatin1Char('0'))},
-                  {"clss", k % 7 == 6 ? "JH" : "HS"}, {"member", true}, {"memyear", 2026},
-                  {"grade", k % 7 == 6 ? QString::number(7 + k % 2) : QString::number(9 + k % 4)}, {"bcknum", 200 + k},
+                  {"clss", k % 7 == 6 ? "JH" : "HS"},
+                  {"member", true},
+                  {"memyear", 2026},
+                  {"grade", k % 7 == 6 ? QString::number(7 + k % 2) : QString::number(9 + k % 4)},
+                  {"bcknum", 200 + k},
                   {"email", k % 3 == 0 ? QStringLiteral("rider%1@example.org").arg(ridnum) : QString()}},
                  error))
             return false;
@@ -158,14 +193,19 @@ bool setUpAssociation(data::Database& db, QString* error)
 
     for (const RodeoPlan& p : rodeos()) {
         const bool finals = p.rodnum == kFinalsRodeo;
-        QList<QPair<QString, QVariant>> f = {
-            {"rodnum", p.rodnum}, {"rname", p.rname}, {"rcity", p.rcity}, {"rdate", QDate(2026, p.month, p.day)},
-            {"fstgo", true}, {"secgo", finals}, {"shtgo", finals}, {"avggo", finals},
-            {"fstpoints", "100.00"}, {"secpoints", "100.00"}, {"shtpoints", "100.00"}, {"avgpoints", "100.00"},
-            {"fstpcent", "50.00"}, {"secpcent", "25.00"}, {"shtpcent", "15.00"}, {"avgpcent", "10.00"},
-            {"fstaa", "100.00"}, {"secaa", "100.00"}, {"shtaa", "100.00"}, {"avgaa", "100.00"},
-            {"evplace", 6}, {"evcount", 10}, {"aaplace", 6}, {"aacount", 100}, {"finalrod", finals},
-            {"payplace", 4}};
+        QList<QPair<QString, QVariant>> f = {{"rodnum", p.rodnum},    {"rname", p.rname},
+                                             {"rcity", p.rcity},      {"rdate", QDate(2026, p.month, p.day)},
+                                             {"fstgo", true},         {"secgo", finals},
+                                             {"shtgo", finals},       {"avggo", finals},
+                                             {"fstpoints", "100.00"}, {"secpoints", "100.00"},
+                                             {"shtpoints", "100.00"}, {"avgpoints", "100.00"},
+                                             {"fstpcent", "50.00"},   {"secpcent", "25.00"},
+                                             {"shtpcent", "15.00"},   {"avgpcent", "10.00"},
+                                             {"fstaa", "100.00"},     {"secaa", "100.00"},
+                                             {"shtaa", "100.00"},     {"avgaa", "100.00"},
+                                             {"evplace", 6},          {"evcount", 10},
+                                             {"aaplace", 6},          {"aacount", 100},
+                                             {"finalrod", finals},    {"payplace", 4}};
         // place bands: up to 3 entries 1 place, 4-9 2, 10-15 3, 16-24 4, then 5
         const int lev[] = {1, 3, 4, 9, 10, 15, 16, 24, 25, 999};
         for (int i = 0; i < 10; ++i) {
@@ -182,28 +222,45 @@ bool setUpAssociation(data::Database& db, QString* error)
         f.push_back({"pay4_2", "30.00"});
         f.push_back({"pay4_3", "20.00"});
         f.push_back({"pay4_4", "10.00"});
-        for (int k = 1; k <= 5; ++k) f.push_back({QStringLiteral("pay5_%1").arg(k), QString::number(35 - 5 * k) + ".00"});
+        for (int k = 1; k <= 5; ++k)
+            f.push_back({QStringLiteral("pay5_%1").arg(k), QString::number(35 - 5 * k) + ".00"});
         if (!put(db, "rodeo", f, error)) return false;
         for (const EventPlan& e : events()) {
             if (!put(db, "rodeofee",
-                     {{"rodnum", p.rodnum}, {"event", e.name}, {"fee", QVariant::fromValue(money(e.team ? 5000 : 4000))},
+                     {{"rodnum", p.rodnum},
+                      {"event", e.name},
+                      {"fee", QVariant::fromValue(money(e.team ? 5000 : 4000))},
                       {"payout", QVariant::fromValue(money(e.team ? 3000 : 2500))},
                       {"adddoll", QVariant::fromValue(money(p.rodnum * 5000))}},
                      error))
                 return false;
             const char* perf = e.rough ? "SAT PERF" : "FRI PERF";
             if (!put(db, "rodsess",
-                     {{"rodnum", p.rodnum}, {"perfname", perf}, {"perfnum", e.rough ? 2 : 1}, {"event", e.name},
-                      {"ridmax", 99}, {"t_or_s", e.tOrS}, {"tevent", e.team}},
+                     {{"rodnum", p.rodnum},
+                      {"perfname", perf},
+                      {"perfnum", e.rough ? 2 : 1},
+                      {"event", e.name},
+                      {"ridmax", 99},
+                      {"t_or_s", e.tOrS},
+                      {"tevent", e.team}},
                      error))
                 return false;
         }
         // financial items: the arena's rent and the judges as expenses, a sponsor as income
-        const struct { int line; const char* kind; const char* desc; const char* amt; } items[] = {
-            {1, "E", "ARENA RENT", "500.00"}, {2, "E", "JUDGES", "300.00"}, {3, "I", "SPONSOR", "750.00"}};
+        const struct {
+            int line;
+            const char* kind;
+            const char* desc;
+            const char* amt;
+        } items[] = {{1, "E", "ARENA RENT", "500.00"}, {2, "E", "JUDGES", "300.00"}, {3, "I", "SPONSOR", "750.00"}};
         for (const auto& it : items)
-            if (!put(db, "roditems", {{"rodnum", p.rodnum}, {"linenum", it.line}, {"i_or_e", it.kind},
-                                      {"roddate", QDate(2026, p.month, p.day)}, {"roddesc", it.desc}, {"amt", it.amt}},
+            if (!put(db, "roditems",
+                     {{"rodnum", p.rodnum},
+                      {"linenum", it.line},
+                      {"i_or_e", it.kind},
+                      {"roddate", QDate(2026, p.month, p.day)},
+                      {"roddesc", it.desc},
+                      {"amt", it.amt}},
                      error))
                 return false;
     }
@@ -251,8 +308,8 @@ int enterRodeo(data::Database& db, const data::Clock& clock, data::Random& rando
         }
         if (p.teampos == 2) {
             // the heeler picks the header entered just before
-            const auto header = scores.first(QStringLiteral("rodnum=? AND ridnum=? AND trim(event)=?"),
-                                             {rodnum, p.partner, p.event});
+            const auto header =
+                scores.first(QStringLiteral("rodnum=? AND ridnum=? AND trim(event)=?"), {rodnum, p.partner, p.event});
             if (header) d.partner = entries::Entry(*header);
         }
         const entries::RowResult r = store.add(d, *perf, p.teampos);

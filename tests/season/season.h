@@ -1,10 +1,5 @@
 #pragma once
 
-#include "data/appstate.h"
-#include "data/clock.h"
-#include "data/database.h"
-#include "data/tableuse.h"
-
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -12,6 +7,11 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+
+#include "data/appstate.h"
+#include "data/clock.h"
+#include "data/database.h"
+#include "data/tableuse.h"
 
 namespace season {
 
@@ -27,13 +27,13 @@ struct World {
     data::ManualClock clock;
     data::Random random{5};
 
-    QString broken;                       // the stage that failed, when one did
-    QSet<QString> done;                   // the stages run so far
-    QHash<QString, qint64> lastCounters;  // sysinfo's counters after the previous stage
-    QString siteFolder;                   // where the web pages were written
-    QString programsPdf;                  // the printed rodeo programs
-    QString restoredFolder;               // the backup restored into a fresh folder
-    QStringList restoreCompareTables;     // tables to compare row for row
+    QString broken;                          // the stage that failed, when one did
+    QSet<QString> done;                      // the stages run so far
+    QHash<QString, qint64> lastCounters;     // sysinfo's counters after the previous stage
+    QString siteFolder;                      // where the web pages were written
+    QString programsPdf;                     // the printed rodeo programs
+    QString restoredFolder;                  // the backup restored into a fresh folder
+    QStringList restoreCompareTables;        // tables to compare row for row
     std::unique_ptr<QTemporaryDir> scratch;  // other folders the season writes to
 };
 World& world();
@@ -46,8 +46,8 @@ const QList<Stage>& stages();
 
 struct Invariant {
     QString name;  // in plain words, the name of its test
-    QString from;       // the first stage after which it is checked
-    QString to;         // the last (empty: to the end of the season)
+    QString from;  // the first stage after which it is checked
+    QString to;    // the last (empty: to the end of the season)
     std::function<QStringList(World&)> check;
     bool appliesAfter(const QString& stage) const;
 };

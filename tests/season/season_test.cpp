@@ -18,8 +18,9 @@ public:
         World& w = world();
         if (!w.broken.isEmpty()) GTEST_SKIP() << "an earlier stage failed: " << w.broken.toStdString();
         body_(w);
-        if (HasFatalFailure() || HasNonfatalFailure()) w.broken = QString::fromStdString(
-            ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name());
+        if (HasFatalFailure() || HasNonfatalFailure())
+            w.broken =
+                QString::fromStdString(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name());
     }
 
 private:
@@ -47,14 +48,15 @@ const bool registered = [] {
     int n = 0;
     for (const Stage& st : stages()) {
         ++n;
-        const std::string suite = QStringLiteral("Season%1_%2").arg(n, 2, 10, QLatin1Char('0')).arg(st.name).toStdString();
+        const std::string suite =
+            QStringLiteral("Season%1_%2").arg(n, 2, 10, QLatin1Char('0')).arg(st.name).toStdString();
         const auto body = st.run;
         ::testing::RegisterTest(suite.c_str(), "StageRuns", nullptr, nullptr, __FILE__, __LINE__,
                                 [body]() -> ::testing::Test* { return new StageTest(body); });
         for (const Invariant& inv : invariants()) {
             if (!inv.appliesAfter(st.name)) continue;
-            ::testing::RegisterTest(suite.c_str(), inv.name.toStdString().c_str(), nullptr, nullptr, __FILE__,
-                                    __LINE__, [inv]() -> ::testing::Test* { return new InvariantTest(inv); });
+            ::testing::RegisterTest(suite.c_str(), inv.name.toStdString().c_str(), nullptr, nullptr, __FILE__, __LINE__,
+                                    [inv]() -> ::testing::Test* { return new InvariantTest(inv); });
         }
     }
     return true;

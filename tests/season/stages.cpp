@@ -1,63 +1,62 @@
-#include "season.h"
+#include <gtest/gtest.h>
 
-#include "data/names.h"
-#include "data/appvars.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <QThread>
+#include <cstdio>
+#include <random>
+
+#include "app/allscreens.h"
+#include "app/startup.h"
 #include "calc/calcstore.h"
-#include "calc/screens/register.h"
 #include "calc/screens/calcscreen.h"
+#include "calc/screens/register.h"
+#include "data/appvars.h"
+#include "data/names.h"
+#include "data/settings.h"
 #include "data/table.h"
 #include "entries/draw.h"
+#include "entries/screens/entrieslist.h"
 #include "entries/stock.h"
 #include "entries/stockdraw.h"
 #include "exchange/archive.h"
 #include "exchange/magazine.h"
+#include "exchange/mailer.h"
 #include "exchange/maintenance.h"
 #include "exchange/rodeoscores.h"
 #include "exchange/statesep.h"
 #include "exchange/webgen.h"
-#include "exchange/mailer.h"
-#include "data/settings.h"
 #include "finals/natmembers.h"
 #include "finals/seasonpoints.h"
 #include "plan.h"
-#include "app/allscreens.h"
-#include "entries/screens/entrieslist.h"
-#include "ui/listscreen.h"
-#include "ui/outputrow.h"
-#include "ui/interaction.h"
-#include "reports/readback.h"
 #include "reports/checks/checks.h"
 #include "reports/checks/screens/checkregisterreports.h"
+#include "reports/readback.h"
 #include "reports/screens/allaroundscreen.h"
 #include "reports/screens/weekendscreen.h"
-#include "ui/buttons.h"
+#include "season.h"
 #include "support/screenfixture.h"
+#include "ui/buttons.h"
+#include "ui/interaction.h"
+#include "ui/listscreen.h"
 #include "ui/optiongroup.h"
+#include "ui/outputrow.h"
 #include "ui/picbuttons.h"
-
-#include "app/startup.h"
-
-#include <QApplication>
-#include <QComboBox>
-#include <QCheckBox>
-#include <QTest>
-#include <QDir>
-#include <QThread>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QPageSize>
-#include <QJsonArray>
-#include <QJsonObject>
-#include <cstdio>
-#include <QFileInfo>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <random>
-#include <QFile>
-#include <QProcess>
-#include <QStandardItemModel>
-#include <QTableView>
-#include <gtest/gtest.h>
 
 namespace season {
 
@@ -66,7 +65,10 @@ using reportstest::readWorkbook;
 
 namespace {
 
-std::string s(const QString& q) { return q.toStdString(); }
+std::string s(const QString& q)
+{
+    return q.toStdString();
+}
 
 // The second station: its own process on the season's folder.
 class SecondStation {
@@ -90,7 +92,10 @@ private:
     QProcess p_;
 };
 
-int planned(int rodnum) { return static_cast<int>(plannedEntries(rodnum).size()); }
+int planned(int rodnum)
+{
+    return static_cast<int>(plannedEntries(rodnum).size());
+}
 
 // ---- set-up
 
@@ -125,7 +130,8 @@ void entries(World& w)
     EXPECT_TRUE(said.contains(QStringLiteral("stored %1").arg(planned(3)))) << s(said);
     ASSERT_EQ(enterRodeo(w.db, w.clock, w.random, 4, &error), planned(4)) << s(error);
     for (const RodeoPlan& r : rodeos())
-        EXPECT_EQ(scalar(w.db, "SELECT count(*) FROM scores WHERE rodnum=?", {r.rodnum}), planned(r.rodnum)) << r.rodnum;
+        EXPECT_EQ(scalar(w.db, "SELECT count(*) FROM scores WHERE rodnum=?", {r.rodnum}), planned(r.rodnum))
+            << r.rodnum;
     std::printf("the season: %lld members, %d rodeos, %lld entries with %lld fee lines\n",
                 scalar(w.db, "SELECT count(*) FROM rider"), kRodeos, scalar(w.db, "SELECT count(*) FROM scores"),
                 scalar(w.db, "SELECT count(*) FROM feescore"));
@@ -198,7 +204,8 @@ void quickEntry(World& w)
     });
     for (const QString& ev : kTypedEvents) {
         const bool scored = ev == QLatin1String("BAREBACK");
-        for (const data::Record& r : data::Table(w.db, tbl::scores).select(QStringLiteral("rodnum=1 AND trim(event)=?"), {ev}))
+        for (const data::Record& r :
+             data::Table(w.db, tbl::scores).select(QStringLiteral("rodnum=1 AND trim(event)=?"), {ev}))
             EXPECT_EQ(r.fixed(scored ? QStringLiteral("score") : QStringLiteral("tyme")),
                       data::Fixed(plannedResult(r.integer(fields::scores::scnum), 0, scored), scored ? 1 : 3))
                 << "entry " << r.integer(fields::scores::scnum);
@@ -232,10 +239,10 @@ void drawAndScore(World& w)
                                                                QStringLiteral("%1 %2").arg(e.name).arg(a), place);
                     ASSERT_TRUE(o.ok()) << s(o.message);
                 }
-                const QStringList animals =
-                    column(w.db, "SELECT sname FROM rstock WHERE rodnum=? AND trim(event)=? ORDER BY id", {r.rodnum, e.name});
-                QList<data::Record> drawn = scores.select(QStringLiteral("rodnum=? AND trim(event)=?"), {r.rodnum, e.name},
-                                                          QStringLiteral("id"));
+                const QStringList animals = column(
+                    w.db, "SELECT sname FROM rstock WHERE rodnum=? AND trim(event)=? ORDER BY id", {r.rodnum, e.name});
+                QList<data::Record> drawn = scores.select(QStringLiteral("rodnum=? AND trim(event)=?"),
+                                                          {r.rodnum, e.name}, QStringLiteral("id"));
                 const QList<data::Record> was = drawn;
                 const QStringList given = entries::drawStock(static_cast<int>(drawn.size()), animals, 0, e.name, pick);
                 for (int i = 0; i < drawn.size(); ++i) drawn[i].setText(fields::scores::roughname, given.value(i));
@@ -255,15 +262,17 @@ void drawAndScore(World& w)
             for (data::Record& row : rows) {
                 const qint64 scnum = row.integer(fields::scores::scnum);
                 // a team's heeler shares the header's time
-                const qint64 key = (e.team && row.integer(fields::scores::teampos) == 2)
-                                       ? scalar(w.db, "SELECT scnum FROM scores WHERE cnum=?", {row.integer(fields::scores::cnumt)})
-                                       : scnum;
+                const qint64 key =
+                    (e.team && row.integer(fields::scores::teampos) == 2)
+                        ? scalar(w.db, "SELECT scnum FROM scores WHERE cnum=?", {row.integer(fields::scores::cnumt)})
+                        : scnum;
                 const int gos = finals ? 2 : 1;
                 for (int g = 0; g < gos; ++g) {
                     const QString f = g == 0 ? field : field + QString::number(g);
                     row.set(f, data::Fixed(plannedResult(key, g, scored), scored ? 1 : 3).toString());
                 }
-                ASSERT_TRUE(scores.updateFields(row.id(), finals ? QStringList{field, field + "1"} : QStringList{field}, row));
+                ASSERT_TRUE(
+                    scores.updateFields(row.id(), finals ? QStringList{field, field + "1"} : QStringList{field}, row));
             }
         }
         if (finals) {
@@ -271,15 +280,17 @@ void drawAndScore(World& w)
             for (const EventPlan& e : events()) {
                 const bool scored = QString::fromLatin1(e.tOrS) == "S";
                 const QString order = scored ? QStringLiteral("score DESC") : QStringLiteral("tyme");
-                QList<data::Record> best = scores.select(
-                    QStringLiteral("rodnum=? AND trim(event)=? AND ") + (scored ? QStringLiteral("score>0") : QStringLiteral("tyme>0")),
-                    {r.rodnum, e.name}, order + QStringLiteral(", id"));
+                QList<data::Record> best =
+                    scores.select(QStringLiteral("rodnum=? AND trim(event)=? AND ") +
+                                      (scored ? QStringLiteral("score>0") : QStringLiteral("tyme>0")),
+                                  {r.rodnum, e.name}, order + QStringLiteral(", id"));
                 int pos = static_cast<int>(std::min<qsizetype>(best.size(), 10));
                 for (int i = 0; i < best.size() && i < 10; ++i) {
                     data::Record& b = best[i];
                     b.setInteger(fields::scores::posdraw2, pos--);
                     const QString f = (scored ? QStringLiteral("score") : QStringLiteral("tyme")) + QStringLiteral("2");
-                    b.set(f, data::Fixed(plannedResult(b.integer(fields::scores::scnum), 2, scored), scored ? 1 : 3).toString());
+                    b.set(f, data::Fixed(plannedResult(b.integer(fields::scores::scnum), 2, scored), scored ? 1 : 3)
+                                 .toString());
                     ASSERT_TRUE(scores.updateFields(b.id(), {QStringLiteral("posdraw2"), f}, b));
                 }
             }
@@ -287,10 +298,10 @@ void drawAndScore(World& w)
         ASSERT_TRUE(tx.commit());
     }
     quickEntry(w);
-    EXPECT_EQ(scalar(w.db, "SELECT count(*) FROM scores WHERE posdraw=0"), 0)
-        << "every entry has its running position";
-    EXPECT_EQ(scalar(w.db, "SELECT count(*) FROM scores s JOIN events e ON trim(e.event)=trim(s.event) "
-                           "WHERE e.roughstock<>0 AND trim(s.roughname)=''"),
+    EXPECT_EQ(scalar(w.db, "SELECT count(*) FROM scores WHERE posdraw=0"), 0) << "every entry has its running position";
+    EXPECT_EQ(scalar(w.db,
+                     "SELECT count(*) FROM scores s JOIN events e ON trim(e.event)=trim(s.event) "
+                     "WHERE e.roughstock<>0 AND trim(s.roughname)=''"),
               0)
         << "every rough-stock entry drew an animal";
 }
@@ -367,11 +378,11 @@ void calculation(World& w)
     for (const RodeoPlan& r : rodeos())
         EXPECT_GT(scalar(w.db, "SELECT count(*) FROM scores WHERE rodnum=? AND pts>0", {r.rodnum}), 0)
             << "rodeo " << r.rodnum << " has points";
-    EXPECT_GT(scalar(w.db, "SELECT count(*) FROM scores WHERE rodnum=3 AND payout>0"), 0) << "station 2 paid the fall rodeo";
+    EXPECT_GT(scalar(w.db, "SELECT count(*) FROM scores WHERE rodnum=3 AND payout>0"), 0)
+        << "station 2 paid the fall rodeo";
     EXPECT_GT(scalar(w.db, "SELECT count(*) FROM scores WHERE rodnum=4 AND payout2>0"), 0) << "the short go paid";
     EXPECT_GT(scalar(w.db, "SELECT count(*) FROM rider WHERE aapts>0"), 0);
 }
-
 
 // ---- prize checks: generated by rodeo and event, numbered and printed, once
 
@@ -381,7 +392,8 @@ void checks(World& w)
     int written = 0;
     for (const RodeoPlan& r : rodeos())
         for (const EventPlan& e : events()) {
-            const data::Result<int> g = reports::generatePrizeChecks(w.db, r.rodnum, QString::fromLatin1(e.name), today);
+            const data::Result<int> g =
+                reports::generatePrizeChecks(w.db, r.rodnum, QString::fromLatin1(e.name), today);
             ASSERT_TRUE(g.ok() || g.message() == reports::kDuplicateMessage) << s(g.message());
             written += g.value;
         }
@@ -393,10 +405,11 @@ void checks(World& w)
     const data::Outcome numbered = reports::setNextCheckNumber(w.db, 5001);
     ASSERT_TRUE(numbered.ok()) << s(numbered.message);
     int jobs = 0;
-    const data::Result<reports::PrintedChecks> run = reports::numberAndPrintChecks(w.db, [&jobs](const QList<data::Record>&) -> data::Outcome {
-        ++jobs;
-        return {};
-    });
+    const data::Result<reports::PrintedChecks> run =
+        reports::numberAndPrintChecks(w.db, [&jobs](const QList<data::Record>&) -> data::Outcome {
+            ++jobs;
+            return {};
+        });
     ASSERT_TRUE(run.ok()) << s(run.message());
     EXPECT_EQ(run.value.printed.size(), written);
     EXPECT_EQ(scalar(w.db, "SELECT count(*) FROM chkreg WHERE chknum=0"), 0) << "every check has its number";
@@ -409,8 +422,8 @@ void checks(World& w)
 struct ReportRun {
     QString button, screen;
     std::function<void(ui::Screen&)> prepare;  // the choices the report needs before it prints
-    bool viaPreview = false;                    // its "Printer" shows the preview first
-    QString via = {};                           // a screen opened on the way, and its button
+    bool viaPreview = false;                   // its "Printer" shows the preview first
+    QString via = {};                          // a screen opened on the way, and its button
     QString viaButton = {};
 };
 
@@ -498,11 +511,13 @@ QStringList runReport(World& w, const ReportRun& run, int n)
     const QString text = QFileInfo::exists(pdf) ? pdfText(pdf) : QString();
     if (run.screen == QLatin1String("prgrpt1")) w.programsPdf = pdf;
     if (text.trimmed().isEmpty())
-        out << run.button + QStringLiteral(": no printed pages (") + st.ia.timedTexts().join(QStringLiteral(" / ")) + QLatin1Char(')');
+        out << run.button + QStringLiteral(": no printed pages (") + st.ia.timedTexts().join(QStringLiteral(" / ")) +
+                   QLatin1Char(')');
     if (QFileInfo::exists(xls)) {
         const QJsonObject book = readWorkbook(xls);
         if (book.contains(QStringLiteral("error")) || book[QStringLiteral("sheets")].toArray().isEmpty())
-            out << run.button + QStringLiteral(": the workbook cannot be read back: ") + book[QStringLiteral("error")].toString();
+            out << run.button + QStringLiteral(": the workbook cannot be read back: ") +
+                       book[QStringLiteral("error")].toString();
     }
     return out;
 }
@@ -525,8 +540,7 @@ void reportsToPdf(World& w)
              r.firstNumber()->setText(QStringLiteral("5001"));
              r.lastNumber()->setText(QStringLiteral("99999"));
          },
-         false, QStringLiteral("chkreg"),
-         QStringLiteral("Print Report")},
+         false, QStringLiteral("chkreg"), QStringLiteral("Print Report")},
         {QStringLiteral("Top Rodeos"), QStringLiteral("top14"), {}},
         {QStringLiteral("All Around   by Rodeo"), QStringLiteral("mfrpt"),
          [](ui::Screen& sc) { testsupport::click(dynamic_cast<reports::AllAroundScreen&>(sc).female()); }},
@@ -563,7 +577,8 @@ void finalsAndNationals(World& w)
     ASSERT_TRUE(o.ok()) << s(o.message);
     EXPECT_GT(scalar(w.db, "SELECT count(*) FROM scores WHERE rodnum=? AND spts>0", {kFinalsRodeo}), 0)
         << "finals entries carry their season points";
-    const finals::NatExport nat = finals::exportNationalMembers(w.db, *w.tables, QStringLiteral("WY"), QDate(2026, 10, 30));
+    const finals::NatExport nat =
+        finals::exportNationalMembers(w.db, *w.tables, QStringLiteral("WY"), QDate(2026, 10, 30));
     ASSERT_TRUE(nat.ok()) << s(nat.outcome.message);
     EXPECT_EQ(nat.exported, kMembers);
     EXPECT_TRUE(QFile::exists(nat.path)) << s(nat.path);
@@ -597,8 +612,9 @@ void webSite(World& w)
     // the association's web space: a real FTP server on this machine
     const QString root = w.scratch->path() + QStringLiteral("/ftp");
     ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/site/results")));
-    Peer ftp(QStringLiteral(RD_FTPSERVER), {root + QStringLiteral("/site"), root + QStringLiteral("/port"), QStringLiteral("0"),
-                                            root + QStringLiteral("/renamed.log")},
+    Peer ftp(QStringLiteral(RD_FTPSERVER),
+             {root + QStringLiteral("/site"), root + QStringLiteral("/port"), QStringLiteral("0"),
+              root + QStringLiteral("/renamed.log")},
              root + QStringLiteral("/port"));
     ASSERT_GT(ftp.port, 0) << "the FTP server did not start";
     data::Settings settings(w.db);
@@ -633,7 +649,8 @@ void webSite(World& w)
     // the pages are checked as they arrived on the server
     w.siteFolder = root + QStringLiteral("/site/results");
     EXPECT_FALSE(QDir(w.siteFolder).entryList({QStringLiteral("*.htm")}).isEmpty());
-    EXPECT_TRUE(QDir(w.siteFolder).entryList({QStringLiteral("*.part")}).isEmpty()) << "every part was renamed once whole";
+    EXPECT_TRUE(QDir(w.siteFolder).entryList({QStringLiteral("*.part")}).isEmpty())
+        << "every part was renamed once whole";
 }
 
 // ---- an e-mail to the members, through a real mail sink
@@ -650,11 +667,13 @@ void mailToMembers(World& w)
     m.fromAddress = QStringLiteral("office@example.org");
     m.recipients = column(w.db, "SELECT trim(email) FROM rider WHERE trim(email)<>'' ORDER BY ridnum");
     m.subject = QStringLiteral("Season results are on the web");
-    m.html = exchange::plainToHtml(QStringLiteral("Results of the state finals are posted.\nGood luck at nationals & thanks!"));
+    m.html = exchange::plainToHtml(
+        QStringLiteral("Results of the state finals are posted.\nGood luck at nationals & thanks!"));
     ASSERT_TRUE(exchange::checkMessage(m).isEmpty()) << s(exchange::checkMessage(m));
     exchange::Mailer mailer;
     mailer.setTimeouts(10, 10);
-    const exchange::MailReport r = mailer.send(QStringLiteral("127.0.0.1:%1").arg(sink.port), m, QDateTime(QDate(2026, 10, 27), QTime(8, 0)));
+    const exchange::MailReport r =
+        mailer.send(QStringLiteral("127.0.0.1:%1").arg(sink.port), m, QDateTime(QDate(2026, 10, 27), QTime(8, 0)));
     ASSERT_TRUE(r.anySent() && r.notReached.isEmpty()) << s(r.failure.message);
     QStringList got;
     for (int t = 0; t < 100 && got.isEmpty(); ++t) {
@@ -668,7 +687,8 @@ void mailToMembers(World& w)
     EXPECT_TRUE(raw.contains("Subject: Season results are on the web"));
     // the sink lists the envelope's recipients; the message's own headers name none of them
     const QString text = QString::fromUtf8(raw);
-    const QString head = text.left(text.indexOf(QStringLiteral("\n\n")) >= 0 ? text.indexOf(QStringLiteral("\n\n")) : text.size());
+    const QString head =
+        text.left(text.indexOf(QStringLiteral("\n\n")) >= 0 ? text.indexOf(QStringLiteral("\n\n")) : text.size());
     for (const QString& line : head.split(QLatin1Char('\n'))) {
         if (line.startsWith(QStringLiteral("X-RcptTo:"))) {
             for (const QString& a : m.recipients) EXPECT_TRUE(line.contains(a)) << s(a) << " got no copy";
@@ -707,7 +727,10 @@ void magazineAndStates(World& w)
     EXPECT_EQ(copy.copied.size(), 2);
     for (const exchange::StateCount& c : scan.states)
         for (const exchange::StateFile& sf : exchange::stateFiles())
-            EXPECT_GT(QFileInfo(w.scratch->path() + QStringLiteral("/state-") + c.state.trimmed() + QLatin1Char('/') + sf.file).size(), 0)
+            EXPECT_GT(QFileInfo(w.scratch->path() + QStringLiteral("/state-") + c.state.trimmed() + QLatin1Char('/') +
+                                sf.file)
+                          .size(),
+                      0)
                 << s(c.state) << " " << s(sf.file);
 }
 

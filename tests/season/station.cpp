@@ -2,23 +2,23 @@
 // screens on the season's data folder. Runs one job and prints what came of it.
 //   enter FOLDER RODNUM        makes the rodeo's planned entries through the entry save
 //   calc FOLDER RODNUM         opens "Points Calculations" and calculates every event of the rodeo
-#include "calc/screens/register.h"
-#include "data/appvars.h"
-#include "calc/screens/calcscreen.h"
-#include "data/appstate.h"
-#include "data/clock.h"
-#include "data/database.h"
-#include "plan.h"
-#include "support/screenfixture.h"
-#include "ui/optiongroup.h"
-#include "ui/picbuttons.h"
-
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <cstdio>
+
+#include "calc/screens/calcscreen.h"
+#include "calc/screens/register.h"
+#include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/clock.h"
+#include "data/database.h"
+#include "plan.h"
+#include "support/screenfixture.h"
+#include "ui/optiongroup.h"
+#include "ui/picbuttons.h"
 
 namespace {
 
@@ -89,7 +89,9 @@ int main(int argc, char** argv)
         return 2;
     }
     const int rodnum = a[3].toInt();
-    const int rc = a[1] == QLatin1String("enter") ? enter(db, rodnum) : a[1] == QLatin1String("calc") ? calculate(db, rodnum) : 64;
+    const int rc = a[1] == QLatin1String("enter")  ? enter(db, rodnum)
+                   : a[1] == QLatin1String("calc") ? calculate(db, rodnum)
+                                                   : 64;
     std::fflush(stdout);
     return rc;
 }

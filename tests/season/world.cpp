@@ -1,11 +1,11 @@
-#include "season.h"
-
-#include "app/startup.h"
-#include "data/table.h"
+#include <gtest/gtest.h>
 
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <gtest/gtest.h>
+
+#include "app/startup.h"
+#include "data/table.h"
+#include "season.h"
 
 namespace season {
 
@@ -67,12 +67,16 @@ QStringList dump(data::Database& db, const QString& table)
         QStringList cells;
         const QSqlRecord rec = q.record();
         for (int i = 0; i < rec.count(); ++i)
-            cells << rec.fieldName(i) + QLatin1Char('=') + (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
+            cells << rec.fieldName(i) + QLatin1Char('=') +
+                         (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
         out << cells.join(QLatin1Char('|'));
     }
     return out;
 }
 
-QString stationProgram() { return QStringLiteral(RD_SEASON_STATION); }
+QString stationProgram()
+{
+    return QStringLiteral(RD_SEASON_STATION);
+}
 
 }  // namespace season

@@ -1,3 +1,17 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QWheelEvent>
+#include <functional>
+
 #include "app/screens/helpregister.h"
 #include "data/appvars.h"
 #include "data/names.h"
@@ -7,19 +21,6 @@
 #include "ui/hotkeys.h"
 #include "ui/optiongroup.h"
 #include "ui/spinners.h"
-
-#include <QApplication>
-#include <QCheckBox>
-#include <QHeaderView>
-#include <QLineEdit>
-#include <QProcess>
-#include <QPlainTextEdit>
-#include <QRadioButton>
-#include <QSpinBox>
-#include <QTest>
-#include <QWheelEvent>
-#include <gtest/gtest.h>
-#include <functional>
 
 using settings::EventsScreen;
 using ui::GridEditor;
@@ -100,8 +101,8 @@ TEST_F(EventsList, ShowsSevenColumnsInRunningOrder)
         auto* m = s.grid()->recordModel();
         QStringList headers;
         for (int c = 0; c < m->columnCount(); ++c) headers << m->headerData(c, Qt::Horizontal).toString();
-        EXPECT_EQ(headers, QStringList({"*Event", "*Order", "Stock?", "Time -or- Score", "Team Event?",
-                                        "Payout Level", "Calc AA?"}));
+        EXPECT_EQ(headers, QStringList({"*Event", "*Order", "Stock?", "Time -or- Score", "Team Event?", "Payout Level",
+                                        "Calc AA?"}));
         EXPECT_EQ(names(s), QStringList({"Barrels", "TEAM ROPING", "BULL RIDING"}));
         EXPECT_EQ(m->data(m->index(2, 1)).toString(), "3");
         EXPECT_EQ(m->data(m->index(2, 2), Qt::CheckStateRole).toInt(), Qt::Checked);
@@ -163,7 +164,7 @@ TEST_F(EventsList, OrderTypedInTheListIsWrittenWhenTheCellIsLeft)
             int stored;
             QStringList after;
         } cases[] = {
-            {2, "0", "GOATS", 0, {"GOATS", "BARRELS", "POLES"}},      // out of programs, first in order
+            {2, "0", "GOATS", 0, {"GOATS", "BARRELS", "POLES"}},        // out of programs, first in order
             {1, "250", "BARRELS", 250, {"GOATS", "POLES", "BARRELS"}},  // no range check
         };
         for (const Case& c : cases) {
@@ -224,7 +225,7 @@ TEST_F(EventsList, ArrowKeysLeaveAnOrderCellWithTheNumberAsTyped)
             EXPECT_EQ(row(c.event)->integer(fields::events::porder), c.stored);
             EXPECT_EQ(names(s), c.after);
             EXPECT_EQ(currentName(s), c.landed);  // the row the arrow went to
-            EXPECT_TRUE(s.grid()->hasFocus());  // the cell closed
+            EXPECT_TRUE(s.grid()->hasFocus());    // the cell closed
         }
     });
 }

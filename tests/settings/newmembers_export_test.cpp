@@ -1,15 +1,16 @@
-#include "data/owntable.h"
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QSqlQuery>
+
 #include "data/names.h"
+#include "data/owntable.h"
 #include "data/settings.h"
 #include "data/table.h"
 #include "data/tableuse.h"
 #include "settings/newmembers.h"
 #include "support/tempfolder.h"
-
-#include <QDir>
-#include <QSqlQuery>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
 
 using namespace settings;
 
@@ -86,7 +87,7 @@ TEST(NewMembers, ExportsTheSeasonsUnsentMembersAndStampsThem)
     EXPECT_TRUE(f.byNum(3) == c);
 
     // Birth dates and social security numbers: readable by the owner only.
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(r.path).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(f.folderFiles(), QStringList{"qv.db"} << "XY03-0315.NEW");
@@ -155,7 +156,8 @@ TEST(NewMembers, AStateCodeThatIsNoNameRefusesAndWritesNothing)
         EXPECT_FALSE(r.outcome.ok());
         EXPECT_EQ(f.byNum(1).text(fields::rider::stateinfo), "");
         EXPECT_EQ(f.folderFiles(), QStringList{"qv.db"});
-        EXPECT_TRUE(QDir(f.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden) == QStringList{".locks"});
+        EXPECT_TRUE(QDir(f.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden) ==
+                    QStringList{".locks"});
     }
 }
 

@@ -1,6 +1,5 @@
-#include "data/owntable.h"
-#include "data/names.h"
-#include "support/qtprint.h"
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -9,8 +8,10 @@
 #include <QTemporaryDir>
 #include <QUuid>
 #include <functional>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
+
+#include "data/names.h"
+#include "data/owntable.h"
+#include "support/qtprint.h"
 
 using namespace data;
 
@@ -66,7 +67,10 @@ Record member(int ridnum, const QString& last)
 
 struct Files : ::testing::Test {
     QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
-    QStringList entries() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
+    QStringList entries() const
+    {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
     // A good file of two members.
     QString good(const QString& name = "GOOD.NEW")
     {
@@ -109,12 +113,12 @@ TEST_F(Files, RowsComeBackAsWrittenWithColumnsInFieldOrder)
     EXPECT_EQ(c.rows[1].record.text(fields::rider::bday), "");
     EXPECT_EQ(c.rows[0].extra, QVariantList{"XY03"});
     EXPECT_EQ(c.rows[1].extra, QVariantList{""});  // an extra left out is blank
-    EXPECT_EQ(c.rows[0].record.id(), 0);            // the hidden id is not part of a file
+    EXPECT_EQ(c.rows[0].record.id(), 0);           // the hidden id is not part of a file
 }
 
 TEST_F(Files, OwnerOnlyWhenAskedAndNoTemporaryLeft)
 {
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(good("PRIVATE.NEW")).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 
@@ -184,13 +188,18 @@ TEST_F(Files, ForeignOrDamagedFilesAreRefused)
         const char* message;  // part of the refusal
     };
     const QList<Case> cases = {
-        {"wrong application id", [](const QString& p) { tamper(p, {"PRAGMA application_id=12345"}); }, "not a RodeoDesk table file"},
-        {"missing column", [](const QString& p) { tamper(p, {"ALTER TABLE rider DROP COLUMN ssn"}); }, "column ssn is missing"},
-        {"missing extra column", [](const QString& p) { tamper(p, {"ALTER TABLE rider DROP COLUMN regionn"}); }, "column regionn is missing"},
-        {"unknown column", [](const QString& p) { tamper(p, {"ALTER TABLE rider ADD COLUMN extra TEXT"}); }, "column extra that does not belong"},
+        {"wrong application id", [](const QString& p) { tamper(p, {"PRAGMA application_id=12345"}); },
+         "not a RodeoDesk table file"},
+        {"missing column", [](const QString& p) { tamper(p, {"ALTER TABLE rider DROP COLUMN ssn"}); },
+         "column ssn is missing"},
+        {"missing extra column", [](const QString& p) { tamper(p, {"ALTER TABLE rider DROP COLUMN regionn"}); },
+         "column regionn is missing"},
+        {"unknown column", [](const QString& p) { tamper(p, {"ALTER TABLE rider ADD COLUMN extra TEXT"}); },
+         "column extra that does not belong"},
         {"column of another kind",
          [](const QString& p) {
-             tamper(p, {"ALTER TABLE rider DROP COLUMN age", "ALTER TABLE rider ADD COLUMN age TEXT NOT NULL DEFAULT ''"});
+             tamper(p,
+                    {"ALTER TABLE rider DROP COLUMN age", "ALTER TABLE rider ADD COLUMN age TEXT NOT NULL DEFAULT ''"});
          },
          "column age is of the wrong kind"},
         {"text in a number", [](const QString& p) { tamper(p, {"UPDATE rider SET ridnum='7; DROP' WHERE ridnum=2"}); },
@@ -200,7 +209,8 @@ TEST_F(Files, ForeignOrDamagedFilesAreRefused)
          "row 2 holds a number with more digits than the column age"},
         {"negative number over its digits", [](const QString& p) { tamper(p, {"UPDATE rider SET aapts=-1000000000"}); },
          "more digits than the column aapts"},
-        {"control character in text", [](const QString& p) { tamper(p, {"UPDATE rider SET lname='AL' || char(27) || 'PHA'"}); },
+        {"control character in text",
+         [](const QString& p) { tamper(p, {"UPDATE rider SET lname='AL' || char(27) || 'PHA'"}); },
          "row 1 holds a control character in the column lname"},
         {"line break in text", [](const QString& p) { tamper(p, {"UPDATE rider SET city='A' || char(10) || 'B'"}); },
          "control character in the column city"},
@@ -216,10 +226,13 @@ TEST_F(Files, ForeignOrDamagedFilesAreRefused)
              f.resize(kOwnTableMaxFileBytes + 1);  // sparse
          },
          "larger than any file"},
-        {"write-ahead log file", [](const QString& p) { tamper(p, {"PRAGMA journal_mode=WAL"}); }, "not a RodeoDesk table file"},
+        {"write-ahead log file", [](const QString& p) { tamper(p, {"PRAGMA journal_mode=WAL"}); },
+         "not a RodeoDesk table file"},
         {"no date", [](const QString& p) { tamper(p, {"UPDATE rider SET bday='02/28/1995'"}); }, "fit the column bday"},
-        {"logical not 0/1", [](const QString& p) { tamper(p, {"UPDATE rider SET member=2"}); }, "fit the column member"},
-        {"other kind of file", [](const QString& p) { tamper(p, {"UPDATE _meta SET kind='rodeoscores'"}); }, "another kind"},
+        {"logical not 0/1", [](const QString& p) { tamper(p, {"UPDATE rider SET member=2"}); },
+         "fit the column member"},
+        {"other kind of file", [](const QString& p) { tamper(p, {"UPDATE _meta SET kind='rodeoscores'"}); },
+         "another kind"},
         {"newer format", [](const QString& p) { tamper(p, {"UPDATE _meta SET version=99"}); }, "newer version"},
         {"no meta", [](const QString& p) { tamper(p, {"DROP TABLE _meta"}); }, "not a RodeoDesk table file"},
         {"another table inside", [](const QString& p) { tamper(p, {"CREATE TABLE scores (x)"}); }, "table scores"},
@@ -235,7 +248,10 @@ TEST_F(Files, ForeignOrDamagedFilesAreRefused)
          [](const QString& p) {
              // Enough rows for several pages, then the file cut short.
              QStringList many{"BEGIN"};
-             for (int i = 0; i < 200; ++i) many << QString("INSERT INTO rider (ridnum, notes) VALUES (%1, '%2')").arg(100 + i).arg(QString(300, 'n'));
+             for (int i = 0; i < 200; ++i)
+                 many << QString("INSERT INTO rider (ridnum, notes) VALUES (%1, '%2')")
+                             .arg(100 + i)
+                             .arg(QString(300, 'n'));
              tamper(p, many << "COMMIT");
              QFile f(p);
              f.open(QIODevice::ReadWrite);
@@ -260,7 +276,8 @@ TEST_F(Files, ForeignOrDamagedFilesAreRefused)
 TEST_F(Files, AFileIsReadOnlyAsTheLayoutItWasWrittenFor)
 {
     const QString p = good();
-    tamper(p, {"UPDATE rider SET notes='one' || char(13) || char(10) || char(9) || 'two', ridnum=9999999 WHERE ridnum=1"});
+    tamper(p,
+           {"UPDATE rider SET notes='one' || char(13) || char(10) || char(9) || 'two', ridnum=9999999 WHERE ridnum=1"});
     const OwnTableContents kept = readOwnTable(p, layout, kNewMembersKind);
     ASSERT_TRUE(kept.ok()) << kept.outcome.message.toStdString();
     EXPECT_EQ(kept.rows[0].record.text(fields::rider::notes), "one\r\n\ttwo");

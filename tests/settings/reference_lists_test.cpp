@@ -1,14 +1,13 @@
-#include "support/screenfixture.h"
+#include <QTest>
 
 #include "data/appvars.h"
 #include "data/names.h"
 #include "data/table.h"
 #include "settings/screens/onetextlistscreen.h"
-#include "settings/screens/salesitemsscreen.h"
 #include "settings/screens/register.h"
+#include "settings/screens/salesitemsscreen.h"
+#include "support/screenfixture.h"
 #include "ui/maskededit.h"
-
-#include <QTest>
 
 using testsupport::click;
 using testsupport::ScreenDesk;
@@ -32,17 +31,19 @@ struct ListCase {
 };
 
 const ListCase kCases[] = {
-    {"clss1", "Classifications", "ridclass", "ridclss", "Contestant Classification", "classifications",
-     "novice girls", "NOVICE GIRLS", "Are you sure you want to DELETE this CLASS entry?", "Warning....",
-     ui::Button::No, false, false},
+    {"clss1", "Classifications", "ridclass", "ridclss", "Contestant Classification", "classifications", "novice girls",
+     "NOVICE GIRLS", "Are you sure you want to DELETE this CLASS entry?", "Warning....", ui::Button::No, false, false},
     {"pnames", "Performances", "pnames", "perfn", "Performance Names", "classifications", "Friday night",
      "Friday night", "Are you sure you want to DELETE this PERFORMANCE entry?", "Warning....", ui::Button::No, false,
      false},
-    {"sales1", "Sales Items", "saleitems", "saledesc", "Description of Sale", "sales", "Raffle ticket",
-     "Raffle ticket", "Are you sure you want to DELETE this Sale Item?", "Warning", ui::Button::Yes, true, true},
+    {"sales1", "Sales Items", "saleitems", "saledesc", "Description of Sale", "sales", "Raffle ticket", "Raffle ticket",
+     "Are you sure you want to DELETE this Sale Item?", "Warning", ui::Button::Yes, true, true},
 };
 
-void PrintTo(const ListCase& c, std::ostream* os) { *os << c.screen; }
+void PrintTo(const ListCase& c, std::ostream* os)
+{
+    *os << c.screen;
+}
 
 class ReferenceListTest : public ::testing::TestWithParam<ListCase> {
 protected:

@@ -1,13 +1,12 @@
-#include "support/screenfixture.h"
+#include <QTest>
 
 #include "data/appvars.h"
 #include "data/names.h"
 #include "data/table.h"
 #include "settings/screens/positionsscreen.h"
 #include "settings/screens/register.h"
+#include "support/screenfixture.h"
 #include "ui/maskededit.h"
-
-#include <QTest>
 
 using testsupport::click;
 using testsupport::ScreenDesk;
@@ -46,10 +45,17 @@ TEST_F(PositionsTest, ProtectedPositionsStayOthersGoWithoutAQuestion)
         const char* position;
         bool kept;
     } cases[] = {
-        {"PRESIDENT", true},          {"PRESIDENT ELECT", true},    {"SECRETARY-TREASURER", true},
-        {"NATIONAL DIRECTOR", true},  {"NATIONAL DIRECTORS", true}, {"  PRESIDENT", true},
-        {"VICE PRESIDENT", false},    {"STUDENT SECRETARY", false}, {"", false},
-        {"NATIONAL DIRECTOR'S AIDE", true}, {"NATIONAL", false},
+        {"PRESIDENT", true},
+        {"PRESIDENT ELECT", true},
+        {"SECRETARY-TREASURER", true},
+        {"NATIONAL DIRECTOR", true},
+        {"NATIONAL DIRECTORS", true},
+        {"  PRESIDENT", true},
+        {"VICE PRESIDENT", false},
+        {"STUDENT SECRETARY", false},
+        {"", false},
+        {"NATIONAL DIRECTOR'S AIDE", true},
+        {"NATIONAL", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.position);

@@ -1,9 +1,9 @@
-#include "data/table.h"
+#include <gtest/gtest.h>
+
 #include "data/names.h"
+#include "data/table.h"
 #include "settings/feebreak.h"
 #include "support/tempfolder.h"
-
-#include <gtest/gtest.h>
 
 using namespace settings;
 

@@ -1,9 +1,9 @@
-#include "data/settings.h"
+#include <gtest/gtest.h>
+
 #include "data/names.h"
+#include "data/settings.h"
 #include "settings/fieldrules.h"
 #include "support/tempfolder.h"
-
-#include <gtest/gtest.h>
 
 using namespace settings;
 
@@ -129,8 +129,8 @@ TEST(SettingsRules, AWriteThatCannotLockStoresNothing)
 TEST(SettingsRules, MaxTotalPointsIsTheSumOfTheSixAmounts)
 {
     Editor f;
-    const QList<std::pair<const char*, qint64>> amounts = {
-        {"fspts", 10000}, {"f1go", 2500}, {"f2go", 2500}, {"fsgo", 2000}, {"fago", 3000}, {"fbpts", 1000}};
+    const QList<std::pair<const char*, qint64>> amounts = {{"fspts", 10000}, {"f1go", 2500}, {"f2go", 2500},
+                                                           {"fsgo", 2000},   {"fago", 3000}, {"fbpts", 1000}};
     FinalsLeave last;
     for (const auto& [field, units] : amounts) {
         last = leaveFinalsAmount(f.db, field, data::Fixed(0, 2), data::Fixed(units, 2));
@@ -151,9 +151,12 @@ TEST(SettingsRules, MaxTotalPointsIsTheSumOfTheSixAmounts)
     EXPECT_EQ(finalsTotal(f.stored()).toString(), "225.00");
 
     // "999.99" takes no more and no less.
-    EXPECT_EQ(leaveFinalsAmount(f.db, "fbpts", data::Fixed(1000, 2), data::Fixed(100000, 2)).amount.outcome, LeaveOutcome::Refused);
-    EXPECT_EQ(leaveFinalsAmount(f.db, "fbpts", data::Fixed(1000, 2), data::Fixed(-1, 2)).amount.outcome, LeaveOutcome::Refused);
-    EXPECT_EQ(leaveFinalsAmount(f.db, "ftpts", data::Fixed(0, 2), data::Fixed(1, 2)).amount.outcome, LeaveOutcome::Failed);
+    EXPECT_EQ(leaveFinalsAmount(f.db, "fbpts", data::Fixed(1000, 2), data::Fixed(100000, 2)).amount.outcome,
+              LeaveOutcome::Refused);
+    EXPECT_EQ(leaveFinalsAmount(f.db, "fbpts", data::Fixed(1000, 2), data::Fixed(-1, 2)).amount.outcome,
+              LeaveOutcome::Refused);
+    EXPECT_EQ(leaveFinalsAmount(f.db, "ftpts", data::Fixed(0, 2), data::Fixed(1, 2)).amount.outcome,
+              LeaveOutcome::Failed);
     EXPECT_EQ(f.stored().fixed(fields::sysinfo::fbpts).toString(), "10.00");
     EXPECT_EQ(f.stored().fixed(fields::sysinfo::ftpts).toString(), "225.00");
 }

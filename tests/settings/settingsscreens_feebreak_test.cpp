@@ -1,11 +1,10 @@
-#include "settingsscreens_fixture.h"
+#include <QCheckBox>
+#include <QComboBox>
 
 #include "data/appvars.h"
 #include "data/names.h"
 #include "settings/screens/feebreakdown.h"
-
-#include <QCheckBox>
-#include <QComboBox>
+#include "settingsscreens_fixture.h"
 
 using namespace settingsscreens;
 using settings::FeeBreakdown;

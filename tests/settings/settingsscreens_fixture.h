@@ -1,9 +1,6 @@
 #pragma once
 
-#include "data/settings.h"
-#include "data/table.h"
-#include "settings/screens/settingsregister.h"
-#include "support/screenfixture.h"
+#include <gtest/gtest.h>
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -11,7 +8,11 @@
 #include <QLineEdit>
 #include <QTest>
 #include <functional>
-#include <gtest/gtest.h>
+
+#include "data/settings.h"
+#include "data/table.h"
+#include "settings/screens/settingsregister.h"
+#include "support/screenfixture.h"
 
 namespace settingsscreens {
 

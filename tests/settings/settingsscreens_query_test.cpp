@@ -1,13 +1,12 @@
-#include "settingsscreens_fixture.h"
-
-#include "data/names.h"
-#include "settings/screens/querydesigner.h"
-
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QTableView>
 #include <QTableWidget>
+
+#include "data/names.h"
+#include "settings/screens/querydesigner.h"
+#include "settingsscreens_fixture.h"
 
 using namespace settingsscreens;
 using settings::QueryCondition;
@@ -21,8 +20,8 @@ protected:
     QueryScreen()
     {
         int order = 1;
-        for (const char* name : {"O'NEIL 100% RIDE", "O'NEIL 100 RIDE", "O'NEIL 1000 RIDE", "BAREBACK", "GOAT_TYING",
-                                 "GOATXTYING"}) {
+        for (const char* name :
+             {"O'NEIL 100% RIDE", "O'NEIL 100 RIDE", "O'NEIL 1000 RIDE", "BAREBACK", "GOAT_TYING", "GOATXTYING"}) {
             data::Table t(db, tbl::events);
             data::Record r = t.blank();
             r.setText(fields::events::event, name);
@@ -99,12 +98,17 @@ TEST_F(QueryScreen, ConditionsAreBoundByTheFieldsKind)
     };
     const Case cases[] = {
         {"underscore is no wildcard", {{"event", QueryOp::Contains, "GOAT_"}}, "porder", false, {"GOAT_TYING"}},
-        {"begins with, any case", {{"event", QueryOp::BeginsWith, "o'neil 10"}}, "porder", true,
+        {"begins with, any case",
+         {{"event", QueryOp::BeginsWith, "o'neil 10"}},
+         "porder",
+         true,
          {"O'NEIL 1000 RIDE", "O'NEIL 100 RIDE", "O'NEIL 100% RIDE"}},
         {"a number", {{"porder", QueryOp::GreaterOrEqual, "5"}}, "porder", false, {"GOAT_TYING", "GOATXTYING"}},
         {"all conditions hold",
          {{"porder", QueryOp::Less, "4"}, {"event", QueryOp::NotEqual, "O'NEIL 100 RIDE"}},
-         "porder", false, {"O'NEIL 100% RIDE", "O'NEIL 1000 RIDE"}},
+         "porder",
+         false,
+         {"O'NEIL 100% RIDE", "O'NEIL 1000 RIDE"}},
         {"an empty text finds nothing", {{"event", QueryOp::Contains, ""}}, "", false, {}},
         {"a quote with SQL after it", {{"event", QueryOp::Equals, "x' OR '1'='1"}}, "", false, {}},
     };

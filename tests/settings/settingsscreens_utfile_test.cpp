@@ -1,14 +1,13 @@
-#include "settingsscreens_fixture.h"
-#include "data/appvars.h"
-#include "data/names.h"
-#include "settings/screens/settingseditor.h"
-
-#include "data/options.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+
+#include "data/appvars.h"
+#include "data/names.h"
+#include "data/options.h"
+#include "settings/screens/settingseditor.h"
+#include "settingsscreens_fixture.h"
 
 using namespace settingsscreens;
 

@@ -1,12 +1,12 @@
 // The settings editor on a 1024x768 display: every field in sight without a scroll bar.
-#include "settingsscreens_fixture.h"
-
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
+
+#include "settingsscreens_fixture.h"
 
 using namespace settingsscreens;
 
@@ -41,7 +41,8 @@ TEST_F(ScreenTest, TheSettingsEditorShowsEveryFieldAt1024By768WithoutScrolling)
         EXPECT_GT(fields.size(), 60);
         for (QWidget* w : fields) {
             const QRect at(w->mapTo(&s, QPoint(0, 0)), w->size());
-            const std::string name = (w->objectName().isEmpty() ? w->property("text").toString() : w->objectName()).toStdString();
+            const std::string name =
+                (w->objectName().isEmpty() ? w->property("text").toString() : w->objectName()).toStdString();
             EXPECT_TRUE(s.rect().contains(at)) << name << " stands outside the screen";
             if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)) {
                 EXPECT_GE(w->height(), w->sizeHint().height()) << name << " is cut";
@@ -62,7 +63,8 @@ TEST_F(ScreenTest, TheSettingsEditorShowsEveryFieldAt1024By768WithoutScrolling)
             }
         }
         // The encryption choices stand beside their servers.
-        for (const auto& [server, choice] : {std::pair{"ftphost", "ftp_encryption"}, std::pair{"smtpname", "smtp_encryption"}}) {
+        for (const auto& [server, choice] :
+             {std::pair{"ftphost", "ftp_encryption"}, std::pair{"smtpname", "smtp_encryption"}}) {
             QWidget* a = child(s, server);
             QWidget* b = child(s, choice);
             ASSERT_TRUE(a && b);

@@ -1,8 +1,5 @@
 #include "support/layoutcheck.h"
 
-#include "ui/look.h"
-#include "ui/picbuttons.h"
-
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -22,6 +19,9 @@
 #include <QTableView>
 #include <QTextDocument>
 #include <QTreeView>
+
+#include "ui/look.h"
+#include "ui/picbuttons.h"
 
 namespace testsupport {
 
@@ -53,8 +53,7 @@ bool isLeaf(const QWidget* w)
 
 QString plainText(const QLabel* l)
 {
-    if (l->textFormat() == Qt::RichText ||
-        (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()))) {
+    if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()))) {
         QTextDocument doc;
         doc.setHtml(l->text());
         return doc.toPlainText();
@@ -84,7 +83,10 @@ void checkLabel(const QLabel* l, QStringList& faults)
         need = fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft, text);
     }
     if (need.width() > area.width() || need.height() > area.height())
-        faults << QStringLiteral("%1: the caption needs %2x%3").arg(describeControl(l)).arg(need.width()).arg(need.height());
+        faults << QStringLiteral("%1: the caption needs %2x%3")
+                      .arg(describeControl(l))
+                      .arg(need.width())
+                      .arg(need.height());
 }
 
 void checkButton(const QAbstractButton* b, QStringList& faults)
@@ -107,7 +109,10 @@ void checkButton(const QAbstractButton* b, QStringList& faults)
         if (!b->icon().isNull()) room -= b->iconSize().width() + 4;
     }
     if (advance > room)
-        faults << QStringLiteral("%1: the caption needs %2 pixels, %3 free").arg(describeControl(b)).arg(advance).arg(room);
+        faults << QStringLiteral("%1: the caption needs %2 pixels, %3 free")
+                      .arg(describeControl(b))
+                      .arg(advance)
+                      .arg(room);
 }
 
 void checkSmButt(const ui::SmButt* b, QStringList& faults)
@@ -118,16 +123,23 @@ void checkSmButt(const ui::SmButt* b, QStringList& faults)
     bool fits = lines.size() <= b->captionLines();
     for (const QString& line : lines) fits = fits && fm.horizontalAdvance(line) <= label.width();
     if (!fits)
-        faults << QStringLiteral("%1: the caption takes %2 lines of room for %3").arg(describeControl(b)).arg(lines.size()).arg(b->captionLines());
+        faults << QStringLiteral("%1: the caption takes %2 lines of room for %3")
+                      .arg(describeControl(b))
+                      .arg(lines.size())
+                      .arg(b->captionLines());
 }
 
 void checkPicBtn(const ui::PicBtn* b, QStringList& faults)
 {
     const QRect label = b->labelRect(2);
     const QFontMetrics fm(b->commandFont());
-    const QRect need = fm.boundingRect(QRect(0, 0, b->width(), 100000), Qt::TextWordWrap | Qt::AlignHCenter, b->caption());
+    const QRect need =
+        fm.boundingRect(QRect(0, 0, b->width(), 100000), Qt::TextWordWrap | Qt::AlignHCenter, b->caption());
     if (need.width() > b->width() || label.top() + need.height() > b->height())
-        faults << QStringLiteral("%1: the caption needs %2x%3").arg(describeControl(b)).arg(need.width()).arg(need.height());
+        faults << QStringLiteral("%1: the caption needs %2x%3")
+                      .arg(describeControl(b))
+                      .arg(need.width())
+                      .arg(need.height());
 }
 
 void checkList(const QAbstractItemView* v, QStringList& faults)
@@ -148,11 +160,16 @@ void checkList(const QAbstractItemView* v, QStringList& faults)
 
 void checkCaption(const QWidget* w, QStringList& faults)
 {
-    if (auto* l = qobject_cast<const QLabel*>(w)) checkLabel(l, faults);
-    else if (auto* b = qobject_cast<const QAbstractButton*>(w)) checkButton(b, faults);
-    else if (auto* s = qobject_cast<const ui::SmButt*>(w)) checkSmButt(s, faults);
-    else if (auto* p = qobject_cast<const ui::PicBtn*>(w)) checkPicBtn(p, faults);
-    else if (auto* v = qobject_cast<const QAbstractItemView*>(w)) checkList(v, faults);
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        checkLabel(l, faults);
+    else if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        checkButton(b, faults);
+    else if (auto* s = qobject_cast<const ui::SmButt*>(w))
+        checkSmButt(s, faults);
+    else if (auto* p = qobject_cast<const ui::PicBtn*>(w))
+        checkPicBtn(p, faults);
+    else if (auto* v = qobject_cast<const QAbstractItemView*>(w))
+        checkList(v, faults);
 }
 
 // The controls shown directly on `container`, with their own insides walked.

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QFile>
-#include <QString>
 #include <sched.h>
 #include <sys/mount.h>
+
+#include <QFile>
+#include <QString>
 
 namespace testsupport {
 
@@ -33,7 +34,10 @@ public:
         return m;
     }
 
-    PrivateMount(PrivateMount&& o) noexcept : folder_(o.folder_), mounted_(o.mounted_), ok_(o.ok_) { o.mounted_ = false; }
+    PrivateMount(PrivateMount&& o) noexcept : folder_(o.folder_), mounted_(o.mounted_), ok_(o.ok_)
+    {
+        o.mounted_ = false;
+    }
     PrivateMount(const PrivateMount&) = delete;
     PrivateMount& operator=(const PrivateMount&) = delete;
     PrivateMount& operator=(PrivateMount&&) = delete;
@@ -51,8 +55,8 @@ private:
     static bool ownNamespace()
     {
         // Mount namespaces are per thread here; the fs data of the thread is unshared with it.
-        static thread_local const bool own = ::unshare(CLONE_NEWNS) == 0 &&
-                                             ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        static thread_local const bool own =
+            ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
         return own;
     }
 
@@ -63,13 +67,14 @@ private:
 
 }  // namespace testsupport
 
-#include "data/database.h"
-#include "data/faultpoint.h"
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QTemporaryDir>
 #include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
+
+#include "data/database.h"
+#include "data/faultpoint.h"
 
 namespace testsupport {
 
@@ -96,7 +101,8 @@ public:
         if (fd < 0) return;
         static const QByteArray block(4096, 'x');
         for (int size = block.size(); size > 0; size /= 2)
-            while (::write(fd, block.constData(), size) == size) {}
+            while (::write(fd, block.constData(), size) == size) {
+            }
         ::close(fd);
     }
     void makeRoom() { QFile::remove(dir_.filePath(QStringLiteral("filler"))); }

@@ -69,7 +69,10 @@ void click(QWidget* w)
     settle();
 }
 
-void clickNamed(QObject& parent, const QString& name) { click(child<QWidget>(parent, name)); }
+void clickNamed(QObject& parent, const QString& name)
+{
+    click(child<QWidget>(parent, name));
+}
 
 void clickHeader(QTableView* grid, int column)
 {
@@ -86,7 +89,8 @@ void clickArrow(QSpinBox* s, bool up)
     QStyleOptionSpinBox opt;
     opt.initFrom(s);
     opt.rect = s->rect();
-    opt.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    opt.subControls =
+        QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
     opt.buttonSymbols = s->buttonSymbols();
     opt.frame = s->hasFrame();
     opt.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;

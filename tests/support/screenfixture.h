@@ -1,5 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <functional>
+
 #include "data/appstate.h"
 #include "data/clock.h"
 #include "data/tableuse.h"
@@ -9,11 +15,6 @@
 #include "ui/printerservice.h"
 #include "ui/registry.h"
 #include "ui/screen.h"
-
-#include <QCoreApplication>
-#include <QTest>
-#include <functional>
-#include <gtest/gtest.h>
 
 class QAbstractSpinBox;
 class QSpinBox;
@@ -81,7 +82,10 @@ inline void showScreen(ui::Screen& s)
 
 // ---- driving a screen as its user does
 
-inline void settle() { QCoreApplication::processEvents(); }
+inline void settle()
+{
+    QCoreApplication::processEvents();
+}
 
 // Brings a window to the front and waits until it is active.
 void activate(QWidget& w);

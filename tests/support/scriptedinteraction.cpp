@@ -1,17 +1,21 @@
 #include "support/scriptedinteraction.h"
 
-#include "ui/screen.h"
+#include <gtest/gtest.h>
 
 #include <QEventLoop>
 #include <QPointer>
 #include <QPrinter>
 #include <QTimer>
-#include <gtest/gtest.h>
+
+#include "ui/screen.h"
 
 namespace testsupport {
 
 namespace {
-std::string s(const QString& q) { return q.toStdString(); }
+std::string s(const QString& q)
+{
+    return q.toStdString();
+}
 }  // namespace
 
 ScriptedInteraction::~ScriptedInteraction()
@@ -28,17 +32,32 @@ void ScriptedInteraction::answerMessage(ui::Button answer, const QString& textCo
 {
     messages_.enqueue({answer, textContains});
 }
-void ScriptedInteraction::answerOpenFile(const ui::FileAnswer& a) { openFiles_.enqueue(a); }
-void ScriptedInteraction::answerSaveFile(const QString& path) { saveFiles_.enqueue(path); }
-void ScriptedInteraction::answerPicture(const QString& path) { pictures_.enqueue(path); }
-void ScriptedInteraction::answerFolder(const QString& path) { folders_.enqueue(path); }
+void ScriptedInteraction::answerOpenFile(const ui::FileAnswer& a)
+{
+    openFiles_.enqueue(a);
+}
+void ScriptedInteraction::answerSaveFile(const QString& path)
+{
+    saveFiles_.enqueue(path);
+}
+void ScriptedInteraction::answerPicture(const QString& path)
+{
+    pictures_.enqueue(path);
+}
+void ScriptedInteraction::answerFolder(const QString& path)
+{
+    folders_.enqueue(path);
+}
 void ScriptedInteraction::answerPrinter(bool ok)
 {
     printers_.enqueue(ok);
     printerFiles_.enqueue(QString());
 }
 
-void ScriptedInteraction::onScreen(const QString& name, ScreenHandler h) { once_[name].enqueue(std::move(h)); }
+void ScriptedInteraction::onScreen(const QString& name, ScreenHandler h)
+{
+    once_[name].enqueue(std::move(h));
+}
 
 void ScriptedInteraction::allowScreen(const QString& name, ScreenHandler h)
 {
@@ -262,7 +281,9 @@ int ScriptedInteraction::bells() const
 {
     int n = 0;
     for (const Call& c : calls_)
-        if (c.kind == QLatin1String("bell") || ((c.kind == QLatin1String("message") || c.kind == QLatin1String("timed")) && c.bellFirst)) ++n;
+        if (c.kind == QLatin1String("bell") ||
+            ((c.kind == QLatin1String("message") || c.kind == QLatin1String("timed")) && c.bellFirst))
+            ++n;
     return n;
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/interaction.h"
-
 #include <QHash>
 #include <QList>
 #include <QQueue>
 #include <QSet>
 #include <QStringList>
 #include <functional>
+
+#include "ui/interaction.h"
 
 namespace ui {
 class Screen;

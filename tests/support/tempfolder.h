@@ -1,16 +1,17 @@
 #pragma once
 
-#include "data/database.h"
-#include "data/table.h"
-#include "support/qtprint.h"
+#include <gtest/gtest.h>
 
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <utility>
+
+#include "data/database.h"
+#include "data/table.h"
+#include "support/qtprint.h"
 
 namespace testsupport {
 

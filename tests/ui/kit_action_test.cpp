@@ -1,3 +1,7 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
 #include "data/faultpoint.h"
 #include "data/fixed.h"
 #include "data/names.h"
@@ -6,9 +10,6 @@
 #include "support/tempfolder.h"
 #include "ui/action.h"
 #include "ui/interaction.h"
-
-#include <gtest/gtest.h>
-#include <stdexcept>
 
 using testsupport::DataFolder;
 using testsupport::ScriptedInteraction;
@@ -63,9 +64,15 @@ TEST(ActionEdge, AnExceptionRollsBackTellsAndLeavesTheNextActionWorking)
     // The exceptions an action can raise, each caught at the edge.
     const std::function<void()> faults[] = {
         [&] { data::Table(f.db, "nosuchtable"); },
-        [&] { data::Record r(data::findTable(tbl::rider)); r.text("nosuchfield"); },
+        [&] {
+            data::Record r(data::findTable(tbl::rider));
+            r.text("nosuchfield");
+        },
         [&] { (void)data::Fixed::ratio(data::Fixed(1, 2), data::Fixed(0, 2), 2); },
-        [&] { data::armFaultPoint("test.save"); data::faultPoint("test.save"); },
+        [&] {
+            data::armFaultPoint("test.save");
+            data::faultPoint("test.save");
+        },
     };
     for (const auto& fault : faults) {
         ia.answerMessage(ui::Button::Ok, "Nothing was stored");

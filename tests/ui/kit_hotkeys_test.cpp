@@ -1,3 +1,12 @@
+#include <gtest/gtest.h>
+
+#include <QCalendarWidget>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/clock.h"
@@ -8,14 +17,6 @@
 #include "ui/hotkeys.h"
 #include "ui/registry.h"
 #include "ui/screen.h"
-
-#include <QCalendarWidget>
-#include <QMainWindow>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -99,8 +100,7 @@ TEST_F(HotKeysTest, F2AndF3BringTheDeskAccessoriesOverAModalScreen)
         ASSERT_TRUE(calc->isVisible());
         EXPECT_TRUE(calc->windowFlags() & Qt::WindowStaysOnTopHint);
         EXPECT_EQ(QApplication::activeModalWidget(), &s) << "the screen stays modal";
-        for (const char* key : {"key_7", "key_+", "key_5", "key_="})
-            clickInWindow(calc->findChild<QPushButton*>(key));
+        for (const char* key : {"key_7", "key_+", "key_5", "key_="}) clickInWindow(calc->findChild<QPushButton*>(key));
         shown = calc->display();
         // A second F2 brings the same window, and typing works on it too.
         QTest::keyClick(&s, Qt::Key_F2);
@@ -227,9 +227,8 @@ TEST(CalcEngine, ChainsLeftToRight)
         const char* display;
     };
     const Case cases[] = {
-        {"12+3*2=", "30"}, {"7/2=", "3.5"},   {"5/0=", "Error"}, {"5/0=C9", "9"},
-        {"1.5+1.5=", "3"}, {"12<3", "13"},    {"200+10%=", "220"}, {"8~+2=", "-6"},
-        {"..5", "0.5"},    {"9+E4=", "13"},
+        {"12+3*2=", "30"}, {"7/2=", "3.5"},     {"5/0=", "Error"}, {"5/0=C9", "9"}, {"1.5+1.5=", "3"},
+        {"12<3", "13"},    {"200+10%=", "220"}, {"8~+2=", "-6"},   {"..5", "0.5"},  {"9+E4=", "13"},
     };
     for (const Case& c : cases) {
         ui::CalcEngine e;

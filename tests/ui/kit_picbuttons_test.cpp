@@ -1,7 +1,4 @@
-#include "data/appstate.h"
-#include "data/appvars.h"
-#include "support/qtprint.h"
-#include "ui/picbuttons.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QEnterEvent>
@@ -11,11 +8,18 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <cmath>
-#include <gtest/gtest.h>
+
+#include "data/appstate.h"
+#include "data/appvars.h"
+#include "support/qtprint.h"
+#include "ui/picbuttons.h"
 
 namespace {
 
-ui::CaptionMetrics fixedMetrics(const QString&, int, bool) { return {7.0, 16}; }
+ui::CaptionMetrics fixedMetrics(const QString&, int, bool)
+{
+    return {7.0, 16};
+}
 
 void enter(QWidget* w)
 {
@@ -42,11 +46,11 @@ TEST(SmButtLayout, OneOrTwoLinesByAverageWidth)
     // Width 100, height 40, average width 7, line height 16: the test is 7 x n > 80.
     const CaptionCase cases[] = {
         {"", 1, QRect(5, 12, 90, 16)},
-        {"ABCDEFGHIJK", 1, QRect(5, 12, 90, 16)},        // 77 is not greater than 80
-        {"ABCDEFGHIJKL", 2, QRect(5, 2, 90, 32)},        // 84 > 80
-        {"   ABCDEFGHIJK  ", 1, QRect(5, 12, 90, 16)},   // outer blanks do not count
-        {"Copy  Entri", 1, QRect(5, 12, 90, 16)},        // 11 with both inner blanks
-        {"Copy  Entrie", 2, QRect(5, 2, 90, 32)},        // 12 with both inner blanks
+        {"ABCDEFGHIJK", 1, QRect(5, 12, 90, 16)},       // 77 is not greater than 80
+        {"ABCDEFGHIJKL", 2, QRect(5, 2, 90, 32)},       // 84 > 80
+        {"   ABCDEFGHIJK  ", 1, QRect(5, 12, 90, 16)},  // outer blanks do not count
+        {"Copy  Entri", 1, QRect(5, 12, 90, 16)},       // 11 with both inner blanks
+        {"Copy  Entrie", 2, QRect(5, 2, 90, 32)},       // 12 with both inner blanks
     };
     for (const CaptionCase& c : cases) {
         ui::SmButt b;
@@ -222,7 +226,8 @@ TEST(PicBtnPictures, OwnNamesOrTheLookSettings)
             b->setCaption("Exit Help");
             b->setGeometry(0, 0, 150, 90);
             top.show();
-            const std::string what = (large ? "lgpicbtn " : "smpicbtn ") + c.up.toStdString() + "/" + c.dn.toStdString();
+            const std::string what =
+                (large ? "lgpicbtn " : "smpicbtn ") + c.up.toStdString() + "/" + c.dn.toStdString();
             QStringList atClick;
             QObject::connect(b, &ui::PicBtn::clicked, [&] { atClick << b->picture(); });
 
@@ -309,7 +314,8 @@ TEST(PicBtnLook, TheNavyCaptionIsRingedInLightOnTheLeather)
                     }
             }
         ASSERT_GT(around, 50) << "the caption was drawn";
-        EXPECT_LT(leather * 100 / around, 2) << (hover ? "under the mouse: " : "at rest: ") << leather << " of " << around;
+        EXPECT_LT(leather * 100 / around, 2)
+            << (hover ? "under the mouse: " : "at rest: ") << leather << " of " << around;
     }
 }
 

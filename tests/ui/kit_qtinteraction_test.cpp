@@ -1,9 +1,4 @@
-#include "data/appstate.h"
-#include "data/appvars.h"
-#include "support/qtprint.h"
-#include "ui/qtinteraction.h"
-#include "ui/registry.h"
-#include "ui/screen.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,7 +9,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
+
+#include "data/appstate.h"
+#include "data/appvars.h"
+#include "support/qtprint.h"
+#include "ui/qtinteraction.h"
+#include "ui/registry.h"
+#include "ui/screen.h"
 
 namespace {
 
@@ -34,7 +35,10 @@ QString shownText()
 }
 
 // Runs `f` once the event loop of whatever waits next gets going.
-void soon(int ms, std::function<void()> f) { QTimer::singleShot(ms, qApp, std::move(f)); }
+void soon(int ms, std::function<void()> f)
+{
+    QTimer::singleShot(ms, qApp, std::move(f));
+}
 
 }  // namespace
 
@@ -210,7 +214,8 @@ TEST(QtInteraction, AScreenHiddenForAChildKeepsRunning)
         ui::Screen* menu = registry.current();
         ASSERT_NE(menu, nullptr);
         soon(0, [&] {
-            steps << QString("child %1, menu %2").arg(registry.current()->screenName(), menu->isVisible() ? "shown" : "hidden");
+            steps << QString("child %1, menu %2")
+                         .arg(registry.current()->screenName(), menu->isVisible() ? "shown" : "hidden");
             registry.current()->closeScreen();
         });
         menu->openChild("reports", true);

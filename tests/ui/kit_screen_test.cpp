@@ -1,13 +1,14 @@
+#include <gtest/gtest.h>
+
+#include <QMainWindow>
+#include <QTest>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "support/qtprint.h"
 #include "support/scriptedinteraction.h"
 #include "ui/registry.h"
 #include "ui/screen.h"
-
-#include <QMainWindow>
-#include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 

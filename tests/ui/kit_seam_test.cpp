@@ -1,10 +1,11 @@
-#include "support/qtprint.h"
+#include <gtest/gtest.h>
 
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
-#include <gtest/gtest.h>
+
+#include "support/qtprint.h"
 
 // Screens reach every prompt, dialog and modal run through ui::Interaction;
 // only the Qt side of that seam and main() touch the dialogs themselves.
@@ -15,7 +16,8 @@ TEST(InteractionSeam, NoDirectDialogsOutsideTheSeam)
     const QRegularExpression dialogs(QStringLiteral("\\b(QMessageBox|QFileDialog|QPrintDialog|QInputDialog)\\b"));
     // exec() with no arguments: dialogs, menus, event loops. A query object's
     // exec() is the data layer's business, not a modal run.
-    const QRegularExpression execCall(QStringLiteral("(\\w+)\\s*(\\.|->)\\s*exec\\s*\\(\\s*\\)|(^|[^\\w.>:])exec\\s*\\(\\s*\\)"));
+    const QRegularExpression execCall(
+        QStringLiteral("(\\w+)\\s*(\\.|->)\\s*exec\\s*\\(\\s*\\)|(^|[^\\w.>:])exec\\s*\\(\\s*\\)"));
     const QRegularExpression queryDecl(QStringLiteral("\\bQSqlQuery\\s*[&*]?\\s*(\\w+)"));
     const QRegularExpression lineComment(QStringLiteral("//.*$"));
 
@@ -47,7 +49,8 @@ TEST(InteractionSeam, NoDirectDialogsOutsideTheSeam)
                 inBlock = true;
             }
             line.remove(lineComment);
-            const QString where = QStringLiteral("%1:%2: %3").arg(path.mid(src.size() + 1)).arg(i + 1).arg(lines[i].trimmed());
+            const QString where =
+                QStringLiteral("%1:%2: %3").arg(path.mid(src.size() + 1)).arg(i + 1).arg(lines[i].trimmed());
             if (dialogs.match(line).hasMatch()) offending << where;
             for (auto m = execCall.globalMatch(line); m.hasNext();) {
                 const auto hit = m.next();

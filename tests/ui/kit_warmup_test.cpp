@@ -1,12 +1,13 @@
-#include "ui/picbuttons.h"
-#include "ui/warmup.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPixmapCache>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+
+#include "ui/picbuttons.h"
+#include "ui/warmup.h"
 
 namespace {
 

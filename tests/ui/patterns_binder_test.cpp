@@ -1,3 +1,13 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <stdexcept>
+
 #include "data/names.h"
 #include "data/tabledef.h"
 #include "support/scriptedinteraction.h"
@@ -6,15 +16,6 @@
 #include "ui/maskededit.h"
 #include "ui/optiongroup.h"
 #include "ui/spinners.h"
-
-#include <QCheckBox>
-#include <QRadioButton>
-#include <QPlainTextEdit>
-#include <QTest>
-#include <QVBoxLayout>
-#include <QWidget>
-#include <gtest/gtest.h>
-#include <stdexcept>
 
 namespace {
 
@@ -52,8 +53,14 @@ struct MemberForm {
     }
     ui::FieldList fields() const
     {
-        return {ui::BoundField("fname").upperCase(), "email", "bday", ui::BoundField("bcknum").masked("99999"),
-                "member", ui::BoundField("morf").choices({"M", "F"}), "memyear", "notes",
+        return {ui::BoundField("fname").upperCase(),
+                "email",
+                "bday",
+                ui::BoundField("bcknum").masked("99999"),
+                "member",
+                ui::BoundField("morf").choices({"M", "F"}),
+                "memyear",
+                "notes",
                 ui::BoundField("ridnum").readOnlyField()};
     }
     void show()

@@ -1,15 +1,15 @@
-#include "ui/dateedit.h"
-#include "ui/maskededit.h"
-#include "ui/optiongroup.h"
-#include "ui/spinners.h"
-
-#include "support/qtprint.h"
+#include <gtest/gtest.h>
 
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
+
+#include "support/qtprint.h"
+#include "ui/dateedit.h"
+#include "ui/maskededit.h"
+#include "ui/optiongroup.h"
+#include "ui/spinners.h"
 
 namespace {
 
@@ -40,8 +40,8 @@ TEST(MaskedEdit, MaskMeaningsAsTyped)
     } cases[] = {
         {"999-999-9999", 0, "5551234567", "555-123-4567"},
         {"999-999-9999", 0, "555-123-4567", "555-123-4567"},  // typed literals step over theirs
-        {"999-999-9999", 0, "55a5", "555-   -"},                  // a letter has no place in a "9"
-        {"999-999-9999", 0, "", ""},                               // nothing typed, nothing stored
+        {"999-999-9999", 0, "55a5", "555-   -"},              // a letter has no place in a "9"
+        {"999-999-9999", 0, "", ""},                          // nothing typed, nothing stored
         {"!9! 9!9", 0, "k1a2b3", "K1A 2B3"},
         {"!9! 9!9", 0, "k1a 2b3", "K1A 2B3"},
         {"!!!!!!!!!!!!!!!!!!!!", 0, "junior high", "JUNIOR HIGH"},

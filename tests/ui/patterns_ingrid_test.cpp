@@ -1,11 +1,10 @@
-#include "support/screenfixture.h"
+#include <QTest>
 
 #include "data/names.h"
 #include "data/table.h"
+#include "support/screenfixture.h"
 #include "ui/ingrid.h"
 #include "ui/listscreen.h"
-
-#include <QTest>
 
 using testsupport::ScreenDesk;
 
@@ -16,8 +15,7 @@ class NameList : public ui::ListScreen {
 public:
     explicit NameList(const ui::AppContext& ctx)
         : ListScreen(ctx, QStringLiteral("names"), QStringLiteral("Names"),
-                     std::make_unique<ui::TableSource>(*ctx.db, tbl::rider, QStringLiteral("rname")),
-                     columns())
+                     std::make_unique<ui::TableSource>(*ctx.db, tbl::rider, QStringLiteral("rname")), columns())
     {
     }
     static QList<ui::ColumnSpec> columns()
@@ -71,7 +69,7 @@ TEST_F(InGridTest, TypedKeysMoveTheListAndShowTheTextInTheHeader)
     const qint64 pause = grid->ingrid(0)->pauseMs();
     struct Step {
         qint64 waitMs;
-        int key;     // Qt key, or 0 to type `ch`
+        int key;  // Qt key, or 0 to type `ch`
         char ch;
         const char* row;
         const char* header;
@@ -83,17 +81,17 @@ TEST_F(InGridTest, TypedKeysMoveTheListAndShowTheTextInTheHeader)
         {100, 0, 'I', "SMITH", "SMI", 0},
         {100, 0, 'X', "SMITH", "SMIX", 0},  // no SMIX: stays, the header still shows it
         {100, Qt::Key_Backspace, 0, "SMITH", "SMI", 0},
-        {pause + 1, 0, 'A', "ADAMS", "A", 0},  // a pause begins a new text
+        {pause + 1, 0, 'A', "ADAMS", "A", 0},         // a pause begins a new text
         {100, Qt::Key_Backspace, 0, "ADAMS", "", 0},  // the empty text matches the first row
         {100, Qt::Key_Backspace, 0, "ADAMS", "", 1},  // nothing left to drop: the bell only
-        {100, 0, 's', "SMALL", "S", 1},              // typed letters are taken as capitals
+        {100, 0, 's', "SMALL", "S", 1},               // typed letters are taken as capitals
         {100, 0, 'n', "SNOW", "SN", 1},
         {pause + 1, 0, '%', "SNOW", "%", 1},  // a character, not a wildcard
         {pause + 1, 0, '_', "SNOW", "_", 1},
-        {pause, 0, 'A', "SNOW", "_A", 1},      // exactly the pause time is no pause yet
+        {pause, 0, 'A', "SNOW", "_A", 1},  // exactly the pause time is no pause yet
         {pause + 1, 0, 'A', "ADAMS", "A", 1},
-        {100, Qt::Key_Delete, 0, "ADAMS", "A", 1},         // Delete does nothing at all
-        {100, Qt::Key_Shift, 0, "ADAMS", "A", 1},          // nor does a modifier alone
+        {100, Qt::Key_Delete, 0, "ADAMS", "A", 1},           // Delete does nothing at all
+        {100, Qt::Key_Shift, 0, "ADAMS", "A", 1},            // nor does a modifier alone
         {pause + 1, Qt::Key_Backspace, 0, "ADAMS", "A", 2},  // after a pause: cleared, bell, header left alone
         {100, Qt::Key_Down, 0, "SMALL", "*Last Name", 2},    // any other key: the caption is back
     };
@@ -185,14 +183,15 @@ TEST(SeekPrefix, TableAndListSourcesFindTheSameRows)
         const char* found;  // nullptr: a miss
     };
     const Case nameCases[] = {
-        {"", "ADAMS"},        {"SM", "SMALL"},     {"SMI", "SMITH"},   {"SMITH, JO", "SMITH"},
-        {"SMITH, JO ", "SMITH"},  // a blank past the stored text matches the field's padding
-        {"sm", nullptr},      {"%", nullptr},      {"_", nullptr},     {"S%", nullptr},
-        {"SM_TH", nullptr},   {"SMITH' OR '1'='1", nullptr},
+        {"", "ADAMS"},          {"SM", "SMALL"},         {"SMI", "SMITH"},
+        {"SMITH, JO", "SMITH"}, {"SMITH, JO ", "SMITH"},  // a blank past the stored text matches the field's padding
+        {"sm", nullptr},        {"%", nullptr},          {"_", nullptr},
+        {"S%", nullptr},        {"SM_TH", nullptr},      {"SMITH' OR '1'='1", nullptr},
     };
     for (const Case& c : nameCases) {
         SCOPED_TRACE(c.text);
-        for (const ui::RowSource* src : {static_cast<const ui::RowSource*>(&names), static_cast<const ui::RowSource*>(&nameList)}) {
+        for (const ui::RowSource* src :
+             {static_cast<const ui::RowSource*>(&names), static_cast<const ui::RowSource*>(&nameList)}) {
             const int i = src->seekPrefix(QString::fromLatin1(c.text));
             if (!c.found)
                 EXPECT_EQ(i, -1);
@@ -236,13 +235,17 @@ TEST(SeekPrefix, CompositeKeysAgreeBetweenTableAndList)
     ui::ListSource list(table.def(), fees.ordered(QStringLiteral("rodevent")), QStringLiteral("rodevent"));
     const int w = table.def().field(QStringLiteral("rodnum"))->width;
     const QString three = QStringLiteral("3").rightJustified(w);
-    for (const QString& text : {three + "BU", three + "BA", QStringLiteral("12").rightJustified(w), three + "X",
-                                QStringLiteral("3")}) {
+    for (const QString& text :
+         {three + "BU", three + "BA", QStringLiteral("12").rightJustified(w), three + "X", QStringLiteral("3")}) {
         SCOPED_TRACE(text.toStdString());
         const int a = table.seekPrefix(text);
         const int b = list.seekPrefix(text);
-        EXPECT_EQ(a >= 0 ? table.row(a).text(fields::rodeofee::event) + QString::number(table.row(a).integer(fields::rodeofee::rodnum)) : QString(),
-                  b >= 0 ? list.row(b).text(fields::rodeofee::event) + QString::number(list.row(b).integer(fields::rodeofee::rodnum)) : QString());
+        EXPECT_EQ(a >= 0 ? table.row(a).text(fields::rodeofee::event) +
+                               QString::number(table.row(a).integer(fields::rodeofee::rodnum))
+                         : QString(),
+                  b >= 0 ? list.row(b).text(fields::rodeofee::event) +
+                               QString::number(list.row(b).integer(fields::rodeofee::rodnum))
+                         : QString());
     }
     EXPECT_EQ(table.row(table.seekPrefix(three + "BU")).text(fields::rodeofee::event), "BULL RIDING");
     EXPECT_EQ(table.seekPrefix(three + "X"), -1);

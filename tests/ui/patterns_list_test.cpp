@@ -1,15 +1,14 @@
-#include "support/screenfixture.h"
+#include <QBrush>
+#include <QTest>
 
 #include "data/appvars.h"
 #include "data/names.h"
 #include "data/table.h"
 #include "data/view.h"
+#include "support/screenfixture.h"
 #include "ui/grideditor.h"
 #include "ui/listscreen.h"
 #include "ui/maskededit.h"
-
-#include <QBrush>
-#include <QTest>
 
 using testsupport::click;
 using testsupport::ScreenDesk;
@@ -27,8 +26,7 @@ class EventList : public ui::ListScreen {
 public:
     explicit EventList(const ui::AppContext& ctx)
         : ListScreen(ctx, QStringLiteral("evlist"), QStringLiteral("Events"),
-                     std::make_unique<ui::TableSource>(*ctx.db, tbl::events, QStringLiteral("porder")),
-                     columns())
+                     std::make_unique<ui::TableSource>(*ctx.db, tbl::events, QStringLiteral("porder")), columns())
     {
     }
     static QList<ui::ColumnSpec> columns()

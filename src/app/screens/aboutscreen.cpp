@@ -1,11 +1,11 @@
 #include "app/screens/aboutscreen.h"
 
-#include "app/screens/pictures.h"
-#include "ui/picbuttons.h"
-
 #include <QLabel>
 #include <QPainter>
 #include <QSizeGrip>
+
+#include "app/screens/pictures.h"
+#include "ui/picbuttons.h"
 
 namespace app {
 
@@ -20,7 +20,8 @@ AboutScreen::AboutScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Scree
     setMinimumSize(300, 240);
     resize(440, 340);
 
-    picture_ = pictureLabel(this, QStringLiteral("qzt-info.png"), QRect(20, 16, 400, 260), QStringLiteral("information"));
+    picture_ =
+        pictureLabel(this, QStringLiteral("qzt-info.png"), QRect(20, 16, 400, 260), QStringLiteral("information"));
     close_ = new ui::SmButt(this);
     close_->setButtCaption(QStringLiteral("Close"));
     close_->setFontSize(11);

@@ -1,14 +1,14 @@
 #include "app/screens/getout.h"
 
+#include <QApplication>
+#include <QPointer>
+
 #include "app/screens/hostwindow.h"
 #include "data/database.h"
 #include "data/tableuse.h"
 #include "ui/interaction.h"
 #include "ui/registry.h"
 #include "ui/screen.h"
-
-#include <QApplication>
-#include <QPointer>
 
 namespace app {
 

@@ -1,5 +1,11 @@
 #include "app/screens/helpscreen.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
 #include "app/helptopics.h"
 #include "data/appstate.h"
 #include "data/appvars.h"
@@ -7,12 +13,6 @@
 #include "ui/formbinder.h"
 #include "ui/interaction.h"
 #include "ui/picbuttons.h"
-
-#include <QCoreApplication>
-#include <QKeyEvent>
-#include <QPainter>
-#include <QPlainTextEdit>
-#include <QScrollBar>
 
 namespace app {
 
@@ -162,10 +162,9 @@ void HelpScreen::writeText()
         failed_ = true;
         failedText_ = typed;
         if (ctx().interaction)
-            ctx().interaction->tell(kTitle,
-                                    QStringLiteral("The help text could not be saved: ") +
-                                        ctx().db->lastError().userMessage(),
-                                    ui::Icon::Stop);
+            ctx().interaction->tell(
+                kTitle, QStringLiteral("The help text could not be saved: ") + ctx().db->lastError().userMessage(),
+                ui::Icon::Stop);
         return;
     }
     rowId_ = id;

@@ -1,10 +1,10 @@
 // Screen hlpform "Context Senitive HELP for:": the help text of the screen in front, which the office may add to.
 #pragma once
 
+#include <QString>
+
 #include "data/tablehold.h"
 #include "ui/screen.h"
-
-#include <QString>
 
 class QPlainTextEdit;
 
@@ -48,8 +48,8 @@ private:
     ui::LgPicBtn* add_;
     ui::LgPicBtn* exit_;
     QString topic_;
-    qint64 rowId_ = 0;     // 0 while the topic has no row
-    QString stored_;       // the details as last read or written
+    qint64 rowId_ = 0;  // 0 while the topic has no row
+    QString stored_;    // the details as last read or written
     bool loaded_ = false;
     data::TableHold hold_;
     bool editing_ = false;

@@ -1,7 +1,5 @@
 #include "app/screens/hostwindow.h"
 
-#include "ui/picbuttons.h"
-
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -9,6 +7,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+
+#include "ui/picbuttons.h"
 
 namespace app {
 
@@ -83,7 +83,10 @@ void HostWindow::setBackground(const QColor& c)
     centralWidget()->setAutoFillBackground(true);
 }
 
-QColor HostWindow::background() const { return palette().color(QPalette::Window); }
+QColor HostWindow::background() const
+{
+    return palette().color(QPalette::Window);
+}
 
 void HostWindow::restoreForExit()
 {

@@ -1,14 +1,14 @@
 #include "app/screens/mainmenu.h"
 
+#include <QLabel>
+#include <QPushButton>
+
 #include "app/screens/getout.h"
 #include "app/screens/pictures.h"
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "ui/look.h"
 #include "ui/picbuttons.h"
-
-#include <QLabel>
-#include <QPushButton>
 
 namespace app {
 
@@ -49,12 +49,14 @@ MainMenu::MainMenu(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx,
     QLabel* a = textLabel(this, assoc, QRect(106, 66, 420, 24), 12, false, kInk);
     a->setObjectName(QStringLiteral("association"));
 
-    ui::markBackdrop(pictureLabel(this, QStringLiteral("whiteblur.png"), QRect(534, 4, 216, 86), QStringLiteral("hotkeysBack")));
+    ui::markBackdrop(
+        pictureLabel(this, QStringLiteral("whiteblur.png"), QRect(534, 4, 216, 86), QStringLiteral("hotkeysBack")));
     textLabel(this, QStringLiteral("F1 = HELP"), QRect(554, 14, 180, 22), 10, true, kInk);
     textLabel(this, QStringLiteral("F2 = Calculator"), QRect(554, 36, 180, 22), 10, true, kInk);
     textLabel(this, QStringLiteral("F3 = Calendar"), QRect(554, 58, 180, 22), 10, true, kInk);
 
-    QLabel* scene = pictureLabel(this, QStringLiteral("horsemen1.png"), QRect(24, 96, 492, 323), QStringLiteral("scene"));
+    QLabel* scene =
+        pictureLabel(this, QStringLiteral("horsemen1.png"), QRect(24, 96, 492, 323), QStringLiteral("scene"));
     scene->setFrameStyle(QFrame::Box | QFrame::Plain);
     scene->setLineWidth(2);
 
@@ -81,7 +83,7 @@ MainMenu::MainMenu(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx,
 
 QStringList MainMenu::pictures()
 {
-    return {QStringLiteral("textback.jpg"), QStringLiteral("logo.jpg"),     QStringLiteral("header2.png"),
+    return {QStringLiteral("textback.jpg"),  QStringLiteral("logo.jpg"),      QStringLiteral("header2.png"),
             QStringLiteral("whiteblur.png"), QStringLiteral("horsemen1.png"), QStringLiteral("about.png"),
             QStringLiteral("whitesup.gif")};
 }
@@ -100,7 +102,10 @@ ui::SmButt* MainMenu::addButton(const QString& caption, int row, void (MainMenu:
     return b;
 }
 
-void MainMenu::paintEvent(QPaintEvent*) { paintBackground(this); }
+void MainMenu::paintEvent(QPaintEvent*)
+{
+    paintBackground(this);
+}
 
 void MainMenu::scores()
 {
@@ -110,11 +115,20 @@ void MainMenu::scores()
     open(QStringLiteral("scores1"));
 }
 
-void MainMenu::members() { open(QStringLiteral("rider1")); }
+void MainMenu::members()
+{
+    open(QStringLiteral("rider1"));
+}
 
-void MainMenu::rodeos() { open(QStringLiteral("rodeo1")); }
+void MainMenu::rodeos()
+{
+    open(QStringLiteral("rodeo1"));
+}
 
-void MainMenu::reports() { open(QStringLiteral("reports"), true); }
+void MainMenu::reports()
+{
+    open(QStringLiteral("reports"), true);
+}
 
 void MainMenu::draw()
 {
@@ -124,7 +138,10 @@ void MainMenu::draw()
     open(QStringLiteral("drchoice"));
 }
 
-void MainMenu::utilities() { open(QStringLiteral("util1"), true); }
+void MainMenu::utilities()
+{
+    open(QStringLiteral("util1"), true);
+}
 
 void MainMenu::stockEntry()
 {
@@ -138,7 +155,10 @@ void MainMenu::about()
     open(QStringLiteral("info"));
 }
 
-void MainMenu::open(const QString& screen, bool hideSelf) { openChild(screen, hideSelf, pressed_); }
+void MainMenu::open(const QString& screen, bool hideSelf)
+{
+    openChild(screen, hideSelf, pressed_);
+}
 
 void MainMenu::exitProgram()
 {

@@ -1,4 +1,5 @@
-// Screen qvmain "Main Menu - Version 15.0 (08/01/2011)": the main menu; every other screen is reached from here or by a hot key.
+// Screen qvmain "Main Menu - Version 15.0 (08/01/2011)": the main menu; every other screen is reached from here or by a
+// hot key.
 #pragma once
 
 #include "ui/screen.h"

@@ -1,9 +1,9 @@
 #include "app/screens/pictures.h"
 
-#include "ui/picbuttons.h"
-
 #include <QLabel>
 #include <QPainter>
+
+#include "ui/picbuttons.h"
 
 namespace app {
 

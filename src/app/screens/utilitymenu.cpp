@@ -1,5 +1,7 @@
 #include "app/screens/utilitymenu.h"
 
+#include <QPainter>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/clock.h"
@@ -10,8 +12,6 @@
 #include "ui/interaction.h"
 #include "ui/picbuttons.h"
 #include "ui/registry.h"
-
-#include <QPainter>
 
 namespace app {
 
@@ -96,20 +96,22 @@ UtilityMenu::UtilityMenu(const ui::AppContext& ctx, ui::HotKeys* hotKeys, QWidge
 
     if (hotKeys_) {
         ui::HotKeys* keys = hotKeys_;
-        altF1_ = keys->registerKey(QKeySequence(Qt::ALT | Qt::Key_F1),
-                                   [keys] { keys->openOver(dictionaryScreen()); });
+        altF1_ = keys->registerKey(QKeySequence(Qt::ALT | Qt::Key_F1), [keys] { keys->openOver(dictionaryScreen()); });
     }
 }
 
-UtilityMenu::~UtilityMenu() { releaseHotKey(); }
+UtilityMenu::~UtilityMenu()
+{
+    releaseHotKey();
+}
 
 void UtilityMenu::addButton(const QString& caption, std::function<void()> action)
 {
     const int i = static_cast<int>(order_.size());
     auto* b = new ui::SmButt(this);
     b->setObjectName(caption);
-    b->setGeometry(kMargin + (i % kColumns) * (kButtonWidth + kGapX), kMargin + (i / kColumns) * (kButtonHeight + kGapY),
-                   kButtonWidth, kButtonHeight);
+    b->setGeometry(kMargin + (i % kColumns) * (kButtonWidth + kGapX),
+                   kMargin + (i / kColumns) * (kButtonHeight + kGapY), kButtonWidth, kButtonHeight);
     b->setButtCaption(caption);
     b->setFontBold(false);
     b->init();
@@ -121,7 +123,10 @@ void UtilityMenu::addButton(const QString& caption, std::function<void()> action
     order_ << caption;
 }
 
-void UtilityMenu::open(const QString& screen, bool hideSelf) { openChild(screen, hideSelf, pressed_); }
+void UtilityMenu::open(const QString& screen, bool hideSelf)
+{
+    openChild(screen, hideSelf, pressed_);
+}
 
 void UtilityMenu::closeAllTables()
 {
@@ -134,7 +139,10 @@ void UtilityMenu::releaseHotKey()
     altF1_ = 0;
 }
 
-void UtilityMenu::closing() { releaseHotKey(); }
+void UtilityMenu::closing()
+{
+    releaseHotKey();
+}
 
 void UtilityMenu::paintEvent(QPaintEvent*)
 {

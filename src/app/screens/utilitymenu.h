@@ -1,10 +1,11 @@
-// Screen util1 "Utilities": the utilities menu (recalculation, re-indexing, settings, files, backups and the query tools).
+// Screen util1 "Utilities": the utilities menu (recalculation, re-indexing, settings, files, backups and the query
+// tools).
 #pragma once
+
+#include <QHash>
 
 #include "ui/hotkeys.h"
 #include "ui/screen.h"
-
-#include <QHash>
 
 namespace ui {
 class ScreenRegistry;

@@ -1,17 +1,4 @@
 #include "calc/screens/calcscreen.h"
-#include "data/names.h"
-#include "data/appvars.h"
-
-#include "calc/calcstore.h"
-#include "data/appstate.h"
-#include "data/database.h"
-#include "data/table.h"
-#include "data/tableuse.h"
-#include "ui/buttons.h"
-#include "ui/interaction.h"
-#include "ui/optiongroup.h"
-#include "ui/picbuttons.h"
-#include "ui/look.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -26,6 +13,19 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include "calc/calcstore.h"
+#include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/database.h"
+#include "data/names.h"
+#include "data/table.h"
+#include "data/tableuse.h"
+#include "ui/buttons.h"
+#include "ui/interaction.h"
+#include "ui/look.h"
+#include "ui/optiongroup.h"
+#include "ui/picbuttons.h"
 
 namespace calc {
 
@@ -49,7 +49,10 @@ QTableView* makeList(const QString& name, const QString& column, QStandardItemMo
     return view;
 }
 
-int currentRow(QTableView* v) { return v->currentIndex().isValid() ? v->currentIndex().row() : -1; }
+int currentRow(QTableView* v)
+{
+    return v->currentIndex().isValid() ? v->currentIndex().row() : -1;
+}
 
 }  // namespace
 
@@ -77,9 +80,9 @@ CalcScreen::CalcScreen(const ui::AppContext& ctx, QWidget* parent)
     auto* goBox = new QGroupBox(QStringLiteral("Select a Go Round"), this);
     goBox->setObjectName(QStringLiteral("goBox"));
     auto* gv = new QVBoxLayout(goBox);
-    goRounds_ = new ui::OptionGroup({QStringLiteral("1st Go"), QStringLiteral("2nd Go"), QStringLiteral("Short Go"),
-                                     QStringLiteral("Average")},
-                                    Qt::Vertical, goBox);
+    goRounds_ = new ui::OptionGroup(
+        {QStringLiteral("1st Go"), QStringLiteral("2nd Go"), QStringLiteral("Short Go"), QStringLiteral("Average")},
+        Qt::Vertical, goBox);
     goRounds_->setObjectName(QStringLiteral("goRounds"));
     gv->addWidget(goRounds_);
     middle->addWidget(goBox);
@@ -110,10 +113,8 @@ CalcScreen::CalcScreen(const ui::AppContext& ctx, QWidget* parent)
     buttons->addStretch(1);
     root->addLayout(buttons);
 
-    connect(goRounds_, &ui::OptionGroup::chosen, this,
-            [this](int i) { this->ctx().state->set(vars::xchoice, i + 1); });
-    connect(bonus_, &QCheckBox::toggled, this,
-            [this](bool on) { this->ctx().state->set(vars::xchoice7, on); });
+    connect(goRounds_, &ui::OptionGroup::chosen, this, [this](int i) { this->ctx().state->set(vars::xchoice, i + 1); });
+    connect(bonus_, &QCheckBox::toggled, this, [this](bool on) { this->ctx().state->set(vars::xchoice7, on); });
     connect(calculate_, &ui::SmButt::clicked, this, &CalcScreen::runCalculation);
     connect(cancel_, &ui::SmButt::clicked, this, [this] {
         if (this->ctx().tables) this->ctx().tables->closeAll();
@@ -125,7 +126,10 @@ CalcScreen::CalcScreen(const ui::AppContext& ctx, QWidget* parent)
             [this](const QModelIndex& now) { pickRodeo(now.row()); });
 }
 
-CalcScreen::~CalcScreen() { delete rodeoRows_; }
+CalcScreen::~CalcScreen()
+{
+    delete rodeoRows_;
+}
 
 void CalcScreen::loadLists()
 {
@@ -192,8 +196,7 @@ void CalcScreen::runCalculation()
     p.go = static_cast<int>(st.integer(vars::xchoice)) - 1;
     p.bonus = st.flag(vars::xchoice7);
     const QVariant bpts = st.value(vars::xbpts);
-    const std::int64_t bonusPoints =
-        bpts.canConvert<data::Fixed>() ? bpts.value<data::Fixed>().rounded(2).units() : 0;
+    const std::int64_t bonusPoints = bpts.canConvert<data::Fixed>() ? bpts.value<data::Fixed>().rounded(2).units() : 0;
 
     setStatus(QStringLiteral("Processing..."));
     last_ = calculate(*ctx().db, {p}, bonusPoints);
@@ -206,15 +209,26 @@ void CalcScreen::runCalculation()
     }
     for (const Notice& n : last_.notices) {
         switch (n.kind) {
-        case Notice::Status: setStatus(n.text); break;
-        case Notice::Timed: ia.timed(n.text, n.seconds, n.bell); break;
-        case Notice::NoWait: ia.timedNoWait(n.text, n.bell); break;
-        case Notice::UntilKey: ia.untilKey(n.text, n.bell); break;
+            case Notice::Status:
+                setStatus(n.text);
+                break;
+            case Notice::Timed:
+                ia.timed(n.text, n.seconds, n.bell);
+                break;
+            case Notice::NoWait:
+                ia.timedNoWait(n.text, n.bell);
+                break;
+            case Notice::UntilKey:
+                ia.untilKey(n.text, n.bell);
+                break;
         }
     }
     setStatus(QStringLiteral("Complete..."));
 }
 
-void CalcScreen::closing() { seasonHold_.release(); }
+void CalcScreen::closing()
+{
+    seasonHold_.release();
+}
 
 }  // namespace calc

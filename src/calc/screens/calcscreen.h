@@ -1,11 +1,11 @@
 // Screen rodcalc "Points Calculations": one go-round's results of an event made points and money.
 #pragma once
 
+#include <QList>
+
 #include "calc/driver.h"
 #include "data/tablehold.h"
 #include "ui/screen.h"
-
-#include <QList>
 
 class QCheckBox;
 class QLineEdit;

@@ -9,9 +9,9 @@ TableDef chkreg()
     t.name = "chkreg";
     t.kind = TableKind::Free;
     t.fields = {
-        num("chknum", 8),    date("chkdate"),      num("chkamt", 9, 2), text("paidto", 40),
-        text("engamt", 110), memo("comments"),     text("event", 20),   num("placenum", 5, 1),
-        num("rodnum", 6),    text("city", 20),     date("rdate"),       text("rodname", 30),
+        num("chknum", 8),    date("chkdate"),  num("chkamt", 9, 2), text("paidto", 40),
+        text("engamt", 110), memo("comments"), text("event", 20),   num("placenum", 5, 1),
+        num("rodnum", 6),    text("city", 20), date("rdate"),       text("rodname", 30),
     };
     t.tags = {
         tag("chknum", {"chknum"}),

@@ -24,14 +24,26 @@ TableDef tstscore()
     t.kind = TableKind::Work;
     // The chosen rodeo's entries with points, in the order of its standings.
     t.fields = {text("event", 20), text("rider", 36), num("score", 5, 1), num("tyme", 7, 3),
-                num("pts", 6, 2),  num("pts1", 6, 2),  num("pts2", 6, 2),  num("ptsavg", 6, 2)};
+                num("pts", 6, 2),  num("pts1", 6, 2), num("pts2", 6, 2),  num("ptsavg", 6, 2)};
     return t;
 }
 
-TableDef sctemp() { return scoresWithTotals("sctemp"); }
-TableDef sctemp1() { return scoresWithTotals("sctemp1"); }
-TableDef sctemp2() { return scoresWithTotals("sctemp2"); }
-TableDef sctemp3() { return scoresWithTotals("sctemp3"); }
+TableDef sctemp()
+{
+    return scoresWithTotals("sctemp");
+}
+TableDef sctemp1()
+{
+    return scoresWithTotals("sctemp1");
+}
+TableDef sctemp2()
+{
+    return scoresWithTotals("sctemp2");
+}
+TableDef sctemp3()
+{
+    return scoresWithTotals("sctemp3");
+}
 
 TableDef scortemp()
 {

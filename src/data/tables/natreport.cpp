@@ -20,8 +20,14 @@ TableDef finalsWork(const char* name)
 }  // namespace
 
 // The finals entries of the nationals report, and the same ranked.
-TableDef natdata() { return finalsWork("natdata"); }
-TableDef natdata1() { return finalsWork("natdata1"); }
+TableDef natdata()
+{
+    return finalsWork("natdata");
+}
+TableDef natdata1()
+{
+    return finalsWork("natdata1");
+}
 
 // The ranked rows of one nationals page.
 TableDef natpage(int page, bool b)
@@ -39,11 +45,11 @@ TableDef freport()
     for (int slot = 1; slot <= 24; ++slot) {
         const QByteArray n = QByteArray::number(slot);
         auto field = [&](const char* stem) { return QByteArray(stem) + n; };
-        t.fields += {text(field("name").constData(), 26), text(field("city").constData(), 25),
+        t.fields += {text(field("name").constData(), 26),  text(field("city").constData(), 25),
                      text(field("grade").constData(), 12), num(field("spts").constData(), 6, 2),
-                     num(field("go1").constData(), 6, 2), num(field("go2").constData(), 6, 2),
-                     num(field("sgo").constData(), 6, 2), num(field("avg").constData(), 6, 2),
-                     num(field("bon").constData(), 6, 2), num(field("tot").constData(), 7, 2)};
+                     num(field("go1").constData(), 6, 2),  num(field("go2").constData(), 6, 2),
+                     num(field("sgo").constData(), 6, 2),  num(field("avg").constData(), 6, 2),
+                     num(field("bon").constData(), 6, 2),  num(field("tot").constData(), 7, 2)};
     }
     return t;
 }

@@ -18,9 +18,15 @@ TableDef seasonWork(const char* name)
 }  // namespace
 
 // The ordinary rodeos' entries, best first-go points first.
-TableDef oscores() { return seasonWork("oscores"); }
+TableDef oscores()
+{
+    return seasonWork("oscores");
+}
 
 // One row per member and event: the best entry's fields and the season sum.
-TableDef oscores1() { return seasonWork("oscores1"); }
+TableDef oscores1()
+{
+    return seasonWork("oscores1");
+}
 
 }  // namespace data::tables

@@ -8,7 +8,8 @@ TableDef topevent()
     TableDef t;
     t.name = "topevent";
     t.kind = TableKind::Work;
-    t.fields = {text("ridname", 36), num("tpts", 7, 2), num("taapts", 7, 2), num("numrod", 3), num("ridnum", 7), text("event", 20)};
+    t.fields = {text("ridname", 36), num("tpts", 7, 2), num("taapts", 7, 2),
+                num("numrod", 3),    num("ridnum", 7),  text("event", 20)};
     t.tags = {IndexTag{QStringLiteral("evpts"), {{QStringLiteral("event"), true}, {QStringLiteral("tpts"), true}}}};
     return t;
 }
@@ -55,13 +56,17 @@ TableDef standing(const char* name)
     TableDef t;
     t.name = QString::fromLatin1(name);
     t.kind = TableKind::Work;
-    t.fields = {text("event", 20), text("rider", 36), num("pts", 9, 2), num("teampos", 1), num("aapts", 9, 2), num("ridnum", 7), num("knt", 3)};
+    t.fields = {text("event", 20),  text("rider", 36), num("pts", 9, 2), num("teampos", 1),
+                num("aapts", 9, 2), num("ridnum", 7),  num("knt", 3)};
     return t;
 }
 }  // namespace
 
 // The event standings: the selected entries, the counted ones, one row per member.
-TableDef indttmp() { return scoresCopy("indttmp"); }
+TableDef indttmp()
+{
+    return scoresCopy("indttmp");
+}
 TableDef tpts()
 {
     TableDef t = scoresCopy("tpts");
@@ -74,7 +79,10 @@ TableDef indtevnt()
     t.tags = {tag("ridnum", {"ridnum"})};
     return t;
 }
-TableDef indevent() { return standing("indevent"); }
+TableDef indevent()
+{
+    return standing("indevent");
+}
 
 }  // namespace data::tables
 
@@ -89,22 +97,35 @@ TableDef allAround(const char* name)
     t.tags.clear();
     t.fields << text("mf", 1) << num("totpoints", 8, 2);
     for (const char* e : {"event1", "event2", "event3", "event4", "event5", "event6"}) t.fields << text(e, 20);
-    for (const char* e : {"event1pts", "event2pts", "event3pts", "event4pts", "event5pts", "event6pts"}) t.fields << num(e, 7, 2);
+    for (const char* e : {"event1pts", "event2pts", "event3pts", "event4pts", "event5pts", "event6pts"})
+        t.fields << num(e, 7, 2);
     return t;
 }
 }  // namespace
 
 // All-around by rodeo: the entries in scope, one row per member, the chosen sex ranked.
-TableDef tpts2() { return allAround("tpts2"); }
-TableDef tpts1() { return allAround("tpts1"); }
-TableDef tpoints() { return allAround("tpoints"); }
+TableDef tpts2()
+{
+    return allAround("tpts2");
+}
+TableDef tpts1()
+{
+    return allAround("tpts1");
+}
+TableDef tpoints()
+{
+    return allAround("tpoints");
+}
 
 }  // namespace data::tables
 
 namespace data::tables {
 
 // Side pot: the side-pot entries of a rodeo, the fee descriptions of its fee lines.
-TableDef jpot() { return scoresCopy("jpot"); }
+TableDef jpot()
+{
+    return scoresCopy("jpot");
+}
 TableDef feeline()
 {
     TableDef t;
@@ -139,6 +160,9 @@ TableDef tktcount()
 namespace data::tables {
 
 // Individual scores: the entries with 1st-go points of the picked rodeo and member(s).
-TableDef allscore() { return scoresCopy("allscore"); }
+TableDef allscore()
+{
+    return scoresCopy("allscore");
+}
 
 }  // namespace data::tables

@@ -11,8 +11,8 @@ TableDef trope()
     t.name = "trope";
     t.kind = TableKind::Free;
     t.fields = {
-        num("rodnum", 6),     text("rname", 30),    text("event", 20),   text("rider", 36),   num("processbtn", 6),
-        text("prdate", 19),   num("manualbtn", 6),  text("mandate", 19), num("olddnum", 4),   num("newdnum", 4),
+        num("rodnum", 6),   text("rname", 30),   text("event", 20),   text("rider", 36), num("processbtn", 6),
+        text("prdate", 19), num("manualbtn", 6), text("mandate", 19), num("olddnum", 4), num("newdnum", 4),
     };
     return t;
 }

@@ -37,13 +37,37 @@ TableDef otherRodeoRows(const char* name)
 }  // namespace
 
 // The weekend report's rodeo lists, its entries per rodeo, per member and its ranking.
-TableDef m1() { return rodeoList("m1"); }
-TableDef m2() { return rodeoList("m2"); }
-TableDef m3() { return rodeoList("m3"); }
-TableDef recpt1() { return weekendRows("recpt1"); }
-TableDef recpt2() { return otherRodeoRows("recpt2"); }
-TableDef recpt3() { return otherRodeoRows("recpt3"); }
-TableDef recpt4() { return weekendRows("recpt4"); }
-TableDef recpt99() { return weekendRows("recpt99"); }
+TableDef m1()
+{
+    return rodeoList("m1");
+}
+TableDef m2()
+{
+    return rodeoList("m2");
+}
+TableDef m3()
+{
+    return rodeoList("m3");
+}
+TableDef recpt1()
+{
+    return weekendRows("recpt1");
+}
+TableDef recpt2()
+{
+    return otherRodeoRows("recpt2");
+}
+TableDef recpt3()
+{
+    return otherRodeoRows("recpt3");
+}
+TableDef recpt4()
+{
+    return weekendRows("recpt4");
+}
+TableDef recpt99()
+{
+    return weekendRows("recpt99");
+}
 
 }  // namespace data::tables

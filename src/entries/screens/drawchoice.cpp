@@ -1,10 +1,10 @@
 #include "entries/screens/drawchoice.h"
 
+#include <QVBoxLayout>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "ui/optiongroup.h"
-
-#include <QVBoxLayout>
 
 namespace entries {
 
@@ -33,7 +33,8 @@ void DrawChoice::aboutToRun()
 
 void DrawChoice::choose(int i)
 {
-    static const QStringList words = {QStringLiteral("Event Draw"), QStringLiteral("Stock Draw"), QStringLiteral("Exit")};
+    static const QStringList words = {QStringLiteral("Event Draw"), QStringLiteral("Stock Draw"),
+                                      QStringLiteral("Exit")};
     ctx().state->set(vars::xchoice, words.value(i));
     if (i == 2) {
         closeScreen();

@@ -1,5 +1,14 @@
 #include "entries/screens/drawframe.h"
 
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/names.h"
@@ -15,15 +24,6 @@
 #include "ui/look.h"
 #include "ui/optiongroup.h"
 #include "ui/picbuttons.h"
-
-#include <QCheckBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSignalBlocker>
-#include <QVBoxLayout>
 
 namespace entries {
 
@@ -86,9 +86,9 @@ DrawFrame::DrawFrame(const ui::AppContext& ctx, const QString& id, const Top& to
     auto* row = new QHBoxLayout;
     outer_->addLayout(row);
     rodeos_ = makeDrawList(this, QStringLiteral("rodeos"), top.rodeoHeaders, top.rodeoWidths);
-    perfs_ = makeDrawList(this, QStringLiteral("performances"),
-                          {QStringLiteral("Performance"), QStringLiteral("Date"), QStringLiteral("Event")},
-                          {180, 80, 150});
+    perfs_ =
+        makeDrawList(this, QStringLiteral("performances"),
+                     {QStringLiteral("Performance"), QStringLiteral("Date"), QStringLiteral("Event")}, {180, 80, 150});
     rodeos_->setMinimumWidth(top.rodeoMinWidth);
     perfs_->setMinimumWidth(430);
     row->addWidget(rodeos_);
@@ -133,9 +133,12 @@ QPushButton* DrawFrame::addButtonRow(const QStringList& order, const QString& ex
     row->addStretch(1);
     for (const QString& caption : order) {
         ui::SmButt* b = ui::makeButton(caption, this);
-        if (caption == QLatin1String("Process")) process_ = b;
-        else if (caption == QLatin1String("Save")) save_ = b;
-        else if (caption == QLatin1String("Cancel")) cancel_ = b;
+        if (caption == QLatin1String("Process"))
+            process_ = b;
+        else if (caption == QLatin1String("Save"))
+            save_ = b;
+        else if (caption == QLatin1String("Cancel"))
+            cancel_ = b;
         row->addWidget(b);
     }
     exit_ = ui::makeButton(QStringLiteral("Exit"), this);
@@ -175,7 +178,10 @@ void DrawFrame::aboutToRun()
     if (!refusal.isEmpty()) ctx().interaction->tell(windowTitle(), refusal, ui::Icon::Stop);
 }
 
-void DrawFrame::activated() { setWorkButtons(false, false); }
+void DrawFrame::activated()
+{
+    setWorkButtons(false, false);
+}
 
 void DrawFrame::closing()
 {
@@ -188,7 +194,10 @@ void DrawFrame::exitScreen()
     closeScreen();
 }
 
-int DrawFrame::go() const { return static_cast<int>(ctx().state->integer(vars::xchoice3)); }
+int DrawFrame::go() const
+{
+    return static_cast<int>(ctx().state->integer(vars::xchoice3));
+}
 
 void DrawFrame::setWorkButtons(bool process, bool saveCancel)
 {
@@ -200,7 +209,8 @@ void DrawFrame::setWorkButtons(bool process, bool saveCancel)
 void DrawFrame::failed(const QString& what)
 {
     const data::DbError e = ctx().db->lastError();
-    ui::present(*ctx().interaction, (e ? data::Outcome::fromError(e) : data::Outcome::failed(what)).inBox(windowTitle()));
+    ui::present(*ctx().interaction,
+                (e ? data::Outcome::fromError(e) : data::Outcome::failed(what)).inBox(windowTitle()));
 }
 
 QTableWidgetItem* DrawFrame::cell(const QString& text)
@@ -263,7 +273,7 @@ bool DrawFrame::takePerformance(int row)
         s.set(vars::xrodnum, rodeoRows_[rodeoRow_].integer(fields::rodeo::rodnum));
     }
     avgField_ = p.text(fields::rodsess::t_or_s).trimmed() == QLatin1String("T") ? fields::scores::tymeavg
-                                                                                 : fields::scores::scoreavg;
+                                                                                : fields::scores::scoreavg;
     teamEvent_ = p.logical(fields::rodsess::tevent);
     return true;
 }

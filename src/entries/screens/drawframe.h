@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/record.h"
-#include "ui/screen.h"
-
 #include <QColor>
 #include <QStringList>
 #include <QTableWidget>
+
+#include "data/record.h"
+#include "ui/screen.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -25,8 +25,7 @@ inline const QColor kNavy(0, 0, 160);
 inline const QColor kShaded(174, 211, 219);
 
 // A read-only list of whole rows, one selected at a time.
-QTableWidget* makeDrawList(QWidget* parent, const QString& name, const QStringList& headers,
-                           const QList<int>& widths);
+QTableWidget* makeDrawList(QWidget* parent, const QString& name, const QStringList& headers, const QList<int>& widths);
 // Fills a list with texts, keeping its current row where it can. Signals are held meanwhile.
 void fillList(QTableWidget* list, const QList<QStringList>& rows);
 // MM/DD/YYYY or empty.
@@ -68,8 +67,7 @@ protected:
         int rodeoMinWidth;
         QStringList goCaptions;
     };
-    DrawFrame(const ui::AppContext& ctx, const QString& id, const Top& top, const QStringList& tables,
-              QWidget* parent);
+    DrawFrame(const ui::AppContext& ctx, const QString& id, const Top& top, const QStringList& tables, QWidget* parent);
 
     // The draw list: a whole-row list whose cells may be typed into.
     QTableWidget* makeWorkList(const QString& name, const QStringList& headers, const QList<int>& widths);

@@ -1,5 +1,18 @@
 #include "entries/screens/entrieslist.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+#include <QValidator>
+#include <utility>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/names.h"
@@ -9,19 +22,6 @@
 #include "entries/paid.h"
 #include "ui/action.h"
 #include "ui/interaction.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QMouseEvent>
-#include <QStyledItemDelegate>
-#include <QValidator>
-#include <QVBoxLayout>
-#include <utility>
 
 namespace entries {
 
@@ -74,8 +74,7 @@ private:
 // rings the bell and is not taken.
 class ResultEdit : public QLineEdit {
 public:
-    ResultEdit(int decimals, std::function<void()> bell, QWidget* parent)
-        : QLineEdit(parent), bell_(std::move(bell))
+    ResultEdit(int decimals, std::function<void()> bell, QWidget* parent) : QLineEdit(parent), bell_(std::move(bell))
     {
         setValidator(new ResultValidator(decimals, this));
     }
@@ -108,8 +107,8 @@ private:
 // Opens time and score cells in a ResultEdit and tells which row was typed in.
 class ResultDelegate : public QStyledItemDelegate {
 public:
-    ResultDelegate(std::function<int(int column)> decimals, std::function<void()> bell, std::function<void(int row)> typed,
-                   QObject* parent)
+    ResultDelegate(std::function<int(int column)> decimals, std::function<void()> bell,
+                   std::function<void(int row)> typed, QObject* parent)
         : QStyledItemDelegate(parent), decimals_(std::move(decimals)), bell_(std::move(bell)), typed_(std::move(typed))
     {
     }
@@ -137,8 +136,9 @@ private:
 
 QString rodeoText(const data::Record& r)
 {
-    return r.text(fields::rodeo::rname) + QStringLiteral("  ") + r.date(fields::rodeo::rdate).toString(QStringLiteral("MM/dd/yyyy"))
-           + QStringLiteral("  ") + r.text(fields::rodeo::rcity);
+    return r.text(fields::rodeo::rname) + QStringLiteral("  ") +
+           r.date(fields::rodeo::rdate).toString(QStringLiteral("MM/dd/yyyy")) + QStringLiteral("  ") +
+           r.text(fields::rodeo::rcity);
 }
 
 QList<ui::ColumnSpec> listColumns()
@@ -146,17 +146,19 @@ QList<ui::ColumnSpec> listColumns()
     using ui::ColumnSpec;
     ColumnSpec contestant(QStringLiteral("*Contestant"), QStringLiteral("rider"), 190, QStringLiteral("rider"), true);
     contestant.background = [](const data::Record& r) {
-        return r.fixed(fields::scores::totdue) - r.fixed(fields::scores::amtpaid) > data::Fixed(0, 2) ? kOwed : QColor(Qt::white);
+        return r.fixed(fields::scores::totdue) - r.fixed(fields::scores::amtpaid) > data::Fixed(0, 2)
+                   ? kOwed
+                   : QColor(Qt::white);
     };
     return {contestant,
-             ColumnSpec(QStringLiteral("*Rodeo"), fields::scores::rname, 160, QStringLiteral("rname"), true),
-             ColumnSpec(QStringLiteral("*Event"), fields::scores::event, 130, QStringLiteral("event"), true),
-             ColumnSpec(QStringLiteral("Draw"), fields::scores::posdraw, 45),
-             ColumnSpec(QStringLiteral("Performance"), fields::scores::perfname, 120),
-             ColumnSpec(QStringLiteral("Score"), fields::scores::score, 60),
-             ColumnSpec(QStringLiteral("Time"), fields::scores::tyme, 70),
-             ColumnSpec(QStringLiteral("Points"), fields::scores::pts, 60),
-             ColumnSpec(QStringLiteral("All Around"), fields::scores::aapts, 70)};
+            ColumnSpec(QStringLiteral("*Rodeo"), fields::scores::rname, 160, QStringLiteral("rname"), true),
+            ColumnSpec(QStringLiteral("*Event"), fields::scores::event, 130, QStringLiteral("event"), true),
+            ColumnSpec(QStringLiteral("Draw"), fields::scores::posdraw, 45),
+            ColumnSpec(QStringLiteral("Performance"), fields::scores::perfname, 120),
+            ColumnSpec(QStringLiteral("Score"), fields::scores::score, 60),
+            ColumnSpec(QStringLiteral("Time"), fields::scores::tyme, 70),
+            ColumnSpec(QStringLiteral("Points"), fields::scores::pts, 60),
+            ColumnSpec(QStringLiteral("All Around"), fields::scores::aapts, 70)};
 }
 
 }  // namespace
@@ -164,7 +166,8 @@ QList<ui::ColumnSpec> listColumns()
 // ---- EntriesList
 
 EntriesList::EntriesList(const ui::AppContext& ctx, QWidget* parent)
-    : ListScreen(ctx, QStringLiteral("scores1"), QStringLiteral("Scores"), std::make_unique<EntryRows>(*ctx.db), listColumns(), parent),
+    : ListScreen(ctx, QStringLiteral("scores1"), QStringLiteral("Scores"), std::make_unique<EntryRows>(*ctx.db),
+                 listColumns(), parent),
       rows_(static_cast<EntryRows*>(&source()))
 {
     setHelpId(QStringLiteral("scores1"), ui::HelpPolicy::OnOpen);
@@ -178,7 +181,8 @@ EntriesList::EntriesList(const ui::AppContext& ctx, QWidget* parent)
 
     cols_ = listColumns();
     closeResults();
-    grid()->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    grid()->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
     grid()->viewport()->installEventFilter(this);
     // Times and scores are typed down the list in the order of go: a stored
     // value moves the cursor to the next contestant in the same column.
@@ -226,7 +230,8 @@ EntriesList::EntriesList(const ui::AppContext& ctx, QWidget* parent)
     go_->setFixedWidth(90);
     event_->setFixedWidth(250);
     quickRow->addWidget(quick_);
-    for (QWidget* w : std::initializer_list<QWidget*>{rodeoCaption_, quickRodeo_, goCaption_, go_, eventCaption_, event_}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{rodeoCaption_, quickRodeo_, goCaption_, go_, eventCaption_, event_}) {
         QSizePolicy keep = w->sizePolicy();
         keep.setRetainSizeWhenHidden(true);
         w->setSizePolicy(keep);
@@ -251,12 +256,18 @@ EntriesList::EntriesList(const ui::AppContext& ctx, QWidget* parent)
     go_->addItems(st.value(vars::ground).toStringList());
 
     auto guarded = [this](std::function<void()> f) { return [this, f] { ui::guard(this->ctx(), windowTitle(), f); }; };
-    connect(quick_, &QCheckBox::toggled, this, [this, guarded](bool on) { guarded([this, on] { quickToggled(on); })(); });
-    connect(quickRodeo_, qOverload<int>(&QComboBox::activated), this, [this, guarded](int i) { guarded([this, i] { rodeoChosen(i); })(); });
-    connect(go_, qOverload<int>(&QComboBox::activated), this, [this, guarded](int i) { guarded([this, i] { goChosen(i); })(); });
-    connect(event_, qOverload<int>(&QComboBox::activated), this, [this, guarded](int i) { guarded([this, i] { eventChosen(i); })(); });
-    connect(filter_, &QCheckBox::toggled, this, [this, guarded](bool on) { guarded([this, on] { filterToggled(on); })(); });
-    connect(filterRodeo_, qOverload<int>(&QComboBox::activated), this, [this, guarded](int i) { guarded([this, i] { filterChosen(i); })(); });
+    connect(quick_, &QCheckBox::toggled, this,
+            [this, guarded](bool on) { guarded([this, on] { quickToggled(on); })(); });
+    connect(quickRodeo_, qOverload<int>(&QComboBox::activated), this,
+            [this, guarded](int i) { guarded([this, i] { rodeoChosen(i); })(); });
+    connect(go_, qOverload<int>(&QComboBox::activated), this,
+            [this, guarded](int i) { guarded([this, i] { goChosen(i); })(); });
+    connect(event_, qOverload<int>(&QComboBox::activated), this,
+            [this, guarded](int i) { guarded([this, i] { eventChosen(i); })(); });
+    connect(filter_, &QCheckBox::toggled, this,
+            [this, guarded](bool on) { guarded([this, on] { filterToggled(on); })(); });
+    connect(filterRodeo_, qOverload<int>(&QComboBox::activated), this,
+            [this, guarded](int i) { guarded([this, i] { filterChosen(i); })(); });
     resize(1000, 560);
 }
 
@@ -337,7 +348,10 @@ void EntriesList::onEdit(const data::Record& current)
     grid()->refreshAt(id);
 }
 
-void EntriesList::onDelete(const data::Record& current) { handOver(data::editModeText(data::EditMode::Delete), &current); }
+void EntriesList::onDelete(const data::Record& current)
+{
+    handOver(data::editModeText(data::EditMode::Delete), &current);
+}
 
 // ---- quick entry
 
@@ -420,8 +434,8 @@ void EntriesList::eventChosen(int index)
     st.set(vars::xperfname, p.text(fields::rodsess::perfname));
     st.set(vars::pubevent, p.text(fields::rodsess::event));
     eventChosen_ = true;
-    if (st.str(vars::pubrodeo).trimmed().isEmpty() || p.text(fields::rodsess::event).trimmed().isEmpty()
-        || p.text(fields::rodsess::perfname).trimmed().isEmpty())
+    if (st.str(vars::pubrodeo).trimmed().isEmpty() || p.text(fields::rodsess::event).trimmed().isEmpty() ||
+        p.text(fields::rodsess::perfname).trimmed().isEmpty())
         return;
     if (!seek(st.str(vars::pubgo), true)) {
         ctx().interaction->timed(QStringLiteral("Nothing found..."), 1, true);
@@ -518,7 +532,8 @@ void EntriesList::markPaid(int row)
     const data::Record e = rows_->row(row);
     const qint64 rodnum = e.integer(fields::scores::rodnum), ridnum = e.integer(fields::scores::ridnum);
     const PaidQuestion q = paidQuestion(*ctx().db, rodnum, ridnum);
-    if (ctx().interaction->ask(QStringLiteral("Question..."), q.text, ui::Icon::Question, ui::Button::Yes) == ui::Button::Yes) {
+    if (ctx().interaction->ask(QStringLiteral("Question..."), q.text, ui::Icon::Question, ui::Button::Yes) ==
+        ui::Button::Yes) {
         const data::Outcome o = markEntries(*ctx().db, rodnum, ridnum, q.markPaid);
         if (!o.ok()) ui::present(*ctx().interaction, o);
     }

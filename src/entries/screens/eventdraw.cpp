@@ -1,5 +1,11 @@
 #include "entries/screens/eventdraw.h"
 
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/clock.h"
@@ -9,12 +15,6 @@
 #include "ui/interaction.h"
 #include "ui/optiongroup.h"
 #include "ui/picbuttons.h"
-
-#include <QCheckBox>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSignalBlocker>
-#include <QVBoxLayout>
 
 namespace entries {
 
@@ -37,12 +37,14 @@ EventDraw::EventDraw(const ui::AppContext& ctx, QWidget* parent)
     reverse_ = addButtonRow({QStringLiteral("Process"), QStringLiteral("Save"), QStringLiteral("Cancel")},
                             QStringLiteral("Reverse Order"));
 
-    connect(process_, &ui::SmButt::clicked, this, [this] { ui::guard(this->ctx(), windowTitle(), [this] { process(); }); });
+    connect(process_, &ui::SmButt::clicked, this,
+            [this] { ui::guard(this->ctx(), windowTitle(), [this] { process(); }); });
     connect(reverse_, &QPushButton::clicked, this, &EventDraw::reverse);
     connect(manual_, &QCheckBox::clicked, this,
             [this] { ui::guard(this->ctx(), windowTitle(), [this] { manualClicked(); }); });
-    connect(list_, &QTableWidget::itemChanged, this,
-            [this](QTableWidgetItem* item) { ui::guard(this->ctx(), windowTitle(), [this, item] { itemChanged(item); }); });
+    connect(list_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        ui::guard(this->ctx(), windowTitle(), [this, item] { itemChanged(item); });
+    });
 
     avgField_ = fields::scores::scoreavg;
     view_ = std::make_unique<data::View>(*ctx.db, QStringLiteral("edrawview"));
@@ -70,7 +72,10 @@ bool EventDraw::ready() const
            !s.str(vars::xevent).trimmed().isEmpty() && go() > 0;
 }
 
-QString EventDraw::field() const { return positionField(go()); }
+QString EventDraw::field() const
+{
+    return positionField(go());
+}
 
 void EventDraw::requery()
 {
@@ -119,7 +124,10 @@ void EventDraw::showRows()
     if (!rows_.isEmpty()) list_->setCurrentCell(qBound(0, current, static_cast<int>(rows_.size()) - 1), Contestant);
 }
 
-void EventDraw::showWorkButtons(bool on) { setWorkButtons(on, on); }
+void EventDraw::showWorkButtons(bool on)
+{
+    setWorkButtons(on, on);
+}
 
 void EventDraw::setManual(bool on)
 {
@@ -256,7 +264,8 @@ void EventDraw::save()
                                    ui::Icon::Question, ui::Button::No) != ui::Button::Yes)
             return;
     }
-    if (teamEvent_) ctx().interaction->timed(QStringLiteral("Updating Teammates with Draw Position...Please Wait!"), 1.5);
+    if (teamEvent_)
+        ctx().interaction->timed(QStringLiteral("Updating Teammates with Draw Position...Please Wait!"), 1.5);
     const data::DbError e = saveDrawField(*ctx().db, rows_, originals_, f, teamEvent_);
     if (e) {
         ui::present(*ctx().interaction, data::Outcome::fromError(e).inBox(windowTitle()));

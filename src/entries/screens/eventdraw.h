@@ -1,11 +1,11 @@
 // Screen draw1 "Event Draw": the order of go of one rodeo, performance, event and go-round.
 #pragma once
 
+#include <memory>
+
 #include "data/names.h"
 #include "data/view.h"
 #include "entries/screens/drawframe.h"
-
-#include <memory>
 
 namespace entries {
 

@@ -1,5 +1,12 @@
 #include "entries/screens/feescreen.h"
 
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
 #include "data/appstate.h"
 #include "data/names.h"
 #include "entries/fees.h"
@@ -8,13 +15,6 @@
 #include "ui/formbinder.h"
 #include "ui/maskededit.h"
 #include "ui/picbuttons.h"
-
-#include <QCheckBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QTableWidget>
-#include <QVBoxLayout>
 
 namespace entries {
 
@@ -78,7 +78,10 @@ FeeScreen::FeeScreen(const ui::AppContext& ctx, QWidget* parent)
     lines_->setFocus();
 }
 
-ui::SmButt* FeeScreen::button(const QString& caption) const { return findChild<ui::SmButt*>(caption); }
+ui::SmButt* FeeScreen::button(const QString& caption) const
+{
+    return findChild<ui::SmButt*>(caption);
+}
 
 void FeeScreen::showLines(int current)
 {
@@ -92,7 +95,8 @@ void FeeScreen::showLines(int current)
         lines_->setItem(i, kAmountColumn, amt);
     }
     showing_ = false;
-    if (!draft_->lines.isEmpty()) lines_->setCurrentCell(std::clamp(current, 0, static_cast<int>(draft_->lines.size()) - 1), 0);
+    if (!draft_->lines.isEmpty())
+        lines_->setCurrentCell(std::clamp(current, 0, static_cast<int>(draft_->lines.size()) - 1), 0);
     showTotal();
 }
 

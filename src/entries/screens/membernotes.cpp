@@ -1,14 +1,14 @@
 #include "entries/screens/membernotes.h"
 
+#include <QTextEdit>
+#include <QVBoxLayout>
+
 #include "data/appstate.h"
 #include "data/names.h"
 #include "data/table.h"
 #include "entries/draft.h"
 #include "ui/buttons.h"
 #include "ui/picbuttons.h"
-
-#include <QTextEdit>
-#include <QVBoxLayout>
 
 namespace entries {
 

@@ -1,14 +1,14 @@
 #include "entries/screens/performancedisplay.h"
 
+#include <QTableWidget>
+#include <QVBoxLayout>
+
 #include "data/appstate.h"
 #include "data/names.h"
 #include "data/view.h"
 #include "entries/screens/readonlylist.h"
 #include "ui/buttons.h"
 #include "ui/picbuttons.h"
-
-#include <QTableWidget>
-#include <QVBoxLayout>
 
 namespace entries {
 
@@ -18,8 +18,8 @@ PerformanceDisplay::PerformanceDisplay(const ui::AppContext& ctx, QWidget* paren
     setWindowTitle(QStringLiteral("Performance Information"));
     setClosable(true);
     auto* layout = new QVBoxLayout(this);
-    list_ = readOnlyList(this, {QStringLiteral("Date"), QStringLiteral("Name"), QStringLiteral("Event"), QStringLiteral("Max. #"),
-                                QStringLiteral("Curr. #")});
+    list_ = readOnlyList(this, {QStringLiteral("Date"), QStringLiteral("Name"), QStringLiteral("Event"),
+                                QStringLiteral("Max. #"), QStringLiteral("Curr. #")});
     list_->setObjectName(QStringLiteral("performances"));
     list_->setMinimumSize(520, 220);
     data::View perfview(*ctx.db, QStringLiteral("perfview"));
@@ -28,8 +28,9 @@ PerformanceDisplay::PerformanceDisplay(const ui::AppContext& ctx, QWidget* paren
     for (int i = 0; i < perfview.size(); ++i) {
         const data::Record& p = perfview.row(i);
         putRow(list_, i,
-               {p.date(fields::rodsess::perfdate).toString(QStringLiteral("MM/dd/yyyy")), p.text(fields::rodsess::perfname),
-                p.text(fields::rodsess::event), QString::number(p.integer(fields::rodsess::ridmax)),
+               {p.date(fields::rodsess::perfdate).toString(QStringLiteral("MM/dd/yyyy")),
+                p.text(fields::rodsess::perfname), p.text(fields::rodsess::event),
+                QString::number(p.integer(fields::rodsess::ridmax)),
                 QString::number(p.integer(fields::rodsess::ridcurr))});
     }
     layout->addWidget(list_);

@@ -1,5 +1,11 @@
 #include "entries/screens/quickadd.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
 #include "data/appstate.h"
 #include "data/names.h"
 #include "data/table.h"
@@ -10,12 +16,6 @@
 #include "ui/maskededit.h"
 #include "ui/optiongroup.h"
 #include "ui/picbuttons.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 namespace entries {
 
@@ -54,7 +54,8 @@ QuickAdd::QuickAdd(const ui::AppContext& ctx, QWidget* parent)
     layout->addLayout(form);
     auto* bar = new QHBoxLayout;
     ui::SmButt* save = ui::makeButton(QStringLiteral("Save"), this);
-    connect(save, &ui::SmButt::clicked, this, [this] { ui::guard(this->ctx(), windowTitle(), [this] { this->save(); }); });
+    connect(save, &ui::SmButt::clicked, this,
+            [this] { ui::guard(this->ctx(), windowTitle(), [this] { this->save(); }); });
     ui::SmButt* cancel = ui::makeButton(QStringLiteral("Cancel"), this);
     connect(cancel, &ui::SmButt::clicked, this, [this] { closeScreen(); });
     bar->addWidget(save);
@@ -62,7 +63,10 @@ QuickAdd::QuickAdd(const ui::AppContext& ctx, QWidget* parent)
     layout->addLayout(bar);
 }
 
-void QuickAdd::activated() { sex_->setChoice(-1); }
+void QuickAdd::activated()
+{
+    sex_->setChoice(-1);
+}
 
 void QuickAdd::save()
 {

@@ -1,5 +1,14 @@
 #include "entries/screens/scoresentry.h"
 
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/clock.h"
@@ -17,22 +26,16 @@
 #include "ui/picbuttons.h"
 #include "ui/registry.h"
 
-#include <QCheckBox>
-#include <QGridLayout>
-#include <QHeaderView>
-#include <QLabel>
-#include <QPushButton>
-#include <QTableWidget>
-#include <QTimer>
-#include <QVBoxLayout>
-
 namespace entries {
 
 namespace {
 
 const QString kTitle = QStringLiteral("Scores Entry Screen");
 
-QLabel* newLabel(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
+QLabel* newLabel(QWidget* parent, const QString& text)
+{
+    return new QLabel(text, parent);
+}
 
 QList<ui::ColumnSpec> memberColumns()
 {
@@ -41,7 +44,10 @@ QList<ui::ColumnSpec> memberColumns()
     return {last, ui::ColumnSpec(QStringLiteral("First Name"), fields::rider::fname, 110)};
 }
 
-QList<ui::ColumnSpec> rodeoColumns() { return {ui::ColumnSpec(QStringLiteral("Rodeo"), fields::rodeo::rname, 200)}; }
+QList<ui::ColumnSpec> rodeoColumns()
+{
+    return {ui::ColumnSpec(QStringLiteral("Rodeo"), fields::rodeo::rname, 200)};
+}
 
 // The results block: row caption, the four fields, mask, what may be typed.
 struct ResultRow {
@@ -52,17 +58,42 @@ struct ResultRow {
     bool goBoxes;   // score and time: the go-round boxes open after a save
 };
 const ResultRow kResults[] = {
-    {"Score:", {fields::scores::score, fields::scores::score1, fields::scores::score2, fields::scores::scoreavg}, {"999.9", "999.9", "999.9", "9999.9"}, false, true},
-    {"Time:", {fields::scores::tyme, fields::scores::tyme1, fields::scores::tyme2, fields::scores::tymeavg}, {"999.999", "999.999", "999.999", "9999.999"}, false, true},
-    {"Points:", {fields::scores::pts, fields::scores::pts1, fields::scores::pts2, fields::scores::ptsavg}, {"999.99", "999.99", "999.99", "999.99"}, true, false},
-    {"AA Points:", {fields::scores::aapts, fields::scores::aapts1, fields::scores::aapts2, fields::scores::aaptsavg}, {"999.99", "999.99", "999.99", "999.99"}, true, false},
-    {"Payout:", {fields::scores::payout, fields::scores::payout1, fields::scores::payout2, fields::scores::payoutavg}, {"9999.99", "9999.99", "9999.99", "9999.99"}, false, false},
-    {"Standing:", {fields::scores::estand, fields::scores::estand1, fields::scores::estand2, fields::scores::estandavg}, {"999", "999", "999", "999"}, false, false},
+    {"Score:",
+     {fields::scores::score, fields::scores::score1, fields::scores::score2, fields::scores::scoreavg},
+     {"999.9", "999.9", "999.9", "9999.9"},
+     false,
+     true},
+    {"Time:",
+     {fields::scores::tyme, fields::scores::tyme1, fields::scores::tyme2, fields::scores::tymeavg},
+     {"999.999", "999.999", "999.999", "9999.999"},
+     false,
+     true},
+    {"Points:",
+     {fields::scores::pts, fields::scores::pts1, fields::scores::pts2, fields::scores::ptsavg},
+     {"999.99", "999.99", "999.99", "999.99"},
+     true,
+     false},
+    {"AA Points:",
+     {fields::scores::aapts, fields::scores::aapts1, fields::scores::aapts2, fields::scores::aaptsavg},
+     {"999.99", "999.99", "999.99", "999.99"},
+     true,
+     false},
+    {"Payout:",
+     {fields::scores::payout, fields::scores::payout1, fields::scores::payout2, fields::scores::payoutavg},
+     {"9999.99", "9999.99", "9999.99", "9999.99"},
+     false,
+     false},
+    {"Standing:",
+     {fields::scores::estand, fields::scores::estand1, fields::scores::estand2, fields::scores::estandavg},
+     {"999", "999", "999", "999"},
+     false,
+     false},
 };
 
 }  // namespace
 
-ScoresEntry::ScoresEntry(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("scores2"), parent)
+ScoresEntry::ScoresEntry(const ui::AppContext& ctx, QWidget* parent)
+    : ui::Screen(ctx, QStringLiteral("scores2"), parent)
 {
     setWindowTitle(kTitle);
     setHelpId(QStringLiteral("scores2"), ui::HelpPolicy::OnOpen);
@@ -89,8 +120,14 @@ ScoresEntry::ScoresEntry(const ui::AppContext& ctx, QWidget* parent) : ui::Scree
 
 ScoresEntry::~ScoresEntry() = default;
 
-QWidget* ScoresEntry::button(const QString& caption) const { return buttons_.value(caption); }
-QWidget* ScoresEntry::field(const QString& name) const { return fields_.value(name); }
+QWidget* ScoresEntry::button(const QString& caption) const
+{
+    return buttons_.value(caption);
+}
+QWidget* ScoresEntry::field(const QString& name) const
+{
+    return fields_.value(name);
+}
 
 void ScoresEntry::buildLayout()
 {
@@ -245,12 +282,14 @@ void ScoresEntry::bindCopy(const ui::FieldList& bound)
                 // the average is the plain sum of the three go-rounds
                 data::Record& copy = draft_->copy.record();
                 data::Fixed sum(0, family == QLatin1String("tyme") ? 3 : 1);
-                for (const QString& s : {QString(), QStringLiteral("1"), QStringLiteral("2")}) sum += copy.fixed(family + s);
+                for (const QString& s : {QString(), QStringLiteral("1"), QStringLiteral("2")})
+                    sum += copy.fixed(family + s);
                 copy.setFixed(family + QStringLiteral("avg"), sum);
                 binder_->load(family + QStringLiteral("avg"));
             });
     // at most one of the two turnouts
-    for (const auto& [on, off] : {std::pair{fields::scores::mto, fields::scores::vto}, std::pair{fields::scores::vto, fields::scores::mto}})
+    for (const auto& [on, off] :
+         {std::pair{fields::scores::mto, fields::scores::vto}, std::pair{fields::scores::vto, fields::scores::mto}})
         binder_->onLeave(on, [this, on, off] {
             draft_->copy.record().setLogical(on, true);
             draft_->copy.record().setLogical(off, false);
@@ -266,7 +305,8 @@ QHBoxLayout* ScoresEntry::buildButtons()
     auto* bar = new QHBoxLayout;
     auto smButton = [&](const QString& caption, void (ScoresEntry::*action)(), QWidget* parent) {
         ui::SmButt* b = ui::makeButton(caption, parent);
-        connect(b, &ui::SmButt::clicked, this, [this, action] { ui::guard(ctx(), kTitle, [this, action] { (this->*action)(); }); });
+        connect(b, &ui::SmButt::clicked, this,
+                [this, action] { ui::guard(ctx(), kTitle, [this, action] { (this->*action)(); }); });
         buttons_.insert(caption, b);
         QSizePolicy sp = b->sizePolicy();
         sp.setRetainSizeWhenHidden(true);
@@ -288,7 +328,8 @@ QHBoxLayout* ScoresEntry::buildButtons()
         auto* b = new QPushButton(caption, this);
         b->setObjectName(caption);
         b->setFocusPolicy(Qt::ClickFocus);
-        connect(b, &QPushButton::clicked, this, [this, action] { ui::guard(ctx(), kTitle, [this, action] { (this->*action)(); }); });
+        connect(b, &QPushButton::clicked, this,
+                [this, action] { ui::guard(ctx(), kTitle, [this, action] { (this->*action)(); }); });
         buttons_.insert(caption, b);
         bar->addWidget(b);
     };
@@ -299,15 +340,23 @@ QHBoxLayout* ScoresEntry::buildButtons()
 
 // ---- the copy in the boxes
 
-void ScoresEntry::showCopy() { binder_->load(); }
+void ScoresEntry::showCopy()
+{
+    binder_->load();
+}
 
-void ScoresEntry::takeFields() { binder_->store(); }
+void ScoresEntry::takeFields()
+{
+    binder_->store();
+}
 
 void ScoresEntry::setGoBoxes(const QString& tOrS, bool focus)
 {
     const bool timed = tOrS.trimmed() == QLatin1String("T");
-    for (const data::Name f : {fields::scores::tyme, fields::scores::tyme1, fields::scores::tyme2}) field(f)->setEnabled(timed);
-    for (const data::Name f : {fields::scores::score, fields::scores::score1, fields::scores::score2}) field(f)->setEnabled(!timed);
+    for (const data::Name f : {fields::scores::tyme, fields::scores::tyme1, fields::scores::tyme2})
+        field(f)->setEnabled(timed);
+    for (const data::Name f : {fields::scores::score, fields::scores::score1, fields::scores::score2})
+        field(f)->setEnabled(!timed);
     if (focus) field(timed ? fields::scores::tyme : fields::scores::score)->setFocus();
 }
 
@@ -353,8 +402,8 @@ void ScoresEntry::openingSteps()
         st.set(vars::xscnum, e.scnum());
         readPerformances();
         for (int i = 0; i < perfRows_.size(); ++i)
-            if (data::trimmedEqual(perfRows_[i].text(fields::rodsess::perfname), e.perfname())
-                && data::trimmedEqual(perfRows_[i].text(fields::rodsess::event), e.event())) {
+            if (data::trimmedEqual(perfRows_[i].text(fields::rodsess::perfname), e.perfname()) &&
+                data::trimmedEqual(perfRows_[i].text(fields::rodsess::event), e.event())) {
                 ticked_.insert(i);
                 perfCurrent_ = i;
                 st.set(vars::xperfname, perfRows_[i].text(fields::rodsess::perfname));
@@ -479,8 +528,8 @@ void ScoresEntry::pickRodeo(int row)
     readPerformances();
     if (mode_ != Mode::Add && rodnum == draft_->copy.rodnum()) {
         for (int i = 0; i < perfRows_.size(); ++i)
-            if (data::trimmedEqual(perfRows_[i].text(fields::rodsess::perfname), draft_->copy.perfname())
-                && data::trimmedEqual(perfRows_[i].text(fields::rodsess::event), draft_->copy.event())) {
+            if (data::trimmedEqual(perfRows_[i].text(fields::rodsess::perfname), draft_->copy.perfname()) &&
+                data::trimmedEqual(perfRows_[i].text(fields::rodsess::event), draft_->copy.event())) {
                 perfCurrent_ = i;
                 break;
             }
@@ -562,7 +611,8 @@ bool ScoresEntry::completeRow(const data::Record& perf)
         if (!ctx().registry->has(QStringLiteral("teamsel"))) return false;
         openChild(QStringLiteral("teamsel"));
     } else if (st.flag(vars::xdolltrack)) {
-        const FeeBuild b = buildFeeLines(*ctx().db, *draft_, perf.integer(fields::rodsess::rodnum), event, FeeCaller::EntryScreen);
+        const FeeBuild b =
+            buildFeeLines(*ctx().db, *draft_, perf.integer(fields::rodsess::rodnum), event, FeeCaller::EntryScreen);
         if (!b.ok()) {
             ui::present(*ctx().interaction, b.outcome);
             return false;
@@ -596,8 +646,8 @@ void ScoresEntry::saveAdd()
         st.set(vars::xperfname, perf.text(fields::rodsess::perfname));
         st.set(vars::xevent, perf.text(fields::rodsess::event));
         copy.record().setText(fields::scores::event, perf.text(fields::rodsess::event));
-        if (copy.rider().trimmed().isEmpty() || copy.rname().trimmed().isEmpty()
-            || perf.text(fields::rodsess::event).trimmed().isEmpty()) {
+        if (copy.rider().trimmed().isEmpty() || copy.rname().trimmed().isEmpty() ||
+            perf.text(fields::rodsess::event).trimmed().isEmpty()) {
             ia.timed(QStringLiteral("A Contestant, Rodeo, and a performance MUST be selected first..."), 2, true);
             continue;
         }
@@ -643,8 +693,8 @@ void ScoresEntry::saveChange()
     st.set(vars::xevent, perf.text(fields::rodsess::event));
     copy.record().setText(fields::scores::event, perf.text(fields::rodsess::event));
     if (const auto rodeo = pickedRodeo()) st.set(vars::xrodeo, rodeo->integer(fields::rodeo::rodnum));
-    if (copy.rider().trimmed().isEmpty() || copy.rname().trimmed().isEmpty()
-        || perf.text(fields::rodsess::event).trimmed().isEmpty()) {
+    if (copy.rider().trimmed().isEmpty() || copy.rname().trimmed().isEmpty() ||
+        perf.text(fields::rodsess::event).trimmed().isEmpty()) {
         ia.timed(QStringLiteral("A Contestant, Rodeo, and a performance MUST be selected first..."), 2, true);
         closingSteps();
         return;
@@ -695,9 +745,8 @@ void ScoresEntry::viewFees()
 void ScoresEntry::deleteEntry()
 {
     ui::Interaction& ia = *ctx().interaction;
-    if (ia.ask(QStringLiteral("Warning...."), QStringLiteral("Are you sure you want to DELETE this scores entry?"), ui::Icon::Stop,
-               ui::Button::No)
-        == ui::Button::Yes) {
+    if (ia.ask(QStringLiteral("Warning...."), QStringLiteral("Are you sure you want to DELETE this scores entry?"),
+               ui::Icon::Stop, ui::Button::No) == ui::Button::Yes) {
         EntryStore store(*ctx().db, *ctx().clock, *ctx().random);
         const data::Outcome o = store.remove(entryId_);
         if (!o.ok()) ui::present(ia, o);

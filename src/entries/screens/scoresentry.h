@@ -1,14 +1,14 @@
 // Screen scores2 "Scores Entry Screen": makes, changes or deletes entries on the draft.
 #pragma once
 
+#include <QSet>
+#include <memory>
+
 #include "data/tablehold.h"
 #include "entries/draft.h"
 #include "ui/formbinder.h"
 #include "ui/listscreen.h"
 #include "ui/screen.h"
-
-#include <QSet>
-#include <memory>
 
 class QCheckBox;
 class QGridLayout;

@@ -1,5 +1,12 @@
 #include "entries/screens/stockcopy.h"
 
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/names.h"
@@ -9,13 +16,6 @@
 #include "ui/buttons.h"
 #include "ui/interaction.h"
 #include "ui/picbuttons.h"
-
-#include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace entries {
 
@@ -30,7 +30,8 @@ StockCopy::StockCopy(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ct
     ui::SmButt* copyButton = form.copy;
     ui::SmButt* cancelButton = form.cancel;
     connect(targets_, &QComboBox::activated, this, &StockCopy::pick);
-    connect(copyButton, &ui::SmButt::clicked, this, [this] { ui::guard(this->ctx(), windowTitle(), [this] { copy(); }); });
+    connect(copyButton, &ui::SmButt::clicked, this,
+            [this] { ui::guard(this->ctx(), windowTitle(), [this] { copy(); }); });
     connect(cancelButton, &ui::SmButt::clicked, this, [this] { closeScreen(); });
 }
 
@@ -57,7 +58,8 @@ void StockCopy::pick(int index)
 void StockCopy::copy()
 {
     std::optional<StockTarget> target;
-    if (picked_) target = StockTarget{picked_->integer(fields::tmprodeo::rodnum), picked_->text(fields::tmprodeo::rname)};
+    if (picked_)
+        target = StockTarget{picked_->integer(fields::tmprodeo::rodnum), picked_->text(fields::tmprodeo::rname)};
     const data::Outcome o = copyStock(*ctx().db, ctx().state->integer(vars::xrodeo), target);
     ui::Interaction& ia = *ctx().interaction;
     if (!o.ok()) {

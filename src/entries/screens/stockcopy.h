@@ -1,11 +1,11 @@
 // Screen stcopy "Rodeo Entries to Another Rodeo": the roughstock screen's copy of one rodeo's animals.
 #pragma once
 
+#include <optional>
+
 #include "data/record.h"
 #include "ui/rodeopicker.h"
 #include "ui/screen.h"
-
-#include <optional>
 
 class QLineEdit;
 

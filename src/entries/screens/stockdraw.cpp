@@ -1,5 +1,12 @@
 #include "entries/screens/stockdraw.h"
 
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/clock.h"
@@ -8,13 +15,6 @@
 #include "entries/stockdraw.h"
 #include "ui/interaction.h"
 #include "ui/picbuttons.h"
-
-#include <QCheckBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QSignalBlocker>
-#include <QVBoxLayout>
-#include <algorithm>
 
 namespace entries {
 
@@ -57,7 +57,10 @@ StockDraw::StockDraw(const ui::AppContext& ctx, QWidget* parent)
 
 StockDraw::~StockDraw() = default;
 
-QStringList StockDraw::rodeoCells(const data::Record& rodeo) const { return {rodeo.text(fields::rodeo::rname)}; }
+QStringList StockDraw::rodeoCells(const data::Record& rodeo) const
+{
+    return {rodeo.text(fields::rodeo::rname)};
+}
 
 void StockDraw::requery()
 {
@@ -179,8 +182,8 @@ void StockDraw::process()
         return !r.text(fields::scores::roughname).trimmed().isEmpty();
     });
     if (drawnBefore && ctx().interaction->ask(QStringLiteral(" Please Confirm..."),
-                                              QStringLiteral("Stock Draw Already Run...RUN AGAIN?"),
-                                              ui::Icon::Question, ui::Button::No) != ui::Button::Yes) {
+                                              QStringLiteral("Stock Draw Already Run...RUN AGAIN?"), ui::Icon::Question,
+                                              ui::Button::No) != ui::Button::Yes) {
         finishDraw(QStringLiteral("STOCK DRAW NOT RUN..."));
         return;
     }
@@ -194,8 +197,7 @@ void StockDraw::process()
                             ? static_cast<int>(rodeoRows_[rodeoRow_].integer(fields::rodeo::rotgoat))
                             : 0;
     data::Random* random = ctx().random;
-    const QStringList given = drawStock(static_cast<int>(rows_.size()), names, rotgoat,
-                                        ctx().state->str(vars::xevent),
+    const QStringList given = drawStock(static_cast<int>(rows_.size()), names, rotgoat, ctx().state->str(vars::xevent),
                                         [random](int count) { return random ? random->range(0, count - 1) : 0; });
     for (int i = 0; i < rows_.size(); ++i) rows_[i].setText(fields::scores::roughname, given.value(i));
     showRows();

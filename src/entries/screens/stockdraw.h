@@ -1,10 +1,10 @@
 // Screen draw2 "Stock Draw": an animal of the rodeo's roughstock for every entry of one performance and event.
 #pragma once
 
+#include <memory>
+
 #include "data/view.h"
 #include "entries/screens/drawframe.h"
-
-#include <memory>
 
 namespace entries {
 

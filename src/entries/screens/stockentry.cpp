@@ -1,5 +1,13 @@
 #include "entries/screens/stockentry.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/names.h"
@@ -14,14 +22,6 @@
 #include "ui/interaction.h"
 #include "ui/listscreen.h"
 #include "ui/picbuttons.h"
-
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QItemSelectionModel>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRegularExpressionValidator>
-#include <QVBoxLayout>
 
 namespace entries {
 
@@ -57,10 +57,10 @@ StockEntry::StockEntry(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(
     stockSource_ = std::make_unique<ui::TableSource>(db, tbl::rstock, QStringLiteral("rnamee"));
     stockSource_->reload();
 
-    rodeos_ = new ui::RecordGrid(ctx, *rodeoSource_,
-                                 {{QStringLiteral("Rodeo"), fields::rodeo::rname, 220},
-                                  {QStringLiteral("Date"), fields::rodeo::rdate, 80}},
-                                 this);
+    rodeos_ = new ui::RecordGrid(
+        ctx, *rodeoSource_,
+        {{QStringLiteral("Rodeo"), fields::rodeo::rname, 220}, {QStringLiteral("Date"), fields::rodeo::rdate, 80}},
+        this);
     rodeos_->setObjectName(QStringLiteral("rodeos"));
     perfs_ = new ui::RecordGrid(ctx, *perfSource_,
                                 {{QStringLiteral("Performance"), fields::rodsess::perfname, 170},
@@ -69,12 +69,13 @@ StockEntry::StockEntry(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(
                                  {QStringLiteral("Max #"), fields::rodsess::ridmax, 50}},
                                 this);
     perfs_->setObjectName(QStringLiteral("performances"));
-    stock_ = new ui::RecordGrid(ctx, *stockSource_,
-                                {{QStringLiteral("*Rodeo"), fields::rstock::rnumname, 220, QStringLiteral("rnamee"), true},
-                                 {QStringLiteral("Performance"), fields::rstock::perfname, 170},
-                                 {QStringLiteral("*Event"), fields::rstock::event, 150, QStringLiteral("event"), true},
-                                 {QStringLiteral("*Roughstock"), fields::rstock::sname, 200, QStringLiteral("sname"), true}},
-                                this);
+    stock_ =
+        new ui::RecordGrid(ctx, *stockSource_,
+                           {{QStringLiteral("*Rodeo"), fields::rstock::rnumname, 220, QStringLiteral("rnamee"), true},
+                            {QStringLiteral("Performance"), fields::rstock::perfname, 170},
+                            {QStringLiteral("*Event"), fields::rstock::event, 150, QStringLiteral("event"), true},
+                            {QStringLiteral("*Roughstock"), fields::rstock::sname, 200, QStringLiteral("sname"), true}},
+                           this);
     stock_->setObjectName(QStringLiteral("stock"));
     stock_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(stock_, &QWidget::customContextMenuRequested, this,
@@ -112,7 +113,8 @@ StockEntry::StockEntry(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(
         ui::SmButt* b = ui::makeButton(caption, this);
         row->addWidget(b);
         buttons_.insert(caption, b);
-        connect(b, &ui::SmButt::clicked, this, [this, action] { ui::guard(this->ctx(), windowTitle(), [this, action] { (this->*action)(); }); });
+        connect(b, &ui::SmButt::clicked, this,
+                [this, action] { ui::guard(this->ctx(), windowTitle(), [this, action] { (this->*action)(); }); });
     };
     make(lb, QStringLiteral("Add"), &StockEntry::add);
     make(lb, QStringLiteral("Edit"), &StockEntry::edit);
@@ -139,7 +141,10 @@ StockEntry::StockEntry(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(
 
 StockEntry::~StockEntry() = default;
 
-ui::SmButt* StockEntry::button(const QString& caption) const { return buttons_.value(caption); }
+ui::SmButt* StockEntry::button(const QString& caption) const
+{
+    return buttons_.value(caption);
+}
 
 void StockEntry::aboutToRun()
 {
@@ -205,7 +210,10 @@ void StockEntry::setEntryMode(bool on)
     name_->setEnabled(on);
 }
 
-void StockEntry::setSaveCaption(const QString& caption) { buttons_.value(QStringLiteral("Save"))->setButtCaption(caption); }
+void StockEntry::setSaveCaption(const QString& caption)
+{
+    buttons_.value(QStringLiteral("Save"))->setButtCaption(caption);
+}
 
 void StockEntry::placeListsOn(qint64 rodnum, const QString& perfname, const QString& event)
 {
@@ -247,8 +255,7 @@ void StockEntry::edit()
     ctx().state->set(vars::add_upd, QStringLiteral("C"));
     setEntryMode(true);
     rodeos_->setFocus(Qt::OtherFocusReason);
-    placeListsOn(r->integer(fields::rstock::rodnum), r->text(fields::rstock::perfname),
-                 r->text(fields::rstock::event));
+    placeListsOn(r->integer(fields::rstock::rodnum), r->text(fields::rstock::perfname), r->text(fields::rstock::event));
 }
 
 void StockEntry::remove()
@@ -259,8 +266,9 @@ void StockEntry::remove()
     ctx().state->set(vars::add_upd, QStringLiteral("D"));
     setSaveCaption(QStringLiteral("Delete"));
     setEntryMode(true);
-    if (ctx().interaction->ask(QStringLiteral("Warning...."), QStringLiteral("Are you sure you want to DELETE this Stock entry?"),
-                               ui::Icon::Stop, ui::Button::No) == ui::Button::Yes) {
+    if (ctx().interaction->ask(QStringLiteral("Warning...."),
+                               QStringLiteral("Are you sure you want to DELETE this Stock entry?"), ui::Icon::Stop,
+                               ui::Button::No) == ui::Button::Yes) {
         ui::present(*ctx().interaction, deleteStock(*ctx().db, editId_));
     }
 }
@@ -286,7 +294,8 @@ void StockEntry::save()
     place.perfname = s.str(vars::xperfname);
     place.event = s.str(vars::xevent);
     const bool changing = data::editModeFrom(mode) == data::EditMode::Change && read_.id() == editId_;
-    const data::Outcome o = saveStock(*ctx().db, mode, editId_, name_->text(), place, nullptr, changing ? &read_ : nullptr);
+    const data::Outcome o =
+        saveStock(*ctx().db, mode, editId_, name_->text(), place, nullptr, changing ? &read_ : nullptr);
     if (!o.ok()) {
         ui::present(*ctx().interaction, o);
         return;
@@ -328,7 +337,8 @@ void StockEntry::copyStock()
     s.set(vars::xrodeo, r ? r->integer(fields::rstock::rodnum) : 0);
     if (!rodeos::buildTmprodeo(*ctx().db))
         ui::present(*ctx().interaction,
-                    data::Outcome::failed(QStringLiteral("The list of rodeos to copy to could not be made.")).inBox(windowTitle()));
+                    data::Outcome::failed(QStringLiteral("The list of rodeos to copy to could not be made."))
+                        .inBox(windowTitle()));
     else
         openChild(QStringLiteral("stcopy"));
     listBar_->show();

@@ -1,13 +1,13 @@
 // Screen rentry "Roughstock Data": the animals of every rodeo, entered for one rodeo, performance and event.
 #pragma once
 
+#include <memory>
+
 #include "data/record.h"
 #include "data/view.h"
 #include "entries/stock.h"
 #include "ui/recordtablemodel.h"
 #include "ui/screen.h"
-
-#include <memory>
 
 class QLineEdit;
 class QWidget;

@@ -1,5 +1,10 @@
 #include "entries/screens/teampartner.h"
 
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/names.h"
@@ -7,11 +12,6 @@
 #include "entries/screens/readonlylist.h"
 #include "ui/buttons.h"
 #include "ui/picbuttons.h"
-
-#include <QHeaderView>
-#include <QLabel>
-#include <QTableWidget>
-#include <QVBoxLayout>
 
 namespace entries {
 
@@ -21,7 +21,8 @@ TeamPartner::TeamPartner(const ui::AppContext& ctx, QWidget* parent)
     setWindowTitle(QStringLiteral("Please Select the Other Team Member"));
     setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
     auto* layout = new QVBoxLayout(this);
-    list_ = readOnlyList(this, {QStringLiteral("Team Contestant"), QStringLiteral("Event"), QStringLiteral("Position")});
+    list_ =
+        readOnlyList(this, {QStringLiteral("Team Contestant"), QStringLiteral("Event"), QStringLiteral("Position")});
     list_->setObjectName(QStringLiteral("candidates"));
     // The columns share the view's width, whether or not a scroll bar shows.
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -50,7 +51,10 @@ TeamPartner::TeamPartner(const ui::AppContext& ctx, QWidget* parent)
 
 TeamPartner::~TeamPartner() = default;
 
-void TeamPartner::activated() { ctx().state->set(vars::xclick1, true); }
+void TeamPartner::activated()
+{
+    ctx().state->set(vars::xclick1, true);
+}
 
 void TeamPartner::pick(int row)
 {

@@ -1,10 +1,10 @@
 // Screen tpos1 "Please Select the Other Team Member": the team partner, picked by a double-click.
 #pragma once
 
+#include <memory>
+
 #include "entries/draft.h"
 #include "ui/screen.h"
-
-#include <memory>
 
 class QTableWidget;
 

@@ -1,5 +1,7 @@
 #include "entries/screens/teamposition.h"
 
+#include <QVBoxLayout>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/names.h"
@@ -10,8 +12,6 @@
 #include "ui/interaction.h"
 #include "ui/optiongroup.h"
 
-#include <QVBoxLayout>
-
 namespace entries {
 
 TeamPosition::TeamPosition(const ui::AppContext& ctx, QWidget* parent)
@@ -21,7 +21,8 @@ TeamPosition::TeamPosition(const ui::AppContext& ctx, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     options_ = new ui::OptionGroup({QStringLiteral("Header"), QStringLiteral("Heeler")}, Qt::Vertical, this);
     layout->addWidget(options_);
-    connect(options_, &ui::OptionGroup::chosen, this, [this](int i) { ui::guard(this->ctx(), windowTitle(), [this, i] { choose(i); }); });
+    connect(options_, &ui::OptionGroup::chosen, this,
+            [this](int i) { ui::guard(this->ctx(), windowTitle(), [this, i] { choose(i); }); });
     resize(220, 110);
 }
 
@@ -58,8 +59,8 @@ void TeamPosition::choose(int option)
         st.set(vars::xclick1, true);
     if (!copy.rider().trimmed().isEmpty() && !copy.rname().trimmed().isEmpty() && !copy.event().trimmed().isEmpty()) {
         if (st.flag(vars::xdolltrack)) {
-            const FeeBuild b = buildFeeLines(*ctx().db, *draft_, st.integer(vars::xrodnum),
-                                             st.str(vars::xevent), FeeCaller::TeamPosition);
+            const FeeBuild b = buildFeeLines(*ctx().db, *draft_, st.integer(vars::xrodnum), st.str(vars::xevent),
+                                             FeeCaller::TeamPosition);
             if (b.ok()) {
                 st.set(vars::xonetime, b.oneTimeTaken);
                 openChild(QStringLiteral("feescore"));

@@ -1,5 +1,10 @@
 #include "exchange/screens/annscreen.h"
 
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
 #include "data/names.h"
 #include "data/table.h"
 #include "data/tablehold.h"
@@ -8,11 +13,6 @@
 #include "ui/buttons.h"
 #include "ui/interaction.h"
 #include "ui/picbuttons.h"
-
-#include <QEvent>
-#include <QHBoxLayout>
-#include <QPlainTextEdit>
-#include <QVBoxLayout>
 
 namespace exchange {
 
@@ -55,8 +55,7 @@ void AnnScreen::aboutToRun()
 
 bool AnnScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == text_ && event->type() == QEvent::FocusOut)
-        ui::guard(ctx(), windowTitle(), [this] { store(); });
+    if (watched == text_ && event->type() == QEvent::FocusOut) ui::guard(ctx(), windowTitle(), [this] { store(); });
     return ui::Screen::eventFilter(watched, event);
 }
 

@@ -1,18 +1,4 @@
 #include "exchange/screens/cldatascreen.h"
-#include "exchange/screens/screenkit.h"
-
-#include "data/appvars.h"
-#include "data/appstate.h"
-#include "data/clock.h"
-#include "data/database.h"
-#include "data/tableuse.h"
-#include "exchange/archive.h"
-#include "exchange/maintenance.h"
-#include "ui/buttons.h"
-#include "ui/interaction.h"
-#include "ui/optiongroup.h"
-#include "ui/picbuttons.h"
-#include "ui/look.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -21,9 +7,24 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/clock.h"
+#include "data/database.h"
+#include "data/tableuse.h"
+#include "exchange/archive.h"
+#include "exchange/maintenance.h"
+#include "exchange/screens/screenkit.h"
+#include "ui/buttons.h"
+#include "ui/interaction.h"
+#include "ui/look.h"
+#include "ui/optiongroup.h"
+#include "ui/picbuttons.h"
+
 namespace exchange {
 
-ClDataScreen::ClDataScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("cldata"), parent)
+ClDataScreen::ClDataScreen(const ui::AppContext& ctx, QWidget* parent)
+    : ui::Screen(ctx, QStringLiteral("cldata"), parent)
 {
     setWindowTitle(caption());
     ui::WindowLook look;
@@ -75,8 +76,8 @@ void ClDataScreen::process()
             return;
         if (ia.ask(kClearBackupTitle, clearBackupText(), ui::Icon::Question, ui::Button::Yes) == ui::Button::Yes) {
             if (ctx().tables) ctx().tables->closeAll();
-            const ArchiveResult backup = writeBackup(
-                db, ArchiveKind::Full, ctx().clock ? ctx().clock->now() : QDateTime::currentDateTime());
+            const ArchiveResult backup =
+                writeBackup(db, ArchiveKind::Full, ctx().clock ? ctx().clock->now() : QDateTime::currentDateTime());
             if (!backup.ok()) {
                 data::Outcome o = backup.outcome;
                 o.message += QStringLiteral("\nNothing was cleared.");

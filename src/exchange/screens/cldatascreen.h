@@ -1,10 +1,10 @@
 // Screen cldata "Clear Old Data": empties the season's data box by box and rolls the members over into the new season.
 #pragma once
 
-#include "ui/screen.h"
-
 #include <QHash>
 #include <QList>
+
+#include "ui/screen.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,21 +1,4 @@
 #include "exchange/screens/copyfilescreen.h"
-#include "exchange/screens/screenkit.h"
-
-#include "data/names.h"
-#include "data/appvars.h"
-#include "data/appstate.h"
-#include "data/clock.h"
-#include "data/database.h"
-#include "data/settings.h"
-#include "data/tableuse.h"
-#include "exchange/archive.h"
-#include "exchange/filecopy.h"
-#include "exchange/rodeoscores.h"
-#include "ui/buttons.h"
-#include "ui/interaction.h"
-#include "ui/optiongroup.h"
-#include "ui/picbuttons.h"
-#include "ui/recordtablemodel.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -24,6 +7,23 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/clock.h"
+#include "data/database.h"
+#include "data/names.h"
+#include "data/settings.h"
+#include "data/tableuse.h"
+#include "exchange/archive.h"
+#include "exchange/filecopy.h"
+#include "exchange/rodeoscores.h"
+#include "exchange/screens/screenkit.h"
+#include "ui/buttons.h"
+#include "ui/interaction.h"
+#include "ui/optiongroup.h"
+#include "ui/picbuttons.h"
+#include "ui/recordtablemodel.h"
 
 namespace exchange {
 
@@ -50,10 +50,10 @@ CopyFileScreen::CopyFileScreen(const ui::AppContext& ctx, QWidget* parent)
 
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(screenkit::heading(QStringLiteral("Step #1: Compressing Data"), this));
-    options_ = new ui::OptionGroup({QStringLiteral("Backup Data To Send To State Secretary (single rodeo)"),
-                                    QStringLiteral("Backup To Send To Rodeo Secretary (full backup)"),
-                                    QStringLiteral("Full Backup of Data")},
-                                   Qt::Vertical, this);
+    options_ = new ui::OptionGroup(
+        {QStringLiteral("Backup Data To Send To State Secretary (single rodeo)"),
+         QStringLiteral("Backup To Send To Rodeo Secretary (full backup)"), QStringLiteral("Full Backup of Data")},
+        Qt::Vertical, this);
     options_->setObjectName(QStringLiteral("xchoice"));
     options_->option(0)->setToolTip(QStringLiteral(
         "Use this backup if you want to send the results of an individual rodeo to the State Secretary..."));
@@ -104,7 +104,10 @@ void CopyFileScreen::closeAllTables()
     if (ctx().tables) ctx().tables->closeAll();
 }
 
-void CopyFileScreen::closing() { closeAllTables(); }
+void CopyFileScreen::closing()
+{
+    closeAllTables();
+}
 
 void CopyFileScreen::zipData()
 {
@@ -123,7 +126,8 @@ void CopyFileScreen::zipData()
         ia.tell(kInfoTitle, generatedText(r.fileName, QStringLiteral("STATE")), ui::Icon::Information);
         return;
     }
-    const ArchiveResult r = writeBackup(*ctx().db, choice == 2 ? ArchiveKind::MasterData : ArchiveKind::Full, screenkit::nowOf(ctx()));
+    const ArchiveResult r =
+        writeBackup(*ctx().db, choice == 2 ? ArchiveKind::MasterData : ArchiveKind::Full, screenkit::nowOf(ctx()));
     if (!r.ok()) {
         ui::present(ia, data::Outcome(r.outcome).inBox(caption()).withBell());
         return;
@@ -163,9 +167,15 @@ void CopyFileScreen::toFloppy()
     if (file.isEmpty()) return;
     const FileCopy c = copyToFloppy(file, floppyFolder());
     switch (c.result) {
-    case FileCopy::TooLarge: ia.timed(QStringLiteral("File is to large to fit on floppy!"), 2, true); break;
-    case FileCopy::Failed: ui::present(ia, data::Outcome(c.outcome).inBox(caption()).withBell()); break;
-    case FileCopy::Copied: ia.timed(QStringLiteral("Copy Complete..."), 2, true); break;
+        case FileCopy::TooLarge:
+            ia.timed(QStringLiteral("File is to large to fit on floppy!"), 2, true);
+            break;
+        case FileCopy::Failed:
+            ui::present(ia, data::Outcome(c.outcome).inBox(caption()).withBell());
+            break;
+        case FileCopy::Copied:
+            ia.timed(QStringLiteral("Copy Complete..."), 2, true);
+            break;
     }
 }
 

@@ -1,10 +1,10 @@
 // Screen copyfile "Copy Files for Backup": the backup archives, the single-rodeo scores file and copies of an archive.
 #pragma once
 
+#include <QHash>
+
 #include "data/tablehold.h"
 #include "ui/screen.h"
-
-#include <QHash>
 
 class QTableView;
 

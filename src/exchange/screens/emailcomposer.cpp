@@ -1,22 +1,4 @@
 #include "exchange/screens/emailcomposer.h"
-#include "exchange/screens/screenkit.h"
-
-#include "data/names.h"
-#include "data/appvars.h"
-#include "data/appstate.h"
-#include "data/clock.h"
-#include "data/options.h"
-#include "data/outcome.h"
-#include "data/settings.h"
-#include "data/table.h"
-#include "data/tableuse.h"
-#include "exchange/emaillog.h"
-#include "exchange/mailer.h"
-#include "ui/action.h"
-#include "ui/buttons.h"
-#include "ui/interaction.h"
-#include "ui/listscreen.h"
-#include "ui/picbuttons.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -26,9 +8,28 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/clock.h"
+#include "data/names.h"
+#include "data/options.h"
+#include "data/outcome.h"
+#include "data/settings.h"
+#include "data/table.h"
+#include "data/tableuse.h"
+#include "exchange/emaillog.h"
+#include "exchange/mailer.h"
+#include "exchange/screens/screenkit.h"
+#include "ui/action.h"
+#include "ui/buttons.h"
+#include "ui/interaction.h"
+#include "ui/listscreen.h"
+#include "ui/picbuttons.h"
+
 namespace exchange {
 
-EmailComposer::EmailComposer(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("email"), parent)
+EmailComposer::EmailComposer(const ui::AppContext& ctx, QWidget* parent)
+    : ui::Screen(ctx, QStringLiteral("email"), parent)
 {
     setWindowTitle(QStringLiteral("Generate/Send Email"));
     setHelpId(QStringLiteral("email"), ui::HelpPolicy::OnActivate);
@@ -55,7 +56,13 @@ EmailComposer::EmailComposer(const ui::AppContext& ctx, QWidget* parent) : ui::S
     riders_->reload();
     members_ = new ui::RecordGrid(
         ctx, *riders_,
-        {{QStringLiteral("Send?"), fields::rider::sndmail, 60, {}, false, ui::ColumnSpec::Show::Text, false,
+        {{QStringLiteral("Send?"),
+          fields::rider::sndmail,
+          60,
+          {},
+          false,
+          ui::ColumnSpec::Show::Text,
+          false,
           [this](const data::Record& r) { return marked_.contains(r.id()) ? QStringLiteral("Send") : QString(); }},
          {QStringLiteral("Name"), fields::rider::fullname, 240, {}, true},
          {QStringLiteral("Email Address"), fields::rider::email, 260}},
@@ -229,8 +236,9 @@ void EmailComposer::saveOnly()
 
 void EmailComposer::deleteMessage()
 {
-    if (ctx().interaction->ask(QStringLiteral("Warning...."), QStringLiteral("Are you sure you want to DELETE this Email entry?"),
-                               ui::Icon::Stop, ui::Button::No) == ui::Button::Yes) {
+    if (ctx().interaction->ask(QStringLiteral("Warning...."),
+                               QStringLiteral("Are you sure you want to DELETE this Email entry?"), ui::Icon::Stop,
+                               ui::Button::No) == ui::Button::Yes) {
         ctx().db->clearError();
         if (!data::Table(*ctx().db, tbl::i_email).remove(rowId_))
             ui::present(*ctx().interaction, data::Outcome::fromError(ctx().db->lastError()).inBox(windowTitle()));
@@ -238,7 +246,10 @@ void EmailComposer::deleteMessage()
     finish();
 }
 
-void EmailComposer::cancel() { finish(); }
+void EmailComposer::cancel()
+{
+    finish();
+}
 
 void EmailComposer::finish()
 {

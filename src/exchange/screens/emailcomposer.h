@@ -1,16 +1,16 @@
 // Screen email "Generate/Send Email": one message, its recipients marked among the members.
 #pragma once
 
-#include "data/record.h"
+#include <QSet>
+#include <memory>
+#include <vector>
+
 #include "data/names.h"
+#include "data/record.h"
 #include "data/tablehold.h"
 #include "ui/hotkeys.h"
 #include "ui/recordtablemodel.h"
 #include "ui/screen.h"
-
-#include <QSet>
-#include <memory>
-#include <vector>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -59,7 +59,7 @@ private:
     qint64 rowId_ = 0;
     QString mode_;
     QString server_;
-    QSet<qint64> marked_;  // member ids, in this composer only
+    QSet<qint64> marked_;                // member ids, in this composer only
     std::vector<data::TableHold> hold_;  // what it took; tables the station had already are left alone
     ui::HotKeys::Handle f4_ = 0;
 };

@@ -1,22 +1,4 @@
 #include "exchange/screens/emaillist.h"
-#include "exchange/screens/screenkit.h"
-
-#include "data/names.h"
-#include "data/appvars.h"
-#include "data/appstate.h"
-#include "data/clock.h"
-#include "data/options.h"
-#include "data/outcome.h"
-#include "data/settings.h"
-#include "data/table.h"
-#include "data/tableuse.h"
-#include "exchange/emaillog.h"
-#include "exchange/mailer.h"
-#include "ui/action.h"
-#include "ui/buttons.h"
-#include "ui/interaction.h"
-#include "ui/listscreen.h"
-#include "ui/picbuttons.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -25,6 +7,24 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+
+#include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/clock.h"
+#include "data/names.h"
+#include "data/options.h"
+#include "data/outcome.h"
+#include "data/settings.h"
+#include "data/table.h"
+#include "data/tableuse.h"
+#include "exchange/emaillog.h"
+#include "exchange/mailer.h"
+#include "exchange/screens/screenkit.h"
+#include "ui/action.h"
+#include "ui/buttons.h"
+#include "ui/interaction.h"
+#include "ui/listscreen.h"
+#include "ui/picbuttons.h"
 
 namespace exchange {
 
@@ -52,14 +52,25 @@ EmailList::EmailList(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ct
     setHelpId(QStringLiteral("email"), ui::HelpPolicy::OnActivate);
     source_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::i_email);
     source_->reload();
-    grid_ = new ui::RecordGrid(
-        ctx, *source_,
-        {{QStringLiteral("Sender"), fields::i_email::sendname, 200},
-         {QStringLiteral("Date Sent"), fields::i_email::sdate, 140, {}, false, ui::ColumnSpec::Show::Text, false,
-          [](const data::Record& r) { return shownStamp(r.text(fields::i_email::sdate)); }},
-         {QStringLiteral("Recipient"), fields::i_email::recipemail, 320, {}, false, ui::ColumnSpec::Show::Text, false,
-          [](const data::Record& r) { return firstLine(r.text(fields::i_email::recipemail)); }}},
-        this);
+    grid_ = new ui::RecordGrid(ctx, *source_,
+                               {{QStringLiteral("Sender"), fields::i_email::sendname, 200},
+                                {QStringLiteral("Date Sent"),
+                                 fields::i_email::sdate,
+                                 140,
+                                 {},
+                                 false,
+                                 ui::ColumnSpec::Show::Text,
+                                 false,
+                                 [](const data::Record& r) { return shownStamp(r.text(fields::i_email::sdate)); }},
+                                {QStringLiteral("Recipient"),
+                                 fields::i_email::recipemail,
+                                 320,
+                                 {},
+                                 false,
+                                 ui::ColumnSpec::Show::Text,
+                                 false,
+                                 [](const data::Record& r) { return firstLine(r.text(fields::i_email::recipemail)); }}},
+                               this);
     grid_->setObjectName(QStringLiteral("emails"));
     message_ = new QPlainTextEdit(this);
     message_->setObjectName(QStringLiteral("msg"));
@@ -78,8 +89,10 @@ EmailList::EmailList(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ct
     }
     row->addStretch(1);
     connect(buttons_["Add"], &ui::SmButt::clicked, this, [this] { compose(data::editModeText(data::EditMode::Add)); });
-    connect(buttons_["Edit"], &ui::SmButt::clicked, this, [this] { compose(data::editModeText(data::EditMode::Change)); });
-    connect(buttons_["Delete"], &ui::SmButt::clicked, this, [this] { compose(data::editModeText(data::EditMode::Delete)); });
+    connect(buttons_["Edit"], &ui::SmButt::clicked, this,
+            [this] { compose(data::editModeText(data::EditMode::Change)); });
+    connect(buttons_["Delete"], &ui::SmButt::clicked, this,
+            [this] { compose(data::editModeText(data::EditMode::Delete)); });
     connect(buttons_["Exit"], &ui::SmButt::clicked, this, [this] { closeScreen(); });
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { showMessage(); });
     resize(720, 480);

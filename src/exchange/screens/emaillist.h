@@ -1,16 +1,16 @@
 // Screen email1 "Email Listing": every message composed, with Add, Edit and Delete into the composer.
 #pragma once
 
-#include "data/record.h"
+#include <QSet>
+#include <memory>
+#include <vector>
+
 #include "data/names.h"
+#include "data/record.h"
 #include "data/tablehold.h"
 #include "ui/hotkeys.h"
 #include "ui/recordtablemodel.h"
 #include "ui/screen.h"
-
-#include <QSet>
-#include <memory>
-#include <vector>
 
 class QLineEdit;
 class QPlainTextEdit;

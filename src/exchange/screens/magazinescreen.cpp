@@ -1,24 +1,24 @@
 #include "exchange/screens/magazinescreen.h"
 
-#include "data/names.h"
-#include "data/appvars.h"
-#include "data/appstate.h"
-#include "data/clock.h"
-#include "data/database.h"
-#include "data/tableuse.h"
-#include "exchange/magazine.h"
-#include "ui/buttons.h"
-#include "ui/interaction.h"
-#include "ui/picbuttons.h"
-#include "ui/recordtablemodel.h"
-#include "ui/look.h"
-
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/clock.h"
+#include "data/database.h"
+#include "data/names.h"
+#include "data/tableuse.h"
+#include "exchange/magazine.h"
+#include "ui/buttons.h"
+#include "ui/interaction.h"
+#include "ui/look.h"
+#include "ui/picbuttons.h"
+#include "ui/recordtablemodel.h"
 
 namespace exchange {
 
@@ -80,7 +80,10 @@ void MagazineScreen::closeAllTables()
     if (ctx().tables) ctx().tables->closeAll();
 }
 
-void MagazineScreen::closing() { closeAllTables(); }
+void MagazineScreen::closing()
+{
+    closeAllTables();
+}
 
 void MagazineScreen::pick(int row)
 {
@@ -95,7 +98,8 @@ void MagazineScreen::generate()
 {
     ui::Interaction& ia = *ctx().interaction;
     if (!picked_) {
-        ia.tell(caption(), QStringLiteral("Please click the rodeo the file is for first."), ui::Icon::Information, true);
+        ia.tell(caption(), QStringLiteral("Please click the rodeo the file is for first."), ui::Icon::Information,
+                true);
         return;
     }
     const qint64 rodnum = ctx().state->integer(vars::xrodnum);

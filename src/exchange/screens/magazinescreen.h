@@ -1,11 +1,11 @@
 // Screen file2mag1 and file2mag "Generate File For Magazine": a rodeo's magazine file, new or older layout.
 #pragma once
 
-#include "data/tablehold.h"
-#include "ui/screen.h"
-
 #include <memory>
 #include <vector>
+
+#include "data/tablehold.h"
+#include "ui/screen.h"
 
 class QLineEdit;
 class QTableView;

@@ -1,10 +1,18 @@
 #include "exchange/screens/pickrodeoscreen.h"
 
-#include "data/names.h"
-#include "data/appvars.h"
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
 #include "data/appstate.h"
+#include "data/appvars.h"
 #include "data/clock.h"
 #include "data/database.h"
+#include "data/names.h"
 #include "data/settings.h"
 #include "data/tableuse.h"
 #include "exchange/archive.h"
@@ -15,14 +23,6 @@
 #include "ui/optiongroup.h"
 #include "ui/picbuttons.h"
 #include "ui/recordtablemodel.h"
-
-#include <QDir>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
-#include <QRadioButton>
-#include <QTableView>
-#include <QVBoxLayout>
 
 namespace exchange {
 

@@ -1,10 +1,10 @@
 // Screen pickrodeo "Rodeo Selection": the rodeo whose entries go into the single-rodeo scores file, kept in xrodnum.
 #pragma once
 
+#include <QHash>
+
 #include "data/tablehold.h"
 #include "ui/screen.h"
-
-#include <QHash>
 
 class QTableView;
 

@@ -1,18 +1,4 @@
 #include "exchange/screens/rdxscreen.h"
-#include "exchange/screens/screenkit.h"
-
-#include "data/appvars.h"
-#include "data/appstate.h"
-#include "data/clock.h"
-#include "data/database.h"
-#include "data/tableuse.h"
-#include "exchange/archive.h"
-#include "exchange/maintenance.h"
-#include "ui/buttons.h"
-#include "ui/interaction.h"
-#include "ui/optiongroup.h"
-#include "ui/picbuttons.h"
-#include "ui/look.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -20,6 +6,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+#include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/clock.h"
+#include "data/database.h"
+#include "data/tableuse.h"
+#include "exchange/archive.h"
+#include "exchange/maintenance.h"
+#include "exchange/screens/screenkit.h"
+#include "ui/buttons.h"
+#include "ui/interaction.h"
+#include "ui/look.h"
+#include "ui/optiongroup.h"
+#include "ui/picbuttons.h"
 
 namespace exchange {
 
@@ -100,7 +100,10 @@ void RdxScreen::closeAllTables()
     if (ctx().tables) ctx().tables->closeAll();
 }
 
-void RdxScreen::closing() { closeAllTables(); }
+void RdxScreen::closing()
+{
+    closeAllTables();
+}
 
 void RdxScreen::setStatus(const QString& text)
 {

@@ -1,10 +1,10 @@
 // Screen rdx "Re-Index Utility": rebuilds the index tags of the ticked tables and packs the data file.
 #pragma once
 
-#include "ui/screen.h"
-
 #include <QHash>
 #include <QList>
+
+#include "ui/screen.h"
 
 class QCheckBox;
 class QLabel;

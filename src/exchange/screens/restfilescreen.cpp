@@ -1,21 +1,4 @@
 #include "exchange/screens/restfilescreen.h"
-#include "exchange/screens/screenkit.h"
-
-#include "data/names.h"
-#include "data/appvars.h"
-#include "data/appstate.h"
-#include "data/clock.h"
-#include "data/database.h"
-#include "data/settings.h"
-#include "data/tableuse.h"
-#include "exchange/archive.h"
-#include "exchange/filecopy.h"
-#include "exchange/rodeoscores.h"
-#include "ui/buttons.h"
-#include "ui/interaction.h"
-#include "ui/optiongroup.h"
-#include "ui/picbuttons.h"
-#include "ui/recordtablemodel.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -24,6 +7,23 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/clock.h"
+#include "data/database.h"
+#include "data/names.h"
+#include "data/settings.h"
+#include "data/tableuse.h"
+#include "exchange/archive.h"
+#include "exchange/filecopy.h"
+#include "exchange/rodeoscores.h"
+#include "exchange/screens/screenkit.h"
+#include "ui/buttons.h"
+#include "ui/interaction.h"
+#include "ui/optiongroup.h"
+#include "ui/picbuttons.h"
+#include "ui/recordtablemodel.h"
 
 namespace exchange {
 
@@ -41,8 +41,8 @@ RestFileScreen::RestFileScreen(const ui::AppContext& ctx, QWidget* parent)
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(screenkit::heading(QStringLiteral("Step #1: Select Compressed File"), this));
     options_ = new ui::OptionGroup(
-        {QStringLiteral("Restore ALL Data From Backup"), QStringLiteral("Import Rodeo Scores From Secretary")}, Qt::Vertical,
-        this);
+        {QStringLiteral("Restore ALL Data From Backup"), QStringLiteral("Import Rodeo Scores From Secretary")},
+        Qt::Vertical, this);
     options_->setObjectName(QStringLiteral("xchoice"));
     options_->setChoice(-1);
     outer->addWidget(options_);
@@ -62,7 +62,8 @@ RestFileScreen::RestFileScreen(const ui::AppContext& ctx, QWidget* parent)
     unzipRow->addWidget(screenkit::addButton(buttons_, QStringLiteral("Exit"), this));
     unzipRow->addStretch(1);
     outer->addLayout(unzipRow);
-    auto* floppy = new QLabel(QStringLiteral("If your backup is stored on a floppy, PLACE FLOPPY IN DRIVE FIRST!!!"), this);
+    auto* floppy =
+        new QLabel(QStringLiteral("If your backup is stored on a floppy, PLACE FLOPPY IN DRIVE FIRST!!!"), this);
     floppy->setStyleSheet(QStringLiteral("color: rgb(160, 0, 0);"));
     outer->addWidget(floppy);
 
@@ -84,7 +85,10 @@ void RestFileScreen::closeAllTables()
     if (ctx().tables) ctx().tables->closeAll();
 }
 
-void RestFileScreen::closing() { closeAllTables(); }
+void RestFileScreen::closing()
+{
+    closeAllTables();
+}
 
 void RestFileScreen::chooseFile()
 {

@@ -1,10 +1,10 @@
 // Screen restfile "Restore Files From Backup": restores a backup archive or imports a rodeo data file.
 #pragma once
 
+#include <QHash>
+
 #include "data/tablehold.h"
 #include "ui/screen.h"
-
-#include <QHash>
 
 class QTableView;
 

@@ -1,5 +1,7 @@
 #include "exchange/screens/screenkit.h"
 
+#include <QLabel>
+
 #include "data/clock.h"
 #include "data/tableuse.h"
 #include "ui/appcontext.h"
@@ -7,11 +9,12 @@
 #include "ui/look.h"
 #include "ui/picbuttons.h"
 
-#include <QLabel>
-
 namespace exchange::screenkit {
 
-QDateTime nowOf(const ui::AppContext& ctx) { return ctx.clock ? ctx.clock->now() : QDateTime::currentDateTime(); }
+QDateTime nowOf(const ui::AppContext& ctx)
+{
+    return ctx.clock ? ctx.clock->now() : QDateTime::currentDateTime();
+}
 
 QLabel* heading(const QString& text, QWidget* parent)
 {

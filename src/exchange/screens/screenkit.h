@@ -1,12 +1,12 @@
 #pragma once
 
-#include "data/tablehold.h"
-
 #include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+#include "data/tablehold.h"
 
 class QLabel;
 class QWidget;

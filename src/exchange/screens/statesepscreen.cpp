@@ -1,7 +1,17 @@
 #include "exchange/screens/statesepscreen.h"
 
-#include "data/names.h"
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMoveEvent>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
 #include "data/database.h"
+#include "data/names.h"
 #include "data/table.h"
 #include "data/tableuse.h"
 #include "exchange/statesep.h"
@@ -9,16 +19,6 @@
 #include "ui/interaction.h"
 #include "ui/picbuttons.h"
 #include "ui/recordtablemodel.h"
-
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
-#include <QDir>
-#include <QMoveEvent>
-#include <QTableView>
-#include <QTimer>
-#include <QVBoxLayout>
 
 namespace exchange {
 

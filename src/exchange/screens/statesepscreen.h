@@ -1,11 +1,11 @@
 // Screen statesep "State Separation of Contestants": a rodeo's entries split into a folder per state.
 #pragma once
 
-#include "data/tablehold.h"
-#include "ui/screen.h"
-
 #include <QPoint>
 #include <memory>
+
+#include "data/tablehold.h"
+#include "ui/screen.h"
 
 class QTableView;
 

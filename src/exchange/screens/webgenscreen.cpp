@@ -1,22 +1,5 @@
 #include "exchange/screens/webgenscreen.h"
 
-#include "data/names.h"
-#include "data/appvars.h"
-#include "data/appstate.h"
-#include "data/options.h"
-#include "data/tableuse.h"
-#include "data/settings.h"
-#include "data/tablehold.h"
-#include "exchange/ftpupload.h"
-#include "exchange/upload.h"
-#include "exchange/webgen.h"
-#include "ui/hotkeys.h"
-#include "ui/action.h"
-#include "ui/buttons.h"
-#include "ui/interaction.h"
-#include "ui/picbuttons.h"
-#include "ui/look.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -27,6 +10,23 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+
+#include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/names.h"
+#include "data/options.h"
+#include "data/settings.h"
+#include "data/tablehold.h"
+#include "data/tableuse.h"
+#include "exchange/ftpupload.h"
+#include "exchange/upload.h"
+#include "exchange/webgen.h"
+#include "ui/action.h"
+#include "ui/buttons.h"
+#include "ui/hotkeys.h"
+#include "ui/interaction.h"
+#include "ui/look.h"
+#include "ui/picbuttons.h"
 
 namespace exchange {
 
@@ -43,21 +43,21 @@ protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
         switch (e->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride: {
-            const auto* k = static_cast<QKeyEvent*>(e);
-            return !(k->key() == Qt::Key_X && (k->modifiers() & Qt::AltModifier));
-        }
-        case QEvent::Shortcut:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-            return true;
-        default:
-            return false;
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride: {
+                const auto* k = static_cast<QKeyEvent*>(e);
+                return !(k->key() == Qt::Key_X && (k->modifiers() & Qt::AltModifier));
+            }
+            case QEvent::Shortcut:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::ContextMenu:
+                return true;
+            default:
+                return false;
         }
     }
 };
@@ -84,7 +84,8 @@ FtpUploader::Result onWorker(const std::function<FtpUploader::Result()>& work)
 
 }  // namespace
 
-WebGenScreen::WebGenScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("webgen"), parent)
+WebGenScreen::WebGenScreen(const ui::AppContext& ctx, QWidget* parent)
+    : ui::Screen(ctx, QStringLiteral("webgen"), parent)
 {
     setWindowTitle(QStringLiteral("Dynamic Web Page Generation"));
     setHelpId(QString(), ui::HelpPolicy::None);
@@ -112,7 +113,10 @@ WebGenScreen::WebGenScreen(const ui::AppContext& ctx, QWidget* parent) : ui::Scr
     resize(480, 120);
 }
 
-ui::SmButt* WebGenScreen::button(const QString& caption) const { return buttons_.value(caption); }
+ui::SmButt* WebGenScreen::button(const QString& caption) const
+{
+    return buttons_.value(caption);
+}
 
 void WebGenScreen::aboutToRun()
 {
@@ -161,14 +165,17 @@ void WebGenScreen::sendToInternet()
     ftp.setEncryption(data::encryptionOption(db, data::kFtpEncryption));
     ftp.setProgress([this](qint64 bytes, int reads) {
         // Told on the screen's thread, in the order the transfer reports it.
-        QMetaObject::invokeMethod(this, [this, bytes, reads] {
-            const FtpProgressMessage m = ftpProgressMessage(bytes, reads);
-            if (!m.show) return;
-            if (m.noWait)
-                ctx().interaction->timedNoWait(m.text);
-            else
-                ctx().interaction->timed(m.text, m.seconds);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, bytes, reads] {
+                const FtpProgressMessage m = ftpProgressMessage(bytes, reads);
+                if (!m.show) return;
+                if (m.noWait)
+                    ctx().interaction->timedNoWait(m.text);
+                else
+                    ctx().interaction->timed(m.text, m.seconds);
+            },
+            Qt::QueuedConnection);
     });
     ia.timedNoWait(QStringLiteral("Alt-x to abort transfer..."));
     ui::HotKeys::Handle key = 0;
@@ -182,8 +189,8 @@ void WebGenScreen::sendToInternet()
     FtpUploader::Result r = onWorker([&] { return ftp.connect(host, user, password); });
     if (!r.ok()) {
         release();
-        ia.message({QStringLiteral("Problem!"),
-                    QStringLiteral("CONNECT ERROR %1... \r%2").arg(r.code).arg(r.text), ui::Icon::None});
+        ia.message({QStringLiteral("Problem!"), QStringLiteral("CONNECT ERROR %1... \r%2").arg(r.code).arg(r.text),
+                    ui::Icon::None});
         return;
     }
     ia.timed(QStringLiteral("Beginning process to update Website data..."), 2);
@@ -202,7 +209,8 @@ void WebGenScreen::sendToInternet()
             ftp.close();
             release();
             ia.message({QStringLiteral("Problem!"),
-                        QStringLiteral("FILE TRANSFER (SEND) ERROR %1...  \r%2").arg(r.code).arg(r.text), ui::Icon::None});
+                        QStringLiteral("FILE TRANSFER (SEND) ERROR %1...  \r%2").arg(r.code).arg(r.text),
+                        ui::Icon::None});
             return;
         }
         ia.timed(QStringLiteral("TRANSFER OF FILE ") + name + QStringLiteral("...  "), 1);

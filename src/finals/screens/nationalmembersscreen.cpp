@@ -1,19 +1,19 @@
 #include "finals/screens/nationalmembersscreen.h"
 
-#include "data/appvars.h"
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
 #include "data/appstate.h"
+#include "data/appvars.h"
 #include "data/clock.h"
 #include "data/tableuse.h"
 #include "finals/natmembers.h"
 #include "ui/action.h"
 #include "ui/interaction.h"
-#include "ui/picbuttons.h"
 #include "ui/look.h"
-
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QVBoxLayout>
+#include "ui/picbuttons.h"
 
 namespace finals {
 
@@ -64,7 +64,8 @@ NationalMembersScreen::NationalMembersScreen(const ui::AppContext& ctx, QWidget*
     generate->setFontSize(10);
     generate->setFixedSize(150, 40);
     generate->init();
-    connect(generate, &ui::SmButt::clicked, this, [this] { ui::guard(this->ctx(), caption(), [this] { this->generate(); }); });
+    connect(generate, &ui::SmButt::clicked, this,
+            [this] { ui::guard(this->ctx(), caption(), [this] { this->generate(); }); });
     row->addWidget(generate);
     cancel_ = new ui::SmButt(QStringLiteral("Cancel"), true, this);
     cancel_->setObjectName(QStringLiteral("Cancel"));
@@ -77,7 +78,10 @@ NationalMembersScreen::NationalMembersScreen(const ui::AppContext& ctx, QWidget*
     setMinimumWidth(560);
 }
 
-ui::SmButt* NationalMembersScreen::button(const QString& caption) const { return findChild<ui::SmButt*>(caption); }
+ui::SmButt* NationalMembersScreen::button(const QString& caption) const
+{
+    return findChild<ui::SmButt*>(caption);
+}
 
 void NationalMembersScreen::generate()
 {

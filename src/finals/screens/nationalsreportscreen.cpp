@@ -1,8 +1,13 @@
 #include "finals/screens/nationalsreportscreen.h"
 
-#include "data/names.h"
-#include "data/appvars.h"
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
 #include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/table.h"
 #include "data/tableuse.h"
 #include "finals/nationals.h"
@@ -13,11 +18,6 @@
 #include "ui/optiongroup.h"
 #include "ui/outputrow.h"
 #include "ui/picbuttons.h"
-
-#include <QGridLayout>
-#include <QLabel>
-#include <QPainter>
-#include <QVBoxLayout>
 
 namespace finals {
 
@@ -33,7 +33,10 @@ const QStringList kSysinfoPoints = {fields::sysinfo::fspts, fields::sysinfo::f1g
                                     fields::sysinfo::fsgo,  fields::sysinfo::fago, fields::sysinfo::fbpts,
                                     fields::sysinfo::ftpts};
 
-QString pointsVar(int i) { return vars::xc(20 + i); }
+QString pointsVar(int i)
+{
+    return vars::xc(20 + i);
+}
 
 }  // namespace
 
@@ -79,7 +82,8 @@ NationalsReportScreen::NationalsReportScreen(const ui::AppContext& ctx, QWidget*
         city->setText(st.str(city->objectName()));
         city->setMinimumWidth(200);
         for (ui::MaskedEdit* box : {name, city})
-            connect(box, &QLineEdit::textChanged, this, [this, box](const QString& t) { this->ctx().state->set(box->objectName(), t); });
+            connect(box, &QLineEdit::textChanged, this,
+                    [this, box](const QString& t) { this->ctx().state->set(box->objectName(), t); });
         grid->addWidget(name, i + 1, 1);
         grid->addWidget(city, i + 1, 2);
         names_ << name;
@@ -95,7 +99,8 @@ NationalsReportScreen::NationalsReportScreen(const ui::AppContext& ctx, QWidget*
         box->setValue(st.value(pointsVar(i)).value<data::Fixed>());
         box->setFixedWidth(90);
         if (i < 6) {
-            connect(box, &QLineEdit::textEdited, this, [this, box] { this->ctx().state->set(box->objectName(), QVariant::fromValue(box->value())); });
+            connect(box, &QLineEdit::textEdited, this,
+                    [this, box] { this->ctx().state->set(box->objectName(), QVariant::fromValue(box->value())); });
             connect(box, &ui::MoneyEdit::left, this, [this, box] {
                 this->ctx().state->set(box->objectName(), QVariant::fromValue(box->value()));
                 sumPoints();

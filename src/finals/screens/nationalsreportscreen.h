@@ -1,9 +1,9 @@
 // Screen natrpt "Nationals Report Data": title holders, maximum points and the level's pages.
 #pragma once
 
-#include "ui/screen.h"
-
 #include <QList>
+
+#include "ui/screen.h"
 
 namespace ui {
 class MaskedEdit;
@@ -20,9 +20,9 @@ public:
     static QString caption() { return QStringLiteral("Nationals Report Data"); }
     explicit NationalsReportScreen(const ui::AppContext& ctx, QWidget* parent = nullptr);
 
-    ui::MaskedEdit* nameBox(int holder) const { return names_.value(holder); }   // 0 Queen .. 4 All-Around Girl
+    ui::MaskedEdit* nameBox(int holder) const { return names_.value(holder); }  // 0 Queen .. 4 All-Around Girl
     ui::MaskedEdit* cityBox(int holder) const { return cities_.value(holder); }
-    ui::MoneyEdit* pointsBox(int i) const { return points_.value(i); }            // 0..5: xc20..xc25, 6: xc26
+    ui::MoneyEdit* pointsBox(int i) const { return points_.value(i); }  // 0..5: xc20..xc25, 6: xc26
     ui::OptionGroup* level() const { return level_; }
     ui::OutputRow* outputs() const { return outputs_; }
 

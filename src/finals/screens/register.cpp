@@ -1,8 +1,8 @@
 #include "finals/screens/register.h"
 
-#include "finals/screens/seasonpointsscreen.h"
 #include "finals/screens/nationalmembersscreen.h"
 #include "finals/screens/nationalsreportscreen.h"
+#include "finals/screens/seasonpointsscreen.h"
 #include "ui/registry.h"
 
 namespace finals {

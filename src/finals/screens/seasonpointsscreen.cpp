@@ -1,19 +1,19 @@
 #include "finals/screens/seasonpointsscreen.h"
 
-#include "data/names.h"
-#include "data/appvars.h"
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QVBoxLayout>
+
 #include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/names.h"
 #include "data/tableuse.h"
 #include "finals/seasonpoints.h"
 #include "ui/action.h"
 #include "ui/interaction.h"
 #include "ui/listscreen.h"
 #include "ui/picbuttons.h"
-
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
-#include <QVBoxLayout>
 
 namespace finals {
 
@@ -35,8 +35,8 @@ SeasonPointsScreen::SeasonPointsScreen(const ui::AppContext& ctx, QWidget* paren
     setHelpId({}, ui::HelpPolicy::None);  // F1 shows the utilities menu's topic
 
     if (ctx.tables) rodeo_ = data::TableHold(*ctx.tables, tbl::rodeo, data::TableHold::Mode::Shared);
-    source_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::rodeo, QStringLiteral("rnum"),
-                                                QStringLiteral("finalrod<>0"));
+    source_ =
+        std::make_unique<ui::TableSource>(*ctx.db, tbl::rodeo, QStringLiteral("rnum"), QStringLiteral("finalrod<>0"));
 
     auto* lay = new QVBoxLayout(this);
     auto* reminder = new QLabel(kRodeoCountReminder, this);
@@ -75,7 +75,10 @@ SeasonPointsScreen::SeasonPointsScreen(const ui::AppContext& ctx, QWidget* paren
 
 SeasonPointsScreen::~SeasonPointsScreen() = default;
 
-ui::SmButt* SeasonPointsScreen::button(const QString& caption) const { return findChild<ui::SmButt*>(caption); }
+ui::SmButt* SeasonPointsScreen::button(const QString& caption) const
+{
+    return findChild<ui::SmButt*>(caption);
+}
 
 void SeasonPointsScreen::closing()
 {
@@ -85,8 +88,7 @@ void SeasonPointsScreen::closing()
 void SeasonPointsScreen::addSeasonPoints()
 {
     ui::guard(ctx(), caption(), [this] {
-        data::Outcome o =
-            finals::addSeasonPoints(*ctx().db, *ctx().tables, ctx().state->integer(vars::xnumrod));
+        data::Outcome o = finals::addSeasonPoints(*ctx().db, *ctx().tables, ctx().state->integer(vars::xnumrod));
         if (o.ok()) {
             // Every table of the station, the caller's too.
             ctx().tables->closeAll();

@@ -1,11 +1,11 @@
 // Screen calcseason "Season Points Calculation": adds the ordinary rodeos' points to the finals entries.
 #pragma once
 
+#include <memory>
+
 #include "data/rowsource.h"
 #include "data/tablehold.h"
 #include "ui/screen.h"
-
-#include <memory>
 
 namespace ui {
 class RecordGrid;

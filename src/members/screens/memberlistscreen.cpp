@@ -1,8 +1,8 @@
 #include "members/screens/memberlistscreen.h"
 
+#include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/names.h"
-#include "data/appstate.h"
 #include "data/table.h"
 #include "members/memberdelete.h"
 #include "members/screens/screencopy.h"

@@ -5,8 +5,8 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHash>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -14,11 +14,11 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "data/appvars.h"
-#include "data/names.h"
 #include "data/appstate.h"
+#include "data/appvars.h"
 #include "data/clock.h"
 #include "data/database.h"
+#include "data/names.h"
 #include "data/tableuse.h"
 #include "members/masks.h"
 #include "members/riderrecord.h"

@@ -1,7 +1,7 @@
 #include "members/screens/register.h"
 
-#include "members/screens/membershipscreen.h"
 #include "members/screens/memberlistscreen.h"
+#include "members/screens/membershipscreen.h"
 #include "ui/registry.h"
 
 namespace members {

@@ -1,7 +1,7 @@
 #include "members/screens/screencopy.h"
 
-#include "data/appvars.h"
 #include "data/appstate.h"
+#include "data/appvars.h"
 #include "members/riderrecord.h"
 
 namespace members {
@@ -14,7 +14,10 @@ void storeScreenCopy(data::AppState& state, const data::Record& rider)
     state.set(vars::ridercopy, QVariant::fromValue(rider));
 }
 
-void blankScreenCopy(data::AppState& state) { storeScreenCopy(state, blankRider()); }
+void blankScreenCopy(data::AppState& state)
+{
+    storeScreenCopy(state, blankRider());
+}
 
 data::Record loadScreenCopy(const data::AppState& state)
 {

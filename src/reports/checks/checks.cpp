@@ -9,8 +9,10 @@ namespace reports {
 
 namespace {
 
-
-QString word(const NumberWords& words, int n) { return words.value(n); }
+QString word(const NumberWords& words, int n)
+{
+    return words.value(n);
+}
 
 // 0 to 99: nothing, a word of its own up to 20, else tens and units joined by a hyphen.
 QString twoDigitWords(const NumberWords& words, int t)
@@ -79,7 +81,10 @@ QString amountInWords(const data::Fixed& amount, const NumberWords& words)
     return (text + QStringLiteral("  ") + QString(stars, QLatin1Char('*'))).left(kWordsWidth);
 }
 
-QString voidedPayee(const QDate& today) { return QStringLiteral("VOIDED  -") + today.toString(QStringLiteral("MM/dd/yyyy")); }
+QString voidedPayee(const QDate& today)
+{
+    return QStringLiteral("VOIDED  -") + today.toString(QStringLiteral("MM/dd/yyyy"));
+}
 
 data::Outcome voidCheck(data::Database& db, qint64 id, const QDate& today)
 {
@@ -105,7 +110,10 @@ QString payeeName(const QString& riderDisplay)
     return first + QLatin1Char(' ') + last;
 }
 
-data::Fixed placeFromPoints(const data::Fixed& pts) { return (data::Fixed(11, 0) - pts).rounded(1); }
+data::Fixed placeFromPoints(const data::Fixed& pts)
+{
+    return (data::Fixed(11, 0) - pts).rounded(1);
+}
 
 QString prizeStub(const data::Record& rodeo, const data::Record& entry, const data::Fixed& place,
                   const std::optional<data::Record>& member)
@@ -136,7 +144,8 @@ data::Result<int> generatePrizeChecks(data::Database& db, qint64 rodnum, const Q
 {
     auto failed = [&](const QString& what) {
         const QString why = failedBecause(db, what);
-        return data::Result<int>(db.lastError().kind == data::DbError::InUse ? data::Outcome::refused(why) : data::Outcome::failed(why));
+        return data::Result<int>(db.lastError().kind == data::DbError::InUse ? data::Outcome::refused(why)
+                                                                             : data::Outcome::failed(why));
     };
     const QString ev = event.trimmed();
 
@@ -148,7 +157,8 @@ data::Result<int> generatePrizeChecks(data::Database& db, qint64 rodnum, const Q
     if (db.lastError()) return failed(QStringLiteral("The rodeo could not be read."));
     const QString rname = rodeo ? rodeo->text(fields::rodeo::rname).trimmed() : QString();
     const data::Outcome complete =
-        data::Outcome::done(QStringLiteral("Process Complete for ") + rname + QLatin1Char('(') + ev + QLatin1Char(')'), kCheckMessageSeconds)
+        data::Outcome::done(QStringLiteral("Process Complete for ") + rname + QLatin1Char('(') + ev + QLatin1Char(')'),
+                            kCheckMessageSeconds)
             .withBell();
     if (!rodeo || ev.isEmpty()) return {0, complete};
 
@@ -281,12 +291,14 @@ QList<data::Record> checksInRange(data::Database& db, const CheckRange& range)
 {
     data::Table reg(db, tbl::chkreg);
     switch (range.kind) {
-    case RangeKind::Numbers:
-        return reg.ordered(QStringLiteral("chknum"), QStringLiteral("chknum>=? AND chknum<=?"), {range.first, range.last});
-    case RangeKind::Dates:
-        return reg.ordered(QStringLiteral("chkdate"), QStringLiteral("chkdate<>'' AND chkdate>=? AND chkdate<=?"),
-                           {range.start.toString(Qt::ISODate), range.end.toString(Qt::ISODate)});
-    case RangeKind::None: break;
+        case RangeKind::Numbers:
+            return reg.ordered(QStringLiteral("chknum"), QStringLiteral("chknum>=? AND chknum<=?"),
+                               {range.first, range.last});
+        case RangeKind::Dates:
+            return reg.ordered(QStringLiteral("chkdate"), QStringLiteral("chkdate<>'' AND chkdate>=? AND chkdate<=?"),
+                               {range.start.toString(Qt::ISODate), range.end.toString(Qt::ISODate)});
+        case RangeKind::None:
+            break;
     }
     return {};
 }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "data/fixed.h"
-#include "data/outcome.h"
-#include "data/record.h"
-
 #include <QDate>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
+
+#include "data/fixed.h"
+#include "data/outcome.h"
+#include "data/record.h"
 
 namespace data {
 class Database;

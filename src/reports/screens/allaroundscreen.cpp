@@ -1,5 +1,8 @@
 #include "reports/screens/allaroundscreen.h"
 
+#include <QCheckBox>
+#include <QLabel>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/names.h"
@@ -10,12 +13,10 @@
 #include "ui/picbuttons.h"
 #include "ui/recordtablemodel.h"
 
-#include <QCheckBox>
-#include <QLabel>
-
 namespace reports {
 
-AllAroundScreen::AllAroundScreen(const ui::AppContext& ctx, QWidget* parent) : ReportScreen(ctx, QStringLiteral("mfrpt"), parent)
+AllAroundScreen::AllAroundScreen(const ui::AppContext& ctx, QWidget* parent)
+    : ReportScreen(ctx, QStringLiteral("mfrpt"), parent)
 {
     setWindowTitle(QStringLiteral("All Around Male and Female by Rodeo"));
     setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
@@ -28,7 +29,8 @@ AllAroundScreen::AllAroundScreen(const ui::AppContext& ctx, QWidget* parent) : R
     auto* l = new QLabel(QStringLiteral("Select a Rodeo"), this);
     l->setGeometry(20, 12, 200, 20);
     rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::rodeo);
-    rodeos_ = new ui::RecordGrid(ctx, *rodeoRows_, {ui::ColumnSpec(QStringLiteral("Rodeo"), fields::rodeo::rname, 240)}, this);
+    rodeos_ = new ui::RecordGrid(ctx, *rodeoRows_, {ui::ColumnSpec(QStringLiteral("Rodeo"), fields::rodeo::rname, 240)},
+                                 this);
     rodeos_->setObjectName(QStringLiteral("rodeoList"));
     rodeos_->setGeometry(20, 34, 262, 220);
     rodeos_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -44,7 +46,8 @@ AllAroundScreen::AllAroundScreen(const ui::AppContext& ctx, QWidget* parent) : R
     female_ = ui::makeButton(QStringLiteral("Female"), this);
     female_->move(300, 124);
     connect(male_, &ui::SmButt::clicked, this, [this] { this->ctx().state->set(vars::xchoice, QStringLiteral("M")); });
-    connect(female_, &ui::SmButt::clicked, this, [this] { this->ctx().state->set(vars::xchoice, QStringLiteral("F")); });
+    connect(female_, &ui::SmButt::clicked, this,
+            [this] { this->ctx().state->set(vars::xchoice, QStringLiteral("F")); });
 
     addOutputRow(QRect(20, 270, 480, 40));
     setFixedSize(520, 330);

@@ -1,9 +1,9 @@
 // Screen mfrpt "All Around Male and Female by Rodeo": the all-around points of a rodeo or of all, by sex.
 #pragma once
 
-#include "reports/screens/reportscreen.h"
-
 #include <memory>
+
+#include "reports/screens/reportscreen.h"
 
 class QCheckBox;
 

@@ -1,5 +1,9 @@
 #include "reports/screens/drawsheetscreen.h"
 
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QRadioButton>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/names.h"
@@ -10,10 +14,6 @@
 #include "ui/optiongroup.h"
 #include "ui/picbuttons.h"
 #include "ui/recordtablemodel.h"
-
-#include <QItemSelectionModel>
-#include <QLabel>
-#include <QRadioButton>
 
 namespace reports {
 
@@ -32,7 +32,8 @@ DrawSheetScreen::DrawSheetScreen(const ui::AppContext& ctx, const QString& name,
 
     addHeading(QStringLiteral("Select a Rodeo"), QRect(20, 12, 240, 20));
     rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::rodeo, QStringLiteral("rnum"));
-    rodeos_ = new ui::RecordGrid(ctx, *rodeoRows_, {ui::ColumnSpec(QStringLiteral("Rodeo"), fields::rodeo::rname, 240)}, this);
+    rodeos_ = new ui::RecordGrid(ctx, *rodeoRows_, {ui::ColumnSpec(QStringLiteral("Rodeo"), fields::rodeo::rname, 240)},
+                                 this);
     rodeos_->setObjectName(QStringLiteral("rodeoList"));
     rodeos_->setGeometry(20, 34, 262, 200);
     rodeos_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -63,7 +64,8 @@ void DrawSheetScreen::rodeoChanged()
 void DrawSheetScreen::performanceChanged()
 {
     if (kind_ != SheetKind::Judge) return;
-    if (const data::Record* p = perfs_->currentRecord()) ctx().state->set(vars::xperfname, p->text(fields::rodsess::perfname));
+    if (const data::Record* p = perfs_->currentRecord())
+        ctx().state->set(vars::xperfname, p->text(fields::rodsess::perfname));
 }
 
 SheetChoice DrawSheetScreen::choice() const

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "data/appvars.h"
 #include "data/tablehold.h"
 #include "data/view.h"
 #include "reports/jsheet.h"
 #include "reports/screens/reportscreen.h"
-
-#include <memory>
 
 class QLabel;
 

@@ -1,5 +1,10 @@
 #include "reports/screens/feereportscreen.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/names.h"
@@ -11,17 +16,12 @@
 #include "ui/picbuttons.h"
 #include "ui/recordtablemodel.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-
 namespace reports {
 
 namespace {
 
-ui::RecordGrid* list(const ui::AppContext& ctx, QWidget* parent, ui::TableSource& rows, const QString& caption, const QString& field,
-                     const char* name, const QRect& at)
+ui::RecordGrid* list(const ui::AppContext& ctx, QWidget* parent, ui::TableSource& rows, const QString& caption,
+                     const QString& field, const char* name, const QRect& at)
 {
     auto* g = new ui::RecordGrid(ctx, rows, {ui::ColumnSpec(caption, field, at.width() - 22)}, parent);
     g->setObjectName(QString::fromLatin1(name));
@@ -33,7 +33,8 @@ ui::RecordGrid* list(const ui::AppContext& ctx, QWidget* parent, ui::TableSource
 
 }  // namespace
 
-FeeReportScreen::FeeReportScreen(const ui::AppContext& ctx, QWidget* parent) : ReportScreen(ctx, QStringLiteral("feerpt"), parent)
+FeeReportScreen::FeeReportScreen(const ui::AppContext& ctx, QWidget* parent)
+    : ReportScreen(ctx, QStringLiteral("feerpt"), parent)
 {
     setWindowTitle(QStringLiteral("Event Fees Matrix"));
     setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
@@ -53,10 +54,14 @@ FeeReportScreen::FeeReportScreen(const ui::AppContext& ctx, QWidget* parent) : R
     eventRows_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::events);
     descRows_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::feebrk);
     memberRows_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::rider, QStringLiteral("lname"));
-    rodeos_ = list(ctx, this, *rodeoRows_, QStringLiteral("Rodeo"), fields::rodeo::rname, "rodeoList", QRect(280, 20, 230, 200));
-    events_ = list(ctx, this, *eventRows_, QStringLiteral("Event"), fields::events::event, "eventList", QRect(520, 20, 200, 200));
-    descriptions_ = list(ctx, this, *descRows_, QStringLiteral("Fee Descriptions"), fields::feebrk::sdesc, "descriptionList", QRect(280, 20, 300, 200));
-    members_ = list(ctx, this, *memberRows_, QStringLiteral("Contestant Name"), fields::rider::fullname, "memberList", QRect(280, 20, 280, 200));
+    rodeos_ = list(ctx, this, *rodeoRows_, QStringLiteral("Rodeo"), fields::rodeo::rname, "rodeoList",
+                   QRect(280, 20, 230, 200));
+    events_ = list(ctx, this, *eventRows_, QStringLiteral("Event"), fields::events::event, "eventList",
+                   QRect(520, 20, 200, 200));
+    descriptions_ = list(ctx, this, *descRows_, QStringLiteral("Fee Descriptions"), fields::feebrk::sdesc,
+                         "descriptionList", QRect(280, 20, 300, 200));
+    members_ = list(ctx, this, *memberRows_, QStringLiteral("Contestant Name"), fields::rider::fullname, "memberList",
+                    QRect(280, 20, 280, 200));
 
     classes_ = new QComboBox(this);
     classes_->setObjectName(QStringLiteral("classList"));
@@ -89,46 +94,54 @@ FeeReportScreen::~FeeReportScreen() = default;
 FeeReport FeeReportScreen::current() const
 {
     switch (kind_->choice()) {
-    case 0: return FeeReport::ByClassification;
-    case 1: return FeeReport::ByDescription;
-    case 2: return FeeReport::AmountDue;
-    case 3: return FeeReport::Contestant;
-    case 4: return FeeReport::ByEvent;
-    default: return FeeReport::None;
+        case 0:
+            return FeeReport::ByClassification;
+        case 1:
+            return FeeReport::ByDescription;
+        case 2:
+            return FeeReport::AmountDue;
+        case 3:
+            return FeeReport::Contestant;
+        case 4:
+            return FeeReport::ByEvent;
+        default:
+            return FeeReport::None;
     }
 }
 
 void FeeReportScreen::chooseKind(int i)
 {
-    for (QWidget* w : {static_cast<QWidget*>(rodeos_), static_cast<QWidget*>(events_), static_cast<QWidget*>(descriptions_),
-                       static_cast<QWidget*>(members_), static_cast<QWidget*>(classes_), static_cast<QWidget*>(status_)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(rodeos_), static_cast<QWidget*>(events_), static_cast<QWidget*>(descriptions_),
+          static_cast<QWidget*>(members_), static_cast<QWidget*>(classes_), static_cast<QWidget*>(status_)})
         w->hide();
     classesName_->setVisible(i == 0);
     switch (i) {
-    case 0:
-        classes_->show();
-        rodeos_->show();
-        rodeos_->setFocus();
-        break;
-    case 1:
-        descriptions_->show();
-        descriptions_->setFocus();
-        break;
-    case 2:
-        ctx().state->set(vars::xstatus, QStringLiteral("Amount Due / Due Back is ready..."));
-        status_->setText(ctx().state->str(vars::xstatus));
-        status_->show();
-        break;
-    case 3:
-        members_->show();
-        members_->setFocus();
-        break;
-    case 4:
-        rodeos_->show();
-        events_->show();
-        rodeos_->setFocus();
-        break;
-    default: break;
+        case 0:
+            classes_->show();
+            rodeos_->show();
+            rodeos_->setFocus();
+            break;
+        case 1:
+            descriptions_->show();
+            descriptions_->setFocus();
+            break;
+        case 2:
+            ctx().state->set(vars::xstatus, QStringLiteral("Amount Due / Due Back is ready..."));
+            status_->setText(ctx().state->str(vars::xstatus));
+            status_->show();
+            break;
+        case 3:
+            members_->show();
+            members_->setFocus();
+            break;
+        case 4:
+            rodeos_->show();
+            events_->show();
+            rodeos_->setFocus();
+            break;
+        default:
+            break;
     }
 }
 

@@ -1,10 +1,10 @@
 // Screen feerpt "Event Fees Matrix": five money reports over the fee lines and entries.
 #pragma once
 
+#include <memory>
+
 #include "reports/fees.h"
 #include "reports/screens/reportscreen.h"
-
-#include <memory>
 
 class QCheckBox;
 class QComboBox;

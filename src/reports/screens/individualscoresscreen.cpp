@@ -1,5 +1,8 @@
 #include "reports/screens/individualscoresscreen.h"
 
+#include <QCheckBox>
+#include <QLabel>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/names.h"
@@ -8,9 +11,6 @@
 #include "ui/listscreen.h"
 #include "ui/picbuttons.h"
 #include "ui/recordtablemodel.h"
-
-#include <QCheckBox>
-#include <QLabel>
 
 namespace reports {
 
@@ -30,10 +30,11 @@ IndividualScoresScreen::IndividualScoresScreen(const ui::AppContext& ctx, QWidge
     memberLabel_ = new QLabel(QStringLiteral("Select a Member"), this);
     memberLabel_->setGeometry(20, 12, 200, 20);
     memberRows_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::rider, QStringLiteral("lname"));
-    members_ = new ui::RecordGrid(ctx, *memberRows_,
-                                  {ui::ColumnSpec(QStringLiteral("*Last Name"), fields::rider::lname, 150, QStringLiteral("lname"), true),
-                                   ui::ColumnSpec(QStringLiteral("First Name"), fields::rider::fname, 110)},
-                                  this);
+    members_ = new ui::RecordGrid(
+        ctx, *memberRows_,
+        {ui::ColumnSpec(QStringLiteral("*Last Name"), fields::rider::lname, 150, QStringLiteral("lname"), true),
+         ui::ColumnSpec(QStringLiteral("First Name"), fields::rider::fname, 110)},
+        this);
     members_->setObjectName(QStringLiteral("memberList"));
     members_->setGeometry(20, 34, 282, 220);
     members_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -52,7 +53,8 @@ IndividualScoresScreen::IndividualScoresScreen(const ui::AppContext& ctx, QWidge
     auto* l = new QLabel(QStringLiteral("Select a Rodeo"), this);
     l->setGeometry(320, 12, 200, 20);
     rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::rodeo, QStringLiteral("rnum"));
-    rodeos_ = new ui::RecordGrid(ctx, *rodeoRows_, {ui::ColumnSpec(QStringLiteral("Rodeo"), fields::rodeo::rname, 220)}, this);
+    rodeos_ = new ui::RecordGrid(ctx, *rodeoRows_, {ui::ColumnSpec(QStringLiteral("Rodeo"), fields::rodeo::rname, 220)},
+                                 this);
     rodeos_->setObjectName(QStringLiteral("rodeoList"));
     rodeos_->setGeometry(320, 34, 242, 220);
     rodeos_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -118,7 +120,9 @@ std::optional<ReportScreen::Request> IndividualScoresScreen::request(Output whic
     r.report.rows = rows_;
     if (!all) {
         const qint64 picked = ctx().state->integer(vars::xrider);
-        r.report.condition = [picked](const data::Record& row) { return row.integer(fields::allscore::ridnum) == picked; };
+        r.report.condition = [picked](const data::Record& row) {
+            return row.integer(fields::allscore::ridnum) == picked;
+        };
     }
     return r;
 }

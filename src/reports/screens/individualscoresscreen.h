@@ -1,11 +1,11 @@
 // Screen indstat "Individual Scores": the entries that earned points at a rodeo, for one member or every member.
 #pragma once
 
+#include <memory>
+
 #include "data/tablehold.h"
 #include "data/view.h"
 #include "reports/screens/reportscreen.h"
-
-#include <memory>
 
 class QCheckBox;
 

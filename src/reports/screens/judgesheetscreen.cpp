@@ -1,5 +1,9 @@
 #include "reports/screens/judgesheetscreen.h"
 
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QRadioButton>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/names.h"
@@ -10,10 +14,6 @@
 #include "ui/optiongroup.h"
 #include "ui/picbuttons.h"
 #include "ui/recordtablemodel.h"
-
-#include <QItemSelectionModel>
-#include <QLabel>
-#include <QRadioButton>
 
 namespace reports {
 

@@ -1,21 +1,20 @@
 #include "reports/screens/labelsscreen.h"
 
-#include "reports/screens/memberlistreportscreen.h"
+#include <QCheckBox>
+#include <QLabel>
+#include <QPainter>
+#include <QSpinBox>
+#include <algorithm>
 
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/names.h"
 #include "data/table.h"
 #include "data/tableuse.h"
+#include "reports/screens/memberlistreportscreen.h"
 #include "reports/screens/output.h"
 #include "ui/look.h"
 #include "ui/picbuttons.h"
-
-#include <QCheckBox>
-#include <QLabel>
-#include <QPainter>
-#include <QSpinBox>
-#include <algorithm>
 
 namespace reports {
 
@@ -31,7 +30,8 @@ const QStringList kLabelColumns{rider::fname, rider::lname, rider::addr1, rider:
 
 }  // namespace
 
-LabelsScreen::LabelsScreen(const ui::AppContext& ctx, QWidget* parent) : ReportScreen(ctx, QStringLiteral("labrpt1"), parent)
+LabelsScreen::LabelsScreen(const ui::AppContext& ctx, QWidget* parent)
+    : ReportScreen(ctx, QStringLiteral("labrpt1"), parent)
 {
     setWindowTitle(QStringLiteral("5160 (5960) Labels"));
     ui::WindowLook look;

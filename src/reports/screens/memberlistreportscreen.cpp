@@ -1,5 +1,7 @@
 #include "reports/screens/memberlistreportscreen.h"
 
+#include <algorithm>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/names.h"
@@ -7,15 +9,13 @@
 #include "data/tableuse.h"
 #include "ui/optiongroup.h"
 
-#include <algorithm>
-
 namespace reports {
 
 namespace {
 
 namespace rider = fields::rider;
-const QStringList kListColumns{rider::fname, rider::lname, rider::addr1, rider::city, rider::st,
-                               rider::zip, rider::school, rider::grade, rider::phone};
+const QStringList kListColumns{rider::fname, rider::lname,  rider::addr1, rider::city, rider::st,
+                               rider::zip,   rider::school, rider::grade, rider::phone};
 
 }  // namespace
 
@@ -36,7 +36,8 @@ MemberListReportScreen::MemberListReportScreen(const ui::AppContext& ctx, QWidge
     ctx.state->set(vars::xchoice, 1);
     holdTables({tbl::rider});
 
-    auto* sort = new ui::OptionGroup({QStringLiteral("Sort by Grade"), QStringLiteral("Sort by Last Name")}, Qt::Vertical, this);
+    auto* sort =
+        new ui::OptionGroup({QStringLiteral("Sort by Grade"), QStringLiteral("Sort by Last Name")}, Qt::Vertical, this);
     sort->setObjectName(QStringLiteral("sortChoice"));
     sort->setChoice(0);
     sort->setGeometry(40, 30, 220, 70);
@@ -66,7 +67,8 @@ void sortByGrade(QList<data::Record>& members)
         const int g = r.text(fields::rider::grade).trimmed().toInt(&ok);
         return ok ? g : 1000;  // no grade (or no number) last
     };
-    std::stable_sort(members.begin(), members.end(), [&](const data::Record& a, const data::Record& b) { return rank(a) < rank(b); });
+    std::stable_sort(members.begin(), members.end(),
+                     [&](const data::Record& a, const data::Record& b) { return rank(a) < rank(b); });
 }
 
 QList<data::Record> MemberListReportScreen::members() const

@@ -11,17 +11,18 @@
 #include "ui/picbuttons.h"
 #include "ui/recordtablemodel.h"
 
-
 namespace reports {
 
-OrphansScreen::OrphansScreen(const ui::AppContext& ctx, QWidget* parent) : ReportScreen(ctx, QStringLiteral("payrpt1"), parent)
+OrphansScreen::OrphansScreen(const ui::AppContext& ctx, QWidget* parent)
+    : ReportScreen(ctx, QStringLiteral("payrpt1"), parent)
 {
     setWindowTitle(QStringLiteral("Team Roping Orphans"));
     setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
     ctx.state->set(vars::xchoice, 0);
     holdTables({tbl::rodeo, tbl::scores});
     rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::rodeo, QStringLiteral("rnum"));
-    rodeos_ = new ui::RecordGrid(ctx, *rodeoRows_, {ui::ColumnSpec(QStringLiteral("Rodeo"), fields::rodeo::rname, 240)}, this);
+    rodeos_ = new ui::RecordGrid(ctx, *rodeoRows_, {ui::ColumnSpec(QStringLiteral("Rodeo"), fields::rodeo::rname, 240)},
+                                 this);
     rodeos_->setObjectName(QStringLiteral("rodeoList"));
     rodeos_->setGeometry(20, 20, 262, 220);
     rodeos_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,9 +1,9 @@
 // Screen payrpt1 "Team Roping Orphans": the team entries of a rodeo still without a partner.
 #pragma once
 
-#include "reports/screens/reportscreen.h"
-
 #include <memory>
+
+#include "reports/screens/reportscreen.h"
 
 namespace ui {
 class RecordGrid;
@@ -26,7 +26,7 @@ protected:
 private:
     std::unique_ptr<ui::TableSource> rodeoRows_;
     ui::RecordGrid* rodeos_ = nullptr;
-    data::TableHold work_;                // its work table, this station's own
+    data::TableHold work_;  // its work table, this station's own
 };
 
 }  // namespace reports

@@ -1,5 +1,7 @@
 #include "reports/screens/output.h"
 
+#include <QPrinter>
+
 #include "data/appstate.h"
 #include "data/clock.h"
 #include "data/database.h"
@@ -9,13 +11,12 @@
 #include "reports/render.h"
 #include "ui/printerservice.h"
 
-#include <QPrinter>
-
 namespace reports {
 
 void PageDocument::paintPage(int index, QPainter& painter, double pointsToDevice) const
 {
-    if (index >= 0 && index < model_.pages.size()) reports::paintPage(painter, model_.pages.at(index), pointsToDevice, pictures_);
+    if (index >= 0 && index < model_.pages.size())
+        reports::paintPage(painter, model_.pages.at(index), pointsToDevice, pictures_);
 }
 
 data::Outcome PageDocument::print(QPrinter& printer) const

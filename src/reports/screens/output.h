@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "data/outcome.h"
 #include "reports/pagemodel.h"
 #include "reports/paginate.h"
@@ -8,14 +10,14 @@
 #include "ui/interaction.h"
 #include "ui/outputrow.h"
 
-#include <optional>
-
 namespace reports {
 
 // A report's pages as the preview window shows them.
 class PageDocument : public ui::PrintDocument {
 public:
-    PageDocument(PageModel model, QString pictureFolder) : model_(std::move(model)), pictures_(std::move(pictureFolder)) {}
+    PageDocument(PageModel model, QString pictureFolder) : model_(std::move(model)), pictures_(std::move(pictureFolder))
+    {
+    }
     const PageModel& model() const { return model_; }
     QString title() const override { return model_.title; }
     int pageCount() const override { return model_.pages.size(); }
@@ -30,10 +32,10 @@ private:
 
 // What a report screen hands the report writer.
 struct ReportRequest {
-    QString layout;                          // the layout's name in layouts/
-    const data::TableDef* def = nullptr;     // the rows' fields (none: the table the layout names)
-    QList<data::Record> rows;                // in their order
-    RowCondition condition;                  // rows to leave out
+    QString layout;                       // the layout's name in layouts/
+    const data::TableDef* def = nullptr;  // the rows' fields (none: the table the layout names)
+    QList<data::Record> rows;             // in their order
+    RowCondition condition;               // rows to leave out
     bool summaryOnly = false;
 };
 
@@ -55,7 +57,8 @@ void previewPages(const ui::AppContext& ctx, const PageModel& model);
 // "Spreadsheet": the export dialog and the workbook of the rows (the columns
 // given, or every field in field order).
 bool exportRows(const ui::AppContext& ctx, const QString& sheetName, const data::TableDef& def,
-                const QList<data::Record>& rows, const QStringList& columns = {}, const ui::ExportOptions& options = {});
+                const QList<data::Record>& rows, const QStringList& columns = {},
+                const ui::ExportOptions& options = {});
 bool exportSheet(const ui::AppContext& ctx, const Sheet& sheet, const ui::ExportOptions& options = {});
 
 // Shows an error of a report screen.

@@ -1,5 +1,9 @@
 #include "reports/screens/programscreen.h"
 
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QRadioButton>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/names.h"
@@ -10,10 +14,6 @@
 #include "ui/optiongroup.h"
 #include "ui/picbuttons.h"
 #include "ui/recordtablemodel.h"
-
-#include <QItemSelectionModel>
-#include <QLabel>
-#include <QRadioButton>
 
 namespace reports {
 
@@ -26,7 +26,8 @@ ProgramScreen::ProgramScreen(const ui::AppContext& ctx, QWidget* parent)
     perfView_->requery(*ctx.state);
 
     addHeading(QStringLiteral("Performance"), QRect(300, 12, 250, 20));
-    perfs_ = new ui::RecordGrid(ctx, *perfRows_, {ui::ColumnSpec(QStringLiteral("Performance"), fields::rodsess::perfname, 220)}, this);
+    perfs_ = new ui::RecordGrid(ctx, *perfRows_,
+                                {ui::ColumnSpec(QStringLiteral("Performance"), fields::rodsess::perfname, 220)}, this);
     perfs_->setObjectName(QStringLiteral("perfList"));
     perfs_->setGeometry(300, 34, 242, 200);
     perfs_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -43,7 +44,10 @@ ProgramScreen::ProgramScreen(const ui::AppContext& ctx, QWidget* parent)
     rodeoChanged();
 }
 
-int ProgramScreen::chosenGo() const { return qBound(1, static_cast<int>(ctx().state->integer(vars::xchoice)), 3); }
+int ProgramScreen::chosenGo() const
+{
+    return qBound(1, static_cast<int>(ctx().state->integer(vars::xchoice)), 3);
+}
 
 std::optional<ReportScreen::Request> ProgramScreen::request(Output which)
 {

@@ -1,16 +1,21 @@
 #include "reports/screens/reportscreen.h"
 
+#include <QPainter>
+
 #include "data/tableuse.h"
 #include "ui/outputrow.h"
 #include "ui/picbuttons.h"
 
-#include <QPainter>
-
 namespace reports {
 
-ReportScreen::ReportScreen(const ui::AppContext& ctx, const QString& id, QWidget* parent) : ui::Screen(ctx, id, parent) {}
+ReportScreen::ReportScreen(const ui::AppContext& ctx, const QString& id, QWidget* parent) : ui::Screen(ctx, id, parent)
+{
+}
 
-void ReportScreen::holdTables(const QStringList& tables) { held_ = data::holdEach(*ctx().tables, tables); }
+void ReportScreen::holdTables(const QStringList& tables)
+{
+    held_ = data::holdEach(*ctx().tables, tables);
+}
 
 void ReportScreen::addOutputRow(const QRect& geometry, int buttons)
 {
@@ -28,11 +33,15 @@ void ReportScreen::output(Output pressed)
     const std::optional<Request> r = request(which);
     if (!r) return;
     switch (which) {
-    case Output::Spreadsheet:
-        if (r->sheetDef) exportRows(ctx(), r->sheetName, *r->sheetDef, r->report.rows, r->columns, r->sheetOptions);
-        break;
-    case Output::Printer: printReport(ctx(), r->report); break;
-    case Output::Screen: previewReport(ctx(), r->report); break;
+        case Output::Spreadsheet:
+            if (r->sheetDef) exportRows(ctx(), r->sheetName, *r->sheetDef, r->report.rows, r->columns, r->sheetOptions);
+            break;
+        case Output::Printer:
+            printReport(ctx(), r->report);
+            break;
+        case Output::Screen:
+            previewReport(ctx(), r->report);
+            break;
     }
     delivered(which);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "data/tablehold.h"
-#include "reports/screens/output.h"
-#include "ui/screen.h"
-
 #include <QRect>
 #include <optional>
 #include <vector>
+
+#include "data/tablehold.h"
+#include "reports/screens/output.h"
+#include "ui/screen.h"
 
 namespace reports {
 
@@ -28,9 +28,9 @@ protected:
     // What one output prints, previews or exports; none: nothing (already told).
     struct Request {
         ReportRequest report;
-        QString sheetName;                    // Spreadsheet
+        QString sheetName;  // Spreadsheet
         const data::TableDef* sheetDef = nullptr;
-        QStringList columns;                  // empty: every field
+        QStringList columns;  // empty: every field
         ui::ExportOptions sheetOptions;
     };
     virtual std::optional<Request> request(Output which) = 0;

@@ -1,5 +1,7 @@
 #include "reports/screens/reportsmenu.h"
 
+#include <QPainter>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/database.h"
@@ -8,8 +10,6 @@
 #include "reports/picture.h"
 #include "ui/interaction.h"
 #include "ui/picbuttons.h"
-
-#include <QPainter>
 
 namespace reports {
 
@@ -25,7 +25,8 @@ constexpr int kPictureWidth = 200;
 
 }  // namespace
 
-ReportsMenu::ReportsMenu(const ui::AppContext& ctx, QWidget* parent) : ui::Screen(ctx, QStringLiteral("reports"), parent)
+ReportsMenu::ReportsMenu(const ui::AppContext& ctx, QWidget* parent)
+    : ui::Screen(ctx, QStringLiteral("reports"), parent)
 {
     setWindowTitle(caption());
     ui::WindowLook look;
@@ -141,7 +142,10 @@ void ReportsMenu::changePicture()
     ensureSysinfo();
 }
 
-void ReportsMenu::closing() { closeAllTables(); }
+void ReportsMenu::closing()
+{
+    closeAllTables();
+}
 
 void ReportsMenu::paintEvent(QPaintEvent*)
 {
@@ -151,7 +155,8 @@ void ReportsMenu::paintEvent(QPaintEvent*)
     if (!pic.isNull()) {
         const QRect box(kMargin, kMargin, kPictureWidth, height() - 2 * kMargin);
         const QPixmap scaled = pic.scaled(box.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        p.drawPixmap(box.left() + (box.width() - scaled.width()) / 2, box.top() + (box.height() - scaled.height()) / 2, scaled);
+        p.drawPixmap(box.left() + (box.width() - scaled.width()) / 2, box.top() + (box.height() - scaled.height()) / 2,
+                     scaled);
     }
 }
 

@@ -1,10 +1,10 @@
 // Screen reports "Reports": the menu that opens every report screen.
 #pragma once
 
-#include "ui/screen.h"
-
 #include <QHash>
 #include <functional>
+
+#include "ui/screen.h"
 
 namespace ui {
 class SmButt;

@@ -1,5 +1,9 @@
 #include "reports/screens/scoresbyrodeoscreen.h"
 
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QRadioButton>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/names.h"
@@ -10,10 +14,6 @@
 #include "ui/optiongroup.h"
 #include "ui/picbuttons.h"
 #include "ui/recordtablemodel.h"
-
-#include <QItemSelectionModel>
-#include <QLabel>
-#include <QRadioButton>
 
 namespace reports {
 
@@ -43,25 +43,29 @@ ScoresByRodeoScreen::ScoresByRodeoScreen(const ui::AppContext& ctx, QWidget* par
 
     label(this, QStringLiteral("Select a Rodeo"), QRect(20, 12, 240, 20));
     rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::rodeo, QStringLiteral("rnum"));
-    rodeos_ = new ui::RecordGrid(ctx, *rodeoRows_, {ui::ColumnSpec(QStringLiteral("Rodeo"), fields::rodeo::rname, 240)}, this);
+    rodeos_ = new ui::RecordGrid(ctx, *rodeoRows_, {ui::ColumnSpec(QStringLiteral("Rodeo"), fields::rodeo::rname, 240)},
+                                 this);
     rodeos_->setObjectName(QStringLiteral("rodeoList"));
     rodeos_->setGeometry(20, 34, 262, 220);
     rodeos_->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    entries_ = new ui::OptionGroup({QStringLiteral("Participants Winning Points Only"), QStringLiteral("ALL Participants!")}, Qt::Vertical, this);
+    entries_ = new ui::OptionGroup(
+        {QStringLiteral("Participants Winning Points Only"), QStringLiteral("ALL Participants!")}, Qt::Vertical, this);
     entries_->setObjectName(QStringLiteral("entriesChoice"));
     entries_->setChoice(0);
     entries_->setGeometry(300, 34, 260, 56);
     connect(entries_, &ui::OptionGroup::chosen, this, [this](int i) { this->ctx().state->set(vars::xchoice, i + 1); });
 
-    which_ = new ui::OptionGroup({QStringLiteral("All Events"), QStringLiteral("Individual Event Listing")}, Qt::Vertical, this);
+    which_ = new ui::OptionGroup({QStringLiteral("All Events"), QStringLiteral("Individual Event Listing")},
+                                 Qt::Vertical, this);
     which_->setObjectName(QStringLiteral("eventsChoice"));
     which_->setChoice(0);
     which_->setGeometry(300, 96, 260, 56);
 
     eventLabel_ = label(this, QStringLiteral("Select an Event"), QRect(580, 12, 200, 20));
     eventRows_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::events);
-    events_ = new ui::RecordGrid(ctx, *eventRows_, {ui::ColumnSpec(QStringLiteral("Event"), fields::events::event, 180)}, this);
+    events_ = new ui::RecordGrid(ctx, *eventRows_,
+                                 {ui::ColumnSpec(QStringLiteral("Event"), fields::events::event, 180)}, this);
     events_->setObjectName(QStringLiteral("eventList"));
     events_->setGeometry(580, 34, 202, 220);
     events_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,10 +1,10 @@
 // Screen rodrpt1 "Scores by Rodeo": one go-round of one rodeo, ranked within each event.
 #pragma once
 
+#include <memory>
+
 #include "reports/scoresbyrodeo.h"
 #include "reports/screens/reportscreen.h"
-
-#include <memory>
 
 namespace ui {
 class OptionGroup;

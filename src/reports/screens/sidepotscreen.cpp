@@ -1,5 +1,7 @@
 #include "reports/screens/sidepotscreen.h"
 
+#include <QLabel>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/names.h"
@@ -11,11 +13,10 @@
 #include "ui/picbuttons.h"
 #include "ui/recordtablemodel.h"
 
-#include <QLabel>
-
 namespace reports {
 
-SidePotScreen::SidePotScreen(const ui::AppContext& ctx, QWidget* parent) : ReportScreen(ctx, QStringLiteral("spot"), parent)
+SidePotScreen::SidePotScreen(const ui::AppContext& ctx, QWidget* parent)
+    : ReportScreen(ctx, QStringLiteral("spot"), parent)
 {
     setWindowTitle(QStringLiteral("Side Pot "));
     ui::WindowLook look;
@@ -23,14 +24,17 @@ SidePotScreen::SidePotScreen(const ui::AppContext& ctx, QWidget* parent) : Repor
     setWindowLook(look);
     holdTables({tbl::rodeo});
     rodeoRows_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::rodeo, QStringLiteral("rnum"));
-    rodeos_ = new ui::RecordGrid(ctx, *rodeoRows_, {ui::ColumnSpec(QStringLiteral("Rodeo"), fields::rodeo::rname, 240)}, this);
+    rodeos_ = new ui::RecordGrid(ctx, *rodeoRows_, {ui::ColumnSpec(QStringLiteral("Rodeo"), fields::rodeo::rname, 240)},
+                                 this);
     rodeos_->setObjectName(QStringLiteral("rodeoList"));
     rodeos_->setGeometry(20, 20, 262, 220);
     rodeos_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     addOutputRow(QRect(20, 260, 480, 40));
     connect(rodeos_, &QAbstractItemView::clicked, this, [this] {
         const data::Record* r = rodeos_->currentRecord();
-        if (r) showReportOutcome(this->ctx(), fillFeeLines(*this->ctx().db, *this->ctx().tables, r->integer(fields::rodeo::rodnum), feeline_));
+        if (r)
+            showReportOutcome(this->ctx(), fillFeeLines(*this->ctx().db, *this->ctx().tables,
+                                                        r->integer(fields::rodeo::rodnum), feeline_));
     });
     setFixedSize(520, 320);
 
@@ -41,12 +45,16 @@ SidePotScreen::SidePotScreen(const ui::AppContext& ctx, QWidget* parent) : Repor
 
 SidePotScreen::~SidePotScreen() = default;
 
-void SidePotScreen::activated() { rodeos_->setFocus(); }
+void SidePotScreen::activated()
+{
+    rodeos_->setFocus();
+}
 
 std::optional<ReportScreen::Request> SidePotScreen::request(Output which)
 {
     const data::Record* r = rodeos_->currentRecord();
-    const data::Result<QList<data::Record>> built = buildSidePot(*ctx().db, *ctx().tables, r ? r->integer(fields::rodeo::rodnum) : 0);
+    const data::Result<QList<data::Record>> built =
+        buildSidePot(*ctx().db, *ctx().tables, r ? r->integer(fields::rodeo::rodnum) : 0);
     if (!built) {
         showReportOutcome(ctx(), built.outcome);
         return std::nullopt;

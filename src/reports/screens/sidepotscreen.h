@@ -1,10 +1,10 @@
 // Screen spot "Side Pot ": the side-pot entries of a rodeo.
 #pragma once
 
+#include <memory>
+
 #include "data/tablehold.h"
 #include "reports/screens/reportscreen.h"
-
-#include <memory>
 
 namespace ui {
 class RecordGrid;

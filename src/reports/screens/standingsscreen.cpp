@@ -1,5 +1,8 @@
 #include "reports/screens/standingsscreen.h"
 
+#include <QItemSelectionModel>
+#include <QLabel>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/names.h"
@@ -12,12 +15,10 @@
 #include "ui/picbuttons.h"
 #include "ui/recordtablemodel.h"
 
-#include <QItemSelectionModel>
-#include <QLabel>
-
 namespace reports {
 
-StandingsScreen::StandingsScreen(const ui::AppContext& ctx, QWidget* parent) : ReportScreen(ctx, QStringLiteral("indevrpt1"), parent)
+StandingsScreen::StandingsScreen(const ui::AppContext& ctx, QWidget* parent)
+    : ReportScreen(ctx, QStringLiteral("indevrpt1"), parent)
 {
     setWindowTitle(QStringLiteral("Individual Event Standings"));
     setHelpId(QStringLiteral("notfound"), ui::HelpPolicy::OnActivate);
@@ -28,7 +29,8 @@ StandingsScreen::StandingsScreen(const ui::AppContext& ctx, QWidget* parent) : R
     auto* l = new QLabel(QStringLiteral("Select a Event"), this);
     l->setGeometry(20, 12, 200, 20);
     eventRows_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::events, QStringLiteral("porder"));
-    events_ = new ui::RecordGrid(ctx, *eventRows_, {ui::ColumnSpec(QStringLiteral("Event Listing"), fields::events::event, 200)}, this);
+    events_ = new ui::RecordGrid(ctx, *eventRows_,
+                                 {ui::ColumnSpec(QStringLiteral("Event Listing"), fields::events::event, 200)}, this);
     events_->setObjectName(QStringLiteral("eventList"));
     events_->setGeometry(20, 34, 222, 220);
     events_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,9 +1,9 @@
 // Screen indevrpt1 "Individual Event Standings": one event's season standings.
 #pragma once
 
-#include "reports/screens/reportscreen.h"
-
 #include <memory>
+
+#include "reports/screens/reportscreen.h"
 
 namespace ui {
 class OptionGroup;

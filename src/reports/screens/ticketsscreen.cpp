@@ -1,17 +1,18 @@
 #include "reports/screens/ticketsscreen.h"
 
+#include <QLabel>
+#include <QSpinBox>
+#include <limits>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/tableuse.h"
 #include "reports/sidepot.h"
 
-#include <QLabel>
-#include <QSpinBox>
-#include <limits>
-
 namespace reports {
 
-TicketsScreen::TicketsScreen(const ui::AppContext& ctx, QWidget* parent) : ReportScreen(ctx, QStringLiteral("tktrpt"), parent)
+TicketsScreen::TicketsScreen(const ui::AppContext& ctx, QWidget* parent)
+    : ReportScreen(ctx, QStringLiteral("tktrpt"), parent)
 {
     setWindowTitle(QStringLiteral("Trailer Tickets"));
     auto* l = new QLabel(QStringLiteral("# of Rodeos Required"), this);

@@ -1,5 +1,8 @@
 #include "reports/screens/topeventscreen.h"
 
+#include <QLabel>
+#include <QSpinBox>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/names.h"
@@ -7,12 +10,10 @@
 #include "reports/screens/output.h"
 #include "reports/topevent.h"
 
-#include <QLabel>
-#include <QSpinBox>
-
 namespace reports {
 
-TopEventScreen::TopEventScreen(const ui::AppContext& ctx, QWidget* parent) : ReportScreen(ctx, QStringLiteral("top14"), parent)
+TopEventScreen::TopEventScreen(const ui::AppContext& ctx, QWidget* parent)
+    : ReportScreen(ctx, QStringLiteral("top14"), parent)
 {
     setWindowTitle(QStringLiteral("Top Event Report"));
     ui::WindowLook look;

@@ -1,5 +1,13 @@
 #include "reports/screens/weekendscreen.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPainter>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/names.h"
@@ -9,19 +17,14 @@
 #include "ui/picbuttons.h"
 #include "ui/recordtablemodel.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QEvent>
-#include <QFrame>
-#include <QItemSelectionModel>
-#include <QLabel>
-#include <QPainter>
-
 namespace reports {
 
 namespace {
 
-QString s(const char* name) { return QString::fromLatin1(name); }
+QString s(const char* name)
+{
+    return QString::fromLatin1(name);
+}
 
 QLabel* label(QWidget* parent, const QString& text, const QRect& at, bool bold = true)
 {
@@ -121,7 +124,8 @@ void WeekendScreen::pick(int list, int row)
 
 void WeekendScreen::noteEvent()
 {
-    if (const data::Record* e = events_->currentRecord()) ctx().state->set(vars::xevent, e->text(fields::events::event));
+    if (const data::Record* e = events_->currentRecord())
+        ctx().state->set(vars::xevent, e->text(fields::events::event));
 }
 
 bool WeekendScreen::eventFilter(QObject* watched, QEvent* event)

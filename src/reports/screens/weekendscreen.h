@@ -1,11 +1,11 @@
 // Screen wkend "Rodeo Entries Scores/Times": up to three rodeos merged into a weekend average or high point.
 #pragma once
 
-#include "reports/screens/reportscreen.h"
-#include "reports/weekend.h"
-
 #include <array>
 #include <memory>
+
+#include "reports/screens/reportscreen.h"
+#include "reports/weekend.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,21 +1,21 @@
 #include "rodeos/screens/entcopyscreen.h"
 
-#include "data/appvars.h"
-#include "data/names.h"
-#include "data/appstate.h"
-#include "data/clock.h"
-#include "data/table.h"
-#include "rodeos/copies.h"
-#include "ui/buttons.h"
-#include "ui/interaction.h"
-#include "ui/picbuttons.h"
-
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+#include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/clock.h"
+#include "data/names.h"
+#include "data/table.h"
+#include "rodeos/copies.h"
+#include "ui/buttons.h"
+#include "ui/interaction.h"
+#include "ui/picbuttons.h"
 
 namespace rodeos {
 

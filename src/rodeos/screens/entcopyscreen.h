@@ -1,11 +1,11 @@
 // Screen entcopy "Rodeo Entries to Another Rodeo": copies one rodeo's entries into another rodeo.
 #pragma once
 
+#include <optional>
+
 #include "data/record.h"
 #include "ui/rodeopicker.h"
 #include "ui/screen.h"
-
-#include <optional>
 
 class QLineEdit;
 

@@ -1,8 +1,15 @@
 #include "rodeos/screens/feesscreen.h"
 
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/names.h"
-#include "data/appstate.h"
 #include "data/table.h"
 #include "data/tableuse.h"
 #include "data/view.h"
@@ -13,13 +20,6 @@
 #include "ui/listscreen.h"
 #include "ui/maskededit.h"
 #include "ui/picbuttons.h"
-
-#include <QEvent>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QTimer>
-#include <QVBoxLayout>
 
 namespace rodeos {
 

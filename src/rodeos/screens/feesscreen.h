@@ -1,13 +1,13 @@
 // Screen fees "Entry Fees": the entry fee rows of the rodeo in hand.
 #pragma once
 
-#include "data/fixed.h"
-#include "data/tablehold.h"
-#include "ui/screen.h"
-
 #include <QHash>
 #include <memory>
 #include <vector>
+
+#include "data/fixed.h"
+#include "data/tablehold.h"
+#include "ui/screen.h"
 
 namespace data {
 class View;

@@ -1,9 +1,16 @@
 #include "rodeos/screens/financialspage.h"
 
-#include "data/appvars.h"
-#include "data/names.h"
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
 #include "data/appstate.h"
+#include "data/appvars.h"
 #include "data/clock.h"
+#include "data/names.h"
 #include "rodeos/editor.h"
 #include "rodeos/screens/columns.h"
 #include "ui/buttons.h"
@@ -14,13 +21,6 @@
 #include "ui/maskededit.h"
 #include "ui/optiongroup.h"
 #include "ui/picbuttons.h"
-
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace rodeos {
 
@@ -67,9 +67,9 @@ FinancialsPage::FinancialsPage(const ui::AppContext& ctx, RodeoEditorState& stat
     expense_ = totalField(QStringLiteral("texpense"), this);
     net_ = totalField(QStringLiteral("botline"), this);
     totals->addStretch(1);
-    for (const auto& [caption, field] : {std::pair{QStringLiteral("Total Income:"), income_},
-                                         std::pair{QStringLiteral("Total Expense:"), expense_},
-                                         std::pair{QStringLiteral("Net Income:"), net_}}) {
+    for (const auto& [caption, field] :
+         {std::pair{QStringLiteral("Total Income:"), income_}, std::pair{QStringLiteral("Total Expense:"), expense_},
+          std::pair{QStringLiteral("Net Income:"), net_}}) {
         totals->addSpacing(16);
         totals->addWidget(new QLabel(caption, this));
         totals->addWidget(field);

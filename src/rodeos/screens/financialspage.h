@@ -1,9 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "rodeos/items.h"
 #include "rodeos/screens/rodeopage.h"
-
-#include <memory>
 
 class QVBoxLayout;
 

@@ -1,17 +1,16 @@
 #include "rodeos/screens/finitems.h"
 
+#include <QBoxLayout>
+#include <QRadioButton>
+#include <QStackedWidget>
+
+#include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/names.h"
-#include "data/appstate.h"
 #include "rodeos/screens/columns.h"
 #include "ui/maskededit.h"
 #include "ui/optiongroup.h"
 #include "ui/picbuttons.h"
-
-#include <QBoxLayout>
-
-#include <QRadioButton>
-#include <QStackedWidget>
 
 namespace rodeos {
 

@@ -17,7 +17,10 @@ class FinItems : public ui::GridEditor {
     Q_OBJECT
 public:
     static QString caption() { return QStringLiteral("Financial Items"); }
-    static QString deleteQuestion() { return QStringLiteral("Are you sure you want to DELETE this Financial item entry?"); }
+    static QString deleteQuestion()
+    {
+        return QStringLiteral("Are you sure you want to DELETE this Financial item entry?");
+    }
 
     FinItems(const ui::AppContext& ctx, QWidget* parent);
 

@@ -1,7 +1,16 @@
 #include "rodeos/screens/generalpage.h"
 
-#include "data/names.h"
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
 #include "data/appstate.h"
+#include "data/names.h"
 #include "data/view.h"
 #include "rodeos/performances.h"
 #include "rodeos/screens/columns.h"
@@ -12,15 +21,6 @@
 #include "ui/listscreen.h"
 #include "ui/maskededit.h"
 #include "ui/picbuttons.h"
-
-#include <QCheckBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QStyle>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace rodeos {
 
@@ -151,8 +151,10 @@ GeneralPage::GeneralPage(const ui::AppContext& ctx, RodeoEditorState& state, QWi
     addNumber(QStringLiteral("# Of All Around Places:"), QStringLiteral("99"), QStringLiteral("aaplace"), 1, 0);
     addNumber(QStringLiteral("# Of Points for 1st:"), QStringLiteral("999"), QStringLiteral("aacount"), 1, 2);
     addFlag(QStringLiteral("Based on # of Entries"), QStringLiteral("dentry"), 2, 2);
-    addNumber(QStringLiteral("Rotate goats after how many riders?:"), QStringLiteral("9"), QStringLiteral("rotgoat"), 3, 0);
-    addNumber(QStringLiteral("Assoc. Fee:"), QStringLiteral("99.9"), QStringLiteral("assocfee"), 3, 2, QStringLiteral("%"));
+    addNumber(QStringLiteral("Rotate goats after how many riders?:"), QStringLiteral("9"), QStringLiteral("rotgoat"), 3,
+              0);
+    addNumber(QStringLiteral("Assoc. Fee:"), QStringLiteral("99.9"), QStringLiteral("assocfee"), 3, 2,
+              QStringLiteral("%"));
     addFlag(QStringLiteral("Count Cutting?"), QStringLiteral("cutting"), 4, 0);
     addFlag(QStringLiteral("Allow more than 1 entry per event?"), QStringLiteral("twoentry"), 4, 2);
     addFlag(QStringLiteral("Finals Rodeo?"), QStringLiteral("finalrod"), 5, 0);
@@ -244,8 +246,7 @@ void GeneralPage::dateLeft()
     if (!applyRodeoDate(*st_.perfview1, *ctx_.state, st_.copy.date(fields::rodeo::rdate))) {
         st_.perfview1->revert();
         const QString why = ctx_.db->lastError().userMessage();
-        ctx_.interaction->tell(QStringLiteral("Rodeo Entry Screen"), why,
-                               ui::Icon::Stop);
+        ctx_.interaction->tell(QStringLiteral("Rodeo Entry Screen"), why, ui::Icon::Stop);
     }
     emit datesApplied();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rodeos/screens/rodeopage.h"
-
 #include <memory>
+
+#include "rodeos/screens/rodeopage.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -40,8 +40,8 @@ public:
     ui::RecordGrid* statsGrid() const { return statsGrid_; }
 
 signals:
-    void helpRequested();   // the help picture: the points help
-    void datesApplied();    // leaving "Date:" rewrote the performances' dates
+    void helpRequested();  // the help picture: the points help
+    void datesApplied();   // leaving "Date:" rewrote the performances' dates
 
 private:
     struct GoRound {

@@ -1,17 +1,17 @@
 #include "rodeos/screens/payoutpage.h"
 
-#include "data/names.h"
-#include "ui/formbinder.h"
-#include "ui/interaction.h"
-#include "ui/maskededit.h"
-#include "ui/picbuttons.h"
-
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+#include "data/names.h"
+#include "ui/formbinder.h"
+#include "ui/interaction.h"
+#include "ui/maskededit.h"
+#include "ui/picbuttons.h"
 
 namespace rodeos {
 
@@ -127,8 +127,8 @@ PayoutPage::PayoutPage(const ui::AppContext& ctx, RodeoEditorState& state, QWidg
     splits->setObjectName(QStringLiteral("splitTable"));
     auto* sg = new QGridLayout(splits);
     sg->setVerticalSpacing(2);
-    sg->addWidget(heading(QStringLiteral("contest.png"), splitsCaption(), QStringLiteral("splitsHeading"), splits),
-                  0, 0, 1, 11);
+    sg->addWidget(heading(QStringLiteral("contest.png"), splitsCaption(), QStringLiteral("splitsHeading"), splits), 0,
+                  0, 1, 11);
     auto* captionSplits = new QLabel(splitsCaption(), splits);
     captionSplits->setObjectName(QStringLiteral("splitsCaption"));
     sg->addWidget(captionSplits, 1, 1, 1, 10);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QHash>
+#include <optional>
+
 #include "rodeos/payout.h"
 #include "rodeos/screens/rodeopage.h"
 #include "ui/spinners.h"
-
-#include <QHash>
-#include <optional>
 
 namespace ui {
 class MoneyEdit;

@@ -1,8 +1,13 @@
 #include "rodeos/screens/performancespage.h"
 
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/names.h"
-#include "data/appstate.h"
 #include "data/table.h"
 #include "data/view.h"
 #include "rodeos/performances.h"
@@ -14,11 +19,6 @@
 #include "ui/listscreen.h"
 #include "ui/maskededit.h"
 #include "ui/picbuttons.h"
-
-#include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 namespace rodeos {
 
@@ -215,7 +215,8 @@ void PerformancesPage::remove()
     if (r < 0) return;
     if (!deletePerformance(*st_.perfview1, *ctx_.state, r)) {
         st_.perfview1->revert();
-        ctx_.interaction->tell(QStringLiteral("Rodeo Entry Screen"), ctx_.db->lastError().userMessage(), ui::Icon::Stop);
+        ctx_.interaction->tell(QStringLiteral("Rodeo Entry Screen"), ctx_.db->lastError().userMessage(),
+                               ui::Icon::Stop);
     }
     grid_->refresh();
 }
@@ -236,8 +237,7 @@ void PerformancesPage::save()
     if (!savePerformance(*st_.perfview1, *ctx_.state, at, copy_, ev, st_.copy.date(fields::rodeo::rdate))) {
         st_.perfview1->revert();
         const QString why = ctx_.db->lastError().userMessage();
-        ctx_.interaction->tell(QStringLiteral("Rodeo Entry Screen"), why,
-                               ui::Icon::Stop);
+        ctx_.interaction->tell(QStringLiteral("Rodeo Entry Screen"), why, ui::Icon::Stop);
         return;
     }
     setEntry(false);

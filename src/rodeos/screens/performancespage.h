@@ -1,9 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "data/appvars.h"
 #include "rodeos/screens/rodeopage.h"
-
-#include <memory>
 
 class QComboBox;
 

@@ -1,14 +1,14 @@
 #include "rodeos/screens/pointshelp.h"
 
-#include "ui/picbuttons.h"
-#include "ui/registry.h"
-
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include "ui/picbuttons.h"
+#include "ui/registry.h"
 
 namespace rodeos {
 

@@ -1,20 +1,20 @@
 #include "rodeos/screens/rodcopyscreen.h"
 
-#include "data/appvars.h"
-#include "data/appstate.h"
-#include "data/clock.h"
-#include "rodeos/copies.h"
-#include "ui/buttons.h"
-#include "ui/interaction.h"
-#include "ui/maskededit.h"
-#include "ui/picbuttons.h"
-#include "ui/look.h"
-
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+#include "data/appstate.h"
+#include "data/appvars.h"
+#include "data/clock.h"
+#include "rodeos/copies.h"
+#include "ui/buttons.h"
+#include "ui/interaction.h"
+#include "ui/look.h"
+#include "ui/maskededit.h"
+#include "ui/picbuttons.h"
 
 namespace rodeos {
 

@@ -1,8 +1,12 @@
 #include "rodeos/screens/rodeoeditor.h"
 
+#include <QHBoxLayout>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/names.h"
-#include "data/appstate.h"
 #include "data/tableuse.h"
 #include "data/view.h"
 #include "rodeos/editor.h"
@@ -12,10 +16,6 @@
 #include "rodeos/screens/performancespage.h"
 #include "ui/interaction.h"
 #include "ui/picbuttons.h"
-
-#include <QHBoxLayout>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace rodeos {
 
@@ -100,7 +100,10 @@ RodeoEditor::RodeoEditor(const ui::AppContext& ctx, QWidget* parent)
     resize(980, 640);
 }
 
-RodeoEditor::~RodeoEditor() { releaseTables(); }
+RodeoEditor::~RodeoEditor()
+{
+    releaseTables();
+}
 
 void RodeoEditor::aboutToRun()
 {
@@ -151,7 +154,10 @@ void RodeoEditor::activated()
     general_->activated();
 }
 
-void RodeoEditor::closing() { releaseTables(); }
+void RodeoEditor::closing()
+{
+    releaseTables();
+}
 
 bool RodeoEditor::holdTables(QString* refusal)
 {

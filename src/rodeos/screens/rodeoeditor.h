@@ -1,13 +1,13 @@
 // Screen rodeo4 "Rodeo Entry Screen": the rodeo editor with its four pages.
 #pragma once
 
+#include <map>
+#include <memory>
+
 #include "data/outcome.h"
 #include "data/tablehold.h"
 #include "rodeos/screens/rodeopage.h"
 #include "ui/screen.h"
-
-#include <map>
-#include <memory>
 
 class QTabWidget;
 

@@ -1,8 +1,8 @@
 #include "rodeos/screens/rodeolist.h"
 
+#include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/names.h"
-#include "data/appstate.h"
 #include "rodeos/copies.h"
 #include "rodeos/screens/columns.h"
 #include "ui/interaction.h"
@@ -71,7 +71,10 @@ void RodeoList::openEditor(const QString& mode, qint64 rodnum)
 
 // The editor builds its screen copy itself: blank with the new number for an
 // add, the stored record of `xrodeo` otherwise.
-void RodeoList::onAdd() { openEditor(QStringLiteral("A"), 0); }
+void RodeoList::onAdd()
+{
+    openEditor(QStringLiteral("A"), 0);
+}
 
 void RodeoList::onEdit(const data::Record& current)
 {

@@ -1,10 +1,10 @@
 // Screen rodeo1 "Rodeo Information": the list of rodeos, the way into the editor and the copies.
 #pragma once
 
-#include "ui/listscreen.h"
-
 #include <QSet>
 #include <optional>
+
+#include "ui/listscreen.h"
 
 namespace rodeos {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QWidget>
+
 #include "data/outcome.h"
 #include "data/record.h"
 #include "ui/appcontext.h"
-
-#include <QWidget>
 
 namespace data {
 class View;
@@ -15,7 +15,7 @@ namespace rodeos {
 // What the rodeo editor shares with its pages: the screen copy of the rodeo
 // record, the edit mode and the buffered views the editor opened.
 struct RodeoEditorState {
-    data::Record copy;          // screen copy of the `rodeo` row
+    data::Record copy;  // screen copy of the `rodeo` row
     data::EditMode mode = data::EditMode::Change;
     bool isAdd() const { return mode == data::EditMode::Add; }
     data::View* rstatview = nullptr;

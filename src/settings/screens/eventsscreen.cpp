@@ -1,5 +1,7 @@
 #include "settings/screens/eventsscreen.h"
 
+#include <QCheckBox>
+
 #include "data/names.h"
 #include "data/outcome.h"
 #include "ui/interaction.h"
@@ -7,8 +9,6 @@
 #include "ui/optiongroup.h"
 #include "ui/registry.h"
 #include "ui/spinners.h"
-
-#include <QCheckBox>
 
 namespace settings {
 

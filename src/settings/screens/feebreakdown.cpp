@@ -1,14 +1,5 @@
 #include "settings/screens/feebreakdown.h"
 
-#include "data/names.h"
-#include "data/database.h"
-#include "data/table.h"
-#include "data/tableuse.h"
-#include "settings/feebreak.h"
-#include "ui/emptyhint.h"
-#include "ui/formbinder.h"
-#include "ui/maskededit.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -16,6 +7,15 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include "data/database.h"
+#include "data/names.h"
+#include "data/table.h"
+#include "data/tableuse.h"
+#include "settings/feebreak.h"
+#include "ui/emptyhint.h"
+#include "ui/formbinder.h"
+#include "ui/maskededit.h"
 
 namespace settings {
 

@@ -1,18 +1,18 @@
 #include "settings/screens/finalspoints.h"
 
-#include "data/names.h"
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
 #include "data/database.h"
+#include "data/names.h"
 #include "data/settings.h"
 #include "settings/fieldrules.h"
 #include "ui/formbinder.h"
 #include "ui/interaction.h"
 #include "ui/maskededit.h"
 #include "ui/picbuttons.h"
-
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace settings {
 

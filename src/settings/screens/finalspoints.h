@@ -1,10 +1,10 @@
 // Screen fpoints "Finals Points": the six finals maximum points and their total.
 #pragma once
 
+#include <QHash>
+
 #include "data/fixed.h"
 #include "ui/screen.h"
-
-#include <QHash>
 
 class QLineEdit;
 

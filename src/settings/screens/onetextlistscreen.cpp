@@ -1,9 +1,9 @@
 #include "settings/screens/onetextlistscreen.h"
 
+#include <QHeaderView>
+
 #include "data/names.h"
 #include "ui/maskededit.h"
-
-#include <QHeaderView>
 
 namespace settings {
 

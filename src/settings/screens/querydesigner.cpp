@@ -1,12 +1,5 @@
 #include "settings/screens/querydesigner.h"
 
-#include "data/table.h"
-#include "data/tableuse.h"
-#include "ui/buttons.h"
-#include "ui/picbuttons.h"
-#include "ui/interaction.h"
-#include "ui/recordtablemodel.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -17,6 +10,13 @@
 #include <QListWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include "data/table.h"
+#include "data/tableuse.h"
+#include "ui/buttons.h"
+#include "ui/interaction.h"
+#include "ui/picbuttons.h"
+#include "ui/recordtablemodel.h"
 
 namespace settings {
 
@@ -116,7 +116,10 @@ QueryDesigner::QueryDesigner(const ui::AppContext& ctx, QWidget* parent)
 
 QueryDesigner::~QueryDesigner() = default;
 
-QString QueryDesigner::currentTable() const { return table_->currentData().toString(); }
+QString QueryDesigner::currentTable() const
+{
+    return table_->currentData().toString();
+}
 
 void QueryDesigner::chooseTable(int)
 {
@@ -151,7 +154,8 @@ QuerySpec QueryDesigner::currentQuery() const
     QuerySpec s;
     s.table = currentTable();
     for (int i = 0; i < columns_->count(); ++i)
-        if (columns_->item(i)->checkState() == Qt::Checked) s.columns << columns_->item(i)->data(Qt::UserRole).toString();
+        if (columns_->item(i)->checkState() == Qt::Checked)
+            s.columns << columns_->item(i)->data(Qt::UserRole).toString();
     for (int i = 0; i < kConditions; ++i) {
         const QString f = condField_[i]->currentData().toString();
         if (f.isEmpty()) continue;
@@ -198,7 +202,8 @@ void QueryDesigner::runNow()
     model_->setSource(source_.get());
     model_->refresh();
     for (int i = 0; i < cols.size(); ++i) grid_->setColumnWidth(i, cols[i].width);
-    count_->setText(result_.rows.size() == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(result_.rows.size()));
+    count_->setText(result_.rows.size() == 1 ? QStringLiteral("1 row")
+                                             : QStringLiteral("%1 rows").arg(result_.rows.size()));
 }
 
 void QueryDesigner::closing()

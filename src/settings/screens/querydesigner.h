@@ -1,11 +1,11 @@
 // Screen qdesign "Query Designer": picks a table, columns, conditions and an order and shows the rows.
 #pragma once
 
+#include <memory>
+
 #include "data/tablehold.h"
 #include "settings/query.h"
 #include "ui/screen.h"
-
-#include <memory>
 
 class QCheckBox;
 class QComboBox;

@@ -1,10 +1,5 @@
 #include "settings/screens/querydictionary.h"
 
-#include "data/database.h"
-#include "ui/buttons.h"
-#include "ui/picbuttons.h"
-#include "ui/interaction.h"
-
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,6 +7,11 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include "data/database.h"
+#include "ui/buttons.h"
+#include "ui/interaction.h"
+#include "ui/picbuttons.h"
 
 namespace settings {
 

@@ -1,7 +1,7 @@
 #include "settings/screens/register.h"
 
-#include "settings/screens/positionsscreen.h"
 #include "settings/screens/onetextlistscreen.h"
+#include "settings/screens/positionsscreen.h"
 #include "settings/screens/salesitemsscreen.h"
 #include "ui/registry.h"
 

@@ -1,10 +1,10 @@
 #include "settings/screens/salesitemsscreen.h"
 
+#include <QHeaderView>
+
 #include "data/appvars.h"
 #include "data/names.h"
 #include "ui/maskededit.h"
-
-#include <QHeaderView>
 
 namespace settings {
 

@@ -1,18 +1,5 @@
 #include "settings/screens/settingseditor.h"
 
-#include "data/appstate.h"
-#include "data/database.h"
-#include "data/names.h"
-#include "data/options.h"
-#include "data/settings.h"
-#include "data/tableuse.h"
-#include "settings/fieldrules.h"
-#include "ui/formbinder.h"
-#include "ui/interaction.h"
-#include "ui/maskededit.h"
-#include "ui/picbuttons.h"
-#include "ui/spinners.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -26,6 +13,19 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
+
+#include "data/appstate.h"
+#include "data/database.h"
+#include "data/names.h"
+#include "data/options.h"
+#include "data/settings.h"
+#include "data/tableuse.h"
+#include "settings/fieldrules.h"
+#include "ui/formbinder.h"
+#include "ui/interaction.h"
+#include "ui/maskededit.h"
+#include "ui/picbuttons.h"
+#include "ui/spinners.h"
 
 namespace settings {
 

@@ -1,13 +1,13 @@
 // Screen utfile "Association Information": the settings record edited in place.
 #pragma once
 
+#include <QHash>
+#include <QVariant>
+
 #include "data/record.h"
 #include "data/tablehold.h"
 #include "ui/formbinder.h"
 #include "ui/screen.h"
-
-#include <QHash>
-#include <QVariant>
 
 class QCheckBox;
 class QComboBox;

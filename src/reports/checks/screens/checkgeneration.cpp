@@ -1,5 +1,9 @@
 #include "reports/checks/screens/checkgeneration.h"
 
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QVBoxLayout>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/clock.h"
@@ -10,10 +14,6 @@
 #include "ui/interaction.h"
 #include "ui/listscreen.h"
 #include "ui/picbuttons.h"
-
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QVBoxLayout>
 
 namespace reports {
 
@@ -36,10 +36,10 @@ CheckGeneration::CheckGeneration(const ui::AppContext& ctx, QWidget* parent)
 
     auto* lay = new QVBoxLayout(this);
     auto* lists = new QHBoxLayout;
-    rodeos_ = new ui::RecordGrid(ctx, *rodeoSource_,
-                                 {{QStringLiteral("Name"), fields::rodeo::rname, 220},
-                                  {QStringLiteral("City"), fields::rodeo::rcity, 140}},
-                                 this);
+    rodeos_ = new ui::RecordGrid(
+        ctx, *rodeoSource_,
+        {{QStringLiteral("Name"), fields::rodeo::rname, 220}, {QStringLiteral("City"), fields::rodeo::rcity, 140}},
+        this);
     rodeos_->setObjectName(QStringLiteral("rodeos"));
     rodeos_->setMinimumSize(390, 280);
     connect(rodeos_, &QTableView::clicked, this, [this](const QModelIndex& i) { chooseRodeo(i.row()); });
@@ -73,7 +73,10 @@ CheckGeneration::CheckGeneration(const ui::AppContext& ctx, QWidget* parent)
 
 CheckGeneration::~CheckGeneration() = default;
 
-ui::SmButt* CheckGeneration::button(const QString& caption) const { return findChild<ui::SmButt*>(caption); }
+ui::SmButt* CheckGeneration::button(const QString& caption) const
+{
+    return findChild<ui::SmButt*>(caption);
+}
 
 void CheckGeneration::chooseRodeo(int row)
 {

@@ -1,9 +1,9 @@
 // Screen chkreg1 "Checks": the prize checks of one event of a rodeo.
 #pragma once
 
-#include "ui/screen.h"
-
 #include <memory>
+
+#include "ui/screen.h"
 
 namespace data {
 class View;

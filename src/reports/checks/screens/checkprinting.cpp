@@ -1,5 +1,14 @@
 #include "reports/checks/screens/checkprinting.h"
 
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/database.h"
@@ -10,15 +19,6 @@
 #include "ui/interaction.h"
 #include "ui/picbuttons.h"
 #include "ui/printerservice.h"
-
-#include <QFocusEvent>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPrinter>
-#include <QRegularExpressionValidator>
-#include <QVBoxLayout>
 
 namespace reports {
 
@@ -93,7 +93,10 @@ CheckPrinting::CheckPrinting(const ui::AppContext& ctx, QWidget* parent)
     lay->addLayout(buttons);
 }
 
-ui::SmButt* CheckPrinting::button(const QString& caption) const { return findChild<ui::SmButt*>(caption); }
+ui::SmButt* CheckPrinting::button(const QString& caption) const
+{
+    return findChild<ui::SmButt*>(caption);
+}
 
 void CheckPrinting::activated()
 {
@@ -118,8 +121,9 @@ void CheckPrinting::leaveNumber()
         const qint64 next = typed.toLongLong();
         const qint64 used = lowestNumberFrom(*ctx().db, next);
         if (next >= 1 && used > 0) {
-            const QString q = QStringLiteral("Check # %1 has already been given to a check.\nDo you want the next check "
-                                             "to be # %2 anyway?")
+            const QString q = QStringLiteral(
+                                  "Check # %1 has already been given to a check.\nDo you want the next check "
+                                  "to be # %2 anyway?")
                                   .arg(used)
                                   .arg(next);
             if (ctx().interaction->ask(QStringLiteral("Warning...."), q, ui::Icon::Question, ui::Button::No) !=
@@ -140,14 +144,15 @@ void CheckPrinting::print()
         ui::PrinterService own;
         ui::PrinterService& printers = ui::printers(ctx(), own);
         if (!printers.choose(*ctx().interaction, caption())) return;
-        const data::Result<PrintedChecks> r = numberAndPrintChecks(*ctx().db, [&](const QList<data::Record>& checks) -> data::Outcome {
-            ReportRequest request;
-            request.layout = layoutName();
-            request.rows = checks;
-            const data::Result<PageModel> pages = layOut(ctx(), request);
-            if (!pages) return pages.outcome;
-            return renderPages(printers.printer(), pages.value, ctx().db->folder());
-        });
+        const data::Result<PrintedChecks> r =
+            numberAndPrintChecks(*ctx().db, [&](const QList<data::Record>& checks) -> data::Outcome {
+                ReportRequest request;
+                request.layout = layoutName();
+                request.rows = checks;
+                const data::Result<PageModel> pages = layOut(ctx(), request);
+                if (!pages) return pages.outcome;
+                return renderPages(printers.printer(), pages.value, ctx().db->folder());
+            });
         if (!r) ctx().interaction->tell(caption(), r.message(), ui::Icon::Stop);
     });
     closeScreen();

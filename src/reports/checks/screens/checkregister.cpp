@@ -1,5 +1,14 @@
 #include "reports/checks/screens/checkregister.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/clock.h"
@@ -14,15 +23,6 @@
 #include "ui/listscreen.h"
 #include "ui/maskededit.h"
 #include "ui/picbuttons.h"
-
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QStackedWidget>
-#include <QVBoxLayout>
 
 namespace reports {
 
@@ -47,8 +47,14 @@ ui::SmButt* smallButton(const QString& caption, QWidget* parent)
 }
 
 // The stub is kept with CR between its lines; the memo box shows them as lines.
-QString memoShown(const QString& stored) { return QString(stored).replace(QLatin1Char('\r'), QLatin1Char('\n')); }
-QString memoStored(const QString& shown) { return QString(shown).replace(QLatin1Char('\n'), QLatin1Char('\r')); }
+QString memoShown(const QString& stored)
+{
+    return QString(stored).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+QString memoStored(const QString& shown)
+{
+    return QString(shown).replace(QLatin1Char('\n'), QLatin1Char('\r'));
+}
 
 }  // namespace
 
@@ -57,8 +63,7 @@ CheckRegister::CheckRegister(const ui::AppContext& ctx, QWidget* parent)
 {
     setWindowTitle(caption());
     setHelpId({}, ui::HelpPolicy::None);  // F1 shows the reports menu's topic
-    if (ctx.tables)
-        hold_ = data::TableHold::shared(*ctx.tables, {tbl::sysinfo, tbl::chkreg, tbl::chktext});
+    if (ctx.tables) hold_ = data::TableHold::shared(*ctx.tables, {tbl::sysinfo, tbl::chkreg, tbl::chktext});
     numberWords_ = readNumberWords(*ctx.db);
     source_ = std::make_unique<ui::TableSource>(*ctx.db, tbl::chkreg, QStringLiteral("chknum"));
     copy_ = source_->blank();
@@ -79,10 +84,10 @@ CheckRegister::CheckRegister(const ui::AppContext& ctx, QWidget* parent)
     auto* g = new QGridLayout(face);
     const std::optional<data::Record> sys = data::Settings(*ctx.db).read();
     auto sysText = [&](const char* f) { return sys ? sys->text(QString::fromLatin1(f)).trimmed() : QString(); };
-    auto* assoc = new QLabel(sysText("regname") + QLatin1Char('\n') + sysText("raddr1") + QLatin1Char('\n') +
-                                 sysText("rcity") + QStringLiteral(", ") + sysText("rstate") + QStringLiteral("  ") +
-                                 sysText("rzip"),
-                             face);
+    auto* assoc =
+        new QLabel(sysText("regname") + QLatin1Char('\n') + sysText("raddr1") + QLatin1Char('\n') + sysText("rcity") +
+                       QStringLiteral(", ") + sysText("rstate") + QStringLiteral("  ") + sysText("rzip"),
+                   face);
     assoc->setObjectName(QStringLiteral("association"));
     g->addWidget(assoc, 0, 0, 1, 3);
     number_ = new QLabel(face);
@@ -161,11 +166,20 @@ CheckRegister::CheckRegister(const ui::AppContext& ctx, QWidget* parent)
 
 CheckRegister::~CheckRegister() = default;
 
-ui::SmButt* CheckRegister::button(const QString& caption) const { return findChild<ui::SmButt*>(caption); }
+ui::SmButt* CheckRegister::button(const QString& caption) const
+{
+    return findChild<ui::SmButt*>(caption);
+}
 
-bool CheckRegister::inEntryMode() const { return pages_->currentIndex() == 1; }
+bool CheckRegister::inEntryMode() const
+{
+    return pages_->currentIndex() == 1;
+}
 
-QDate CheckRegister::today() const { return ctx().clock ? ctx().clock->today() : QDate::currentDate(); }
+QDate CheckRegister::today() const
+{
+    return ctx().clock ? ctx().clock->today() : QDate::currentDate();
+}
 
 void CheckRegister::activated()
 {
@@ -174,7 +188,10 @@ void CheckRegister::activated()
     grid_->setFocus();
 }
 
-void CheckRegister::closing() { hold_.release(); }
+void CheckRegister::closing()
+{
+    hold_.release();
+}
 
 void CheckRegister::openOver(const QString& screen)
 {
@@ -232,8 +249,8 @@ void CheckRegister::save()
     copy_.setText(fields::chkreg::comments, memoStored(memo_->toPlainText()));
     copy_.set(fields::chkreg::chkdate, date_->isoValue());
     data::Table reg(*ctx().db, tbl::chkreg);
-    const bool change = data::editModeFrom(ctx().state->str(vars::add_upd)) == data::EditMode::Change && copy_.id() > 0
-                        && read_.id() == copy_.id();
+    const bool change = data::editModeFrom(ctx().state->str(vars::add_upd)) == data::EditMode::Change &&
+                        copy_.id() > 0 && read_.id() == copy_.id();
     // An edit writes the fields of the face it changed alone, so a number given
     // meanwhile stays, and never over a change made at another station (a void).
     bool ok = false;
@@ -275,7 +292,8 @@ void CheckRegister::deleteCheck()
     const data::Record* current = grid_->currentRecord();
     if (!current) return;
     const qint64 id = current->id();
-    if (ctx().interaction->ask(kWarningTitle, kDeleteQuestion, ui::Icon::Stop, ui::Button::No) != ui::Button::Yes) return;
+    if (ctx().interaction->ask(kWarningTitle, kDeleteQuestion, ui::Icon::Stop, ui::Button::No) != ui::Button::Yes)
+        return;
     if (!data::Table(*ctx().db, tbl::chkreg).remove(id))
         ui::present(*ctx().interaction,
                     data::Outcome::fromError(ctx().db->lastError()).inBox(caption(), ui::Icon::Stop));

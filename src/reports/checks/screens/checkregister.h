@@ -1,12 +1,12 @@
 // Screen chkreg "Check Register": the check register, with prize checks, manual checks and voids.
 #pragma once
 
+#include <memory>
+
 #include "data/record.h"
 #include "data/tablehold.h"
 #include "reports/checks/checks.h"
 #include "ui/screen.h"
-
-#include <memory>
 
 class QLabel;
 class QLineEdit;

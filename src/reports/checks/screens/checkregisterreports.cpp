@@ -1,5 +1,13 @@
 #include "reports/checks/screens/checkregisterreports.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
 #include "data/appstate.h"
 #include "data/appvars.h"
 #include "data/database.h"
@@ -13,14 +21,6 @@
 #include "ui/optiongroup.h"
 #include "ui/picbuttons.h"
 #include "ui/printerservice.h"
-
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPrinter>
-#include <QRegularExpressionValidator>
-#include <QVBoxLayout>
 
 namespace reports {
 
@@ -91,7 +91,10 @@ CheckRegisterReports::CheckRegisterReports(const ui::AppContext& ctx, QWidget* p
     lay->addLayout(row);
 }
 
-ui::SmButt* CheckRegisterReports::button(const QString& caption) const { return findChild<ui::SmButt*>(caption); }
+ui::SmButt* CheckRegisterReports::button(const QString& caption) const
+{
+    return findChild<ui::SmButt*>(caption);
+}
 
 void CheckRegisterReports::activated()
 {
@@ -136,7 +139,8 @@ void CheckRegisterReports::toPrinter()
     ui::PrinterService& printers = ui::printers(ctx(), own);
     if (!printers.choose(*ctx().interaction, caption())) return;
     const data::Result<PageModel> pages = layOut(ctx(), registerReport());
-    const data::Outcome printed = pages ? renderPages(printers.printer(), pages.value, ctx().db->folder()) : pages.outcome;
+    const data::Outcome printed =
+        pages ? renderPages(printers.printer(), pages.value, ctx().db->folder()) : pages.outcome;
     if (!printed.ok()) ctx().interaction->tell(caption(), printed.message, ui::Icon::Stop);
 }
 
@@ -164,8 +168,8 @@ void CheckRegisterReports::toSpreadsheet()
     if (a.kind != ui::FileAnswer::Chosen || a.path.isEmpty()) return;
     ctx().state->set(vars::gctable, a.path);
     ctx().interaction->untilKey(QStringLiteral(" File \"") + a.path + QStringLiteral("\" has been generated!"));
-    const Sheet sheet = sheetFromRecords(QStringLiteral("chkreg"), *data::findTable(tbl::chkreg),
-                                         checksInRange(*ctx().db, range()));
+    const Sheet sheet =
+        sheetFromRecords(QStringLiteral("chkreg"), *data::findTable(tbl::chkreg), checksInRange(*ctx().db, range()));
     const data::Outcome written = writeWorkbook(a.path, sheet);
     if (!written.ok()) ctx().interaction->tell(caption(), written.message, ui::Icon::Stop);
 }
