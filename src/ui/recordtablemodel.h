@@ -127,7 +127,7 @@ private:
     QList<data::Record> rows_;
 };
 
-// Read-only table model over a RowSource with column specs; column headers can
+// Read-only table model over a RowSource with column descriptions; column headers can
 // show a text in place of their caption (the type-ahead) and take the list
 // colours once a sortable header has been clicked.
 class RecordTableModel : public QAbstractTableModel {
