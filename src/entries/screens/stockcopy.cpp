@@ -1,11 +1,7 @@
 #include "entries/screens/stockcopy.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 #include "data/appstate.h"
 #include "data/appvars.h"

@@ -1,11 +1,7 @@
 #include "rodeos/screens/entcopyscreen.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 #include "data/appstate.h"
 #include "data/appvars.h"
